@@ -1,0 +1,155 @@
+#include "runtime/core/Clock.h"
+
+#include "runtime/core/EventDispatcher.h"
+#include "runtime/core/RealClock.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace rt {
+
+namespace {
+std::shared_ptr<Clock>& currentClock() {
+    static std::shared_ptr<Clock> clock;
+    return clock;
+}
+} // namespace
+
+Clock& Clock::instance() {
+    return *sharedInstance();
+}
+
+std::shared_ptr<Clock> Clock::sharedInstance() {
+    auto& clock = currentClock();
+    if (!clock) clock = std::make_shared<RealClock>();
+    return clock;
+}
+
+void Clock::setInstance(std::shared_ptr<Clock> clock) {
+    currentClock() = std::move(clock);
+}
+
+TimerId Clock::setTimeout(int ms, std::function<void()> fn, const Trackable* owner) {
+    return addTimer(ms, false, std::move(fn), owner);
+}
+
+TimerId Clock::setInterval(int ms, std::function<void()> fn, const Trackable* owner) {
+    return addTimer(ms, true, std::move(fn), owner);
+}
+
+TimerId Clock::addTimer(int ms, bool repeat, std::function<void()> fn, const Trackable* owner) {
+    const TimerId id = m_nextId++;
+    // A repeating timer needs a positive interval or it would fire forever within one turn.
+    const qint64 intervalUs = std::max<qint64>(repeat ? 1 : 0, qint64(std::max(ms, 0)) * 1000);
+    m_timers.emplace(id, Timer{id, intervalUs, repeat, std::move(fn), OwnerRef(owner)});
+    const qint64 deadline = nowMicros() + intervalUs;
+    m_queue.emplace(std::make_pair(deadline, id), id);
+    m_deadlineOf[id] = deadline;
+    scheduleChanged();
+    return id;
+}
+
+void Clock::clear(TimerId id) {
+    auto d = m_deadlineOf.find(id);
+    if (d == m_deadlineOf.end()) return;
+    m_queue.erase(std::make_pair(d->second, id));
+    m_deadlineOf.erase(d);
+    m_timers.erase(id);
+    scheduleChanged();
+}
+
+bool Clock::isActive(TimerId id) const {
+    return m_timers.count(id) != 0;
+}
+
+TimerId Clock::addFrameCallback(std::function<void()> fn, const Trackable* owner) {
+    const TimerId id = m_nextId++;
+    m_frameCallbacks.emplace(id, FrameCallback{std::move(fn), OwnerRef(owner)});
+    return id;
+}
+
+void Clock::removeFrameCallback(TimerId id) {
+    m_frameCallbacks.erase(id);
+}
+
+qint64 Clock::nextDeadlineUs() const {
+    const qint64 timer = m_queue.empty() ? std::numeric_limits<qint64>::max() : m_queue.begin()->first.first;
+    return std::min(timer, m_nextFrameUs);
+}
+
+void Clock::runUntil(qint64 untilUs, bool catchUp) {
+    bool frameRan = false;
+    while (true) {
+        const qint64 timerAt = m_queue.empty() ? std::numeric_limits<qint64>::max() : m_queue.begin()->first.first;
+        const bool frameDue = m_nextFrameUs <= untilUs && (catchUp || !frameRan);
+        // Timers due at the same moment as a frame run first.
+        if (timerAt <= untilUs && (!frameDue || timerAt <= m_nextFrameUs)) {
+            m_nowUs = std::max(m_nowUs, timerAt);
+            fireTimer(m_queue.begin());
+            continue;
+        }
+        if (frameDue) {
+            m_nowUs = std::max(m_nowUs, m_nextFrameUs);
+            m_nextFrameUs += FRAME_INTERVAL_US;
+            if (!catchUp && m_nextFrameUs <= untilUs) {
+                // Skip the frames a late real clock missed.
+                m_nextFrameUs = untilUs + FRAME_INTERVAL_US;
+            }
+            frameRan = true;
+            stepFrame();
+            continue;
+        }
+        break;
+    }
+    m_nowUs = std::max(m_nowUs, untilUs);
+    scheduleChanged();
+}
+
+void Clock::fireTimer(std::map<std::pair<qint64, TimerId>, TimerId>::iterator it) {
+    const qint64 deadline = it->first.first;
+    const TimerId id = it->second;
+    m_queue.erase(it);
+    auto t = m_timers.find(id);
+    if (t == m_timers.end()) {
+        m_deadlineOf.erase(id);
+        return;
+    }
+    std::shared_ptr<const void> hold;
+    if (!t->second.owner.pin(hold)) {
+        m_deadlineOf.erase(id);
+        m_timers.erase(t);
+        return;
+    }
+    std::function<void()> fn = t->second.fn;
+    if (t->second.repeat) {
+        const qint64 next = deadline + t->second.intervalUs;
+        m_queue.emplace(std::make_pair(next, id), id);
+        m_deadlineOf[id] = next;
+    } else {
+        m_deadlineOf.erase(id);
+        m_timers.erase(t);
+    }
+    fn();
+}
+
+void Clock::stepFrame() {
+    ++m_frameCount;
+    std::vector<TimerId> ids;
+    ids.reserve(m_frameCallbacks.size());
+    for (const auto& [id, cb] : m_frameCallbacks) ids.push_back(id);
+    for (TimerId id : ids) {
+        auto it = m_frameCallbacks.find(id);
+        if (it == m_frameCallbacks.end()) continue;
+        std::shared_ptr<const void> hold;
+        if (!it->second.owner.pin(hold)) {
+            m_frameCallbacks.erase(it);
+            continue;
+        }
+        auto fn = it->second.fn;
+        fn();
+    }
+    EventDispatcher::broadcast(Event::ENTER_FRAME);
+}
+
+} // namespace rt

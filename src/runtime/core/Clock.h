@@ -1,0 +1,89 @@
+#pragma once
+
+#include "runtime/core/Trackable.h"
+
+#include <QDateTime>
+#include <functional>
+#include <map>
+#include <memory>
+#include <utility>
+
+namespace rt {
+
+using TimerId = quint64;
+
+// The one time source of a run: one-shot and repeating timers and the frame tick (60 frames a second).
+//
+// All work happens on one thread. Due timers fire in deadline order, ties in creation order; a
+// repeating timer keeps its rhythm (each deadline is the previous one plus the interval). A 0 ms
+// timer runs on the next turn, never inside the call that set it. A callback whose Trackable owner is
+// gone is dropped without running. On each frame the frame callbacks run (in the order they were
+// added) and then the enter-frame event is broadcast to every listening dispatcher.
+//
+// The app uses RealClock (driven by the Qt event loop); tests install a ManualClock.
+class Clock {
+public:
+    static constexpr int FRAME_RATE = 60;
+    static constexpr qint64 FRAME_INTERVAL_US = 1'000'000 / FRAME_RATE; // 16666 µs
+
+    virtual ~Clock() = default;
+
+    // The clock of the run; a RealClock is made on first use when none was installed.
+    static Clock& instance();
+    static void setInstance(std::shared_ptr<Clock> clock);
+    static std::shared_ptr<Clock> sharedInstance();
+
+    // Milliseconds since the clock started (monotonic).
+    qint64 now() const { return nowMicros() / 1000; }
+    virtual qint64 nowMicros() const { return m_nowUs; }
+    // Local wall-clock time.
+    virtual QDateTime currentDateTime() const = 0;
+
+    TimerId setTimeout(int ms, std::function<void()> fn, const Trackable* owner = nullptr);
+    TimerId setInterval(int ms, std::function<void()> fn, const Trackable* owner = nullptr);
+    void clear(TimerId id);
+    bool isActive(TimerId id) const;
+    int pendingTimerCount() const { return static_cast<int>(m_timers.size()); }
+
+    TimerId addFrameCallback(std::function<void()> fn, const Trackable* owner = nullptr);
+    void removeFrameCallback(TimerId id);
+    quint64 frameCount() const { return m_frameCount; }
+
+protected:
+    Clock() = default;
+    // Runs every timer and frame due up to `untilUs`, in time order, moving the clock along.
+    // With catchUp false at most one frame runs (a late real clock skips frames instead of racing).
+    void runUntil(qint64 untilUs, bool catchUp);
+    qint64 nextDeadlineUs() const;
+    qint64 nextFrameUs() const { return m_nextFrameUs; }
+    qint64 turnMicros() const { return m_nowUs; }
+    // Called when the earliest deadline may have moved (the real clock re-arms its Qt timer).
+    virtual void scheduleChanged() {}
+
+private:
+    struct Timer {
+        TimerId id;
+        qint64 intervalUs;
+        bool repeat;
+        std::function<void()> fn;
+        OwnerRef owner;
+    };
+    struct FrameCallback {
+        std::function<void()> fn;
+        OwnerRef owner;
+    };
+    TimerId addTimer(int ms, bool repeat, std::function<void()> fn, const Trackable* owner);
+    void fireTimer(std::map<std::pair<qint64, TimerId>, TimerId>::iterator it);
+    void stepFrame();
+
+    qint64 m_nowUs = 0;
+    qint64 m_nextFrameUs = FRAME_INTERVAL_US;
+    quint64 m_frameCount = 0;
+    TimerId m_nextId = 1;
+    std::map<TimerId, Timer> m_timers;
+    std::map<std::pair<qint64, TimerId>, TimerId> m_queue; // (deadline, creation order) -> id
+    std::map<TimerId, qint64> m_deadlineOf; // id -> deadline
+    std::map<TimerId, FrameCallback> m_frameCallbacks;
+};
+
+} // namespace rt

@@ -1,0 +1,49 @@
+#include "runtime/core/Timer.h"
+
+namespace rt {
+
+Timer::Timer(int delayMs, int repeatCount) : m_delay(delayMs), m_repeatCount(repeatCount) {}
+
+Timer::~Timer() {
+    stop();
+}
+
+void Timer::start() {
+    if (m_id) return;
+    auto clock = Clock::sharedInstance();
+    m_clock = clock;
+    m_id = clock->setInterval(m_delay, [this] { tick(); }, this);
+}
+
+void Timer::stop() {
+    if (!m_id) return;
+    if (auto clock = m_clock.lock()) clock->clear(m_id);
+    m_id = 0;
+}
+
+void Timer::reset() {
+    stop();
+    m_currentCount = 0;
+}
+
+void Timer::setDelay(int ms) {
+    m_delay = ms;
+    if (running()) {
+        stop();
+        start();
+    }
+}
+
+void Timer::tick() {
+    ++m_currentCount;
+    const bool last = m_repeatCount > 0 && m_currentCount >= m_repeatCount;
+    if (last) stop();
+    TimerEvent tickEvent(TimerEvent::TIMER);
+    dispatchEvent(tickEvent);
+    if (last) {
+        TimerEvent done(TimerEvent::TIMER_COMPLETE);
+        dispatchEvent(done);
+    }
+}
+
+} // namespace rt

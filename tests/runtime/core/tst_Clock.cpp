@@ -1,0 +1,169 @@
+#include "runtime/core/EventDispatcher.h"
+#include "runtime/core/RealClock.h"
+#include "runtime/core/Timer.h"
+#include "support/ManualClockScope.h"
+#include "support/Recorder.h"
+
+#include <QtTest>
+
+namespace {
+class Owner : public rt::Trackable {};
+} // namespace
+
+class TestClock : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void timersFireInDeadlineOrderTiesInCreationOrder();
+    void zeroDelayRunsOnNextTurnNotInline();
+    void repeatingKeepsRhythmAndCanCancelItself();
+    void cancelledTimerNeverFires();
+    void deadOwnerDropsTimer();
+    void framesAtSixtyPerSecondAfterDueTimers();
+    void frameBroadcastReachesEnterFrameListeners();
+    void timerObjectCountsAndCompletes();
+    void timerObjectGoneMidScheduleIsSafe();
+    void wallClockFollowsManualTime();
+    void realClockRunsOnEventLoop();
+};
+
+void TestClock::timersFireInDeadlineOrderTiesInCreationOrder() {
+    zeltest::ManualClockScope scope;
+    zeltest::Recorder rec;
+    auto& clock = scope.clock();
+    clock.setTimeout(30, [&] { rec.add("c30"); });
+    clock.setTimeout(10, [&] { rec.add("a10"); });
+    clock.setTimeout(10, [&] { rec.add("b10"); });
+    clock.setTimeout(20, [&] {
+        rec.add("d20");
+        clock.setTimeout(5, [&] { rec.add("e25"); });
+    });
+    clock.advance(9);
+    QCOMPARE(rec.joined(), QString());
+    clock.advance(100);
+    QCOMPARE(rec.joined(), QString("a10,b10,d20,e25,c30"));
+    QCOMPARE(clock.now(), qint64(109));
+}
+
+void TestClock::zeroDelayRunsOnNextTurnNotInline() {
+    zeltest::ManualClockScope scope;
+    zeltest::Recorder rec;
+    scope->setTimeout(0, [&] { rec.add("zero"); });
+    rec.add("after-set");
+    scope->runPending();
+    QCOMPARE(rec.joined(), QString("after-set,zero"));
+}
+
+void TestClock::repeatingKeepsRhythmAndCanCancelItself() {
+    zeltest::ManualClockScope scope;
+    QList<qint64> at;
+    rt::TimerId id = 0;
+    id = scope->setInterval(3000, [&] {
+        at.append(scope->now());
+        if (at.size() == 3) scope->clear(id);
+    });
+    scope->advance(20000);
+    QCOMPARE(at, (QList<qint64>{3000, 6000, 9000}));
+    QVERIFY(!scope->isActive(id));
+}
+
+void TestClock::cancelledTimerNeverFires() {
+    zeltest::ManualClockScope scope;
+    bool fired = false;
+    rt::TimerId later = scope->setTimeout(50, [&] { fired = true; });
+    scope->setTimeout(10, [&] { scope->clear(later); });
+    scope->advance(100);
+    QVERIFY(!fired);
+    scope->clear(later); // clearing twice is harmless
+    scope->clear(987654);
+    QCOMPARE(scope->pendingTimerCount(), 0);
+}
+
+void TestClock::deadOwnerDropsTimer() {
+    zeltest::ManualClockScope scope;
+    int fired = 0;
+    {
+        auto owner = std::make_shared<Owner>();
+        scope->setInterval(10, [&] { ++fired; }, owner.get());
+        scope->addFrameCallback([&] { ++fired; }, owner.get());
+        Owner local;
+        scope->setTimeout(5, [&] { ++fired; }, &local);
+    }
+    scope->advance(1000);
+    QCOMPARE(fired, 0);
+    QCOMPARE(scope->pendingTimerCount(), 0);
+}
+
+void TestClock::framesAtSixtyPerSecondAfterDueTimers() {
+    zeltest::ManualClockScope scope;
+    zeltest::Recorder rec;
+    scope->addFrameCallback([&] { rec.add("f" + QString::number(scope->nowMicros())); });
+    scope->setTimeout(16, [&] { rec.add("t16"); });
+    scope->advance(34);
+    QCOMPARE(rec.joined(), QString("t16,f16666,f33332"));
+    QCOMPARE(scope->frameCount(), quint64(2));
+    rec.clear();
+    scope->stepFrames(2);
+    QCOMPARE(rec.joined(), QString("f49998,f66664"));
+    scope->advance(1000);
+    QCOMPARE(scope->frameCount(), quint64(64));
+}
+
+void TestClock::frameBroadcastReachesEnterFrameListeners() {
+    zeltest::ManualClockScope scope;
+    int frames = 0;
+    auto d = std::make_shared<rt::EventDispatcher>();
+    d->addEventListener(rt::Event::ENTER_FRAME, [&](rt::Event& e) {
+        QCOMPARE(e.target(), d.get());
+        ++frames;
+    });
+    scope->stepFrames(3);
+    d.reset();
+    scope->stepFrames(3);
+    QCOMPARE(frames, 3);
+}
+
+void TestClock::timerObjectCountsAndCompletes() {
+    zeltest::ManualClockScope scope;
+    zeltest::Recorder rec;
+    auto timer = std::make_shared<rt::Timer>(100, 3);
+    timer->addEventListener(rt::TimerEvent::TIMER, [&](rt::Event&) { rec.add(QString::number(timer->currentCount())); });
+    timer->addEventListener(rt::TimerEvent::TIMER_COMPLETE, [&](rt::Event&) { rec.add("done"); });
+    timer->start();
+    scope->advance(1000);
+    QCOMPARE(rec.joined(), QString("1,2,3,done"));
+    QVERIFY(!timer->running());
+    timer->reset();
+    QCOMPARE(timer->currentCount(), 0);
+}
+
+void TestClock::timerObjectGoneMidScheduleIsSafe() {
+    zeltest::ManualClockScope scope;
+    int ticks = 0;
+    auto timer = std::make_shared<rt::Timer>(10);
+    timer->addEventListener(rt::TimerEvent::TIMER, [&](rt::Event&) {
+        if (++ticks == 2) timer.reset(); // dropped from its own tick
+    });
+    timer->start();
+    scope->advance(100);
+    QCOMPARE(ticks, 2);
+    QCOMPARE(scope->pendingTimerCount(), 0);
+}
+
+void TestClock::wallClockFollowsManualTime() {
+    zeltest::ManualClockScope scope(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)));
+    scope->advance(1500);
+    QCOMPARE(scope->currentDateTime(), QDateTime(QDate(2027, 1, 1), QTime(0, 0, 0, 500)));
+}
+
+void TestClock::realClockRunsOnEventLoop() {
+    auto clock = std::make_shared<rt::RealClock>();
+    bool fired = false;
+    int frames = 0;
+    clock->addFrameCallback([&] { ++frames; });
+    clock->setTimeout(30, [&] { fired = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(fired, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(frames > 0, 5000);
+}
+
+QTEST_GUILESS_MAIN(TestClock)
+#include "tst_Clock.moc"
