@@ -1,0 +1,37 @@
+#pragma once
+
+// Compiled-in settings of the library. Each can be overridden by the build with a compile definition
+// of the same name (e.g. -DZEL_CONSOLE_NAME="\"zelConsole\""), so no credential lives in the code.
+
+// The web service's base address (ends in "/"), and the web site's address.
+#ifndef ZEL_SERVICE_BASE
+#define ZEL_SERVICE_BASE "http://127.0.0.1:8080/"
+#endif
+#ifndef ZEL_SITE
+#define ZEL_SITE "http://127.0.0.1:8080/"
+#endif
+
+// The remote debug console of the desktop form: off unless the build names its connection.
+#ifndef ZEL_CONSOLE_NAME
+#define ZEL_CONSOLE_NAME ""
+#endif
+#ifndef ZEL_CONSOLE_PASSWORD
+#define ZEL_CONSOLE_PASSWORD ""
+#endif
+
+// The hosted realtime database (dormant client): with no address set it does nothing.
+#ifndef ZEL_FIREBASE_URL
+#define ZEL_FIREBASE_URL ""
+#endif
+#ifndef ZEL_FIREBASE_KEY
+#define ZEL_FIREBASE_KEY ""
+#endif
+
+namespace korvane7::Settings {
+inline constexpr const char* SERVICE_BASE = ZEL_SERVICE_BASE;
+inline constexpr const char* SITE = ZEL_SITE;
+inline constexpr const char* CONSOLE_NAME = ZEL_CONSOLE_NAME;
+inline constexpr const char* CONSOLE_PASSWORD = ZEL_CONSOLE_PASSWORD;
+inline constexpr const char* FIREBASE_URL = ZEL_FIREBASE_URL;
+inline constexpr const char* FIREBASE_KEY = ZEL_FIREBASE_KEY;
+} // namespace korvane7::Settings
