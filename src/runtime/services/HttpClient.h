@@ -35,6 +35,13 @@ struct HttpResponse {
     QString error;    // a short reason for failures, for the log
     QString text() const { return QString::fromUtf8(body); }
     bool completed() const { return outcome == Outcome::Completed; }
+
+    static HttpResponse reply(int status, QByteArray body) {
+        return {Outcome::Completed, status, std::move(body), QString()};
+    }
+    static HttpResponse failure(Outcome outcome, QString error) {
+        return {outcome, 0, QByteArray(), std::move(error)};
+    }
 };
 
 using HttpCallId = quint64;
@@ -55,6 +62,13 @@ public:
     static HttpClient& instance();
     static std::shared_ptr<HttpClient> sharedInstance();
     static void setInstance(std::shared_ptr<HttpClient> client);
+
+protected:
+    // Why the request cannot be sent at all (not an absolute http/https address), or empty.
+    static QString refusalReason(const HttpRequest& request);
+    // Runs `done` unless its owner is gone, pinning the owner meanwhile; a throwing callback is
+    // logged and stopped here so that nothing unwinds through the event loop.
+    static void deliver(const Callback& done, const OwnerRef& owner, const HttpResponse& response);
 };
 
 } // namespace rt

@@ -1,0 +1,55 @@
+#include "runtime/services/HttpClient.h"
+
+#include "runtime/services/QtHttpClient.h"
+
+#include <QDebug>
+#include <QUrl>
+#include <exception>
+
+namespace rt {
+
+namespace {
+std::shared_ptr<HttpClient>& currentClient() {
+    static std::shared_ptr<HttpClient> client;
+    return client;
+}
+} // namespace
+
+HttpClient& HttpClient::instance() {
+    return *sharedInstance();
+}
+
+std::shared_ptr<HttpClient> HttpClient::sharedInstance() {
+    auto& client = currentClient();
+    if (!client) client = std::make_shared<QtHttpClient>();
+    return client;
+}
+
+void HttpClient::setInstance(std::shared_ptr<HttpClient> client) {
+    currentClient() = std::move(client);
+}
+
+QString HttpClient::refusalReason(const HttpRequest& request) {
+    const QUrl url(request.url, QUrl::StrictMode);
+    if (!url.isValid()) return QStringLiteral("invalid address");
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return QStringLiteral("unsupported scheme");
+    if (url.host().isEmpty()) return QStringLiteral("no host");
+    return {};
+}
+
+void HttpClient::deliver(const Callback& done, const OwnerRef& owner, const HttpResponse& response) {
+    if (!done) return;
+    std::shared_ptr<const void> hold;
+    if (!owner.pin(hold)) return;
+    try {
+        done(response);
+    } catch (const std::exception& e) {
+        qWarning("HTTP reply handler failed: %s", e.what());
+    } catch (...) {
+        qWarning("HTTP reply handler failed");
+    }
+}
+
+} // namespace rt
