@@ -1,0 +1,93 @@
+#include "korvane7/data/DateCode.h"
+#include "korvane7/data/DateData.h"
+#include "support/ManualClockScope.h"
+
+#include <QtTest>
+
+using namespace korvane7;
+
+class tst_DateTools : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void makeTimeAndPieces() {
+        zeltest::ManualClockScope scope(QDateTime(QDate(2018, 3, 5), QTime(9, 5, 2)));
+        QCOMPARE(DateCode::makeTime(), Q_INT64_C(20180305090502));
+        QCOMPARE(DateCode::getPiece(3).toString(), QStringLiteral("05"));
+        QCOMPARE(DateCode::getPiece(3, false).toString(), QStringLiteral("5"));
+        QCOMPARE(DateCode::getPiece(3, true, false).toInt(), 5);
+        QCOMPARE(DateCode::getPiece(2).toString(), QStringLiteral("03"));
+        QCOMPARE(DateCode::getPiece(1, true, false).toInt(), 2018);
+        QCOMPARE(DateCode::getPiece(1).toString(), QStringLiteral("2018"));
+        QCOMPARE(DateCode::getPiece(0).toInt(), 1); // a Monday
+        QVERIFY(!DateCode::getPiece(4).isValid());
+    }
+
+    void weekdayIsTheLocalDateJustAfterMidnight() {
+        // 00:30 local on Sunday 4 March: still Saturday in universal time east of Greenwich.
+        zeltest::ManualClockScope scope(QDateTime(QDate(2018, 3, 4), QTime(0, 30, 0)));
+        QCOMPARE(DateCode::getPiece(0).toInt(), 0);
+    }
+
+    void displayForms() {
+        QCOMPARE(DateCode::readEasy(Q_INT64_C(20180305090502)), QStringLiteral("2018-03-05   09:05:02"));
+        QCOMPARE(DateCode::readEasy(QStringLiteral("20180305090502")), QStringLiteral("2018-03-05   09:05:02"));
+        QCOMPARE(DateCode::readEasy(0), QString());
+        QCOMPARE(DateCode::readEasy(QString()), QString());
+        QCOMPARE(DateCode::getDateInfoType2(Q_INT64_C(20180305090502)), QStringLiteral("2018.03.05"));
+        QCOMPARE(DateCode::getDayOfWeek(0, 6), QStringLiteral("SAT"));
+        QCOMPARE(DateCode::getDayOfWeek(), QStringLiteral("SUN"));
+        QCOMPARE(DateCode::getDayOfWeek(1, 6), QString());
+        QCOMPARE(DateCode::getDayOfWeek(0, 7), QString());
+    }
+
+    void carry_data() {
+        QTest::addColumn<qint64>("start");
+        QTest::addColumn<char>("unit");
+        QTest::addColumn<qint64>("amount");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("month end") << Q_INT64_C(20180131230000) << 'm' << Q_INT64_C(120) << Q_INT64_C(20180201010000);
+        QTest::newRow("year end") << Q_INT64_C(20161231220000) << 'm' << Q_INT64_C(180) << Q_INT64_C(20170101010000);
+        QTest::newRow("leap day") << Q_INT64_C(20160228230000) << 'm' << Q_INT64_C(60) << Q_INT64_C(20160229000000);
+        QTest::newRow("no leap day") << Q_INT64_C(20170228230000) << 'm' << Q_INT64_C(60) << Q_INT64_C(20170301000000);
+        QTest::newRow("century no leap") << Q_INT64_C(21000228120000) << 'h' << Q_INT64_C(12) << Q_INT64_C(21000301000000);
+        QTest::newRow("seconds chain") << Q_INT64_C(20181231235959) << 's' << Q_INT64_C(1) << Q_INT64_C(20190101000000);
+        QTest::newRow("many days") << Q_INT64_C(20180101000000) << 'd' << Q_INT64_C(365) << Q_INT64_C(20190101000000);
+        QTest::newRow("D8 delay") << Q_INT64_C(20180305200000) << 'm' << Q_INT64_C(720) << Q_INT64_C(20180306080000);
+        QTest::newRow("zero") << Q_INT64_C(20180305200000) << 's' << Q_INT64_C(0) << Q_INT64_C(20180305200000);
+        QTest::newRow("never set") << Q_INT64_C(0) << 'm' << Q_INT64_C(100000) << Q_INT64_C(69104000);
+    }
+    void carry() {
+        QFETCH(qint64, start);
+        QFETCH(char, unit);
+        QFETCH(qint64, amount);
+        QFETCH(qint64, expected);
+        DateData d;
+        d.setNumber(start);
+        switch (unit) {
+        case 's': d.plusSec(amount); break;
+        case 'm': d.plusMin(amount); break;
+        case 'h': d.plusHour(amount); break;
+        default: d.plusDay(amount); break;
+        }
+        QCOMPARE(d.total, expected);
+        QCOMPARE(d.totalStr.toLongLong(), expected);
+    }
+
+    void fieldsAndTexts() {
+        DateData d;
+        d.setString(QStringLiteral("20180305090502"));
+        QCOMPARE(d.yyyy, 2018);
+        QCOMPARE(d.ss, 2);
+        QCOMPARE(d.hStr, QStringLiteral("09"));
+        d.plusSec(58);
+        QCOMPARE(d.iStr, QStringLiteral("06"));
+        QCOMPARE(d.sStr, QStringLiteral("00"));
+        d.setString(QStringLiteral("2018"));
+        QCOMPARE(d.mm, 0);
+        QCOMPARE(d.total, Q_INT64_C(2018));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_DateTools)
+#include "tst_DateTools.moc"
