@@ -1,0 +1,152 @@
+#include "korvane7/net/DataSubway.h"
+
+#include "korvane7/net/DataStation.h"
+#include "korvane7/system/Log.h"
+#include "mvc/Facade.h"
+#include "runtime/services/HttpForm.h"
+
+#include <algorithm>
+#include <exception>
+#include <set>
+
+namespace korvane7 {
+
+namespace {
+struct LayerState {
+    QString makeLoading = QStringLiteral("BaseView_MAKE_LOADING");
+    QString removeLoading = QStringLiteral("BaseView_REMOVE_LOADING");
+    DataSubway::FailureHook failureHook;
+    std::set<std::shared_ptr<DataSubway>> active;
+};
+LayerState& layer() {
+    static LayerState state;
+    return state;
+}
+} // namespace
+
+std::shared_ptr<DataSubway> DataSubway::startSubway(const QString& url, const Variable& variables,
+                                                    Callback callback, Method method) {
+    auto subway = std::make_shared<DataSubway>(url, variables, std::move(callback), method);
+    layer().active.insert(subway);
+    subway->sendAttempt();
+    return subway;
+}
+
+DataSubway::DataSubway(QString url, Variable variables, Callback callback, Method method)
+    : m_url(std::move(url)), m_variables(std::move(variables)), m_func(std::move(callback)), m_method(method) {}
+
+DataSubway::~DataSubway() {
+    if (m_iv != 0)
+        rt::Clock::instance().clear(m_iv);
+}
+
+void DataSubway::setOverlayNotifications(const QString& make, const QString& remove) {
+    layer().makeLoading = make;
+    layer().removeLoading = remove;
+}
+
+void DataSubway::setFailureHook(FailureHook hook) { layer().failureHook = std::move(hook); }
+
+int DataSubway::activeCount() { return static_cast<int>(layer().active.size()); }
+
+QStringList DataSubway::logPairs(const Variable& variables) {
+    QStringList pairs;
+    for (const auto& [name, value] : variables.getURLVariable()) {
+        if (Variable::isMasked(name))
+            pairs.append(QString::fromUtf8(rt::HttpForm::encodePair(name, QString())) + QStringLiteral("****"));
+        else
+            pairs.append(QString::fromUtf8(rt::HttpForm::encodePair(name, value)));
+    }
+    std::sort(pairs.begin(), pairs.end()); // by UTF-16 code: the encoded pairs are ASCII
+    return pairs;
+}
+
+void DataSubway::sendAttempt() {
+    ++m_attempts;
+    const QStringList pairs = logPairs(m_variables);
+    Log::blank();
+    Log::send(m_url + QLatin1Char('?') + pairs.join(QLatin1Char('&')), LOG_COLOUR);
+    Log::blank();
+    if (pairs.isEmpty())
+        Log::send(QString());
+    for (const QString& pair : pairs)
+        Log::send(pair);
+
+    rt::HttpRequest request;
+    request.url = m_url;
+    request.method = m_method;
+    request.variables = m_variables.getURLVariable();
+    m_loader = std::make_shared<JSonLoader>(QStringLiteral("utf-8"));
+    m_loader->setEventHandler(
+        [this](JSonLoader& loader, JSonLoader::Outcome outcome) { onOutcome(loader, outcome); });
+    m_loader->load(request);
+}
+
+void DataSubway::onOutcome(JSonLoader& loader, JSonLoader::Outcome outcome) {
+    // Keep this request alive to the end of the turn, whatever the callback or the layer lets go.
+    const auto self = sharedAs<DataSubway>();
+    if (&loader == m_loader.get())
+        m_loader.reset();
+    if (m_finished)
+        return;
+    Log::send(QStringLiteral("response : ") + JSonLoader::outcomeName(outcome));
+    const bool complete = outcome == JSonLoader::Outcome::Complete;
+    DataStation::gi().setData(complete ? loader.json : QString());
+    if (!complete) {
+        if (!loader.error.isEmpty())
+            Log::send(QStringLiteral("  ") + loader.error);
+        if (!isConnectAgain) {
+            Log::send(QStringLiteral("IO error!"));
+            isConnectAgain = true;
+            m_iv = rt::Clock::instance().setInterval(RETRY_MS, [this] { onRetryTick(); }, this);
+            mvc::Facade::instance().sendNotification(layer().makeLoading);
+        }
+        return;
+    }
+    finish();
+    runCallback();
+    layer().active.erase(self);
+}
+
+void DataSubway::onRetryTick() {
+    // One attempt on the wire at a time: a tick while one is pending waits for the next tick.
+    if (m_finished || m_loader)
+        return;
+    sendAttempt();
+}
+
+void DataSubway::finish() {
+    m_finished = true;
+    if (isConnectAgain) {
+        isConnectAgain = false;
+        rt::Clock::instance().clear(m_iv);
+        m_iv = 0;
+        mvc::Facade::instance().sendNotification(layer().removeLoading);
+    }
+}
+
+void DataSubway::runCallback() {
+    Callback callback = std::move(m_func);
+    m_func = nullptr;
+    if (!callback)
+        return;
+    QString reason;
+    try {
+        callback();
+        return;
+    } catch (const std::exception& e) {
+        reason = QString::fromUtf8(e.what());
+    } catch (...) {
+        reason = QStringLiteral("unknown failure");
+    }
+    Log::send(QStringLiteral("response handler failed : ") + m_url + QStringLiteral(" : ") + reason);
+    if (auto hook = layer().failureHook) {
+        try {
+            hook(m_url, reason);
+        } catch (...) {
+            Log::send(QStringLiteral("response failure hook failed"));
+        }
+    }
+}
+
+} // namespace korvane7

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "korvane7/data/JsonReader.h"
+
+#include <stdexcept>
+
+namespace korvane7 {
+
+// Thrown by JsonDecodeParser::decode on a text that is not JSON; the request layer catches it where
+// it calls a callback.
+class JsonDecodeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Decodes a reply text as standard JSON into the tolerant reader.
+class JsonDecodeParser {
+public:
+    static JsonReader decode(const QString& text);
+};
+
+} // namespace korvane7
