@@ -43,7 +43,7 @@ function(zel_add_layer target)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_BINARY_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_LIBS})
     target_compile_definitions(${target} PUBLIC
-      ZEL_SERVICE_BASE="${ZEL_SERVICE_BASE}" ZEL_SITE="${ZEL_SITE}" ZEL_STANDIN_PORT=${ZEL_STANDIN_PORT}
+      ZEL_SERVICE_BASE="${ZEL_SERVICE_BASE}" ZEL_SITE_ADDRESS="${ZEL_SITE}" ZEL_STANDIN_PORT=${ZEL_STANDIN_PORT}
       QT_NO_KEYWORDS)
     zel_apply_flags(${target})
   else()
@@ -51,7 +51,7 @@ function(zel_add_layer target)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} INTERFACE ${ARG_LIBS})
     target_compile_definitions(${target} INTERFACE
-      ZEL_SERVICE_BASE="${ZEL_SERVICE_BASE}" ZEL_SITE="${ZEL_SITE}" ZEL_STANDIN_PORT=${ZEL_STANDIN_PORT}
+      ZEL_SERVICE_BASE="${ZEL_SERVICE_BASE}" ZEL_SITE_ADDRESS="${ZEL_SITE}" ZEL_STANDIN_PORT=${ZEL_STANDIN_PORT}
       QT_NO_KEYWORDS)
   endif()
 endfunction()

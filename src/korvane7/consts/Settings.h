@@ -3,12 +3,14 @@
 // Compiled-in settings of the library. Each can be overridden by the build with a compile definition
 // of the same name (e.g. -DZEL_CONSOLE_NAME="\"zelConsole\""), so no credential lives in the code.
 
-// The web service's base address (ends in "/"), and the web site's address.
+// The web service's base address (ends in "/"), and the web site's address (set by the build's
+// ZEL_SERVICE_BASE and ZEL_SITE cache variables).
 #ifndef ZEL_SERVICE_BASE
 #define ZEL_SERVICE_BASE "http://127.0.0.1:8080/"
 #endif
-#ifndef ZEL_SITE
-#define ZEL_SITE "http://127.0.0.1:8080/"
+// (The site's macro is not called ZEL_SITE: that is the name of a UrlList constant.)
+#ifndef ZEL_SITE_ADDRESS
+#define ZEL_SITE_ADDRESS "http://127.0.0.1:8080"
 #endif
 
 // The remote debug console of the desktop form: off unless the build names its connection.
@@ -29,7 +31,7 @@
 
 namespace korvane7::Settings {
 inline constexpr const char* SERVICE_BASE = ZEL_SERVICE_BASE;
-inline constexpr const char* SITE = ZEL_SITE;
+inline constexpr const char* SITE = ZEL_SITE_ADDRESS;
 inline constexpr const char* CONSOLE_NAME = ZEL_CONSOLE_NAME;
 inline constexpr const char* CONSOLE_PASSWORD = ZEL_CONSOLE_PASSWORD;
 inline constexpr const char* FIREBASE_URL = ZEL_FIREBASE_URL;
