@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+#include <QMarginsF>
+
+namespace rt {
+
+// A filter applied to the drawn image of an object (and its children). Filters work on device
+// pixels: `scale` is the number of device pixels per stage pixel, so blur sizes follow the window.
+class BitmapFilter {
+public:
+    virtual ~BitmapFilter() = default;
+    // How far the filtered image may reach outside the object's bounds, in device pixels.
+    virtual QMarginsF margins(double scale) const = 0;
+    // Filters the layer in place (ARGB32_Premultiplied).
+    virtual void apply(QImage& layer, double scale) const = 0;
+
+    // Shared helper: a box blur run `passes` times (3 comes close to a Gaussian), radii in pixels.
+    static void blur(QImage& image, double radiusX, double radiusY, int passes);
+};
+
+} // namespace rt

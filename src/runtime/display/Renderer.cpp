@@ -1,0 +1,175 @@
+#include "runtime/display/Renderer.h"
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapFilter.h"
+#include "runtime/display/RenderContext.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/SimpleButton.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+namespace rt {
+
+namespace {
+
+// The drawn area of a mask in stage space.
+void collectMaskArea(const DisplayObject& o, const QTransform& concat, QPainterPath& out) {
+    if (!o.visible()) return;
+    if (auto* s = dynamic_cast<const Shape*>(&o)) {
+        out.addPath(concat.map(s->graphics().fillArea()));
+    } else if (auto* sp = dynamic_cast<const Sprite*>(&o)) {
+        if (!sp->graphics().empty()) out.addPath(concat.map(sp->graphics().fillArea()));
+    } else if (o.hasContent()) {
+        QPainterPath box;
+        box.addRect(o.contentBounds());
+        out.addPath(concat.map(box));
+    }
+    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+        for (const auto& child : c->children()) collectMaskArea(*child, child->concatIn(concat), out);
+    }
+}
+
+// Single rectangle masks (the usual scroll viewport) clip by rectangle, which is much cheaper.
+bool maskRect(const DisplayObject& mask, const QTransform& concat, QRectF& rect) {
+    if (concat.type() > QTransform::TxScale) return false;
+    const Graphics* g = nullptr;
+    if (auto* s = dynamic_cast<const Shape*>(&mask)) g = &s->graphics();
+    else if (auto* sp = dynamic_cast<const Sprite*>(&mask); sp && sp->numChildren() == 0) g = &sp->graphics();
+    QRectF local;
+    if (!g || !g->isSingleRect(&local)) return false;
+    rect = concat.mapRect(local);
+    return true;
+}
+
+class Walker {
+public:
+    Walker(QPainter& painter, const QTransform& base) : m_painter(painter), m_base(base) {}
+
+    void draw(const DisplayObject& o, const QTransform& concat, double opacity) {
+        if (!o.visible() || o.isMask()) return;
+        const double op = opacity * o.alpha();
+        if (op <= 0) return;
+        const bool masked = o.mask() != nullptr;
+        if (masked) {
+            m_painter.save();
+            if (!applyMask(*o.mask())) {
+                m_painter.restore();
+                return;
+            }
+        }
+        if (!o.filters().empty()) drawFiltered(o, concat, op);
+        else drawPlain(o, concat, op);
+        if (masked) m_painter.restore();
+    }
+
+private:
+    bool applyMask(const DisplayObject& mask) {
+        const QTransform concat = mask.concatenatedTransform();
+        m_painter.setTransform(m_base);
+        QRectF r;
+        if (maskRect(mask, concat, r)) {
+            m_painter.setClipRect(r, Qt::IntersectClip);
+            return !r.isEmpty();
+        }
+        QPainterPath area;
+        area.setFillRule(Qt::WindingFill);
+        collectMaskArea(mask, concat, area);
+        if (area.isEmpty()) return false;
+        m_painter.setClipPath(area, Qt::IntersectClip);
+        return true;
+    }
+
+    void drawPlain(const DisplayObject& o, const QTransform& concat, double op) {
+        if (o.hasContent()) {
+            const QTransform device = concat * m_base;
+            m_painter.setTransform(device);
+            m_painter.setOpacity(op);
+            RenderContext ctx{&m_painter, device, op};
+            o.paintContent(ctx);
+        }
+        if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+            for (const auto& child : c->children()) draw(*child, child->concatIn(concat), op);
+        } else if (auto* b = dynamic_cast<const SimpleButton*>(&o)) {
+            if (const auto& face = b->currentFace()) draw(*face, face->concatIn(concat), op);
+        }
+    }
+
+    void drawFiltered(const DisplayObject& o, const QTransform& concat, double op) {
+        DisplayObject::BoundsAcc acc;
+        o.addBoundsTo(acc, concat, QTransform());
+        if (!acc.any) return;
+        const double scale = std::sqrt(std::abs(m_base.determinant()));
+        QMarginsF grow;
+        for (const auto& f : o.filters()) grow += f->margins(scale);
+        QRectF device = m_base.mapRect(acc.rect()).marginsAdded(grow);
+        const QRectF viewport(0, 0, m_painter.device()->width(), m_painter.device()->height());
+        device = device.intersected(viewport.marginsAdded(grow));
+        const QRect pixels = device.toAlignedRect();
+        if (pixels.isEmpty() || pixels.width() > 8192 || pixels.height() > 8192) return;
+        QImage layer = Renderer::newImage(pixels.size(), Qt::transparent);
+        {
+            QPainter lp(&layer);
+            lp.setRenderHints(m_painter.renderHints());
+            Walker inner(lp, m_base * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
+            inner.drawPlain(o, concat, 1.0);
+        }
+        for (const auto& f : o.filters()) f->apply(layer, scale);
+        m_painter.setTransform(QTransform());
+        m_painter.setOpacity(op);
+        m_painter.drawImage(pixels.topLeft(), layer);
+    }
+
+    QPainter& m_painter;
+    QTransform m_base;
+};
+
+} // namespace
+
+QImage Renderer::newImage(QSize size, QColor fill) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(fill);
+    return image;
+}
+
+void Renderer::render(QPainter& painter, const DisplayObject& object, const QTransform& base) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    Walker walker(painter, base);
+    // The object's own alpha applies; its ancestors' alpha does not (it is drawn on its own).
+    walker.draw(object, object.concatenatedTransform(), 1.0);
+    painter.restore();
+}
+
+QImage Renderer::renderStage(const Stage& stage, QSize size) {
+    QImage image = newImage(size, stage.color());
+    QPainter painter(&image);
+    const QTransform base = QTransform::fromScale(size.width() / stage.stageWidth(), size.height() / stage.stageHeight());
+    render(painter, stage, base);
+    return image;
+}
+
+QImage Renderer::renderStage(const Stage& stage, double scale) {
+    return renderStage(stage, QSize(int(std::lround(stage.stageWidth() * scale)), int(std::lround(stage.stageHeight() * scale))));
+}
+
+QImage Renderer::renderObject(const DisplayObject& object, double scale, QColor background) {
+    DisplayObject::BoundsAcc acc;
+    object.addBoundsTo(acc, object.concatenatedTransform(), QTransform());
+    const QRectF bounds = acc.rect();
+    QMarginsF grow;
+    for (const auto& f : object.filters()) grow += f->margins(scale);
+    const QRect pixels = QTransform::fromScale(scale, scale).mapRect(bounds).marginsAdded(grow).toAlignedRect();
+    if (pixels.isEmpty()) return newImage(QSize(1, 1), background);
+    QImage image = newImage(pixels.size(), background);
+    QPainter painter(&image);
+    render(painter, object, QTransform::fromScale(scale, scale) * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
+    return image;
+}
+
+} // namespace rt

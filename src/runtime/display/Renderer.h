@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QTransform>
+
+class QPainter;
+
+namespace rt {
+
+class DisplayObject;
+class Stage;
+
+// Draws a display tree with QPainter: transforms (3D rotations projected), alpha, visibility,
+// masks (as clip paths of their drawn shapes), filters (drawn into a layer first) and each
+// object's own content. Headless hosts and the window both draw through it.
+class Renderer {
+public:
+    // Draws `object` and its subtree as it stands in its tree; `base` maps stage space to the device.
+    static void render(QPainter& painter, const DisplayObject& object, const QTransform& base = {});
+    // The whole stage (background colour included) into an image of `size` device pixels (exact fit).
+    static QImage renderStage(const Stage& stage, QSize size);
+    static QImage renderStage(const Stage& stage, double scale = 1);
+    // One object cropped to its stage bounds, on a transparent (or given) background.
+    static QImage renderObject(const DisplayObject& object, double scale = 1, QColor background = Qt::transparent);
+
+    static QImage newImage(QSize size, QColor fill);
+};
+
+} // namespace rt

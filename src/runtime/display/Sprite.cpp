@@ -1,0 +1,22 @@
+#include "runtime/display/Sprite.h"
+
+#include "runtime/display/RenderContext.h"
+#include "runtime/display/Stage.h"
+
+namespace rt {
+
+Sprite::Sprite() : m_graphics([this] { invalidate(); }) {}
+
+void Sprite::paintContent(const RenderContext& ctx) const {
+    m_graphics.paint(*ctx.painter);
+}
+
+void Sprite::startDrag(bool lockCenter, std::optional<QRectF> bounds) {
+    if (Stage* s = stage()) s->beginDrag(sharedAs<Sprite>(), lockCenter, bounds);
+}
+
+void Sprite::stopDrag() {
+    if (Stage* s = stage()) s->endDrag(this);
+}
+
+} // namespace rt
