@@ -98,8 +98,11 @@ qsizetype JsonReader::size() const {
 
 QString JsonReader::asText(const QString& fallback) const {
     switch (m_value.type()) {
-    case QJsonValue::String:
-        return m_value.toString();
+    case QJsonValue::String: {
+        // A present empty text stays distinct from an absent one (a null QString).
+        const QString t = m_value.toString();
+        return t.isNull() ? QStringLiteral("") : t;
+    }
     case QJsonValue::Double: {
         const double d = m_value.toDouble();
         // Integral values print as integers so ids and 14-digit times keep every digit.

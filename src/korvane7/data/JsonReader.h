@@ -47,7 +47,8 @@ public:
     bool isEmpty() const { return size() == 0; }
 
     // The value as text: texts as they are, numbers in decimal (integral values without ".0"),
-    // flags as "true"/"false"; `fallback` for absent and null.
+    // flags as "true"/"false"; `fallback` for absent and null. A present text, even "", is never
+    // a null QString, so callers can keep "absent" apart from "empty".
     QString asText(const QString& fallback = QString()) const;
     // Drops the fraction; empty, missing, null or non-numeric gives 0; out-of-range values clamp.
     int asInt() const;

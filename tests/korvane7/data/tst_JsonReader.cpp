@@ -78,6 +78,9 @@ void TestJsonReader::missingRowsAndMembersReadAsAbsent() {
     QVERIFY(r["Table"][0]["CodeNm"].is("A"));
     QVERIFY(!r["Table"][0]["Remark"].is(QString()));
     QVERIFY(!JsonReader().has("x"));
+    const JsonReader empty = JsonReader::parse(QByteArray(R"({"e":""})"))["e"];
+    QVERIFY(!empty.asText().isNull());
+    QVERIFY(r["Missing"].asText().isNull());
 }
 
 void TestJsonReader::malformedTextIsAbsentWithError() {
