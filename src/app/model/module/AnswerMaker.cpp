@@ -1,6 +1,9 @@
 #include "app/model/module/AnswerMaker.h"
 
+#include "korvane7/system/Random.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace zel {
 
@@ -13,6 +16,12 @@ std::shared_ptr<AnswerMaker>& sharedSlot() {
 
 void addOnce(QStringList& pool, const QString& text) {
     if (!pool.contains(text)) pool.append(text);
+}
+
+// A uniformly random position in a list of n entries.
+qsizetype randomIndex(qsizetype n) {
+    const auto i = static_cast<qsizetype>(std::floor(korvane7::Random::next() * static_cast<double>(n)));
+    return std::min(i, n - 1);
 }
 
 } // namespace
@@ -47,7 +56,7 @@ const QStringList& AnswerMaker::poolFor(const MakeAnswerData& request) const {
 void AnswerMaker::mix(QStringList& list) const {
     for (int i = 0; i < ANSWER_LENGTH && !list.isEmpty(); ++i) {
         QString first = list.takeFirst();
-        if (m_random.next() > 0.5)
+        if (korvane7::Random::next() > 0.5)
             list.append(first);
         else
             list.prepend(first);
@@ -55,12 +64,12 @@ void AnswerMaker::mix(QStringList& list) const {
 }
 
 QStringList AnswerMaker::getRandomAnswerList(const MakeAnswerData& request) {
-    const bool toFront = m_random.next() > FRONT_CHANCE_CUT;
+    const bool toFront = korvane7::Random::next() > FRONT_CHANCE_CUT;
     m_newList = QStringList{request.isKor ? request.argKor : request.argEng};
     const QStringList& pool = poolFor(request);
-    const int tries = std::min<int>(MAX_TRIES, static_cast<int>(pool.size()));
-    for (int t = 0; t < tries; ++t) {
-        const QString& text = pool.at(m_random.below(static_cast<int>(pool.size())));
+    const qsizetype tries = std::min<qsizetype>(MAX_TRIES, pool.size());
+    for (qsizetype t = 0; t < tries; ++t) {
+        const QString& text = pool.at(randomIndex(pool.size()));
         if (m_newList.contains(text)) continue;
         if (toFront)
             m_newList.prepend(text);

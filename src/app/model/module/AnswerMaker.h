@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/model/module/MakeAnswerData.h"
-#include "app/model/module/RandomSource.h"
 #include "runtime/core/EventDispatcher.h"
 
 #include <QStringList>
@@ -11,6 +10,7 @@ namespace zel {
 
 // Keeps the texts of the lesson being studied and makes the candidate lists of the choice
 // exercises: the right answer plus up to three other texts of the lesson, in a mixed order.
+// Its draws come from korvane7::Random, which tests seed.
 class AnswerMaker : public rt::EventDispatcher {
 public:
     static constexpr int ANSWER_LENGTH = 4;
@@ -23,8 +23,6 @@ public:
     static AnswerMaker& gi();
     // Drops the shared instance (tests); the next gi() makes a fresh one.
     static void resetInstance();
-
-    void setRandom(RandomSource random) { m_random = std::move(random); }
 
     // Empties the pools (every study starts without the previous lesson's texts).
     void init();
@@ -48,7 +46,6 @@ private:
     QStringList m_sentenceEngArray;
     QStringList m_sentenceKorArray;
     QStringList m_newList;
-    RandomSource m_random;
 };
 
 } // namespace zel

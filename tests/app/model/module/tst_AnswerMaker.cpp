@@ -1,29 +1,13 @@
 #include "app/model/module/AnswerMaker.h"
+#include "app/model/module/RandomScope.h"
 
 #include <QtTest>
-#include <memory>
-#include <vector>
 
 using zel::AnswerMaker;
 using zel::MakeAnswerData;
-using zel::RandomSource;
+using zeltest::RandomScope;
 
 namespace {
-
-// Hands out a fixed sequence of draws (then 0) and counts how many were taken.
-struct ScriptedDraws {
-    std::vector<double> values;
-    std::shared_ptr<int> taken = std::make_shared<int>(0);
-
-    RandomSource source() const {
-        auto vals = values;
-        auto count = taken;
-        return RandomSource([vals, count] {
-            const int i = (*count)++;
-            return i < static_cast<int>(vals.size()) ? vals[static_cast<size_t>(i)] : 0.0;
-        });
-    }
-};
 
 MakeAnswerData engRequest(const QString& eng, const QString& kor) {
     MakeAnswerData r;
@@ -41,7 +25,7 @@ class TestAnswerMaker : public QObject {
 private Q_SLOTS:
     void emptyPoolGivesTheRightAnswerAlone() {
         AnswerMaker maker;
-        maker.setRandom(RandomSource::seeded(1));
+        RandomScope random(1u);
         QCOMPARE(maker.getRandomAnswerList(engRequest("apple", "사과")), QStringList{"apple"});
         MakeAnswerData kor = engRequest("apple", "사과");
         kor.isKor = true;
@@ -83,12 +67,11 @@ private Q_SLOTS:
         AnswerMaker maker;
         maker.save("apple", "사과", "An apple.", "사과 하나.");
         maker.save("pear", "배", "A pear.", "배 하나.");
-        ScriptedDraws draws{{sideDraw, pick(0, 2), pick(1, 2)}};
-        maker.setRandom(draws.source());
+        RandomScope draws({sideDraw, pick(0, 2), pick(1, 2)});
         MakeAnswerData r;
         r.request(sentence ? "An apple." : "apple", sentence ? "사과 하나." : "사과", isKor, sentence);
         QCOMPARE(maker.getRandomAnswerList(r), expected);
-        QCOMPARE(*draws.taken, 3);
+        QCOMPARE(draws.taken(), 3);
         QCOMPARE(maker.newList(), expected);
     }
 
@@ -96,15 +79,15 @@ private Q_SLOTS:
         AnswerMaker maker;
         for (const char* w : {"a", "b", "c", "d"}) maker.save(w, w, "", "");
         // Four tries: b, c, b again, a (the right answer) -> only three texts, unmixed.
-        ScriptedDraws partial{{0.9, pick(1, 4), pick(2, 4), pick(1, 4), pick(0, 4), pick(3, 4)}};
-        maker.setRandom(partial.source());
-        QCOMPARE(maker.getRandomAnswerList(engRequest("a", "a")), (QStringList{"c", "b", "a"}));
-        QCOMPARE(*partial.taken, 5);
+        {
+            RandomScope partial({0.9, pick(1, 4), pick(2, 4), pick(1, 4), pick(0, 4), pick(3, 4)});
+            QCOMPARE(maker.getRandomAnswerList(engRequest("a", "a")), (QStringList{"c", "b", "a"}));
+            QCOMPARE(partial.taken(), 5);
+        }
         // Tries drawing b, c, d fill it; then four mixing draws (all "to the end" keeps the order).
-        ScriptedDraws full{{0.9, pick(1, 4), pick(2, 4), pick(3, 4), 0.9, 0.9, 0.9, 0.9}};
-        maker.setRandom(full.source());
+        RandomScope full({0.9, pick(1, 4), pick(2, 4), pick(3, 4), 0.9, 0.9, 0.9, 0.9});
         QCOMPARE(maker.getRandomAnswerList(engRequest("a", "a")), (QStringList{"d", "c", "b", "a"}));
-        QCOMPARE(*full.taken, 8);
+        QCOMPARE(full.taken(), 8);
     }
 
     void mixingMovesEachOfFourTextsToAnEnd() {
@@ -112,8 +95,7 @@ private Q_SLOTS:
         for (const char* w : {"a", "b", "c", "d"}) maker.save(w, w, "", "");
         // Built (to the end) as a, b, c, d; each mixing draw takes the first text off:
         // a to the end (b,c,d,a), b to the front (b,c,d,a), b to the end (c,d,a,b), c to the front.
-        ScriptedDraws draws{{0.1, pick(1, 4), pick(2, 4), pick(3, 4), 0.9, 0.2, 0.9, 0.2}};
-        maker.setRandom(draws.source());
+        RandomScope draws({0.1, pick(1, 4), pick(2, 4), pick(3, 4), 0.9, 0.2, 0.9, 0.2});
         QCOMPARE(maker.getRandomAnswerList(engRequest("a", "a")), (QStringList{"c", "d", "a", "b"}));
     }
 
@@ -121,18 +103,13 @@ private Q_SLOTS:
         for (quint32 seed = 1; seed <= 200; ++seed) {
             AnswerMaker maker;
             for (int i = 0; i < 20; ++i) maker.save(QString("w%1").arg(i), QString("k%1").arg(i % 7), "", "");
-            auto count = std::make_shared<int>(0);
-            RandomSource inner = RandomSource::seeded(seed);
-            maker.setRandom(RandomSource([inner, count] {
-                ++*count;
-                return inner.next();
-            }));
+            RandomScope random(seed);
             const QStringList eng = maker.getRandomAnswerList(engRequest("w3", "k3"));
             QVERIFY(eng.contains("w3"));
             QCOMPARE(QSet<QString>(eng.begin(), eng.end()).size(), eng.size());
             // 1 side draw + at most 15 tries + 4 mixing draws when full.
-            QVERIFY(*count <= 1 + 15 + 4);
-            if (*count < 1 + 15 + 4) QCOMPARE(eng.size(), 4);
+            QVERIFY(random.taken() <= 1 + 15 + 4);
+            if (random.taken() < 1 + 15 + 4) QCOMPARE(eng.size(), 4);
             MakeAnswerData kor = engRequest("w3", "k3");
             kor.isKor = true;
             const QStringList k = maker.getRandomAnswerList(kor);
@@ -149,12 +126,16 @@ private Q_SLOTS:
                 a.save(QString::number(i), "", "", "");
                 b.save(QString::number(i), "", "", "");
             }
-            a.setRandom(RandomSource::seeded(seed));
-            b.setRandom(RandomSource::seeded(seed));
             MakeAnswerData plain = engRequest("3", "");
             MakeAnswerData blank = plain;
             blank.isBlank = true;
-            QCOMPARE(a.getRandomAnswerList(plain), b.getRandomAnswerList(blank));
+            QStringList withPlain;
+            {
+                RandomScope random(seed);
+                withPlain = a.getRandomAnswerList(plain);
+            }
+            RandomScope random(seed);
+            QCOMPARE(b.getRandomAnswerList(blank), withPlain);
         }
     }
 

@@ -1,0 +1,472 @@
+#include "app/model/flow/FlowDuck.h"
+
+#include "app/ZelCtrl.h"
+#include "app/consts/ComponentType.h"
+#include "app/consts/DeckType.h"
+#include "app/consts/StudyView.h"
+#include "app/model/flow/FlowError.h"
+#include "app/model/flow/FlowServices.h"
+#include "korvane7/data/RandomArrayMaker.h"
+#include "korvane7/system/Log.h"
+#include "mvc/Facade.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace zel {
+
+namespace {
+
+constexpr int NEW_CARD_TAKES_MAX = 100;
+constexpr int BOARDED_NEW_CARDS = 2;
+constexpr int TWICE_WRONG_DELAY_MIN = 1;
+const QString CORRECT_GUARD_MESSAGE = QStringLiteral("Erroe case 00101010jj3");
+
+bool isShortTermDeck(const QString& code) {
+    return code.size() == 2 && code.at(0) == QLatin1Char('D') && code.at(1) >= QLatin1Char('1') &&
+           code.at(1) <= QLatin1Char('8');
+}
+
+// The whole-number value of a difficulty text; a text that is no number counts as 0.
+int difficultyOf(const QString& text) {
+    bool ok = false;
+    const int whole = text.toInt(&ok);
+    if (ok) return whole;
+    const double real = text.toDouble(&ok);
+    if (ok && std::isfinite(real) && std::abs(real) < 2e9) return static_cast<int>(real);
+    return 0;
+}
+
+// Sorts the new cards by ascending difficulty, keeping the order of equal ones. The keys are read
+// once per card: the deck may hold a whole book.
+void sortByDifficulty(WordCardList& deck) {
+    std::vector<std::pair<int, qsizetype>> keys;
+    keys.reserve(static_cast<size_t>(deck.size()));
+    bool sorted = true;
+    for (qsizetype i = 0; i < deck.size(); ++i) {
+        keys.emplace_back(deck.at(i) ? difficultyOf(deck.at(i)->difficulty) : 0, i);
+        if (i > 0 && keys[static_cast<size_t>(i)].first < keys[static_cast<size_t>(i - 1)].first) sorted = false;
+    }
+    if (sorted) return;
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    WordCardList ordered;
+    ordered.reserve(deck.size());
+    for (const auto& key : keys) ordered.append(deck.at(key.second));
+    deck = std::move(ordered);
+}
+
+bool isPinned(const WordCardPtr& card) { return card && card->isPin(); }
+
+} // namespace
+
+FlowDuck::FlowDuck() {
+    const ZelCtrl& ctrl = ZelCtrl::gi();
+    name = NAME;
+    collectMax = static_cast<int>(ctrl.waveGap) * 2;
+    m_randomList = ctrl.isEasyMode ? ComponentType::getNewCardGrpForEasy() : ComponentType::getNewCardGrp();
+}
+
+bool FlowDuck::isJumpDeck8FromDeck4(const WordCardData& card) { return card.deck == DeckType::DECK4 && card.cntWrong < 1; }
+
+bool FlowDuck::isJumpDeck8Fromdeck5(const WordCardData& card) { return card.deck == DeckType::DECK5 && card.cntWrong < 1; }
+
+int FlowDuck::dueDelayMinutes(const QString& deck) {
+    static const int delays[] = {3, 4, 10, 25, 10, 10, 20, 720};
+    if (!isShortTermDeck(deck)) return -1;
+    return delays[deck.at(1).digitValue() - 1];
+}
+
+// ---- template choice ----
+
+QString FlowDuck::drawFromBag() {
+    const ZelCtrl& ctrl = ZelCtrl::gi();
+    if (m_randomList.isEmpty())
+        m_randomList = ctrl.isEasyMode ? ComponentType::getNewCardGrpForEasy() : ComponentType::getNewCardGrp();
+    m_randomList = korvane7::RandomArrayMaker::getArray(m_randomList);
+    return m_randomList.takeFirst();
+}
+
+QString FlowDuck::getComponentType(WordCardData& card, const QString& deckCode) {
+    const ZelCtrl& ctrl = ZelCtrl::gi();
+    if (ctrl.isReviewWave()) return ComponentType::REVIEW;
+    QString deck = deckCode;
+    if (card.isPin() && ctrl.studyType == ZelCtrl::STUDY_TYPE_DEFAULT) deck = DeckType::getDeckTypeFromPin(card.pinDeckType);
+
+    const bool easy = ctrl.isEasyMode;
+    if (deck == DeckType::DECKN) {
+        if (easy || ctrl.isRandomNewWord) return drawFromBag();
+        card.isAtypeJump = true;
+        return ComponentType::PREVIEW;
+    }
+    if (deck == DeckType::DECK1) return ComponentType::OX;
+    if (deck == DeckType::DECK2) return ComponentType::MATCH_WORD;
+    if (deck == DeckType::DECK3) return ComponentType::TEST_CHOICE_EK;
+    if (deck == DeckType::DECK4) return easy ? ComponentType::MATCH_WORD : ComponentType::PREVIEW;
+    if (deck == DeckType::DECK5) return ComponentType::LISTEN_CHOICE_WORD;
+    if (deck == DeckType::DECK6) return easy ? ComponentType::OX : ComponentType::SCRAMBLE;
+    if (deck == DeckType::DECK7) return ComponentType::CHOICE_EK;
+    if (deck == DeckType::DECK8) {
+        if (easy) return ComponentType::TEST_CHOICE_KE;
+        return ctrl.isDeck8WriteMode ? ComponentType::SENTENCE_WRITE : ComponentType::TEST_CHOICE_KE;
+    }
+    if (deck == DeckType::DECKL1) return ComponentType::SCRAMBLE;
+    if (deck == DeckType::DECKL2) return ComponentType::LINK;
+    if (deck == DeckType::DECKL3) return ComponentType::SENTENCE_WRITE;
+    return ComponentType::OX;
+}
+
+// ---- answers ----
+
+void FlowDuck::logAnswer(const QString& what, const WordCardData& card, const QString& result) const {
+    korvane7::Log::send(QStringLiteral("--------------------------------"));
+    korvane7::Log::send(QStringLiteral("%1 %2 : deck %3 -> %4, pin %5 (type %6), review %7")
+                            .arg(what, card.eng, card.prevDeck, result, card.isPin() ? "true" : "false")
+                            .arg(card.pinDeckType)
+                            .arg(card.isReview ? "true" : "false"));
+    korvane7::Log::send(QStringLiteral("--------------------------------"));
+}
+
+QString FlowDuck::setCorrectLogic(WordCardData& card) {
+    if (card.isPin() || card.isReview) {
+        korvane7::Log::send(CORRECT_GUARD_MESSAGE);
+        throw FlowError(CORRECT_GUARD_MESSAGE.toStdString());
+    }
+    const QString& from = card.deck;
+    const bool neverWrong = card.cntWrong < 1;
+    QString to = from;
+    if (from == DeckType::DECKN) {
+        if (card.isAtypeJump) {
+            to = DeckType::DECK8;
+        } else if (neverWrong && (card.componentType == ComponentType::PREVIEW ||
+                                  card.componentType == ComponentType::SENTENCE_WRITE)) {
+            to = DeckType::DECK8;
+            card.isKnow = true;
+        } else {
+            to = DeckType::DECK4;
+        }
+    } else if (from == DeckType::DECK1) {
+        to = DeckType::DECK2;
+    } else if (from == DeckType::DECK2) {
+        to = DeckType::DECK3;
+    } else if (from == DeckType::DECK3) {
+        to = DeckType::DECK4;
+    } else if (from == DeckType::DECK4) {
+        to = neverWrong ? DeckType::DECK8 : DeckType::DECK5;
+    } else if (from == DeckType::DECK5) {
+        to = neverWrong ? DeckType::DECK8 : DeckType::DECK6;
+    } else if (from == DeckType::DECK6) {
+        to = DeckType::DECK7;
+    } else if (from == DeckType::DECK7 || from == DeckType::DECK8) {
+        to = from == DeckType::DECK7 ? DeckType::DECK8 : DeckType::DECKL1;
+    } else if (from == DeckType::DECKL0) {
+        // A long-term entry card filed among the new cards leaves for L1, as D8 does.
+        to = DeckType::DECKL1;
+    }
+    // Any other code (a long-term deck, M) has no move here: the card stays where it is.
+    card.prevDeck = from;
+    ++card.cntCorrect;
+    ++card.cntComboC;
+    card.cntComboW = 0;
+    card.deck = to;
+    logAnswer(QStringLiteral("setCorrectLogic"), card, to);
+    return to;
+}
+
+QString FlowDuck::setWrongLogic(WordCardData& card) {
+    ZelCtrl& ctrl = ZelCtrl::gi();
+    if (card.deck.isEmpty()) card.deck = DeckType::DECK1;
+    const QString from = card.deck;
+    QString to = DeckType::DECK1;
+    if (from == DeckType::DECKN) {
+        card.isAtypeJump = false;
+    } else if (from == DeckType::DECK5 || from == DeckType::DECK6 || from == DeckType::DECK7 || from == DeckType::DECK8) {
+        to = DeckType::DECK5;
+    }
+    if (card.cntComboP > 0) {
+        card.isSetFalsePinNow = false;
+        card.isSetTruePinNow = false;
+    }
+    const bool pinned = card.isPin();
+    if (pinned) {
+        ++card.cntComboP;
+        if (card.cntComboP > 2) card.pinDeckType = DeckType::getNextPinType(card.pinDeckType);
+    } else {
+        ++card.cntWrong;
+        ++card.cntComboW;
+        card.cntComboC = 0;
+    }
+    card.prevDeck = from;
+    card.deck = to;
+    card.isReview = true;
+    ++ctrl.cntFailWord;
+    if (!pinned && static_cast<qint64>(card.cntWrong) >= static_cast<qint64>(ctrl.setPinCutline)) card.setIsPin(true);
+    card.virtualDeck = to;
+    logAnswer(QStringLiteral("setWrongLogic"), card, to);
+    return to;
+}
+
+QString FlowDuck::setReviewLogic(WordCardData& card) {
+    card.isReview = false;
+    if (card.isPin())
+        ++card.cntComboP;
+    else
+        card.cntComboP = 0;
+    if (card.cntComboP > 1) {
+        card.isSetFalsePinNow = false;
+        card.isSetTruePinNow = false;
+    }
+    if (card.isSetFalsePinNow) {
+        card.setIsPin(false);
+        card.isSetFalsePinNow = false;
+    }
+    card.isPassedReview = true;
+    logAnswer(QStringLiteral("setReviewLogic"), card, card.deck);
+    return card.deck;
+}
+
+// ---- collection ----
+
+void FlowDuck::collrectStudyCards() {
+    NowHold hold(*this);
+    m_collectCards.clear();
+    collectProcess.clear();
+    if (ZelCtrl::gi().isLastWord) {
+        collectProcess.push_back([this] { takeAllShortTerm(); });
+    } else {
+        collectProcess.push_back([this] { takePinned(); });
+        if (!m_isLastMode) collectProcess.push_back([this] { takeTwiceWrong(); });
+        collectProcess.push_back([this] { takeDue(); });
+        collectProcess.push_back([this] { takeNewCards(); });
+        if (m_isLastMode) collectProcess.push_back([this] { takeOld(); });
+    }
+    collectProcess.push_back([this] { boardWave(); });
+    startCollect();
+}
+
+void FlowDuck::collectReviewCards() {
+    NowHold hold(*this);
+    m_collectCards.clear();
+    collectProcess.clear();
+    collectProcess.push_back([this] { collectReviewStep(); });
+    startCollect();
+}
+
+void FlowDuck::startCollect() { checkCollectFunc(); }
+
+void FlowDuck::checkCollectFunc() {
+    logCollectState(m_collectCards);
+    if (collectProcess.empty()) return;
+    Step step = std::move(collectProcess.front());
+    collectProcess.pop_front();
+    step();
+}
+
+template <class Wanted>
+void FlowDuck::takeLatestFirst(WordCardList working, const QString& why, Wanted wanted) {
+    sortByLastStudy(working);
+    std::vector<bool> taken(static_cast<size_t>(working.size()), false);
+    for (qsizetype i = working.size() - 1; i >= 0; --i) {
+        const WordCardPtr& card = working.at(i);
+        if (card && wanted(*card)) {
+            taken[static_cast<size_t>(i)] = true;
+            card->debug = why;
+            m_collectCards.append(card);
+        }
+    }
+    WordCardList rest;
+    rest.reserve(working.size());
+    for (qsizetype i = 0; i < working.size(); ++i)
+        if (!taken[static_cast<size_t>(i)]) rest.append(working.at(i));
+    goBackDeck(rest);
+}
+
+void FlowDuck::takeAllShortTerm() {
+    static const QString why = QStringLiteral("last word: every short-term card");
+    WordCardList all = takeShortTermDecks();
+    for (const WordCardPtr& card : all)
+        if (card) card->debug = why;
+    deckMerge(m_collectCards, all);
+    checkCollectFunc();
+}
+
+void FlowDuck::takePinned() {
+    static const QString why = QStringLiteral("pinned");
+    if (getLength(QStringLiteral("isPin"), true) > 0) {
+        WordCardList working = takeShortTermDecks();
+        WordCardList rest;
+        rest.reserve(working.size());
+        for (const WordCardPtr& card : working) {
+            if (isPinned(card)) {
+                card->debug = why;
+                m_collectCards.append(card);
+            } else {
+                rest.append(card);
+            }
+        }
+        goBackDeck(rest);
+    }
+    checkCollectFunc();
+}
+
+void FlowDuck::takeTwiceWrong() {
+    takeLatestFirst(takeShortTermDecks(7), QStringLiteral("wrong twice"), [this](WordCardData& card) {
+        if (card.isPin()) return false;
+        if (card.deck == DeckType::DECK1) return card.cntWrong == 1 && card.cntCorrect == 0;
+        return isShortTermDeck(card.deck) && card.deck != DeckType::DECK8 && card.cntWrong >= 2 &&
+               isOverTimeMin(card, TWICE_WRONG_DELAY_MIN);
+    });
+    checkCollectFunc();
+}
+
+void FlowDuck::takeDue() {
+    takeLatestFirst(takeShortTermDecks(), QStringLiteral("due"), [this](WordCardData& card) {
+        if (card.isPin()) return false;
+        const int delay = dueDelayMinutes(card.deck);
+        return delay >= 0 && isOverTimeMin(card, delay);
+    });
+    checkCollectFunc();
+}
+
+void FlowDuck::takeNewCards() {
+    static const QString why = QStringLiteral("new");
+    WordCardList& deckN = *ZelCtrl::gi().deckN;
+    sortByDifficulty(deckN);
+    const qsizetype takes = std::min<qsizetype>(deckN.size(), NEW_CARD_TAKES_MAX);
+    for (qsizetype i = 0; i < takes; ++i) {
+        if (m_collectCards.size() >= collectMax) break;
+        WordCardPtr card = deckN.takeFirst();
+        if (card) card->debug = why;
+        m_collectCards.append(card);
+    }
+    std::reverse(m_collectCards.begin(), m_collectCards.end());
+    checkCollectFunc();
+}
+
+void FlowDuck::takeOld() {
+    takeLatestFirst(takeShortTermDecks(), QStringLiteral("last mode: old card"),
+                    [](WordCardData& card) { return !card.isPin(); });
+    checkCollectFunc();
+}
+
+void FlowDuck::boardWave() {
+    ZelCtrl& ctrl = ZelCtrl::gi();
+    WordCardList& wave = *ctrl.deckWave;
+    WordCardList& deckN = *ctrl.deckN;
+
+    sortByLastStudy(m_collectCards);
+    std::reverse(m_collectCards.begin(), m_collectCards.end()); // latest first; walks go from the end
+    if (m_collectCards.isEmpty()) {
+        if (m_isLastMode) {
+            collectProcess.push_back([this] { collectReviewStep(); });
+            checkCollectFunc();
+        } else {
+            stopCollect();
+        }
+        return;
+    }
+
+    const qsizetype count = m_collectCards.size();
+    const qsizetype n = std::min<qsizetype>(count, collectMax);
+    const qsizetype aim = std::min<qsizetype>(ctrl.currentAim(), collectMax);
+    if (n < aim && !m_isLastMode) {
+        stopCollect();
+        return;
+    }
+
+    std::vector<bool> boarded(static_cast<size_t>(count), false);
+    const auto board = [&](qsizetype i) {
+        boarded[static_cast<size_t>(i)] = true;
+        wave.append(m_collectCards.at(i));
+    };
+
+    if (n < aim) { // last mode: the few left all board, latest first
+        for (qsizetype i = 0; i < count; ++i) board(i);
+    } else {
+        int pinnedCount = 0;
+        for (qsizetype i = count - 1; i >= 0; --i) {
+            if (wave.size() < aim) {
+                if (isPinned(m_collectCards.at(i))) {
+                    board(i);
+                    ++pinnedCount;
+                }
+            } else {
+                pinnedCount = collectMax;
+            }
+        }
+        for (int k = 0; k < BOARDED_NEW_CARDS; ++k) {
+            if (pinnedCount >= collectMax || deckN.isEmpty()) break;
+            sortByDifficulty(deckN);
+            WordCardPtr card = deckN.takeFirst();
+            if (card) card->debug = QStringLiteral("new, boarded at once");
+            wave.append(card);
+        }
+        for (qsizetype i = count - 1; i >= 0 && wave.size() < aim; --i)
+            if (!boarded[static_cast<size_t>(i)] && m_collectCards.at(i) && m_collectCards.at(i)->deck == DeckType::DECK1) board(i);
+        for (qsizetype i = count - 1; i >= 0 && wave.size() < aim; --i)
+            if (!boarded[static_cast<size_t>(i)]) board(i);
+    }
+
+    WordCardList rest;
+    rest.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        if (!boarded[static_cast<size_t>(i)]) rest.append(m_collectCards.at(i));
+    m_collectCards.clear();
+    goBackDeck(rest, true);
+}
+
+void FlowDuck::stopCollect() {
+    ZelCtrl& ctrl = ZelCtrl::gi();
+    m_isLastMode = true;
+    korvane7::Log::send(QStringLiteral("%1: too few cards, last mode from now on").arg(name));
+    goBackDeck(m_collectCards);
+    if (!ctrl.isSL) mvc::Facade::instance().sendNotification(StudyView::MAKE_STUDY_STOP);
+}
+
+void FlowDuck::collectReviewStep() {
+    ZelCtrl& ctrl = ZelCtrl::gi();
+    static const QString why = QStringLiteral("review");
+    WordCardList working = takeShortTermDecks();
+    WordCardList taken;
+    WordCardList rest;
+    rest.reserve(working.size());
+    for (const WordCardPtr& card : working) {
+        if (card && (card->isReview || card->isPin())) {
+            card->roopReview = 0;
+            card->debug = why;
+            taken.append(card);
+        } else {
+            rest.append(card);
+        }
+    }
+    goBackDeck(rest);
+    sortByLastStudy(taken);
+    ctrl.deckWave->append(taken);
+    fileClonesOfWave();
+    FlowServices::addWave();
+    ctrl.isFlowCollectOk = true;
+}
+
+void FlowDuck::fileClonesOfWave() {
+    WordCardList clones;
+    const WordCardList& wave = *ZelCtrl::gi().deckWave;
+    clones.reserve(wave.size());
+    for (const WordCardPtr& card : wave)
+        if (card) clones.append(WordCardData::cloneData(*card));
+    goBackDeck(clones);
+}
+
+void FlowDuck::finishCollect() {
+    ZelCtrl& ctrl = ZelCtrl::gi();
+    WordCardList& wave = *ctrl.deckWave;
+    // Three stable partitions; the last weighs most: unpinned D2-D8, unpinned D1, pinned D2-D8,
+    // pinned D1, then the new cards.
+    std::stable_partition(wave.begin(), wave.end(), [](const WordCardPtr& c) { return !c || c->deck != DeckType::DECK1; });
+    std::stable_partition(wave.begin(), wave.end(), [](const WordCardPtr& c) { return !isPinned(c); });
+    std::stable_partition(wave.begin(), wave.end(), [](const WordCardPtr& c) { return !c || c->deck != DeckType::DECKN; });
+    fileClonesOfWave();
+    ctrl.isFlowCollectOk = true;
+    FlowServices::addWave();
+}
+
+} // namespace zel

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "app/ZelCtrl.h"
+#include "app/consts/StudyView.h"
+#include "app/model/flow/FlowErrorReporter.h"
+#include "app/model/flow/FlowServices.h"
+#include "app/model/flow/WaveSoundLoader.h"
+#include "app/model/module/RandomScope.h"
+#include "korvane7/system/Log.h"
+#include "mvc/Facade.h"
+#include "support/ManualClockScope.h"
+
+#include <QDateTime>
+#include <QMap>
+#include <QStringList>
+#include <memory>
+
+namespace flowtest {
+
+using zel::WordCardData;
+using zel::WordCardList;
+using zel::WordCardPtr;
+using zel::ZelCtrl;
+
+// The word sounds and the error board, as the flows see them.
+struct SoundLoaderDouble : zel::WaveSoundLoader {
+    int waves = 0;
+    void addWave() override {
+        ++waves;
+        ZelCtrl::gi().isSoundLoadComplete = true;
+    }
+};
+
+struct ErrorReporterDouble : zel::FlowErrorReporter {
+    QStringList reports;
+    void sendError(const QString& first, const QString& second, const QString& third) override {
+        reports.append(QStringList{first, second, third}.join("|"));
+    }
+};
+
+// Counts the study-stop notifications the flows send.
+class StopListener : public mvc::Mediator {
+public:
+    StopListener() : Mediator(QStringLiteral("FlowTestStopListener")) {}
+    QStringList listNotificationInterests() const override { return {zel::StudyView::MAKE_STUDY_STOP}; }
+    void handleNotification(const mvc::Notification&) override { ++stops; }
+    int stops = 0;
+};
+
+// A fresh run for one test: new global state, a quiet log, a manual clock at a fixed time,
+// doubles for the outside services and a seeded random source.
+class FlowFixture {
+public:
+    static constexpr qint64 NOW = 20260105090000; // the clock's start below
+
+    explicit FlowFixture(unsigned seed = 7)
+        : m_clock(QDateTime(QDate(2026, 1, 5), QTime(9, 0, 0))), m_random(seed) {
+        m_previousSink = korvane7::Log::setTraceSink([](const QString&) {});
+        ZelCtrl::resetForTests();
+        mvc::Facade::reset();
+        sounds = std::make_shared<SoundLoaderDouble>();
+        errors = std::make_shared<ErrorReporterDouble>();
+        zel::FlowServices::setSoundLoader(sounds);
+        zel::FlowServices::setErrorReporter(errors);
+        stopListener = std::make_shared<StopListener>();
+        mvc::Facade::instance().registerMediator(stopListener);
+        ZelCtrl::gi().waveGap = 3;
+    }
+    ~FlowFixture() {
+        mvc::Facade::reset();
+        zel::FlowServices::reset();
+        ZelCtrl::resetForTests();
+        korvane7::Log::setTraceSink(std::move(m_previousSink));
+    }
+    FlowFixture(const FlowFixture&) = delete;
+    FlowFixture& operator=(const FlowFixture&) = delete;
+
+    ZelCtrl& ctrl() { return ZelCtrl::gi(); }
+    rt::ManualClock& clock() { return m_clock.clock(); }
+
+    // A card of a deck, studied at `lastTest` (default: long ago, so due everywhere).
+    WordCardPtr card(uint wIdx, const QString& deck, qint64 lastTest = 20250101000000) {
+        WordCardPtr c = WordCardData::create();
+        c->wIdx = wIdx;
+        c->eng = QStringLiteral("w%1").arg(wIdx);
+        c->deck = deck;
+        c->lastTest = static_cast<double>(lastTest);
+        return c;
+    }
+    // Adds a card to the deck list of its code (L0 to deckL0) and returns it.
+    WordCardPtr add(uint wIdx, const QString& deck, qint64 lastTest = 20250101000000) {
+        WordCardPtr c = card(wIdx, deck, lastTest);
+        deckOf(deck).append(c);
+        return c;
+    }
+
+    WordCardList& deckOf(const QString& code) {
+        ZelCtrl& z = ctrl();
+        const QMap<QString, zel::DeckPtr> decks{{"N", z.deckN},   {"D1", z.deck1},  {"D2", z.deck2},  {"D3", z.deck3},
+                                                {"D4", z.deck4},  {"D5", z.deck5},  {"D6", z.deck6},  {"D7", z.deck7},
+                                                {"D8", z.deck8},  {"L0", z.deckL0}, {"L1", z.deckL1}, {"L2", z.deckL2},
+                                                {"L3", z.deckL3}, {"M", z.deckM},   {"wave", z.deckWave}};
+        return *decks.value(code, z.deckN);
+    }
+    static QStringList allDeckCodes() {
+        return {"N", "D1", "D2", "D3", "D4", "D5", "D6", "D7", "D8", "L0", "L1", "L2", "L3", "M"};
+    }
+    // Every card held by the fourteen decks (not the wave).
+    int deckTotal() {
+        int n = 0;
+        for (const QString& code : allDeckCodes()) n += static_cast<int>(deckOf(code).size());
+        return n;
+    }
+    // The words of a list, in order: "w1,w2".
+    static QString words(const WordCardList& list) {
+        QStringList out;
+        for (const WordCardPtr& c : list) out.append(c ? c->eng : QStringLiteral("null"));
+        return out.join(",");
+    }
+    QString words(const QString& code) { return words(deckOf(code)); }
+
+    std::shared_ptr<SoundLoaderDouble> sounds;
+    std::shared_ptr<ErrorReporterDouble> errors;
+    std::shared_ptr<StopListener> stopListener;
+
+private:
+    zeltest::ManualClockScope m_clock;
+    zeltest::RandomScope m_random;
+    korvane7::Log::TraceSink m_previousSink;
+};
+
+} // namespace flowtest
