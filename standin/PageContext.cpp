@@ -1,0 +1,48 @@
+#include "PageContext.h"
+
+#include "ServiceRequest.h"
+#include "runtime/core/Clock.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace standin {
+
+PageContext::PageContext(Store& store, Sessions& sessions, QString dataDir)
+    : m_store(store), m_sessions(sessions), m_dataDir(std::move(dataDir)) {}
+
+QDateTime PageContext::now() const {
+    return rt::Clock::instance().currentDateTime();
+}
+
+std::optional<qint64> PageContext::owner(const ServiceRequest& request) const {
+    const auto claimed = request.integer(QStringLiteral("MemIdx"), 1, 2147483647);
+    const auto session = m_sessions.memberOf(request);
+    if (!claimed || !session || *claimed != *session)
+        return std::nullopt;
+    return claimed;
+}
+
+std::optional<qint64> PageContext::sessionMember(const ServiceRequest& request) const {
+    return m_sessions.memberOf(request);
+}
+
+QString PageContext::soundDir() const {
+    return QDir(m_dataDir).filePath(QStringLiteral("sounds"));
+}
+
+QString PageContext::soundFile(const QString& soundName) const {
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,10}$"));
+    if (!digits.match(soundName).hasMatch())
+        return {};
+    // Made at seed time as MP3 where sox can write it, else Ogg Vorbis or WAV (see SoundMaker).
+    for (const char* extension : {".mp3", ".ogg", ".wav"}) {
+        const QString path = QDir(soundDir()).filePath(soundName + QLatin1String(extension));
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return {};
+}
+
+} // namespace standin

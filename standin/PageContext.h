@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Sessions.h"
+#include "Store.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace standin {
+
+struct ServiceRequest;
+
+// What the page handlers share: the store, the sessions, the data folder and the time.
+class PageContext {
+public:
+    PageContext(Store& store, Sessions& sessions, QString dataDir);
+
+    Store& store() { return m_store; }
+    Sessions& sessions() { return m_sessions; }
+    const QString& dataDir() const { return m_dataDir; }
+
+    // Local time from the run's clock (a manual clock in tests).
+    QDateTime now() const;
+    QString today() const { return now().toString(QStringLiteral("yyyy-MM-dd")); }
+    QString stamp() const { return now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+
+    // The member a request acts for: its "MemIdx" as a whole number, which must be the member of
+    // the request's session. Nothing when either is missing or they differ.
+    std::optional<qint64> owner(const ServiceRequest& request) const;
+    // The session's member, for pages that name no member.
+    std::optional<qint64> sessionMember(const ServiceRequest& request) const;
+
+    // The stored sound file of a sound name (digits only), or "" when there is none.
+    QString soundFile(const QString& soundName) const;
+    QString soundDir() const;
+
+private:
+    Store& m_store;
+    Sessions& m_sessions;
+    QString m_dataDir;
+};
+
+} // namespace standin
