@@ -1,0 +1,33 @@
+#include "app/model/module/LimitFunction.h"
+
+#include "app/ZelCtrl.h"
+#include "app/ZelFacade.h"
+#include "app/consts/BaseView.h"
+#include "app/consts/PopupData.h"
+#include "app/consts/PopupMsg.h"
+
+namespace zel {
+
+bool LimitFunction::checkCommunity() {
+    return check(ZelCtrl::gi().limitCommunityWrite);
+}
+
+bool LimitFunction::checkShop() {
+    return check(ZelCtrl::gi().limitShop);
+}
+
+bool LimitFunction::check(int limit) {
+    const ZelCtrl& ctrl = ZelCtrl::gi();
+    bool isNumber = false;
+    int today = ctrl.studyAmtToday.trimmed().toInt(&isNumber);
+    if (!isNumber) today = 0;
+    const bool holds = ctrl.totalAmt >= ctrl.limitNewbie && !ctrl.isAdmin(QString::number(ctrl.memIdx)) && !ctrl.isWeekend && limit > today;
+    if (!holds) return true;
+    QString text = PopupMsg::gi().getMsg(PopupMsg::LIMIT_MENU);
+    text.replace(QStringLiteral("LIMIT"), QString::number(limit));
+    text.replace(QStringLiteral("CT"), QString::number(today));
+    ZelFacade::gi().sendNotification(BaseView::POPUP_OPEN, PopupData(PopupData::NONE, text));
+    return false;
+}
+
+} // namespace zel
