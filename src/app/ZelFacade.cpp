@@ -1,14 +1,9 @@
 #include "app/ZelFacade.h"
 
+#include "app/consts/StudyView.h"
 #include "korvane7/system/Log.h"
 
 namespace zel {
-
-namespace {
-// The study clock's names come every 3000 ms while a study runs; logging them would drown the log.
-const QString TIMER_STOP = QStringLiteral("TIMER_STOP");
-const QString TIMER_START = QStringLiteral("TIMER_START");
-} // namespace
 
 struct ZelFacade::Token {};
 
@@ -24,7 +19,8 @@ ZelFacade& ZelFacade::gi() {
 }
 
 void ZelFacade::sendNotification(const QString& name, std::any body, const QString& type) {
-    if (name != TIMER_STOP && name != TIMER_START) korvane7::Log::notification(name);
+    // The study clock's names come every 3000 ms while a study runs; logging them would drown the log.
+    if (name != StudyView::TIMER_STOP && name != StudyView::TIMER_START) korvane7::Log::notification(name);
     mvc::Facade::sendNotification(name, std::move(body), type);
 }
 

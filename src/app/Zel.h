@@ -1,0 +1,20 @@
+#pragma once
+
+#include "runtime/display/Sprite.h"
+
+namespace zel {
+
+// Base of the document class: the display container the whole application lives in.
+class Zel : public rt::Sprite {
+public:
+    // Tears the whole application down: every screen, the shell and the run-long registrations
+    // (only INIT stays registered).
+    virtual void dispose();
+
+protected:
+    // The start shared by both forms, once the document is shared-owned and on the stage: fixes the
+    // stage, writes the form into ZelCtrl and hands over to the facade with INIT.
+    void startApplication(const QString& className, bool isMobile);
+};
+
+} // namespace zel

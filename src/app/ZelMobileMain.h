@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/Zel.h"
+
+#include <memory>
+
+namespace rt {
+class MovieClip;
+}
+
+namespace zel {
+
+// The document class of the phone form: the intro logo until the shell ends the intro, then the
+// root shell view.
+class ZelMobileMain : public Zel {
+public:
+    ZelMobileMain();
+
+    // Starts the application; the document must be shared-owned and on the stage.
+    void start();
+
+    std::shared_ptr<rt::MovieClip> logoMc;
+};
+
+} // namespace zel

@@ -1,0 +1,66 @@
+#include "app/control/InitCommand.h"
+
+#include "app/Zel.h"
+#include "app/consts/ShopCMD.h"
+#include "app/consts/ZelCMD.h"
+#include "app/control/CommonRequestCommand.h"
+#include "app/control/IntroCommand.h"
+#include "app/control/RemoveMvcCommand.h"
+#include "app/model/DBProxy.h"
+#include "app/model/SystemProxy.h"
+#include "korvane7/system/Log.h"
+#include "mvc/Facade.h"
+
+#if __has_include("app/view/BaseMediator.h")
+#include "app/view/BaseMediator.h"
+#define ZEL_HAS_BASE_MEDIATOR 1
+#endif
+
+namespace zel {
+
+namespace {
+
+// The commands that live for the whole run, in their order. A screen or the shop adds its line
+// here when it is built; until then its notification has no command:
+//   START_USER StartUserCommand, START_FRONT StartFrontCommand, START_LIBRARY StartLibraryCommand,
+//   START_STUDYINFO StartStudyInfoCommand, START_STUDY StartStudyCommand, START_COMMUNITY
+//   StartCommunityCommand, START_MYPAGE StartMyPageCommand, START_RANK StartRankCommand (after
+//   COMMON_REQUEST); the ShopCMD names INIT_ITEM ... FIN_SYNC_ITEM ShopGetItemCommand, BUY_ITEM,
+//   BUY_FAIL, BUY_OK ShopBuyItemCommand, EQUIP_ON, EQUIP_OFF ShopEquipItemCommand, GET_COIN_INFO
+//   ShopGetCoinInfoCommand (after REMOVE_MVC); MESSAGE_OPEN StartMessageCommand (last).
+void registerCommands(mvc::Facade& facade) {
+    facade.registerCommand<IntroCommand>(ZelCMD::INTRO);
+    facade.registerCommand<IntroCommand>(ZelCMD::INTRO_SHOP);
+    facade.registerCommand<IntroCommand>(ZelCMD::INTRO_OK);
+    facade.registerCommand<CommonRequestCommand>(ZelCMD::COMMON_REQUEST);
+    facade.registerCommand<RemoveMvcCommand>(ZelCMD::REMOVE_MVC);
+}
+
+// The proxies, in their order. ShopProxy follows DBProxy once the shop is built.
+void registerProxies(mvc::Facade& facade) {
+    facade.registerProxy(std::make_shared<SystemProxy>());
+    facade.registerProxy(std::make_shared<DBProxy>());
+}
+
+void registerShell(mvc::Facade& facade, const std::shared_ptr<Zel>& document) {
+#ifdef ZEL_HAS_BASE_MEDIATOR
+    if (document) facade.registerMediator(std::make_shared<BaseMediator>(document));
+#else
+    (void)facade;
+    (void)document;
+    korvane7::Log::send(QStringLiteral("InitCommand: no root shell yet"));
+#endif
+}
+
+} // namespace
+
+void InitCommand::execute(const mvc::Notification& notification) {
+    korvane7::Log::mvc(QStringLiteral("InitCommand"));
+    mvc::Facade& f = facade();
+    registerCommands(f);
+    registerProxies(f);
+    registerShell(f, notification.bodyOr<std::shared_ptr<Zel>>(nullptr));
+    if (auto system = f.retrieveProxyAs<SystemProxy>(SystemProxy::NAME)) system->requestPopupCode();
+}
+
+} // namespace zel

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "mvc/SimpleCommand.h"
+
+namespace zel {
+
+// Registers what lives for the whole run, in a fixed order: the global commands, the proxies
+// SystemProxy, DBProxy and ShopProxy, and the root shell mediator on the document that came as the
+// body; then starts the service's start-up chain.
+class InitCommand : public mvc::SimpleCommand {
+public:
+    void execute(const mvc::Notification& notification) override;
+};
+
+} // namespace zel

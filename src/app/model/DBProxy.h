@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/model/db/DBController.h"
+#include "mvc/Proxy.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace rt {
+class SqlDatabase;
+}
+
+namespace zel {
+
+// The local database as the rest of the app sees it: the login-id history and the shop's item
+// cache. Every operation has done its work (and sent its report) when it returns.
+class DBProxy : public mvc::Proxy {
+public:
+    static inline const QString NAME = QStringLiteral("DBProxy");
+    // The study-info buffer keeps at most this many of the newest entries.
+    static constexpr qsizetype STUDY_INFO_CAP = 1000;
+
+    using DatabaseFactory = std::function<std::shared_ptr<rt::SqlDatabase>()>;
+
+    DBProxy();
+
+    // Which database initDB opens; the app's SQLite by default (tests install doubles).
+    static void setDatabaseFactory(DatabaseFactory factory);
+
+    void initDB();
+    void insertIdLog(const QString& userId);
+    void checkZelShopTable();
+    void getItemTableList();
+    void insertItemTableList(const DBController::ItemList& items);
+    void updateItemTableList(const DBController::ItemList& items);
+    void saveStudyWord(uint wIdx, bool isLongStudy, bool isMaster);
+
+    // The study-info buffer, four lists kept in step.
+    const QList<uint>& wIdxList() const { return m_wIdxList; }
+    const QList<int>& isLsList() const { return m_isLsList; }
+    const QList<int>& isMasterList() const { return m_isMasterList; }
+    const QStringList& dayList() const { return m_dayList; }
+
+    const std::shared_ptr<DBController>& controller() const { return m_controller; }
+
+private:
+    DBController& ensureController();
+
+    std::shared_ptr<DBController> m_controller;
+    QList<uint> m_wIdxList;
+    QList<int> m_isLsList;
+    QList<int> m_isMasterList;
+    QStringList m_dayList;
+};
+
+} // namespace zel

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/model/NextStep.h"
+#include "mvc/Proxy.h"
+
+#include <QString>
+#include <functional>
+
+namespace korvane7 {
+class JsonReader;
+class Variable;
+} // namespace korvane7
+
+namespace zel {
+
+class CommonRequestData;
+class MessageData;
+
+// The start-up and session requests: the service's code tables and the version check, the
+// post-login chain that fills ZelCtrl, and the member's smaller requests (long-term readiness,
+// settings string, daily aim, card error reports, notes box).
+//
+// Every request that names a next step carries that step with its own reply, so two requests in
+// flight each take their own step; `nextStep` shows the latest one started.
+class SystemProxy : public mvc::Proxy {
+public:
+    static inline const QString NAME = QStringLiteral("SystemProxy");
+
+    SystemProxy();
+
+    QString nextStep;
+
+    // The start-up chain: C23, C25, C30, C24, then the version check; ends with INTRO or the update popup.
+    void requestPopupCode();
+    void requestSkinCode();
+    void requestErrCode();
+    void requestLStudyCode();
+    void requestVersionCheck();
+
+    // The post-login chain: point table, settings string, member data, long-term readiness, main menu.
+    void requesPointTable();
+    void requestMain(const QString& step);
+
+    // Member requests.
+    void requestCheckDeckL(const QString& step = NextStep::NONE, const QString& lessonIdx = QStringLiteral("A"));
+    void requestLoadSettingState();
+    void requestSaveSettingState(const CommonRequestData& data);
+    void requesSetAim(const CommonRequestData& data);
+    void requesBugReport(const CommonRequestData& data);
+    void requestMessage();
+    void requestDeleteMessage(const QString& boxType, const QString& indexes);
+    void requestReadMessage(const QString& idx);
+    void requestReplyMessage(const MessageData& message);
+
+private:
+    using ReplyHandler = std::function<void(SystemProxy& self, const QString& reply)>;
+
+    void send(const QString& url, const korvane7::Variable& variables, ReplyHandler handler,
+              bool post = false);
+    // Remembers `step` as the latest pending code and returns it, for the request to carry.
+    QString takeStep(const QString& step);
+    // Clears `nextStep` if it still names the step a finished request carried.
+    void releaseStep(const QString& step);
+
+    void requestCode(const QString& group, ReplyHandler handler);
+    void responsePopupCode(const korvane7::JsonReader& table);
+    void responseSkinCode(const korvane7::JsonReader& table);
+    void responseErrCode(const korvane7::JsonReader& table);
+    void responseLStudyCode(const korvane7::JsonReader& table);
+    void responseVersionCheck(const QString& serverVersion);
+    void responsePointTable(const korvane7::JsonReader& table);
+    void responseMain(const QString& reply, const QString& step);
+    void responseCheckDeckL(const QString& reply, const QString& step);
+    void responseLoadSettingState(const QString& reply);
+    void responseSetAim(const QString& step);
+    void responseMessage(const QString& reply);
+    void responseDeleteMessage(const QString& reply);
+
+    void runNextStep(const QString& step);
+};
+
+} // namespace zel

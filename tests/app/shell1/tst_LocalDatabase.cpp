@@ -1,0 +1,263 @@
+#include "app/ZelCtrl.h"
+#include "app/consts/ShopCMD.h"
+#include "app/consts/ZelCMD.h"
+#include "app/model/DBProxy.h"
+#include "app/model/db/SqlQuery.h"
+#include "app/model/vo/ShopItemData.h"
+#include "korvane7/system/LogCapture.h"
+#include "mvc/Facade.h"
+#include "runtime/services/QtSqlDatabase.h"
+#include "runtime/services/ScriptedSqlDatabase.h"
+#include "runtime/services/StorageFolder.h"
+#include "app/shell1/NoteRecorder.h"
+#include "support/ManualClockScope.h"
+#include "support/TempStorage.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QtTest>
+
+using namespace zel;
+using shell1test::NoteRecorder;
+
+namespace {
+
+const QStringList DB_NOTES{ZelCMD::INTRO_SHOP, ShopCMD::FIN_CHECK_TABLE, ShopCMD::FIN_SELECT_ITEM,
+                           ShopCMD::BIN_SELECT_ITEM, ShopCMD::FIN_SYNC_ITEM};
+
+ShopItemPtr item(const QString& idx, const QString& cate, const QString& name, const QString& ver = QStringLiteral("1")) {
+    auto it = ShopItemData::create();
+    it->idx = idx;
+    it->cateIdx = cate;
+    it->name = name;
+    it->ver = ver;
+    it->coin = 30;
+    it->isOff = true;
+    return it;
+}
+
+} // namespace
+
+class tst_LocalDatabase : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<zeltest::TempStorage> m_storage;
+    std::unique_ptr<zeltest::ManualClockScope> m_clock;
+    std::shared_ptr<NoteRecorder> m_notes;
+    std::shared_ptr<rt::ScriptedSqlDatabase> m_db;
+
+    // A proxy on a fresh run, its database opened through the scripted double.
+    std::shared_ptr<DBProxy> start() {
+        mvc::Facade::reset();
+        m_notes = NoteRecorder::install(DB_NOTES);
+        auto proxy = std::make_shared<DBProxy>();
+        mvc::Facade::instance().registerProxy(proxy);
+        m_db = std::make_shared<rt::ScriptedSqlDatabase>(std::make_shared<rt::QtSqlDatabase>());
+        auto db = m_db;
+        DBProxy::setDatabaseFactory([db] { return db; });
+        return proxy;
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_clock = std::make_unique<zeltest::ManualClockScope>();
+        m_storage = std::make_unique<zeltest::TempStorage>();
+        rt::StorageFolder::setRoot(m_storage->path());
+        ZelCtrl::resetForTests();
+    }
+    void cleanup() {
+        m_notes.reset();
+        mvc::Facade::reset();
+        DBProxy::setDatabaseFactory({});
+        m_db.reset();
+        rt::StorageFolder::setRoot({});
+        m_storage.reset();
+        m_clock.reset();
+    }
+
+    void firstRunCreatesTheFileAndStartsTheShopSync() {
+        auto proxy = start();
+        ZelCtrl::gi().lastLoginId = QStringLiteral("stale");
+        proxy->initDB();
+        QVERIFY(QFile::exists(m_storage->file(QStringLiteral("DB/Zelvarin.db"))));
+        QCOMPARE(ZelCtrl::gi().lastLoginId, QString());
+        QCOMPARE(m_notes->names, QStringList{ZelCMD::INTRO_SHOP});
+        QVERIFY(!m_notes->last(ZelCMD::INTRO_SHOP).hasBody());
+    }
+
+    void theNewestLoginIdIsOfferedAtTheNextStart() {
+        {
+            auto proxy = start();
+            proxy->initDB();
+            for (const char* id : {"A", "B", "A"}) proxy->insertIdLog(QString::fromLatin1(id));
+        }
+        auto proxy = start();
+        proxy->initDB();
+        QCOMPARE(ZelCtrl::gi().lastLoginId, QStringLiteral("A"));
+        const rt::SqlResult rows = m_db->exec(QStringLiteral("SELECT userId FROM idLog15 ORDER BY idx"));
+        QCOMPARE(rows.rows.size(), 3);
+    }
+
+    void aNewVersionStartsWithNewTables() {
+        {
+            auto proxy = start();
+            proxy->initDB();
+            proxy->insertIdLog(QStringLiteral("old"));
+        }
+        ZelCtrl::gi().dbVersion = QStringLiteral("1.6");
+        auto proxy = start();
+        proxy->initDB();
+        QCOMPARE(ZelCtrl::gi().lastLoginId, QString());
+        proxy->insertIdLog(QStringLiteral("new"));
+        QCOMPARE(m_db->exec(QStringLiteral("SELECT * FROM idLog16")).rows.size(), 1);
+        QCOMPARE(m_db->exec(QStringLiteral("SELECT * FROM idLog15")).rows.size(), 1);
+    }
+
+    void versionSuffix_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("plain") << "15" << "15";
+        QTest::newRow("dotted") << "1.5" << "15";
+        QTest::newRow("newer") << "1.6" << "16";
+        QTest::newRow("statement text keeps its digits") << "2; DROP TABLE x" << "2";
+        QTest::newRow("no digits") << "abc" << "15";
+        QTest::newRow("empty") << "" << "15";
+        QTest::newRow("too long") << "12345" << "15";
+    }
+    void versionSuffix() {
+        QFETCH(QString, version);
+        QFETCH(QString, suffix);
+        QCOMPARE(SqlQuery::versionSuffix(version), suffix);
+        QCOMPARE(SqlQuery::shopItemTable(version), QStringLiteral("ZelShopItemV8") + suffix);
+    }
+
+    void itemsAreStoredAndReadBackUnchanged() {
+        auto proxy = start();
+        proxy->initDB();
+        proxy->checkZelShopTable();
+        proxy->getItemTableList();
+        QCOMPARE(m_notes->names, (QStringList{ZelCMD::INTRO_SHOP, ShopCMD::FIN_CHECK_TABLE, ShopCMD::BIN_SELECT_ITEM}));
+
+        const QString awkward = QStringLiteral("it's \"name\", item, category; --");
+        proxy->insertItemTableList({item(QStringLiteral("7"), QStringLiteral("1"), awkward),
+                                    item(QStringLiteral("8"), QStringLiteral("4"), QStringLiteral("hat"))});
+        m_notes->clear();
+        proxy->getItemTableList();
+        QCOMPARE(m_notes->names, QStringList{ShopCMD::FIN_SELECT_ITEM});
+        const auto* rows = m_notes->last(ShopCMD::FIN_SELECT_ITEM).bodyAs<QJsonArray>();
+        QVERIFY(rows);
+        QCOMPARE(rows->size(), 2);
+        ShopItemData back;
+        back.setDataLocal(korvane7::JsonReader((*rows)[0]));
+        QCOMPARE(back.idx, QStringLiteral("7"));
+        QCOMPARE(back.cateIdx, QStringLiteral("1"));
+        QCOMPARE(back.name, awkward);
+        QCOMPARE(back.coin, 30);
+        QVERIFY(back.isOff);
+        QCOMPARE((*rows)[0].toObject().value(QStringLiteral("isOff")).toString(), QStringLiteral("Y"));
+        QCOMPARE((*rows)[0].toObject().value(QStringLiteral("idx")).toString(), QStringLiteral("1"));
+    }
+
+    void updatesRewriteOnlyChangedItems() {
+        auto proxy = start();
+        proxy->initDB();
+        proxy->checkZelShopTable();
+        proxy->insertItemTableList({item(QStringLiteral("7"), QStringLiteral("1"), QStringLiteral("cap")),
+                                    item(QStringLiteral("7"), QStringLiteral("2"), QStringLiteral("bag"))});
+
+        // Nothing changed: no statement, and the sync still ends.
+        const qsizetype before = m_db->statements().size();
+        m_notes->clear();
+        proxy->updateItemTableList({item(QStringLiteral("7"), QStringLiteral("1"), QStringLiteral("x"))});
+        QCOMPARE(m_db->statements().size(), before);
+        QCOMPARE(m_notes->names, QStringList{ShopCMD::FIN_SYNC_ITEM});
+        QCOMPARE(m_notes->last(ShopCMD::FIN_SYNC_ITEM).bodyOr<QString>({}), QStringLiteral("updateFin"));
+
+        auto changed = item(QStringLiteral("7"), QStringLiteral("1"), QStringLiteral("red cap"), QStringLiteral("2"));
+        changed->isVersionUp = true;
+        proxy->updateItemTableList({changed});
+        const auto rows = m_db->exec(QStringLiteral("SELECT name, ver FROM ZelShopItemV815 ORDER BY idx")).rows;
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].value(QStringLiteral("name")).toString(), QStringLiteral("red cap"));
+        QCOMPARE(rows[0].value(QStringLiteral("ver")).toString(), QStringLiteral("2"));
+        QCOMPARE(rows[1].value(QStringLiteral("name")).toString(), QStringLiteral("bag"));
+    }
+
+    void anEmptyInsertReportsOnlyForAnEmptyCache() {
+        // Without a shop proxy the cache is not flagged empty, so nothing is reported.
+        auto proxy = start();
+        proxy->initDB();
+        m_notes->clear();
+        proxy->insertItemTableList({});
+        QVERIFY(m_notes->names.isEmpty());
+    }
+
+    void aDamagedFileIsReplacedAndStartUpGoesOn() {
+        QDir(m_storage->path()).mkpath(QStringLiteral("DB"));
+        QFile file(m_storage->file(QStringLiteral("DB/Zelvarin.db")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, '\x5a'));
+        file.close();
+
+        auto proxy = start();
+        proxy->initDB();
+        QCOMPARE(ZelCtrl::gi().lastLoginId, QString());
+        QCOMPARE(m_notes->names, QStringList{ZelCMD::INTRO_SHOP});
+        proxy->insertIdLog(QStringLiteral("A"));
+        QCOMPARE(m_db->exec(QStringLiteral("SELECT * FROM idLog15")).rows.size(), 1);
+    }
+
+    // Failures are logged and the work ends as without a database: start-up and the sync go on.
+    void failures_data() {
+        QTest::addColumn<bool>("failOpen");
+        QTest::addColumn<QString>("failing");
+        QTest::newRow("open") << true << QString();
+        QTest::newRow("id table") << false << QStringLiteral("CREATE TABLE IF NOT EXISTS \"idLog");
+        QTest::newRow("id select") << false << QStringLiteral("SELECT * FROM \"idLog");
+    }
+    void failures() {
+        QFETCH(bool, failOpen);
+        QFETCH(QString, failing);
+        auto proxy = start();
+        {
+            auto seed = std::make_shared<rt::QtSqlDatabase>();
+            QVERIFY(seed->open(QStringLiteral("DB/Zelvarin.db")).ok);
+            QVERIFY(seed->exec(SqlQuery::CREATE_ID_LOG_TABLE(QStringLiteral("15")).text).ok);
+            QVERIFY(seed->exec(QStringLiteral("INSERT INTO idLog15 (userId) VALUES ('kept')")).ok);
+            seed->close();
+        }
+        m_db->failOpen(failOpen);
+        if (!failing.isEmpty()) m_db->failNext(1, failing);
+        korvane7::LogCapture log;
+        proxy->initDB();
+        QCOMPARE(ZelCtrl::gi().lastLoginId, QString());
+        QCOMPARE(m_notes->names, QStringList{ZelCMD::INTRO_SHOP});
+        QVERIFY(!log.linesWith(QStringLiteral("SQL ERROR")).isEmpty());
+        QVERIFY(!log.linesWith(QStringLiteral("Last work: ")).isEmpty());
+    }
+
+    void theItemSyncGoesOnWithoutItsTable() {
+        auto proxy = start();
+        m_db->failOpen(true);
+        proxy->initDB();
+        m_notes->clear();
+        proxy->checkZelShopTable();
+        proxy->getItemTableList();
+        proxy->updateItemTableList({item(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("a"))});
+        QCOMPARE(m_notes->names,
+                 (QStringList{ShopCMD::FIN_CHECK_TABLE, ShopCMD::BIN_SELECT_ITEM, ShopCMD::FIN_SYNC_ITEM}));
+    }
+
+    void theStudyInfoBufferKeepsTheNewestEntries() {
+        auto proxy = start();
+        for (uint i = 0; i < DBProxy::STUDY_INFO_CAP + 5; ++i) proxy->saveStudyWord(i, i % 2 == 0, false);
+        QCOMPARE(proxy->wIdxList().size(), DBProxy::STUDY_INFO_CAP);
+        QCOMPARE(proxy->wIdxList().first(), 5u);
+        QCOMPARE(proxy->isLsList().size(), DBProxy::STUDY_INFO_CAP);
+        QCOMPARE(proxy->dayList().first(), QStringLiteral("05"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_LocalDatabase)
+#include "tst_LocalDatabase.moc"
