@@ -1,0 +1,59 @@
+#include "runtime/display/DropShadowFilter.h"
+
+#include "runtime/display/GlowFilter.h"
+
+#include <QPainter>
+#include <QtMath>
+#include <cmath>
+
+namespace rt {
+
+DropShadowFilter::DropShadowFilter(double distance, double angle, quint32 color, double alpha, double blurX,
+                                   double blurY, double strength, int quality, bool inner, bool knockout,
+                                   bool hideObject)
+    : distance(distance), angle(angle), color(color), alpha(alpha), blurX(blurX), blurY(blurY), strength(strength),
+      quality(quality), inner(inner), knockout(knockout), hideObject(hideObject) {}
+
+QMarginsF DropShadowFilter::margins(double scale) const {
+    if (inner) return {};
+    const double q = std::max(1, quality);
+    const double dx = std::abs(distance * std::cos(qDegreesToRadians(angle))) * scale;
+    const double dy = std::abs(distance * std::sin(qDegreesToRadians(angle))) * scale;
+    return QMarginsF(blurX * scale * q + dx, blurY * scale * q + dy, blurX * scale * q + dx, blurY * scale * q + dy);
+}
+
+void DropShadowFilter::apply(QImage& layer, double scale) const {
+    // The shadow is the outer glow of the silhouette, moved by the distance along the angle.
+    QImage shadow = layer;
+    GlowFilter(color, alpha, blurX, blurY, strength, quality, inner, true).apply(shadow, scale);
+    if (!inner) {
+        // Outer knockout removed the shape; take the full halo instead by glowing a copy.
+        shadow = layer;
+        GlowFilter(color, alpha, blurX, blurY, strength, quality, false, false).apply(shadow, scale);
+        // Keep only the colour: repaint the silhouette's area in the glow colour.
+        QPainter tint(&shadow);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(shadow.rect(), QColor::fromRgb(QRgb(color & 0xFFFFFF)));
+    }
+    const QPointF offset(distance * std::cos(qDegreesToRadians(angle)) * scale,
+                         distance * std::sin(qDegreesToRadians(angle)) * scale);
+    QImage out(layer.size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    if (inner) {
+        if (!hideObject && !knockout) p.drawImage(0, 0, layer);
+        p.drawImage(offset, shadow);
+    } else {
+        p.drawImage(offset, shadow);
+        if (knockout) {
+            p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+            p.drawImage(0, 0, layer);
+        } else if (!hideObject) {
+            p.drawImage(0, 0, layer);
+        }
+    }
+    p.end();
+    layer = out;
+}
+
+} // namespace rt

@@ -1,0 +1,403 @@
+#include "runtime/display/SymbolLibrary.h"
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/SimpleButton.h"
+#include "runtime/display/SymbolError.h"
+#include "runtime/display/TextField.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPainterPath>
+
+namespace rt {
+
+namespace {
+
+constexpr int MAX_NESTING = 24;
+
+// Reads one JSON object with error messages that name the file and the field.
+class Reader {
+public:
+    Reader(const QJsonObject& o, QString file, QString path) : m_o(o), m_file(std::move(file)), m_path(std::move(path)) {}
+
+    [[noreturn]] void fail(const QString& field, const QString& what) const {
+        throw SymbolError(QStringLiteral("%1: %2%3: %4").arg(m_file, m_path, field.isEmpty() ? QString() : "." + field, what));
+    }
+    bool has(const QString& k) const { return m_o.contains(k); }
+    double number(const QString& k, double fallback) const {
+        if (!m_o.contains(k)) return fallback;
+        if (!m_o.value(k).isDouble()) fail(k, QStringLiteral("expected a number"));
+        return m_o.value(k).toDouble();
+    }
+    double required(const QString& k) const {
+        if (!m_o.contains(k)) fail(k, QStringLiteral("missing"));
+        return number(k, 0);
+    }
+    bool boolean(const QString& k, bool fallback) const {
+        if (!m_o.contains(k)) return fallback;
+        if (!m_o.value(k).isBool()) fail(k, QStringLiteral("expected true or false"));
+        return m_o.value(k).toBool();
+    }
+    QString string(const QString& k, const QString& fallback = {}) const {
+        if (!m_o.contains(k)) return fallback;
+        if (!m_o.value(k).isString()) fail(k, QStringLiteral("expected a text"));
+        return m_o.value(k).toString();
+    }
+    quint32 color(const QString& k, quint32 fallback) const {
+        if (!m_o.contains(k)) return fallback;
+        const QString s = string(k);
+        bool ok = false;
+        const uint v = s.mid(1).toUInt(&ok, 16);
+        if (!s.startsWith('#') || s.size() != 7 || !ok) fail(k, QStringLiteral("expected a colour like \"#RRGGBB\""));
+        return v;
+    }
+    QJsonArray array(const QString& k) const {
+        if (!m_o.contains(k)) return {};
+        if (!m_o.value(k).isArray()) fail(k, QStringLiteral("expected a list"));
+        return m_o.value(k).toArray();
+    }
+    QJsonObject object(const QString& k) const {
+        if (!m_o.contains(k)) return {};
+        if (!m_o.value(k).isObject()) fail(k, QStringLiteral("expected an object"));
+        return m_o.value(k).toObject();
+    }
+    QPointF point(const QString& k) const {
+        const QJsonArray a = array(k);
+        if (a.isEmpty()) return {};
+        if (a.size() != 2 || !a[0].isDouble() || !a[1].isDouble()) fail(k, QStringLiteral("expected [x, y]"));
+        return {a[0].toDouble(), a[1].toDouble()};
+    }
+    Reader sub(const QJsonObject& o, const QString& field) const { return Reader(o, m_file, m_path + "." + field); }
+    const QString& file() const { return m_file; }
+    const QString& path() const { return m_path; }
+    QJsonObject raw() const { return m_o; }
+
+private:
+    QJsonObject m_o;
+    QString m_file;
+    QString m_path;
+};
+
+QPainterPath parsePath(const Reader& r, const QString& d) {
+    QPainterPath path;
+    const QStringList tokens = QString(d).replace(',', ' ').split(' ', Qt::SkipEmptyParts);
+    int i = 0;
+    auto num = [&]() {
+        bool ok = false;
+        const double v = i < tokens.size() ? tokens[i++].toDouble(&ok) : 0;
+        if (!ok) r.fail(QStringLiteral("d"), QStringLiteral("bad number in path"));
+        return v;
+    };
+    while (i < tokens.size()) {
+        const QString cmd = tokens[i++];
+        if (cmd == "M") { const double x = num(); path.moveTo(x, num()); }
+        else if (cmd == "L") { const double x = num(); path.lineTo(x, num()); }
+        else if (cmd == "Q") { const double a = num(), b = num(), c = num(); path.quadTo(a, b, c, num()); }
+        else if (cmd == "C") { const double a = num(), b = num(), c = num(), e = num(), f = num(); path.cubicTo(a, b, c, e, f, num()); }
+        else if (cmd == "Z") path.closeSubpath();
+        else r.fail(QStringLiteral("d"), QStringLiteral("unknown path command \"%1\" (M, L, Q, C, Z)").arg(cmd));
+    }
+    return path;
+}
+
+class Builder {
+public:
+    explicit Builder(const QHash<QString, SymbolLibrary::Entry>& symbols) : m_symbols(symbols) {}
+
+    DisplayObjectPtr symbol(const QString& className, int depth) {
+        auto it = m_symbols.find(className);
+        if (it == m_symbols.end()) return nullptr;
+        Reader r(it->spec, it->file, "symbols." + className);
+        const QString base = r.string("base", "container");
+        DisplayObjectPtr made;
+        if (base == "container") made = std::make_shared<Sprite>();
+        else if (base == "clip") made = std::make_shared<MovieClip>();
+        else if (base == "button") made = std::make_shared<SimpleButton>();
+        else r.fail("base", "expected \"container\", \"clip\" or \"button\"");
+        fill(*made, r, depth);
+        return made;
+    }
+
+    void fill(DisplayObject& target, const Reader& r, int depth) {
+        if (depth > MAX_NESTING) r.fail("", "symbols nest too deep (a symbol contains itself?)");
+        const QPointF reg = r.point("registration");
+        if (auto* button = dynamic_cast<SimpleButton*>(&target)) {
+            const Reader faces = r.sub(r.object("faces"), "faces");
+            auto face = [&](const QString& k) -> DisplayObjectPtr {
+                if (!faces.has(k)) return nullptr;
+                auto holder = std::make_shared<Sprite>();
+                holder->setName(k);
+                children(*holder, nullptr, faces, k, reg, depth);
+                return holder;
+            };
+            auto up = face("up");
+            if (!up) faces.fail("up", "missing (a button needs at least its up face)");
+            auto over = face("over"), down = face("down"), hit = face("hit");
+            button->setUpState(up);
+            button->setOverState(over ? over : up);
+            button->setDownState(down ? down : (over ? over : up));
+            button->setHitTestState(hit ? hit : up);
+            return;
+        }
+        auto* container = dynamic_cast<DisplayObjectContainer*>(&target);
+        if (!container) return;
+        auto* clip = dynamic_cast<MovieClip*>(&target);
+        if (clip) {
+            clip->setTotalFrames(int(r.number("frames", 1)));
+            const QJsonObject labels = r.object("labels");
+            for (auto it = labels.begin(); it != labels.end(); ++it) {
+                if (!it.value().isDouble()) r.fail("labels." + it.key(), "expected a frame number");
+                clip->addFrameLabel(it.key(), it.value().toInt());
+            }
+        } else if (r.has("frames") || r.has("labels")) {
+            r.fail("frames", "only a \"clip\" has frames");
+        }
+        children(*container, clip, r, "children", reg, depth);
+        if (clip && r.boolean("playing", false)) clip->play();
+    }
+
+private:
+    void children(DisplayObjectContainer& into, MovieClip* clip, const Reader& r, const QString& field, QPointF reg, int depth) {
+        const QJsonArray list = r.array(field);
+        std::vector<std::pair<DisplayObjectPtr, QString>> masks;
+        for (int i = 0; i < list.size(); ++i) {
+            const QString where = QStringLiteral("%1[%2]").arg(field).arg(i);
+            if (!list[i].isObject()) r.fail(where, "expected an object");
+            const Reader c = r.sub(list[i].toObject(), where);
+            DisplayObjectPtr child = build(c, depth);
+            child->setPosition(child->x() - reg.x(), child->y() - reg.y());
+            const QJsonArray span = c.array("frames");
+            if (!span.isEmpty()) {
+                if (!clip) c.fail("frames", "only children of a \"clip\" have frames");
+                if (span.size() != 2 || !span[0].isDouble() || !span[1].isDouble()) c.fail("frames", "expected [first, last]");
+                clip->addTimelineChild(child, span[0].toInt(), span[1].toInt());
+            } else if (clip) {
+                clip->addTimelineChild(child, 1, INT_MAX);
+            } else {
+                into.addChild(child);
+            }
+            if (c.has("mask")) masks.emplace_back(child, c.string("mask"));
+        }
+        for (const auto& [child, maskName] : masks) {
+            DisplayObjectPtr m = into.getChildByName(maskName);
+            if (!m) r.fail(field, QStringLiteral("mask \"%1\" is not a sibling").arg(maskName));
+            child->setMask(m);
+        }
+    }
+
+    void stroke(Graphics& g, const Reader& c) {
+        const QJsonObject s = c.object("stroke");
+        if (s.isEmpty()) return;
+        const Reader sr = c.sub(s, "stroke");
+        g.lineStyle(sr.number("width", 1), sr.color("color", 0), sr.number("alpha", 1));
+    }
+
+    DisplayObjectPtr build(const Reader& c, int depth) {
+        const QString kind = c.string("kind");
+        DisplayObjectPtr o;
+        auto shape = [&]() {
+            auto s = std::make_shared<Shape>();
+            stroke(s->graphics(), c);
+            if (c.has("fill") || kind != "line") s->graphics().beginFill(c.color("fill", 0x000000), c.number("fillAlpha", c.has("fill") ? 1 : 0));
+            return s;
+        };
+        if (kind == "rect") {
+            auto s = shape();
+            s->graphics().drawRect(0, 0, c.required("w"), c.required("h"));
+            o = s;
+        } else if (kind == "roundRect") {
+            auto s = shape();
+            const double r = c.number("radius", 10);
+            s->graphics().drawRoundRect(0, 0, c.required("w"), c.required("h"), r * 2, r * 2);
+            o = s;
+        } else if (kind == "circle") {
+            auto s = shape();
+            s->graphics().drawCircle(0, 0, c.required("r"));
+            o = s;
+        } else if (kind == "ellipse") {
+            auto s = shape();
+            s->graphics().drawEllipse(0, 0, c.required("w"), c.required("h"));
+            o = s;
+        } else if (kind == "line") {
+            auto s = std::make_shared<Shape>();
+            if (!c.has("stroke")) c.fail("stroke", "missing (a line needs a stroke)");
+            stroke(s->graphics(), c);
+            const QPointF to = c.point("to");
+            s->graphics().moveTo(0, 0);
+            s->graphics().lineTo(to.x(), to.y());
+            o = s;
+        } else if (kind == "path") {
+            auto s = shape();
+            s->graphics().drawPath(parsePath(c, c.string("d")));
+            o = s;
+        } else if (kind == "image") {
+            const QString src = c.string("src");
+            QImage image(src);
+            if (image.isNull()) c.fail("src", QStringLiteral("no image at \"%1\"").arg(src));
+            o = std::make_shared<Bitmap>(image, c.boolean("smoothing", true));
+        } else if (kind == "text") {
+            o = text(c);
+        } else if (kind == "symbol") {
+            const QString name = c.string("symbol");
+            o = symbol(name, depth + 1);
+            if (!o) c.fail("symbol", QStringLiteral("no symbol named \"%1\"").arg(name));
+            if (c.has("frame")) {
+                auto* clip = dynamic_cast<MovieClip*>(o.get());
+                if (!clip) c.fail("frame", "only a clip symbol has frames");
+                clip->gotoAndStop(int(c.number("frame", 1)));
+            }
+        } else if (kind == "container") {
+            auto s = std::make_shared<Sprite>();
+            fill(*s, c, depth + 1);
+            o = s;
+        } else {
+            c.fail("kind", "expected rect, roundRect, circle, ellipse, line, path, image, text, symbol or container");
+        }
+        o->setName(c.string("name"));
+        o->setPosition(c.number("x", 0), c.number("y", 0));
+        o->setScaleX(c.number("scaleX", c.number("scale", 1)));
+        o->setScaleY(c.number("scaleY", c.number("scale", 1)));
+        o->setRotation(c.number("rotation", 0));
+        o->setAlpha(c.number("alpha", 1));
+        o->setVisible(c.boolean("visible", true));
+        if (auto* io = dynamic_cast<InteractiveObject*>(o.get())) io->setMouseEnabled(c.boolean("mouseEnabled", io->mouseEnabled()));
+        if (auto* ct = dynamic_cast<DisplayObjectContainer*>(o.get())) ct->setMouseChildren(c.boolean("mouseChildren", true));
+        if (auto* sp = dynamic_cast<Sprite*>(o.get())) sp->setButtonMode(c.boolean("buttonMode", false));
+        return o;
+    }
+
+    DisplayObjectPtr text(const Reader& c) {
+        auto tf = std::make_shared<TextField>();
+        const Reader f = c.sub(c.object("format"), "format");
+        TextFormat fmt;
+        if (f.has("font")) fmt.font = f.string("font");
+        if (f.has("size")) fmt.size = f.number("size", 12);
+        if (f.has("color")) fmt.color = f.color("color", 0);
+        if (f.has("bold")) fmt.bold = f.boolean("bold", false);
+        if (f.has("italic")) fmt.italic = f.boolean("italic", false);
+        if (f.has("letterSpacing")) fmt.letterSpacing = f.number("letterSpacing", 0);
+        if (f.has("leading")) fmt.leading = f.number("leading", 0);
+        if (f.has("align")) {
+            const QString a = f.string("align");
+            if (a == "left") fmt.align = TextFormat::Align::Left;
+            else if (a == "center") fmt.align = TextFormat::Align::Center;
+            else if (a == "right") fmt.align = TextFormat::Align::Right;
+            else f.fail("align", "expected left, center or right");
+        }
+        tf->setDefaultTextFormat(fmt);
+        tf->setWidth(c.required("w"));
+        tf->setHeight(c.required("h"));
+        tf->setMultiline(c.boolean("multiline", false));
+        tf->setWordWrap(c.boolean("wordWrap", false));
+        tf->setSelectable(c.boolean("selectable", false));
+        tf->setDisplayAsPassword(c.boolean("password", false));
+        tf->setMaxChars(int(c.number("maxChars", 0)));
+        tf->setRestrict(c.string("restrict"));
+        if (c.boolean("input", false)) tf->setType(TextField::Type::Input);
+        const QString autoSize = c.string("autoSize", "none");
+        if (autoSize == "left") tf->setAutoSize(TextField::AutoSize::Left);
+        else if (autoSize == "center") tf->setAutoSize(TextField::AutoSize::Center);
+        else if (autoSize == "right") tf->setAutoSize(TextField::AutoSize::Right);
+        else if (autoSize != "none") c.fail("autoSize", "expected none, left, center or right");
+        tf->setText(c.string("text"));
+        return tf;
+    }
+
+    const QHash<QString, SymbolLibrary::Entry>& m_symbols;
+};
+
+} // namespace
+
+SymbolLibrary& SymbolLibrary::instance() {
+    static SymbolLibrary library;
+    return library;
+}
+
+void SymbolLibrary::clear() {
+    m_symbols.clear();
+    m_loadedAll = false;
+}
+
+void SymbolLibrary::loadAll() {
+    if (m_loadedAll) return;
+    m_loadedAll = true;
+    const QDir dir(QStringLiteral(":/symbols"));
+    for (const QString& name : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+        loadFile(dir.filePath(name));
+    }
+}
+
+void SymbolLibrary::loadFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) throw SymbolError(QStringLiteral("%1: cannot be read").arg(path));
+    loadJson(file.readAll(), path);
+}
+
+void SymbolLibrary::loadJson(const QByteArray& json, const QString& fileName) {
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw SymbolError(QStringLiteral("%1: not JSON (%2 at byte %3)").arg(fileName, error.errorString()).arg(error.offset));
+    if (!doc.isObject() || !doc.object().value(QStringLiteral("symbols")).isObject())
+        throw SymbolError(QStringLiteral("%1: symbols: missing (the file holds {\"symbols\": {...}})").arg(fileName));
+    const QJsonObject symbols = doc.object().value(QStringLiteral("symbols")).toObject();
+    QStringList added;
+    for (auto it = symbols.begin(); it != symbols.end(); ++it) {
+        if (!it.value().isObject()) throw SymbolError(QStringLiteral("%1: symbols.%2: expected an object").arg(fileName, it.key()));
+        if (m_symbols.contains(it.key()) && m_symbols.value(it.key()).file != fileName)
+            throw SymbolError(QStringLiteral("%1: symbols.%2: already defined in %3").arg(fileName, it.key(), m_symbols.value(it.key()).file));
+        m_symbols.insert(it.key(), Entry{it.value().toObject(), fileName});
+        added.append(it.key());
+    }
+    // Nested symbols may live in files loaded later; a missing one is reported when its user is
+    // created. Everything else is checked now.
+    for (const QString& name : added) check(name);
+}
+
+void SymbolLibrary::check(const QString& className) {
+    try {
+        Builder(m_symbols).symbol(className, 0);
+    } catch (const SymbolError& e) {
+        const QString message = QString::fromStdString(e.what());
+        // Forgive only a nested symbol that a later file may still bring.
+        if (!message.contains(QLatin1String("no symbol named"))) {
+            m_symbols.remove(className);
+            throw;
+        }
+    }
+}
+
+DisplayObjectPtr SymbolLibrary::create(const QString& className) {
+    if (!m_symbols.contains(className)) {
+        qWarning() << "SymbolLibrary: no symbol named" << className;
+        return nullptr;
+    }
+    try {
+        return Builder(m_symbols).symbol(className, 0);
+    } catch (const SymbolError& e) {
+        qWarning() << "SymbolLibrary:" << e.what();
+        return nullptr;
+    }
+}
+
+bool SymbolLibrary::populate(DisplayObjectContainer& target, const QString& className) {
+    auto it = m_symbols.find(className);
+    if (it == m_symbols.end()) {
+        qWarning() << "SymbolLibrary: no symbol named" << className;
+        return false;
+    }
+    try {
+        Builder(m_symbols).fill(target, Reader(it->spec, it->file, "symbols." + className), 0);
+        return true;
+    } catch (const SymbolError& e) {
+        qWarning() << "SymbolLibrary:" << e.what();
+        return false;
+    }
+}
+
+} // namespace rt

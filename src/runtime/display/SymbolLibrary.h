@@ -1,0 +1,58 @@
+#pragma once
+
+#include "runtime/display/DisplayObject.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QString>
+
+namespace rt {
+
+class DisplayObjectContainer;
+
+// The drawn symbols of the app, kept as data (assets/symbols/*.json, compiled in at ":/symbols/";
+// the format is described in docs/symbols.md). A symbol is built by class name into a fresh tree:
+// a Sprite ("container"), a MovieClip ("clip", frames and labels) or a SimpleButton ("button").
+//
+// Every file is checked when it is loaded, each symbol by building it once: a malformed file throws
+// SymbolError naming the file and the field (the app loads all symbols at start-up, so a bad file
+// stops it there, never later on a screen).
+class SymbolLibrary {
+public:
+    static SymbolLibrary& instance();
+
+    // Loads every ":/symbols/*.json" (once). Throws SymbolError.
+    void loadAll();
+    // Loads one file or one document; `fileName` names it in errors. Throws SymbolError.
+    void loadFile(const QString& path);
+    void loadJson(const QByteArray& json, const QString& fileName);
+
+    bool has(const QString& className) const { return m_symbols.contains(className); }
+    QStringList classNames() const { return m_symbols.keys(); }
+    // A new tree of the symbol; null (with a warning) for an unknown class name.
+    DisplayObjectPtr create(const QString& className);
+    template <class T>
+    std::shared_ptr<T> createAs(const QString& className) {
+        return std::dynamic_pointer_cast<T>(create(className));
+    }
+    // Builds the symbol's children (and, for a MovieClip target, its frames) into an existing
+    // container, so a view class can stand on a symbol. Returns false for an unknown class name.
+    bool populate(DisplayObjectContainer& target, const QString& className);
+
+    // Forgets every symbol (tests).
+    void clear();
+
+    struct Entry {
+        QJsonObject spec;
+        QString file;
+    };
+
+private:
+    SymbolLibrary() = default;
+    void check(const QString& className);
+
+    QHash<QString, Entry> m_symbols;
+    bool m_loadedAll = false;
+};
+
+} // namespace rt

@@ -1,0 +1,103 @@
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/SimpleButton.h"
+#include "runtime/display/SymbolError.h"
+#include "runtime/display/SymbolLibrary.h"
+#include "runtime/display/TextField.h"
+
+#include <QtTest>
+
+using namespace rt;
+
+class TestSymbolLibrary : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void sharedPrimitivesBuild();
+    void registrationPointCentresTheButton();
+    void nestedSymbolsAndMasks();
+    void malformedFilesFailWithFileAndField_data();
+    void malformedFilesFailWithFileAndField();
+    void unknownClassGivesNull();
+};
+
+void TestSymbolLibrary::sharedPrimitivesBuild() {
+    auto& lib = SymbolLibrary::instance();
+    lib.loadAll();
+    auto check = lib.createAs<MovieClip>("CheckClip");
+    QVERIFY(check);
+    QCOMPARE(check->totalFrames(), 2);
+    QVERIFY(!check->getChildByName("check"));
+    check->gotoAndStop("on");
+    QVERIFY(check->getChildByName("check"));
+    auto round = lib.createAs<MovieClip>("RoundButton");
+    auto tf = round->getChildAs<TextField>("tf");
+    QCOMPARE(tf->text(), QString("확인"));
+    QVERIFY(!tf->mouseEnabled());
+    QCOMPARE(*tf->defaultTextFormat().color, 0xFFFFFFu);
+    auto button = lib.createAs<SimpleButton>("TextButton");
+    QVERIFY(button && button->hitTestState() && button->overState() == button->upState());
+    // Every create is a new tree.
+    QVERIFY(lib.create("Panel") != lib.create("Panel"));
+}
+
+void TestSymbolLibrary::registrationPointCentresTheButton() {
+    auto round = SymbolLibrary::instance().createAs<MovieClip>("RoundButton");
+    round->setPosition(375, 600);
+    QCOMPARE(round->getBounds(nullptr), QRectF(255, 555, 240, 90));
+    round->setScale(0.9); // a press shrinks it about its middle
+    QCOMPARE(round->getBounds(nullptr).center(), QPointF(375, 600));
+}
+
+void TestSymbolLibrary::nestedSymbolsAndMasks() {
+    auto& lib = SymbolLibrary::instance();
+    lib.loadJson(R"({"symbols": {"TestList": {"children": [
+        {"kind": "rect", "name": "viewMask", "w": 100, "h": 50, "fill": "#000000"},
+        {"kind": "container", "name": "content", "mask": "viewMask", "children": [
+            {"kind": "symbol", "name": "c1", "symbol": "CheckClip", "frame": 2, "y": 30}]}]}}})",
+                 "test-list.json");
+    auto list = lib.createAs<Sprite>("TestList");
+    auto content = list->getChildAs<Sprite>("content");
+    QCOMPARE(content->mask(), list->getChildByName("viewMask"));
+    auto c1 = content->getChildAs<MovieClip>("c1");
+    QCOMPARE(c1->currentFrame(), 2);
+    QCOMPARE(c1->y(), 30.0);
+}
+
+void TestSymbolLibrary::malformedFilesFailWithFileAndField_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not json") << QByteArray("{oops") << "bad.json: not JSON";
+    QTest::newRow("no symbols") << QByteArray("{}") << "bad.json: symbols: missing";
+    QTest::newRow("bad colour") << QByteArray(R"({"symbols":{"B":{"children":[{"kind":"rect","w":1,"h":1,"fill":"red"}]}}})")
+                                << "bad.json: symbols.B.children[0].fill: expected a colour";
+    QTest::newRow("missing size") << QByteArray(R"({"symbols":{"B":{"children":[{"kind":"text","w":10}]}}})")
+                                  << "bad.json: symbols.B.children[0].h: missing";
+    QTest::newRow("unknown kind") << QByteArray(R"({"symbols":{"B":{"children":[{"kind":"star"}]}}})")
+                                  << "bad.json: symbols.B.children[0].kind: expected rect";
+    QTest::newRow("bad base") << QByteArray(R"({"symbols":{"B":{"base":"widget"}}})") << "bad.json: symbols.B.base";
+    QTest::newRow("button without up") << QByteArray(R"({"symbols":{"B":{"base":"button","faces":{}}}})")
+                                       << "bad.json: symbols.B.faces.up: missing";
+    QTest::newRow("self nesting") << QByteArray(R"({"symbols":{"B":{"children":[{"kind":"symbol","symbol":"B"}]}}})")
+                                  << "too deep";
+    QTest::newRow("frames outside a clip") << QByteArray(R"({"symbols":{"B":{"children":[{"kind":"rect","w":1,"h":1,"frames":[1,2]}]}}})")
+                                           << "children[0].frames: only children of a \"clip\"";
+}
+
+void TestSymbolLibrary::malformedFilesFailWithFileAndField() {
+    QFETCH(QByteArray, json);
+    QFETCH(QString, message);
+    try {
+        SymbolLibrary::instance().loadJson(json, "bad.json");
+        QFAIL("no error");
+    } catch (const SymbolError& e) {
+        QVERIFY2(QString(e.what()).contains(message), e.what());
+    }
+    QVERIFY(!SymbolLibrary::instance().has("B"));
+}
+
+void TestSymbolLibrary::unknownClassGivesNull() {
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no symbol named"));
+    QVERIFY(!SymbolLibrary::instance().create("NoSuchSymbol"));
+}
+
+QTEST_MAIN(TestSymbolLibrary)
+#include "tst_SymbolLibrary.moc"
