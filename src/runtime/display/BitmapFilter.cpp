@@ -1,5 +1,6 @@
 #include "runtime/display/BitmapFilter.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -44,6 +45,31 @@ void BitmapFilter::blur(QImage& image, double radiusX, double radiusY, int passe
         if (rx > 0) for (int y = 0; y < h; ++y) boxLine(bits + y * stride, w, 1, rx, scratch);
         if (ry > 0) for (int x = 0; x < w; ++x) boxLine(bits + x, h, stride, ry, scratch);
     }
+}
+
+// The silhouette of the layer's alpha in one colour, blurred and strengthened.
+QImage BitmapFilter::silhouette(const QImage& layer, quint32 color, double alpha, double blurX, double blurY, double strength,
+            int quality, bool inverse) {
+    QImage mask(layer.size(), QImage::Format_ARGB32_Premultiplied);
+    const int r = int((color >> 16) & 0xFF), g = int((color >> 8) & 0xFF), b = int(color & 0xFF);
+    for (int y = 0; y < layer.height(); ++y) {
+        const auto* src = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+        auto* dst = reinterpret_cast<QRgb*>(mask.scanLine(y));
+        for (int x = 0; x < layer.width(); ++x) {
+            const int a = inverse ? 255 - qAlpha(src[x]) : qAlpha(src[x]);
+            dst[x] = qRgba(r * a / 255, g * a / 255, b * a / 255, a);
+        }
+    }
+    blur(mask, blurX / 2, blurY / 2, std::max(1, quality));
+    const double k = std::max(0.0, strength) * std::clamp(alpha, 0.0, 1.0);
+    for (int y = 0; y < mask.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(mask.scanLine(y));
+        for (int x = 0; x < mask.width(); ++x) {
+            const int a = std::min(255, int(qAlpha(line[x]) * k + 0.5));
+            line[x] = qRgba(r * a / 255, g * a / 255, b * a / 255, a);
+        }
+    }
+    return mask;
 }
 
 } // namespace rt

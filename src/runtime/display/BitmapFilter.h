@@ -17,6 +17,9 @@ public:
 
     // Shared helper: a box blur run `passes` times (3 comes close to a Gaussian), radii in pixels.
     static void blur(QImage& image, double radiusX, double radiusY, int passes);
+    // The layer's alpha (or its inverse) in one colour, blurred, times strength and alpha.
+    static QImage silhouette(const QImage& layer, quint32 color, double alpha, double blurX, double blurY,
+                             double strength, int quality, bool inverse);
 };
 
 } // namespace rt

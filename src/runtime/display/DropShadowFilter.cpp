@@ -1,7 +1,5 @@
 #include "runtime/display/DropShadowFilter.h"
 
-#include "runtime/display/GlowFilter.h"
-
 #include <QPainter>
 #include <QtMath>
 #include <cmath>
@@ -23,18 +21,8 @@ QMarginsF DropShadowFilter::margins(double scale) const {
 }
 
 void DropShadowFilter::apply(QImage& layer, double scale) const {
-    // The shadow is the outer glow of the silhouette, moved by the distance along the angle.
-    QImage shadow = layer;
-    GlowFilter(color, alpha, blurX, blurY, strength, quality, inner, true).apply(shadow, scale);
-    if (!inner) {
-        // Outer knockout removed the shape; take the full halo instead by glowing a copy.
-        shadow = layer;
-        GlowFilter(color, alpha, blurX, blurY, strength, quality, false, false).apply(shadow, scale);
-        // Keep only the colour: repaint the silhouette's area in the glow colour.
-        QPainter tint(&shadow);
-        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        tint.fillRect(shadow.rect(), QColor::fromRgb(QRgb(color & 0xFFFFFF)));
-    }
+    // The shadow is the blurred silhouette (inside: of the outside), moved along the angle.
+    QImage shadow = silhouette(layer, color, alpha, blurX * scale, blurY * scale, strength, quality, inner);
     const QPointF offset(distance * std::cos(qDegreesToRadians(angle)) * scale,
                          distance * std::sin(qDegreesToRadians(angle)) * scale);
     QImage out(layer.size(), QImage::Format_ARGB32_Premultiplied);
@@ -42,6 +30,7 @@ void DropShadowFilter::apply(QImage& layer, double scale) const {
     QPainter p(&out);
     if (inner) {
         if (!hideObject && !knockout) p.drawImage(0, 0, layer);
+        p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
         p.drawImage(offset, shadow);
     } else {
         p.drawImage(offset, shadow);

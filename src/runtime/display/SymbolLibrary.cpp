@@ -154,8 +154,9 @@ public:
                 if (!it.value().isDouble()) r.fail("labels." + it.key(), "expected a frame number");
                 clip->addFrameLabel(it.key(), it.value().toInt());
             }
-        } else if (r.has("frames") || r.has("labels")) {
-            r.fail("frames", "only a \"clip\" has frames");
+        } else if (r.has("labels") || (r.has("frames") && !r.raw().value("frames").isArray())) {
+            // (a frames list [first, last] on a nested container is its span in the parent clip)
+            r.fail(r.has("labels") ? "labels" : "frames", "only a \"clip\" has frames");
         }
         children(*container, clip, r, "children", reg, depth);
         if (clip && r.boolean("playing", false)) clip->play();

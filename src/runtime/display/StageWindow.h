@@ -1,0 +1,61 @@
+#pragma once
+
+#include "runtime/core/Trackable.h"
+#include "runtime/display/Stage.h"
+
+#include <QTransform>
+#include <QWidget>
+
+namespace rt {
+
+// The real window of a run: shows the stage scaled to the window (exact fit in the phone form:
+// stretched to fill it), redraws on the frame tick when something changed, and turns Qt input
+// into stage input (mouse as touch in the phone form, keys with their codes, wheel notches,
+// input-method composition for the focused field).
+//
+// Native widgets (the text-input fields laid over the stage) go into overlayLayer(): a child layer
+// over the whole stage that takes the pointer only where it has visible children. Place them with
+// stageToWindow(); stageTransformChanged() tells when it moved (resize).
+class StageWindow : public QWidget {
+    Q_OBJECT
+public:
+    enum class Form { Phone, Desktop };
+
+    explicit StageWindow(StagePtr stage, Form form = Form::Phone, QWidget* parent = nullptr);
+    ~StageWindow() override;
+
+    const StagePtr& stage() const { return m_stage; }
+    Form form() const { return m_form; }
+    QTransform stageToWindow() const;
+    QPointF windowToStage(QPointF p) const;
+    QWidget* overlayLayer() const { return m_overlay; }
+
+Q_SIGNALS:
+    void stageTransformChanged(const QTransform& stageToWindow);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void frameTick();
+    void updateOverlayMask();
+    void updateInputMethodState();
+
+    StagePtr m_stage;
+    Form m_form;
+    QWidget* m_overlay;
+    quint64 m_paintedRevision = 0;
+    Trackable m_life; // frame callbacks stop with the window
+};
+
+} // namespace rt

@@ -1,0 +1,208 @@
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/ColorMatrixFilter.h"
+#include "runtime/display/DropShadowFilter.h"
+#include "runtime/display/GlowFilter.h"
+#include "runtime/display/HeadlessStage.h"
+#include "runtime/display/MouseEvent.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Renderer.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/StageWindow.h"
+#include "runtime/display/SymbolLibrary.h"
+#include "runtime/display/TextField.h"
+#include "support/ManualClockScope.h"
+#include "support/Recorder.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace rt;
+
+namespace {
+std::shared_ptr<Sprite> rect(double x, double y, double w, double h, quint32 color, double radius = 0) {
+    auto s = std::make_shared<Sprite>();
+    s->setPosition(x, y);
+    s->graphics().beginFill(color);
+    if (radius > 0) s->graphics().drawRoundRect(0, 0, w, h, radius * 2);
+    else s->graphics().drawRect(0, 0, w, h);
+    return s;
+}
+
+std::shared_ptr<TextField> text(const QString& s, double x, double y, double w, double size, quint32 color, bool bold = false) {
+    auto tf = std::make_shared<TextField>();
+    TextFormat f;
+    f.size = size;
+    f.color = color;
+    f.bold = bold;
+    tf->setDefaultTextFormat(f);
+    tf->setPosition(x, y);
+    tf->setWidth(w);
+    tf->setHeight(size * 1.6 + 4);
+    tf->setText(s);
+    return tf;
+}
+
+// Share of pixels in the area that differ from the colour.
+double coverage(const QImage& img, QRect area, QColor background) {
+    int differ = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (img.pixelColor(x, y) != background) ++differ;
+    return double(differ) / (area.width() * area.height());
+}
+} // namespace
+
+class TestRendering : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void sceneScreenshot();
+    void alphaVisibilityAndMasks();
+    void filtersReachOutsideAndGrey();
+    void windowScalesAndForwardsInput();
+};
+
+void TestRendering::sceneScreenshot() {
+    zeltest::ManualClockScope clock;
+    SymbolLibrary::instance().loadAll();
+    HeadlessStage host;
+    host.stage().setColor(QColor(0xEE, 0xF2, 0xF7));
+    auto title = text("오늘의 단어 · Today's words", 40, 40, 670, 40, 0x222A35, true);
+    host.addChild(title);
+    // A masked list: rows past the viewport are cut off.
+    auto list = std::make_shared<Sprite>();
+    list->setPosition(40, 130);
+    for (int i = 0; i < 6; ++i) {
+        auto row = rect(0, i * 90, 670, 80, i % 2 ? 0xFFFFFF : 0xF7F9FC, 12);
+        row->addChild(text(i % 2 ? QString("사과 %1").arg(i) : QString("apple %1").arg(i), 24, 16, 400, 30, 0x333333));
+        list->addChild(row);
+    }
+    auto viewport = std::make_shared<Shape>();
+    viewport->setPosition(40, 130);
+    viewport->graphics().beginFill(0);
+    viewport->graphics().drawRect(0, 0, 670, 300);
+    host.addChild(viewport);
+    host.addChild(list);
+    list->setMask(viewport);
+    // A rotated card (flip about Y) with a drop shadow.
+    auto card = rect(0, 0, 300, 200, 0xFFD54F, 20);
+    card->addChild(text("flip", 100, 70, 200, 40, 0x5D4037, true));
+    card->setPosition(60, 500);
+    card->setRotationY(35);
+    card->setFilters({std::make_shared<DropShadowFilter>(6, 45, 0x000000, 0.4, 10, 10)});
+    host.addChild(card);
+    auto tilted = rect(0, 0, 240, 140, 0x81C784, 16);
+    tilted->setPosition(470, 520);
+    tilted->setRotation(12);
+    host.addChild(tilted);
+    // Shared primitives: a round button (glowing) and check clips on both frames.
+    auto button = SymbolLibrary::instance().createAs<MovieClip>("RoundButton");
+    button->setPosition(375, 860);
+    button->setFilters({std::make_shared<GlowFilter>(0x3D7BF7, 0.8, 16, 16, 2)});
+    host.addChild(button);
+    auto off = SymbolLibrary::instance().createAs<MovieClip>("CheckClip");
+    off->setPosition(100, 1000);
+    auto on = SymbolLibrary::instance().createAs<MovieClip>("CheckClip");
+    on->setPosition(170, 1000);
+    on->gotoAndStop("on");
+    host.addChild(off);
+    host.addChild(on);
+    // A greyed (disabled) button and an input field being composed.
+    auto grey = SymbolLibrary::instance().createAs<MovieClip>("RoundButton");
+    grey->setPosition(560, 1000);
+    grey->setFilters({std::make_shared<ColorMatrixFilter>(ColorMatrixFilter::greyscale())});
+    grey->setAlpha(0.6);
+    host.addChild(grey);
+    auto input = text("", 40, 1120, 670, 34, 0x222222);
+    input->setType(TextField::Type::Input);
+    input->setBackground(true);
+    input->setBorder(true);
+    input->setBorderColor(0xB8C2D0);
+    host.addChild(input);
+    host.tap(100, 1140);
+    host.typeText("Hello ");
+    host.commit("안녕");
+    host.compose("하");
+
+    const QImage image = host.render();
+    QVERIFY(image.save("display-scene.png"));
+    QCOMPARE(image.size(), QSize(750, 1334));
+    const QColor bg(0xEE, 0xF2, 0xF7);
+    QVERIFY(coverage(image, QRect(40, 40, 600, 50), bg) > 0.05);        // the title is drawn
+    QCOMPARE(image.pixelColor(300, 470), bg);                           // rows below the viewport are cut
+    QVERIFY(image.pixelColor(300, 200) != bg);                          // rows inside it show
+    QVERIFY(coverage(image, QRect(255, 805, 240, 110), bg) > 0.9);      // the button
+    QVERIFY(coverage(image, QRect(50, 1125, 600, 40), QColor(Qt::white)) > 0.03); // typed text
+    QCOMPARE(input->text(), QString("Hello 안녕"));
+}
+
+void TestRendering::alphaVisibilityAndMasks() {
+    HeadlessStage host(100, 100);
+    auto a = rect(0, 0, 50, 50, 0xFF0000);
+    auto hidden = rect(50, 0, 50, 50, 0x00FF00);
+    hidden->setVisible(false);
+    auto clear = rect(0, 50, 50, 50, 0x0000FF);
+    clear->setAlpha(0);
+    auto half = rect(50, 50, 50, 50, 0x000000);
+    half->setAlpha(0.5);
+    for (const auto& o : {a, hidden, clear, half}) host.addChild(o);
+    const QImage img = host.render();
+    QCOMPARE(img.pixelColor(25, 25), QColor(255, 0, 0));
+    QCOMPARE(img.pixelColor(75, 25), QColor(Qt::white));
+    QCOMPARE(img.pixelColor(25, 75), QColor(Qt::white));
+    QVERIFY(std::abs(img.pixelColor(75, 75).red() - 128) <= 2);
+    // A round mask cuts the corners of the square.
+    auto m = std::make_shared<Shape>();
+    m->graphics().beginFill(0);
+    m->graphics().drawCircle(25, 25, 25);
+    host.addChild(m);
+    a->setMask(m);
+    const QImage masked = host.render();
+    QCOMPARE(masked.pixelColor(2, 2), QColor(Qt::white));
+    QCOMPARE(masked.pixelColor(25, 25), QColor(255, 0, 0));
+    // One object alone, cropped to its bounds.
+    QCOMPARE(Renderer::renderObject(*half, 2).size(), QSize(100, 100));
+}
+
+void TestRendering::filtersReachOutsideAndGrey() {
+    HeadlessStage host(200, 200);
+    auto box = rect(50, 50, 100, 100, 0xFF0000);
+    host.addChild(box);
+    QCOMPARE(host.render().pixelColor(45, 100), QColor(Qt::white));
+    box->setFilters({std::make_shared<GlowFilter>(0x0000FF, 1, 12, 12, 2)});
+    const QImage glow = host.render();
+    QVERIFY(glow.pixelColor(45, 100).blue() > glow.pixelColor(45, 100).red()); // blue halo outside
+    QCOMPARE(glow.pixelColor(100, 100), QColor(255, 0, 0));
+    box->setFilters({std::make_shared<ColorMatrixFilter>(ColorMatrixFilter::greyscale())});
+    const QColor grey = host.render().pixelColor(100, 100);
+    QVERIFY(grey.red() == grey.green() && grey.green() == grey.blue());
+}
+
+void TestRendering::windowScalesAndForwardsInput() {
+    zeltest::ManualClockScope clock;
+    auto stage = std::make_shared<Stage>();
+    StageWindow window(stage, StageWindow::Form::Phone);
+    window.resize(375, 1334);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.stageToWindow().map(QPointF(750, 1334)), QPointF(375, 1334)); // exact fit
+    auto target = rect(100, 100, 200, 200, 0x3366FF);
+    stage->addChild(target);
+    zeltest::Recorder rec;
+    target->addEventListener(MouseEvent::CLICK, [&](Event& e) {
+        auto& me = static_cast<MouseEvent&>(e);
+        rec.add(QString("%1,%2 touch %3").arg(me.stageX()).arg(me.stageY()).arg(me.isTouch));
+    });
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(100, 200));
+    QCOMPARE(rec.joined(), QString("200,200 touch 1"));
+    // Native widgets sit in the overlay; the layer takes the pointer only where they are.
+    auto* edit = new QLineEdit(window.overlayLayer());
+    edit->setGeometry(window.stageToWindow().mapRect(QRectF(0, 1000, 750, 100)).toRect());
+    edit->show();
+    QVERIFY(window.overlayLayer()->mask().contains(QPoint(10, 1050)));
+    QVERIFY(!window.overlayLayer()->mask().contains(QPoint(100, 200)));
+    const QImage shot = window.grab().toImage();
+    QCOMPARE(shot.pixelColor(100, 200), QColor(0x33, 0x66, 0xFF));
+}
+
+QTEST_MAIN(TestRendering)
+#include "tst_Rendering.moc"
