@@ -1,0 +1,47 @@
+#include "app/model/module/AppLogSender.h"
+
+#include "app/ZelCtrl.h"
+#include "app/consts/UrlList.h"
+#include "korvane7/net/DataSubway.h"
+#include "korvane7/system/Log.h"
+
+namespace zel {
+
+namespace {
+constexpr qint64 NO_MEMBER_INDEX = 3196; // the service files reports without a login under it
+}
+
+AppLogSender& AppLogSender::gi() {
+    static AppLogSender sender;
+    return sender;
+}
+
+QString AppLogSender::content(const QString& first, const QString& second, const QString& third) {
+    QString text = first;
+    for (const QString* part : {&second, &third}) {
+        if (!part->isEmpty())
+            text += QStringLiteral("__") + *part;
+    }
+    return text;
+}
+
+void AppLogSender::sendError(const QString& first, const QString& second, const QString& third) {
+    const QString text = content(first, second, third);
+    const QString stars = QStringLiteral("* ").repeated(12);
+    korvane7::Log::send(stars);
+    korvane7::Log::send(QString());
+    korvane7::Log::send(text);
+    korvane7::Log::send(QString());
+    korvane7::Log::send(stars);
+
+    const qint64 memIdx = ZelCtrl::gi().memIdx;
+    korvane7::Variable variables;
+    variables.setValue(QStringLiteral("MemIdx"), memIdx == 0 ? NO_MEMBER_INDEX : memIdx);
+    variables.setValue(QStringLiteral("SaveType"), QStringLiteral("I"));
+    variables.setValue(QStringLiteral("BoardConfigIdx"), QStringLiteral("7"));
+    variables.setValue(QStringLiteral("Content"), text);
+    variables.addDate();
+    korvane7::DataSubway::startSubway(UrlList::BOARD_WRITE, variables);
+}
+
+} // namespace zel

@@ -1,0 +1,78 @@
+#include "app/ZelCtrl.h"
+#include "app/consts/UrlList.h"
+#include "app/model/module/AppLogSender.h"
+#include "korvane7/net/DataSubway.h"
+#include "korvane7/system/LogCapture.h"
+#include "runtime/services/InProcessHttpTransport.h"
+#include "support/ManualClockScope.h"
+
+#include <QUrl>
+#include <QtTest>
+
+using zel::AppLogSender;
+
+class tst_AppLogSender : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<zeltest::ManualClockScope> m_clock;
+    std::shared_ptr<rt::InProcessHttpTransport> m_transport;
+    std::shared_ptr<rt::HttpClient> m_previous;
+    qint64 m_memIdx = 0;
+
+    QString sent(const QString& name) const {
+        for (const auto& [n, v] : m_transport->sent().last().variables) {
+            if (n == name)
+                return v;
+        }
+        return QStringLiteral("<none>");
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_clock = std::make_unique<zeltest::ManualClockScope>();
+        m_previous = rt::HttpClient::sharedInstance();
+        m_transport = std::make_shared<rt::InProcessHttpTransport>();
+        m_transport->setFallback([](const rt::HttpRequest&) { return rt::HttpResponse::reply(200, "{}"); });
+        rt::HttpClient::setInstance(m_transport);
+        m_memIdx = zel::ZelCtrl::gi().memIdx;
+    }
+    void cleanup() {
+        m_clock->clock().runPending();
+        zel::ZelCtrl::gi().memIdx = m_memIdx;
+        rt::HttpClient::setInstance(m_previous);
+        m_clock.reset();
+    }
+
+    void postsToTheErrorBoard_data() {
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<qint64>("memIdx");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("sentMemIdx");
+        QTest::newRow("sound") << QStringList{"failLOADsound", "", ""} << qint64(41) << "failLOADsound" << "41";
+        QTest::newRow("empty middle") << QStringList{"a", "", "c"} << qint64(41) << "a__c" << "41";
+        QTest::newRow("session") << QStringList{"APPCODEserver", "123456client654321", ""} << qint64(41)
+                                 << "APPCODEserver__123456client654321" << "41";
+        QTest::newRow("after logout") << QStringList{"oopsDeckNull777M", "", ""} << qint64(0) << "oopsDeckNull777M"
+                                      << "3196";
+    }
+    void postsToTheErrorBoard() {
+        QFETCH(QStringList, parts);
+        QFETCH(qint64, memIdx);
+        QFETCH(QString, content);
+        QFETCH(QString, sentMemIdx);
+        zel::ZelCtrl::gi().memIdx = memIdx;
+        korvane7::LogCapture cap;
+        AppLogSender::gi().sendError(parts[0], parts[1], parts[2]);
+        QCOMPARE(cap.lines().mid(0, 5), (QStringList{"* * * * * * * * * * * * ", "", content, "", "* * * * * * * * * * * * "}));
+        QCOMPARE(m_transport->sent().last().url, zel::UrlList::BOARD_WRITE);
+        QCOMPARE(m_transport->sent().last().method, rt::HttpRequest::Method::Get);
+        QCOMPARE(sent("Content"), content);
+        QCOMPARE(sent("BoardConfigIdx"), QStringLiteral("7"));
+        QCOMPARE(sent("SaveType"), QStringLiteral("I"));
+        QCOMPARE(sent("MemIdx"), sentMemIdx);
+        QVERIFY(sent("dummy") != QStringLiteral("<none>"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_AppLogSender)
+#include "tst_AppLogSender.moc"
