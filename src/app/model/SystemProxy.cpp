@@ -226,10 +226,14 @@ void SystemProxy::responseErrCode(const JsonReader& table) {
 void SystemProxy::responseLStudyCode(const JsonReader& table) {
     logHeading(QStringLiteral("long-term delays C24"));
     ZelCtrl& ctrl = ZelCtrl::gi();
-    // A short table keeps the defaults of the rows it lacks.
-    if (table.size() > 0) ctrl.l1Delay = table[0][CODE_VAL].asUInt();
-    if (table.size() > 1) ctrl.l2Delay = table[1][CODE_VAL].asUInt();
-    if (table.size() > 2) ctrl.l3Delay = table[2][CODE_VAL].asUInt();
+    // A row the table lacks, or one without a value, keeps its default.
+    auto delay = [&table](int row, uint& field) {
+        const JsonReader value = table[row][CODE_VAL];
+        if (value.isPresent() && !value.isNull()) field = value.asUInt();
+    };
+    delay(0, ctrl.l1Delay);
+    delay(1, ctrl.l2Delay);
+    delay(2, ctrl.l3Delay);
     Log::send(QStringLiteral("l1Delay : %1, l2Delay : %2, l3Delay : %3")
                   .arg(ctrl.l1Delay).arg(ctrl.l2Delay).arg(ctrl.l3Delay));
 }

@@ -29,11 +29,12 @@ public:
     }
 
     int count(const QString& name) const { return static_cast<int>(names.count(name)); }
-    // The last notification of `name` (a default one when none came).
-    mvc::Notification last(const QString& name) const {
+    // The last notification of `name` (an empty one when none came); valid until the next record.
+    const mvc::Notification& last(const QString& name) const {
+        static const mvc::Notification none{QString()};
         for (auto it = notes.rbegin(); it != notes.rend(); ++it)
             if (it->getName() == name) return *it;
-        return mvc::Notification(QString());
+        return none;
     }
     void clear() {
         names.clear();
