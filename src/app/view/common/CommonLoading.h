@@ -1,0 +1,27 @@
+#pragma once
+
+#include "korvane7/viewComponent/Section.h"
+
+namespace rt {
+class MovieClip;
+}
+
+namespace zel {
+
+// The loading overlay: a dimmed stage with a loading sign and a small character whose animation
+// starts at a random frame.
+class CommonLoading : public korvane7::Section {
+public:
+    CommonLoading();
+
+    void dispose() override;
+
+    const std::shared_ptr<rt::MovieClip>& chaMc() const { return m_chaMc; }
+    const std::shared_ptr<rt::MovieClip>& loadingMc() const { return m_loadingMc; }
+
+private:
+    std::shared_ptr<rt::MovieClip> m_chaMc;
+    std::shared_ptr<rt::MovieClip> m_loadingMc;
+};
+
+} // namespace zel

@@ -1,0 +1,134 @@
+#include "app/view/common/CommonPopup.h"
+
+#include "app/ZelCtrl.h"
+#include "app/consts/PopupMsg.h"
+#include "runtime/display/MouseEvent.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/SymbolLibrary.h"
+#include "runtime/display/TextField.h"
+
+namespace zel {
+
+namespace {
+// The message band the text is centred in, and the button places, per form.
+constexpr double PHONE_BAND_TOP = 407;
+constexpr double PHONE_BAND_HEIGHT = 184;
+constexpr double DESKTOP_BAND_TOP = 331;
+constexpr double DESKTOP_BAND_HEIGHT = 190;
+constexpr double PHONE_SINGLE_X = 375;
+constexpr double DESKTOP_SINGLE_X = 640;
+constexpr double PHONE_OK_X = 251;
+constexpr double PHONE_CANCEL_X = 500;
+constexpr double DESKTOP_OK_X = 759;
+constexpr double DESKTOP_CANCEL_X = 520;
+
+std::shared_ptr<rt::TextField> captionOf(const std::shared_ptr<rt::MovieClip>& button) {
+    return button ? button->getChildAs<rt::TextField>(QStringLiteral("tf")) : nullptr;
+}
+
+// The prompt whose buttons read short-term / long-term study. An empty table text matches no
+// popup: a missing text must not turn an ordinary popup into the study-type question.
+bool isStudyTypeQuestion(const std::optional<QString>& text) {
+    if (!text) return false;
+    const QString question = PopupMsg::gi().getMsg(PopupMsg::CHOICE_STUDY_TYPE);
+    return !question.isEmpty() && *text == question;
+}
+} // namespace
+
+QString CommonPopup::caretsToBreaks(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('^')) {
+            out += text[i];
+        } else if (i + 1 < text.size() && text[i + 1] == QLatin1Char('^')) {
+            out += QStringLiteral("^^");
+            ++i;
+        } else {
+            out += QLatin1Char('\n');
+        }
+    }
+    return out;
+}
+
+CommonPopup::CommonPopup(const std::optional<QString>& text, bool isTwoBtn) : m_isMobile(ZelCtrl::gi().isMobile) {
+    setName(QStringLiteral("CommonPopup"));
+    rt::SymbolLibrary::instance().populate(*this, QStringLiteral("CommonPopup"));
+    m_tf = getChildAs<rt::TextField>(QStringLiteral("tf"));
+    m_okBtn = getChildAs<rt::MovieClip>(QStringLiteral("okBtn"));
+    m_cancelBtn = getChildAs<rt::MovieClip>(QStringLiteral("cancelBtn"));
+
+    if (m_tf && text) m_tf->setText(caretsToBreaks(*text));
+    fit();
+
+    const bool studyType = isStudyTypeQuestion(text);
+    if (auto caption = captionOf(m_okBtn)) {
+        if (studyType) caption->setText(SHORT_STUDY_CAPTION);
+        caption->setMouseEnabled(false);
+    }
+    korvane7::BtnMotionBundle::Buttons motions;
+    if (!isTwoBtn) {
+        if (m_okBtn) {
+            m_okBtn->setX(m_isMobile ? PHONE_SINGLE_X : DESKTOP_SINGLE_X);
+            motions.append(m_okBtn);
+        }
+        if (m_cancelBtn) m_cancelBtn->setVisible(false);
+    } else {
+        if (auto caption = captionOf(m_cancelBtn)) {
+            if (studyType) caption->setText(LONG_STUDY_CAPTION);
+            caption->setMouseEnabled(false);
+        }
+        if (m_okBtn) {
+            m_okBtn->setX(m_isMobile ? PHONE_OK_X : DESKTOP_OK_X);
+            motions.append(m_okBtn);
+        }
+        if (m_cancelBtn) {
+            m_cancelBtn->setX(m_isMobile ? PHONE_CANCEL_X : DESKTOP_CANCEL_X);
+            motions.append(m_cancelBtn);
+        }
+    }
+    m_motions.addBtns(motions);
+    arm(m_okBtn);
+    if (isTwoBtn) arm(m_cancelBtn);
+    m_armed = true;
+}
+
+CommonPopup::~CommonPopup() = default;
+
+void CommonPopup::fit() {
+    if (!m_tf) return;
+    const double top = m_isMobile ? PHONE_BAND_TOP : DESKTOP_BAND_TOP;
+    const double band = m_isMobile ? PHONE_BAND_HEIGHT : DESKTOP_BAND_HEIGHT;
+    m_tf->setHeight(m_tf->textHeight() + 5);
+    m_tf->setY(top + band / 2 - m_tf->height() / 2);
+}
+
+void CommonPopup::arm(const std::shared_ptr<rt::MovieClip>& button) {
+    if (button) button->addEventListener(rt::MouseEvent::CLICK, this, &CommonPopup::onClick);
+}
+
+void CommonPopup::disarm() {
+    m_armed = false;
+    if (m_okBtn) m_okBtn->removeEventListener(rt::MouseEvent::CLICK, this, &CommonPopup::onClick);
+    if (m_cancelBtn) m_cancelBtn->removeEventListener(rt::MouseEvent::CLICK, this, &CommonPopup::onClick);
+}
+
+void CommonPopup::onClick(rt::MouseEvent& event) {
+    if (!m_armed) return;
+    const bool isOk = event.currentTarget() == m_okBtn.get();
+    disarm();
+    dispatchEvent(isOk ? EVENT_POPUP_OK : EVENT_POPUP_CANCEL, true);
+}
+
+void CommonPopup::setData(const QString& text) {
+    if (m_tf) m_tf->setText(text);
+}
+
+void CommonPopup::dispose() {
+    m_motions.removeBtns();
+    disarm();
+    removeChildren();
+    removeFromParent();
+}
+
+} // namespace zel

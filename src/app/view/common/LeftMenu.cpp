@@ -1,0 +1,13 @@
+#include "app/view/common/LeftMenu.h"
+
+namespace zel {
+
+LeftMenu::LeftMenu(uint code) : m_code(code) {}
+
+void LeftMenu::fixMenu(uint code) {
+    m_code = code;
+}
+
+void LeftMenu::dispose() {}
+
+} // namespace zel
