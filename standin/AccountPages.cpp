@@ -26,13 +26,14 @@ ServiceReply login(PageContext& context, const ServiceRequest& request) {
     if (id.isEmpty() || id.size() > 64)
         return loginReply(QStringLiteral("0"), QStringLiteral("등록되지 않은 아이디입니다."));
     const auto member = context.store().selectOne(
-        QStringLiteral("SELECT idx, salt, pw_hash, is_out FROM members WHERE login_id = ?"), {id});
+        QStringLiteral("SELECT idx, salt, pw_hash, pw_iterations, is_out FROM members WHERE login_id = ?"), {id});
     if (!member)
         return loginReply(QStringLiteral("9"), QStringLiteral("잠시 후 다시 시도해 주세요."));
     if (member->isEmpty())
         return loginReply(QStringLiteral("0"), QStringLiteral("등록되지 않은 아이디입니다."));
     if (!PasswordHasher::matches(password, member->value(QStringLiteral("salt")).toByteArray(),
-                                 member->value(QStringLiteral("pw_hash")).toByteArray()))
+                                 member->value(QStringLiteral("pw_hash")).toByteArray(),
+                                 member->value(QStringLiteral("pw_iterations")).toInt()))
         return loginReply(QStringLiteral("3"), QStringLiteral("비밀번호가 일치하지 않습니다."));
     if (member->value(QStringLiteral("is_out")).toInt() != 0)
         return loginReply(QStringLiteral("4"), QStringLiteral("탈퇴한 회원입니다."));

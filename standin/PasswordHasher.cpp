@@ -12,15 +12,15 @@ QByteArray PasswordHasher::newSalt() {
     return salt;
 }
 
-QByteArray PasswordHasher::hash(const QString& password, const QByteArray& salt) {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, ITERATIONS,
-                                              HASH_BYTES);
+QByteArray PasswordHasher::hash(const QString& password, const QByteArray& salt, int iterations) {
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
+                                              static_cast<quint64>(iterations), HASH_BYTES);
 }
 
-bool PasswordHasher::matches(const QString& password, const QByteArray& salt, const QByteArray& storedHash) {
-    if (salt.isEmpty() || storedHash.size() != HASH_BYTES)
+bool PasswordHasher::matches(const QString& password, const QByteArray& salt, const QByteArray& storedHash, int iterations) {
+    if (salt.isEmpty() || storedHash.size() != HASH_BYTES || iterations < 1)
         return false;
-    const QByteArray candidate = hash(password, salt);
+    const QByteArray candidate = hash(password, salt, iterations);
     unsigned char diff = 0;
     for (int i = 0; i < HASH_BYTES; ++i)
         diff |= static_cast<unsigned char>(candidate[i] ^ storedHash[i]);

@@ -13,9 +13,10 @@ public:
     static constexpr int HASH_BYTES = 32;
 
     static QByteArray newSalt();
-    static QByteArray hash(const QString& password, const QByteArray& salt);
-    // Constant-time comparison of the stored hash with the hash of the given password.
-    static bool matches(const QString& password, const QByteArray& salt, const QByteArray& storedHash);
+    static QByteArray hash(const QString& password, const QByteArray& salt, int iterations = ITERATIONS);
+    // Constant-time comparison of the stored hash with the hash of the given password, made with
+    // the iteration count stored beside it.
+    static bool matches(const QString& password, const QByteArray& salt, const QByteArray& storedHash, int iterations);
 };
 
 } // namespace standin

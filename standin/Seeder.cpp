@@ -145,7 +145,7 @@ int seedLibrary(SeedWriter& out, const QJsonObject& library, QList<std::pair<QSt
     return words;
 }
 
-void seedMembers(SeedWriter& out, const QJsonObject& service, const QDateTime& now) {
+void seedMembers(SeedWriter& out, const QJsonObject& service, const QDateTime& now, int iterations) {
     const QString today = now.date().toString(QStringLiteral("yyyy-MM-dd"));
     QHash<int, int> itemDays;
     for (const QJsonValue& value : service.value(QStringLiteral("emblems")).toArray())
@@ -159,11 +159,11 @@ void seedMembers(SeedWriter& out, const QJsonObject& service, const QDateTime& n
         if (!login.isEmpty()) {
             const QByteArray s = PasswordHasher::newSalt();
             salt = s;
-            hash = PasswordHasher::hash(str(m[QStringLiteral("password")]), s);
+            hash = PasswordHasher::hash(str(m[QStringLiteral("password")]), s, iterations);
         }
-        out.exec(QStringLiteral("INSERT INTO members (idx, login_id, salt, pw_hash, nick, name, email, birth, sex, hp, point, coin,"
-                                " total_study_amt, is_out) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {idx, login.isEmpty() ? QVariant() : QVariant(login), salt, hash, str(m[QStringLiteral("nick")]),
+        out.exec(QStringLiteral("INSERT INTO members (idx, login_id, salt, pw_hash, pw_iterations, nick, name, email, birth, sex, hp,"
+                                " point, coin, total_study_amt, is_out) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {idx, login.isEmpty() ? QVariant() : QVariant(login), salt, hash, iterations, str(m[QStringLiteral("nick")]),
                   str(m[QStringLiteral("name")]), str(m[QStringLiteral("email")]), str(m[QStringLiteral("birth")]),
                   m[QStringLiteral("sex")].toInt(1), str(m[QStringLiteral("hp")]), m[QStringLiteral("point")].toInt(),
                   m[QStringLiteral("coin")].toInt(), m[QStringLiteral("total")].toInt(), m[QStringLiteral("out")].toInt()});
@@ -220,7 +220,7 @@ bool Seeder::isSeeded(Store& store) {
     return row && !row->isEmpty();
 }
 
-Seeder::Result Seeder::seed(Store& store, const QString& soundDir, bool makeSounds) {
+Seeder::Result Seeder::seed(Store& store, const QString& soundDir, bool makeSounds, int passwordIterations) {
     Result result;
     QString error;
     const QJsonObject service = readSeed(QStringLiteral("service.json"), &error);
@@ -237,7 +237,7 @@ Seeder::Result Seeder::seed(Store& store, const QString& soundDir, bool makeSoun
         seedCodes(out, service);
         seedShop(out, service);
         result.words = seedLibrary(out, library, sounds);
-        seedMembers(out, service, now);
+        seedMembers(out, service, now, passwordIterations);
         out.exec(QStringLiteral("INSERT INTO meta (key, value) VALUES ('seeded_at', ?)"),
                  {now.toString(Qt::ISODate)});
         if (!out.ok() || !tx.commit()) {

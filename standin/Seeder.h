@@ -21,7 +21,7 @@ public:
     // Registers the compiled-in seed files (JSON, item images) with Qt's resource system.
     static void initResources();
     static bool isSeeded(Store& store);
-    static Result seed(Store& store, const QString& soundDir, bool makeSounds);
+    static Result seed(Store& store, const QString& soundDir, bool makeSounds, int passwordIterations);
     // The sentence in chunks of two words joined by " / ", the studied word kept in its parentheses.
     static QString chunked(const QString& example);
 };

@@ -60,7 +60,7 @@ bool StandinService::open(const Options& options, QString* report) {
             *report = QStringLiteral("store %1 (schema %2)").arg(storeFile(m_dataDir)).arg(Store::SCHEMA_VERSION);
         return true;
     }
-    const Seeder::Result seeded = Seeder::seed(m_store, m_context->soundDir(), options.makeSounds);
+    const Seeder::Result seeded = Seeder::seed(m_store, m_context->soundDir(), options.makeSounds, options.passwordIterations);
     if (report)
         *report = seeded.ok ? QStringLiteral("seeded %1 with %2 words; %3").arg(storeFile(m_dataDir)).arg(seeded.words).arg(seeded.note)
                             : QStringLiteral("seeding failed: ") + seeded.note;

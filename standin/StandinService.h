@@ -2,6 +2,7 @@
 
 #include "PageContext.h"
 #include "PageTable.h"
+#include "PasswordHasher.h"
 #include "Sessions.h"
 #include "Store.h"
 
@@ -18,6 +19,7 @@ public:
     struct Options {
         QString dataDir;
         bool makeSounds = true; // tests seed without sounds to stay fast
+        int passwordIterations = PasswordHasher::ITERATIONS; // PBKDF2 rounds of the seeded members (tests use fewer)
     };
 
     StandinService();

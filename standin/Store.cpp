@@ -22,6 +22,7 @@ const QStringList& schemaV1() {
         QStringLiteral("CREATE TABLE app_versions (code TEXT PRIMARY KEY, version TEXT NOT NULL)"),
         QStringLiteral("CREATE TABLE point_policy (idx INTEGER PRIMARY KEY, point INTEGER NOT NULL, name TEXT NOT NULL)"),
         QStringLiteral("CREATE TABLE members (idx INTEGER PRIMARY KEY, login_id TEXT UNIQUE, salt BLOB, pw_hash BLOB,"
+                       " pw_iterations INTEGER NOT NULL DEFAULT 0,"
                        " nick TEXT NOT NULL DEFAULT '', name TEXT NOT NULL DEFAULT '', email TEXT NOT NULL DEFAULT '',"
                        " birth TEXT NOT NULL DEFAULT '', sex INTEGER NOT NULL DEFAULT 1, hp TEXT NOT NULL DEFAULT '',"
                        " hp_p TEXT NOT NULL DEFAULT '', manage_type INTEGER NOT NULL DEFAULT 0,"

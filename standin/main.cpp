@@ -46,7 +46,10 @@ int main(int argc, char** argv) {
 
     standin::StandinService service;
     QString report;
-    const bool opened = service.open({dataDir, !parser.isSet(noSoundsOption)}, &report);
+    standin::StandinService::Options options;
+    options.dataDir = dataDir;
+    options.makeSounds = !parser.isSet(noSoundsOption);
+    const bool opened = service.open(options, &report);
     standin::RequestLog::write(QStringLiteral("zelvarin-standin: ") + report);
     if (!opened)
         return 1;
