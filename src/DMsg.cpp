@@ -1,9 +1,16 @@
 #include "DMsg.h"
 
+#include "korvane7/system/RemoteConsole.h"
+
 int DMsg::s_lockCount = 0;
 
 DMsg& DMsg::instance() {
     static DMsg msg;
+    static const bool connected = [] {
+        msg.m_console = korvane7::RemoteConsole::fromSettings(); // off unless the build names one
+        return true;
+    }();
+    Q_UNUSED(connected);
     return msg;
 }
 

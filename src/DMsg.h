@@ -5,8 +5,8 @@
 
 // The console facade: hands log lines with a colour to the remote debug console of the desktop form.
 //
-// The console itself is a sink set by whoever connects one (setConsole); with none set, lines are
-// dropped. The application reaches DMsg only through korvane7::Log. While the shared lock counter is
+// The console is a sink: the remote console of the build settings (korvane7::RemoteConsole, off
+// unless a connection name is set) or whatever setConsole installs; with none, lines are dropped. The application reaches DMsg only through korvane7::Log. While the shared lock counter is
 // above 0, or `enable` is false, nothing reaches the console.
 class DMsg {
 public:

@@ -12,6 +12,9 @@ public:
     // The page's own name on back stacks ("" unless a page sets it to its NAME).
     QString sectionName;
 
+    // A signal from the screen to a step page; pages that take one override it.
+    virtual void setSignal(int code) { Q_UNUSED(code); }
+
     // Takes the section off its container. Pages override it to drop their own listeners, timers
     // and children, and call it last.
     virtual void dispose();

@@ -1,6 +1,10 @@
 #include "DMsg.h"
 #include "korvane7/system/Log.h"
 #include "korvane7/system/LogCapture.h"
+#include "korvane7/system/RemoteConsole.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
 
 #include <QtTest>
 
@@ -71,6 +75,27 @@ private Q_SLOTS:
         DMsg::instance().enable = true;
         QCOMPARE(consoleText(cap), QStringLiteral("c|123456"));
         QCOMPARE(cap.lines(), (QStringList{"a", "b", "c", "d"}));
+    }
+
+    void remoteConsoleIsOffUnlessNamed() {
+        QVERIFY(!korvane7::RemoteConsole::fromSettings());
+        QVERIFY(!korvane7::RemoteConsole::open(QString(), "pw"));
+    }
+
+    void remoteConsoleGetsColouredLines() {
+        QLocalServer server;
+        const QString name = QStringLiteral("zel-console-test-%1").arg(QCoreApplication::applicationPid());
+        QLocalServer::removeServer(name);
+        QVERIFY(server.listen(name));
+        auto console = korvane7::RemoteConsole::open(name, "pw");
+        QVERIFY(console);
+        QTRY_VERIFY(server.hasPendingConnections());
+        QLocalSocket* peer = server.nextPendingConnection();
+        console("hello", 0x33FFCC);
+        console("a\nb", 0xFF);
+        QByteArray got;
+        QTRY_VERIFY((got += peer->readAll()).count('\n') >= 3);
+        QCOMPARE(got, QByteArray("pw\n33ffcc\thello\n0000ff\ta\rb\n"));
     }
 };
 
