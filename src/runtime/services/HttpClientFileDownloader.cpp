@@ -2,12 +2,18 @@
 
 namespace rt {
 
+HttpClientFileDownloader::~HttpClientFileDownloader() {
+    for (const auto& [attempt, call] : m_calls)
+        if (auto client = call.client.lock()) client->cancel(call.id);
+}
+
 void HttpClientFileDownloader::startAttempt(quint64 attempt, const QUrl& url, int timeoutMs, AttemptSink sink) {
     HttpRequest request;
     request.url = url.toString(QUrl::FullyEncoded);
     request.timeoutMs = timeoutMs;
     const auto alive = [this, attempt] { return m_calls.count(attempt) != 0; };
-    m_calls[attempt] = HttpClient::instance().send(request, [this, attempt, sink, alive](const HttpResponse& response) {
+    auto client = HttpClient::sharedInstance();
+    const HttpCallId id = client->send(request, [this, attempt, sink, alive](const HttpResponse& response) {
         if (!alive()) return;
         if (!response.completed()) {
             m_calls.erase(attempt);
@@ -20,14 +26,15 @@ void HttpClientFileDownloader::startAttempt(quint64 attempt, const QUrl& url, in
         m_calls.erase(attempt);
         sink.finished(QString());
     }, this);
+    m_calls[attempt] = Call{client, id};
 }
 
 void HttpClientFileDownloader::abortAttempt(quint64 attempt) {
     auto found = m_calls.find(attempt);
     if (found == m_calls.end()) return;
-    const HttpCallId call = found->second;
+    const Call call = found->second;
     m_calls.erase(found);
-    HttpClient::instance().cancel(call);
+    if (auto client = call.client.lock()) client->cancel(call.id);
 }
 
 } // namespace rt

@@ -30,7 +30,7 @@ bool isRemote(const QString& source) {
 } // namespace
 
 Sound::~Sound() {
-    if (m_call) HttpClient::instance().cancel(m_call);
+    cancelFetch();
     for (const auto& channel : m_channels) channel->m_sound.reset();
     for (const auto& channel : std::vector(m_channels)) channel->stop();
     releaseClip();
@@ -46,7 +46,9 @@ void Sound::load(const QString& source) {
         HttpRequest request;
         request.url = source;
         const quint64 generation = m_generation;
-        m_call = HttpClient::instance().send(request, [this, generation](const HttpResponse& reply) {
+        auto client = HttpClient::sharedInstance();
+        m_client = client;
+        m_call = client->send(request, [this, generation](const HttpResponse& reply) {
             if (generation != m_generation) return;
             m_call = 0;
             if (reply.completed() && reply.status >= 200 && reply.status < 300 && !reply.body.isEmpty()) decode(reply.body);
@@ -121,14 +123,17 @@ void Sound::channelDone(SoundChannel* channel) {
 
 void Sound::close() {
     ++m_generation;
-    if (m_call) {
-        HttpClient::instance().cancel(m_call);
-        m_call = 0;
-    }
+    cancelFetch();
     for (const auto& channel : std::vector(m_channels)) channel->stop();
     m_channels.clear();
     releaseClip();
     if (m_state == State::Loading) m_state = State::Empty;
+}
+
+void Sound::cancelFetch() {
+    if (!m_call) return;
+    if (auto client = m_client.lock()) client->cancel(m_call);
+    m_call = 0;
 }
 
 void Sound::releaseClip() {

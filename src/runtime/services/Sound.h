@@ -40,6 +40,7 @@ private:
     void fail();
     void channelDone(SoundChannel* channel);
     void releaseClip();
+    void cancelFetch();
 
     State m_state = State::Empty;
     QString m_source;
@@ -48,6 +49,7 @@ private:
     SoundBackend::ClipId m_clip = 0;
     std::weak_ptr<SoundBackend> m_backend;
     HttpCallId m_call = 0;
+    std::weak_ptr<HttpClient> m_client; // the client of the address being fetched
     std::vector<std::shared_ptr<SoundChannel>> m_channels; // waiting or playing
 };
 

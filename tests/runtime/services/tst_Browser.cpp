@@ -1,6 +1,5 @@
 #include "runtime/services/RecordingBrowser.h"
-#include "runtime/services/StorageFolder.h"
-#include "support/TempStorage.h"
+#include "runtime/services/StorageScope.h"
 
 #include <QtTest>
 
@@ -34,8 +33,7 @@ void TestBrowser::opensOnlyWebAddresses() {
 }
 
 void TestBrowser::postGoesThroughAnEscapedLocalPage() {
-    zeltest::TempStorage temp;
-    rt::StorageFolder::setRoot(temp.path());
+    zeltest::StorageScope storage;
     rt::RecordingBrowser browser;
     const rt::HttpForm::Variables vars = {{"MemIdx", "12"}, {"Nick\"><script>", "</form><script>alert('x')</script>&amp;"}};
     QVERIFY(browser.openPost("https://site.example/My/Page.aspx?k=\"1\"", vars));
@@ -56,7 +54,6 @@ void TestBrowser::postGoesThroughAnEscapedLocalPage() {
 
     browser.setLaunchFails(true);
     QVERIFY(!browser.openUrl("https://site.example/"));
-    rt::StorageFolder::setRoot(QString());
 }
 
 QTEST_MAIN(TestBrowser)

@@ -3,9 +3,9 @@
 #include "runtime/services/QtFileDownloader.h"
 #include "runtime/services/StorageFolder.h"
 #include "runtime/services/LoopbackHttpServer.h"
+#include "runtime/services/StorageScope.h"
 #include "support/ManualClockScope.h"
 #include "support/Recorder.h"
-#include "support/TempStorage.h"
 
 #include <QtTest>
 
@@ -16,31 +16,7 @@ using rt::HttpResponse;
 namespace {
 class Owner : public rt::Trackable {};
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-// The storage folder of a test, put back to the standard one afterwards.
-struct StorageScope {
-    zeltest::TempStorage temp;
-    StorageScope() { rt::StorageFolder::setRoot(temp.path()); }
-    ~StorageScope() { rt::StorageFolder::setRoot(QString()); }
-    QStringList files() const {
-        QStringList out;
-        QDirIterator it(temp.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) out << QDir(temp.path()).relativeFilePath(it.next());
-        out.sort();
-        return out;
-    }
-};
+using zeltest::StorageScope;
 
 // The in-process transport and the downloader that fetches through it.
 struct InProcess {
@@ -95,7 +71,7 @@ void TestFileDownloader::storageNamesStayInside() {
 void TestFileDownloader::storageRefusesLinksLeadingOut() {
     StorageScope storage;
     zeltest::TempStorage outside;
-    QVERIFY(QFile::link(outside.path(), storage.temp.file("out")));
+    QVERIFY(QFile::link(outside.path(), storage.file("out")));
     QCOMPARE(rt::StorageFolder::resolve("out/x.png"), QString());
     QVERIFY(!rt::StorageFolder::resolve("in/x.png").isEmpty());
 }
@@ -123,7 +99,7 @@ void TestFileDownloader::downloadOutcomes() {
         return HttpResponse::reply(status, status == 200 ? "NEWPNG" : "<html>error</html>");
     });
     net.transport->failNext(failures);
-    writeFile(storage.temp.file("1/28.png"), "OLD");
+    QVERIFY(storage.write("1/28.png", "OLD"));
 
     zeltest::Recorder rec;
     net.downloader.download("http://svc/Upload/Emblem/a.png", "1/28.png",
@@ -134,7 +110,7 @@ void TestFileDownloader::downloadOutcomes() {
     QCOMPARE(rec.log().last(), expected);
     QCOMPARE(rec.log().count(expected), 1);
     if (expected.startsWith("ok")) QCOMPARE(rec.log().first(), QString("6/6"));
-    QCOMPARE(readFile(storage.temp.file("1/28.png")), fileAfter);
+    QCOMPARE(storage.read("1/28.png"), fileAfter);
     QCOMPARE(storage.files(), QStringList{"1/28.png"}); // no temporary file left behind
     QVERIFY(!net.downloader.isDownloading("1/28.png"));
 }
@@ -168,7 +144,7 @@ void TestFileDownloader::oneTransferPerTargetAndCancel() {
     net.downloader.cancel(only);
     net.clock->advance(2000);
     QCOMPARE(rec.joined(), QString());
-    QVERIFY(!QFile::exists(storage.temp.file("2/b.png")));
+    QVERIFY(!QFile::exists(storage.file("2/b.png")));
 }
 
 void TestFileDownloader::badTargetOrAddressFailsLater() {
@@ -199,7 +175,7 @@ void TestFileDownloader::realStreamsWithProgress() {
                         {[&](qint64 got, qint64 total) { progress << got; QCOMPARE(total, qint64(body.size())); },
                          [&](const DownloadResult& r) { outcomes << describe(r); }});
     QTRY_COMPARE_WITH_TIMEOUT(outcomes, QStringList{"ok/1"}, 10000);
-    QCOMPARE(readFile(storage.temp.file("Sound/apple.mp3")), body);
+    QCOMPARE(storage.read("Sound/apple.mp3"), body);
     QVERIFY(!progress.isEmpty());
     QCOMPARE(progress.last(), qint64(body.size()));
     QVERIFY(std::is_sorted(progress.begin(), progress.end()));
@@ -219,14 +195,14 @@ void TestFileDownloader::realFailureInTheMiddleRetriesThenGivesUp() {
     const rt::FileDownloader::Listener record{nullptr, [&](const DownloadResult& r) { outcomes << describe(r); }};
     downloader.download(server.url("/a.png"), "1/a.png", record);
     QTRY_COMPARE_WITH_TIMEOUT(outcomes, QStringList{"ok/2"}, 10000);
-    QCOMPARE(readFile(storage.temp.file("1/a.png")), body);
+    QCOMPARE(storage.read("1/a.png"), body);
 
     // Always cut: the attempts run out, the earlier file stays whole and no partial file is left.
     cuts = 100;
     outcomes.clear();
     downloader.download(server.url("/a.png"), "1/a.png", record);
     QTRY_COMPARE_WITH_TIMEOUT(outcomes, QStringList{"fail/3/200"}, 10000);
-    QCOMPARE(readFile(storage.temp.file("1/a.png")), body);
+    QCOMPARE(storage.read("1/a.png"), body);
     QCOMPARE(storage.files(), QStringList{"1/a.png"});
 }
 

@@ -1,30 +1,29 @@
 #include "runtime/services/ImageFile.h"
-#include "runtime/services/StorageFolder.h"
-#include "support/TempStorage.h"
+#include "runtime/services/StorageScope.h"
 
 #include <QtTest>
 
 class TestImageFile : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { rt::StorageFolder::setRoot(m_temp.path()); }
-    void cleanup() { rt::StorageFolder::setRoot(QString()); }
+    void init() { m_storage = std::make_unique<zeltest::StorageScope>(); }
+    void cleanup() { m_storage.reset(); }
     void decodesByContent();
     void noPicture_data();
     void noPicture();
     void scalesSmoothly();
 
 private:
-    zeltest::TempStorage m_temp;
+    std::unique_ptr<zeltest::StorageScope> m_storage;
 };
 
 void TestImageFile::decodesByContent() {
     QImage source(4, 3, QImage::Format_ARGB32);
     source.fill(QColor(10, 200, 30, 255));
     source.setPixelColor(0, 0, QColor(255, 0, 0, 128));
-    QDir().mkpath(m_temp.file("1"));
+    QDir().mkpath(m_storage->file("1"));
     // The service's extension says .jpg, the bytes are a PNG: the content decides.
-    QVERIFY(source.save(m_temp.file("1/28.jpg"), "PNG"));
+    QVERIFY(source.save(m_storage->file("1/28.jpg"), "PNG"));
     const QImage image = rt::ImageFile::load("1/28.jpg");
     QCOMPARE(image.size(), QSize(4, 3));
     QCOMPARE(image.format(), QImage::Format_ARGB32_Premultiplied);
@@ -45,22 +44,15 @@ void TestImageFile::noPicture_data() {
 
 void TestImageFile::noPicture() {
     QFETCH(QString, name);
-    QDir().mkpath(m_temp.file("1"));
-    QFile(m_temp.file("1/empty.png")).open(QIODevice::WriteOnly);
-    QFile text(m_temp.file("1/text.png"));
-    QVERIFY(text.open(QIODevice::WriteOnly));
-    text.write("<html>404</html>");
-    text.close();
+    QVERIFY(m_storage->write("1/empty.png", QByteArray()));
+    QVERIFY(m_storage->write("1/text.png", "<html>404</html>"));
     QImage big(64, 64, QImage::Format_RGB32);
     big.fill(Qt::blue);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     big.save(&buffer, "PNG");
-    QFile half(m_temp.file("1/half.png"));
-    QVERIFY(half.open(QIODevice::WriteOnly));
-    half.write(png.left(png.size() / 3));
-    half.close();
+    QVERIFY(m_storage->write("1/half.png", png.left(png.size() / 3)));
     QVERIFY(rt::ImageFile::load(name).isNull());
 }
 

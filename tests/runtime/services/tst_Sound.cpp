@@ -2,10 +2,9 @@
 #include "runtime/services/QtSoundBackend.h"
 #include "runtime/services/SilentSoundBackend.h"
 #include "runtime/services/Sound.h"
-#include "runtime/services/StorageFolder.h"
+#include "runtime/services/StorageScope.h"
 #include "support/ManualClockScope.h"
 #include "support/Recorder.h"
-#include "support/TempStorage.h"
 
 #include <QtEndian>
 #include <QtTest>
@@ -32,26 +31,13 @@ QByteArray makeWav(int ms, int rate = 8000) {
     return wav + pcm;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // Storage folder, manual clock and the silent backend of one test.
 struct SilentScope {
-    zeltest::TempStorage temp;
+    zeltest::StorageScope storage;
     zeltest::ManualClockScope clock;
     std::shared_ptr<rt::SilentSoundBackend> backend = std::make_shared<rt::SilentSoundBackend>();
-    SilentScope() {
-        rt::StorageFolder::setRoot(temp.path());
-        rt::SoundBackend::setInstance(backend);
-    }
-    ~SilentScope() {
-        rt::SoundBackend::setInstance(nullptr);
-        rt::StorageFolder::setRoot(QString());
-    }
+    SilentScope() { rt::SoundBackend::setInstance(backend); }
+    ~SilentScope() { rt::SoundBackend::setInstance(nullptr); }
 };
 
 void recordEvents(rt::EventDispatcher& source, const QString& who, zeltest::Recorder& rec) {
@@ -82,7 +68,7 @@ void TestSound::silentBackendIsChosenByTheEnvironment() {
 
 void TestSound::loadsThenPlaysToItsEnd() {
     SilentScope scope;
-    writeFile(scope.temp.file("Sound/apple.wav"), makeWav(500));
+    QVERIFY(scope.storage.write("Sound/apple.wav", makeWav(500)));
     zeltest::Recorder rec;
     auto sound = std::make_shared<Sound>();
     recordEvents(*sound, "sound", rec);
@@ -110,7 +96,7 @@ void TestSound::loadsThenPlaysToItsEnd() {
 void TestSound::playBeforeTheLoadEndsStartsWhenItEnds() {
     SilentScope scope;
     scope.backend->setPrepareDelay(200);
-    writeFile(scope.temp.file("a.wav"), makeWav(300));
+    QVERIFY(scope.storage.write("a.wav", makeWav(300)));
     auto sound = std::make_shared<Sound>();
     sound->load("a.wav");
     auto channel = sound->play();
@@ -127,7 +113,7 @@ void TestSound::playBeforeTheLoadEndsStartsWhenItEnds() {
 
 void TestSound::channelsOverlapAndStopOnTheirOwn() {
     SilentScope scope;
-    writeFile(scope.temp.file("a.wav"), makeWav(1000));
+    QVERIFY(scope.storage.write("a.wav", makeWav(1000)));
     auto sound = std::make_shared<Sound>();
     sound->load("a.wav");
     scope.clock->runPending();
@@ -170,8 +156,8 @@ void TestSound::unplayableSoundsPlaySilently_data() {
 void TestSound::unplayableSoundsPlaySilently() {
     QFETCH(QString, source);
     SilentScope scope;
-    writeFile(scope.temp.file("Sound/empty.mp3"), QByteArray());
-    writeFile(scope.temp.file("Sound/bad.mp3"), "not a sound");
+    QVERIFY(scope.storage.write("Sound/empty.mp3", QByteArray()));
+    QVERIFY(scope.storage.write("Sound/bad.mp3", "not a sound"));
     scope.backend->setUndecodable("Sound/bad.mp3");
     auto transport = std::make_shared<rt::InProcessHttpTransport>();
     transport->failNext(1, "/Upload/Sound/fail.mp3");
@@ -197,7 +183,7 @@ void TestSound::unplayableSoundsPlaySilently() {
 
 void TestSound::soundGoneWhilePlayingIsSafe() {
     SilentScope scope;
-    writeFile(scope.temp.file("a.wav"), makeWav(1000));
+    QVERIFY(scope.storage.write("a.wav", makeWav(1000)));
     zeltest::Recorder rec;
     std::shared_ptr<SoundChannel> channel;
     {

@@ -1,16 +1,12 @@
 #include "runtime/services/QtSqlDatabase.h"
 #include "runtime/services/ScriptedSqlDatabase.h"
 #include "runtime/services/StorageFolder.h"
-#include "support/TempStorage.h"
+#include "runtime/services/StorageScope.h"
 
 #include <QtTest>
 
 namespace {
-struct StorageScope {
-    zeltest::TempStorage temp;
-    StorageScope() { rt::StorageFolder::setRoot(temp.path()); }
-    ~StorageScope() { rt::StorageFolder::setRoot(QString()); }
-};
+using zeltest::StorageScope;
 
 const QString createItems = QStringLiteral(
     "CREATE TABLE IF NOT EXISTS items15 (idx INTEGER PRIMARY KEY AUTOINCREMENT, item VARCHAR, name VARCHAR)");
@@ -42,7 +38,7 @@ void TestSqlDatabase::statementsRunWithBoundValuesAndPersist() {
         const rt::SqlOpenResult opened = db.open("DB/Zelvarin.db");
         QVERIFY2(opened.ok, qPrintable(opened.error));
         QVERIFY(!opened.recreated);
-        QVERIFY(QFile::exists(storage.temp.file("DB/Zelvarin.db")));
+        QVERIFY(QFile::exists(storage.file("DB/Zelvarin.db")));
         QVERIFY(db.exec(createItems).ok);
         const rt::SqlResult first = db.exec("INSERT INTO items15 (item, name) VALUES (?, ?)", {"28", tricky});
         QVERIFY2(first.ok, qPrintable(first.error));
@@ -95,8 +91,8 @@ void TestSqlDatabase::unusableFileIsSetAsideAndRecreated_data() {
 void TestSqlDatabase::unusableFileIsSetAsideAndRecreated() {
     QFETCH(QString, damage);
     StorageScope storage;
-    const QString path = storage.temp.file("DB/Zelvarin.db");
-    QDir().mkpath(storage.temp.file("DB"));
+    const QString path = storage.file("DB/Zelvarin.db");
+    QDir().mkpath(storage.file("DB"));
     if (damage == "garbage") {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
