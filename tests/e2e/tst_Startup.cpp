@@ -1,0 +1,230 @@
+#include "app/ZelConst.h"
+#include "app/ZelCtrl.h"
+#include "app/ZelFacade.h"
+#include "app/ZelMobileMain.h"
+#include "app/consts/BaseView.h"
+#include "app/consts/PopupData.h"
+#include "app/consts/PopupMsg.h"
+#include "app/consts/ShopCMD.h"
+#include "app/consts/StudyView.h"
+#include "app/consts/UrlList.h"
+#include "app/consts/ZelCMD.h"
+#include "app/control/StageInputKeyControl.h"
+#include "app/model/DBProxy.h"
+#include "app/model/SystemProxy.h"
+#include "app/model/vo/CommonRequestData.h"
+#include "app/shell1/NoteRecorder.h"
+#include "korvane7/net/DataStation.h"
+#include "korvane7/net/DataSubway.h"
+#include "korvane7/system/LogCapture.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Stage.h"
+#include "runtime/services/StorageFolder.h"
+#include "standin/StandinService.h"
+#include "support/ManualClockScope.h"
+#include "support/StandinTransport.h"
+#include "support/TempStorage.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUrl>
+#include <QtTest>
+
+using namespace zel;
+using shell1test::NoteRecorder;
+
+namespace {
+const QStringList STARTUP_NOTES{ZelCMD::INTRO,      ZelCMD::INTRO_SHOP, ShopCMD::INIT_ITEM, ZelCMD::INTRO_OK,
+                                BaseView::INTRO_OFF, ZelCMD::START_USER, BaseView::POPUP_OPEN,
+                                ZelCMD::REFRESH_USER_INFO, ZelCMD::START_FRONT};
+} // namespace
+
+// The real app's start against the stand-in, in-process: document, registrations, the service's
+// tables, the version check, the local database, then the hand-over to the item sync.
+class tst_Startup : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<zeltest::ManualClockScope> m_clock;
+    std::unique_ptr<zeltest::TempStorage> m_storage;
+    std::unique_ptr<QTemporaryDir> m_serviceDir;
+    std::unique_ptr<standin::StandinService> m_service;
+    std::unique_ptr<zeltest::StandinTransport> m_transport;
+    std::shared_ptr<rt::Stage> m_stage;
+    std::shared_ptr<ZelMobileMain> m_document;
+    std::shared_ptr<NoteRecorder> m_notes;
+
+    // The pages asked, with the code group where there is one.
+    QStringList pagesAsked() const {
+        QStringList out;
+        for (const rt::HttpRequest& request : m_transport->transport()->sent()) {
+            QString page = QUrl(request.url).fileName();
+            for (const auto& [name, value] : request.variables)
+                if (name == QLatin1String("Cd")) page += QLatin1Char(':') + value;
+            out.append(page);
+        }
+        return out;
+    }
+
+    void startApp() {
+        m_document = std::make_shared<ZelMobileMain>();
+        m_stage->addChild(m_document);
+        ZelFacade::gi();
+        m_notes = NoteRecorder::install(STARTUP_NOTES);
+        m_document->start();
+    }
+
+    void run(qint64 ms = 50) { m_clock->clock().advance(ms); }
+
+    // The notifications sent, in the order they were sent (the log writes each before delivery;
+    // mediators hear nested ones first).
+    static QStringList sentNotes(const korvane7::LogCapture& log) {
+        QStringList out;
+        for (const QString& line : log.lines())
+            if (line.startsWith(QLatin1Char('^'))) {
+                const QString name = line.mid(1).trimmed();
+                if (STARTUP_NOTES.contains(name)) out.append(name);
+            }
+        return out;
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_clock = std::make_unique<zeltest::ManualClockScope>();
+        m_storage = std::make_unique<zeltest::TempStorage>();
+        rt::StorageFolder::setRoot(m_storage->path());
+        m_serviceDir = std::make_unique<QTemporaryDir>();
+        m_service = std::make_unique<standin::StandinService>();
+        standin::StandinService::Options options;
+        options.dataDir = m_serviceDir->path();
+        options.makeSounds = false;
+        options.passwordIterations = 10;
+        QVERIFY(m_service->open(options));
+        m_transport = std::make_unique<zeltest::StandinTransport>(*m_service);
+        m_transport->install();
+        mvc::Facade::reset();
+        ZelCtrl::resetForTests();
+        ZelConst::resetForTests();
+        PopupMsg::resetForTests();
+        m_stage = std::make_shared<rt::Stage>();
+    }
+    void cleanup() {
+        m_notes.reset();
+        mvc::Facade::reset();
+        StageInputKeyControl::resetInstance();
+        m_document.reset();
+        m_stage.reset();
+        rt::HttpClient::setInstance({});
+        m_transport.reset();
+        m_service.reset();
+        m_serviceDir.reset();
+        rt::StorageFolder::setRoot({});
+        m_storage.reset();
+        m_clock.reset();
+    }
+
+    void theStartUpRunsToTheItemSync() {
+        korvane7::LogCapture log;
+        startApp();
+        QCOMPARE(ZelCtrl::gi().appWid, 750.0);
+        QCOMPARE(ZelCtrl::gi().appHei, 1334.0);
+        QVERIFY(ZelCtrl::gi().isMobile);
+        // INIT registered the run's parts and sent exactly one request, the popup texts.
+        mvc::Facade& facade = ZelFacade::gi();
+        QCOMPARE(facade.proxyNames().mid(0, 2), (QStringList{SystemProxy::NAME, DBProxy::NAME}));
+        QCOMPARE(facade.commandNames().mid(0, 6), (QStringList{ZelCMD::INIT, ZelCMD::INTRO, ZelCMD::INTRO_SHOP,
+                                                               ZelCMD::INTRO_OK, ZelCMD::COMMON_REQUEST, ZelCMD::REMOVE_MVC}));
+        QVERIFY(facade.hasMediator(QStringLiteral("BaseMediator")));
+        QCOMPARE(m_transport->transport()->sent().size(), 1);
+
+        run();
+        QCOMPARE(pagesAsked(), (QStringList{"CommonCode.aspx:C23", "CommonCode.aspx:C25", "CommonCode.aspx:C30",
+                                            "CommonCode.aspx:C24", "AppVersionCheck.aspx"}));
+        QCOMPARE(sentNotes(log), (QStringList{ZelCMD::INTRO, ZelCMD::INTRO_SHOP, ShopCMD::INIT_ITEM}));
+        QVERIFY(!m_notes->last(ShopCMD::INIT_ITEM).hasBody());
+        QVERIFY(!PopupMsg::gi().getMsg(PopupMsg::PLZ_UPDATE).isEmpty());
+        QVERIFY(QFile::exists(m_storage->file(QStringLiteral("DB/Zelvarin.db"))));
+        QCOMPARE(ZelCtrl::gi().lastLoginId, QString());
+        // Every notification is logged once, before delivery.
+        QCOMPARE(log.linesWith(ZelCMD::INTRO_SHOP).size(), 1);
+
+        // The item sync's end hides the intro, then opens the login screen.
+        QVERIFY(m_document->logoMc->parent());
+        ZelFacade::gi().sendNotification(ZelCMD::INTRO_OK);
+        QCOMPARE(sentNotes(log).mid(3), (QStringList{ZelCMD::INTRO_OK, BaseView::INTRO_OFF, ZelCMD::START_USER}));
+        QVERIFY(!m_document->logoMc->parent());
+    }
+
+    void aNewerServiceStopsOnTheUpdatePopup() {
+        QVERIFY(m_service->store().exec(QStringLiteral("UPDATE app_versions SET version = ?"), {QStringLiteral("2.2.0.0")}));
+        startApp();
+        run();
+        QCOMPARE(m_notes->names, QStringList{BaseView::POPUP_OPEN});
+        const auto* popup = m_notes->last(BaseView::POPUP_OPEN).bodyAs<PopupData>();
+        QVERIFY(popup);
+        QCOMPARE(popup->afterCode, PopupData::APPLICATION_UPDATE);
+        QCOMPARE(popup->popupMsg, PopupMsg::gi().getMsg(PopupMsg::PLZ_UPDATE));
+        QCOMPARE(ZelCtrl::gi().version, QStringLiteral("2.2.0.0"));
+        QVERIFY(!QFile::exists(m_storage->file(QStringLiteral("DB/Zelvarin.db"))));
+        QVERIFY(m_document->logoMc->parent());
+    }
+
+    void aFailingServiceIsAskedAgainUntilItAnswers() {
+        korvane7::LogCapture log;
+        m_transport->transport()->failNext(2);
+        startApp();
+        run(10);
+        QCOMPARE(sentNotes(log), QStringList{});
+        run(7000);
+        QCOMPARE(sentNotes(log), (QStringList{ZelCMD::INTRO, ZelCMD::INTRO_SHOP, ShopCMD::INIT_ITEM}));
+        QCOMPARE(pagesAsked().count(QStringLiteral("CommonCode.aspx:C23")), 3);
+    }
+
+    void theTimersOfTheStudyClockAreNotLogged() {
+        startApp();
+        korvane7::LogCapture log;
+        ZelFacade::gi().sendNotification(StudyView::TIMER_START);
+        ZelFacade::gi().sendNotification(StudyView::TIMER_STOP);
+        ZelFacade::gi().sendNotification(ZelCMD::COMMON_REQUEST, CommonRequestData(CommonRequestData::NONE));
+        QVERIFY(log.linesWith(StudyView::TIMER_START).isEmpty());
+        QVERIFY(log.linesWith(StudyView::TIMER_STOP).isEmpty());
+        QCOMPARE(log.linesWith(ZelCMD::COMMON_REQUEST).size(), 1);
+        QCOMPARE(m_transport->transport()->sent().size(), 1); // only the start-up's first request
+    }
+
+    void thePostLoginChainFillsTheSessionFromAMember() {
+        startApp();
+        run();
+        // Log the demo member in through the service, as the login screen would.
+        korvane7::Variable login;
+        login.setValue(QStringLiteral("MemberId"), QStringLiteral("demo"));
+        login.setValue(QStringLiteral("MemberPw"), QStringLiteral("demo1234"));
+        login.setValue(QStringLiteral("AppCode"), QStringLiteral("123456"));
+        QString memIdx;
+        korvane7::DataSubway::startSubway(UrlList::LOGIN, login, [&memIdx] {
+            const QJsonObject reply = QJsonDocument::fromJson(korvane7::DataStation::gi().getData().toUtf8()).object();
+            memIdx = reply.value(QStringLiteral("LoginCertify")).toArray().at(0).toObject().value(QStringLiteral("MemIdx")).toString();
+        }, korvane7::DataSubway::Method::Post);
+        run();
+        QVERIFY(!memIdx.isEmpty());
+
+        ZelCtrl& ctrl = ZelCtrl::gi();
+        ctrl.memIdx = memIdx.toLongLong();
+        m_notes->clear();
+        ZelFacade::gi().retrieveProxyAs<SystemProxy>(SystemProxy::NAME)->requesPointTable();
+        run();
+        QCOMPARE(pagesAsked().mid(6), (QStringList{"PointPolicy.aspx", "MemberSettingView.aspx", "MemberInfo.aspx",
+                                                   "MemberLessonItem.aspx"}));
+        QCOMPARE(m_notes->names, (QStringList{ZelCMD::REFRESH_USER_INFO, ZelCMD::START_FRONT}));
+        QCOMPARE(ctrl.memId, QStringLiteral("demo"));
+        QVERIFY(!ctrl.nickName.isEmpty());
+        QVERIFY(ctrl.levelNo >= 1);
+        QVERIFY(ctrl.waveGap == 3 || ctrl.waveGap == 5 || ctrl.waveGap == 6);
+        QVERIFY(!ctrl.pointData.getPointValue(QStringLiteral("1")).isEmpty());
+        QVERIFY(!ctrl.todayStudyTime.isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_Startup)
+#include "tst_Startup.moc"
