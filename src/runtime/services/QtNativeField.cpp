@@ -71,7 +71,7 @@ void QtNativeField::update(const NativeFieldState& state) {
 
 void QtNativeField::layout() {
     if (!m_edit || !m_host) return;
-    const double scale = m_host->scale();
+    const double scale = m_host->fontScale();
     const FontRegistry::Face face = FontRegistry::instance().resolve(m_state.fontFamily);
     QFont font(face.family);
     font.setFamilies(QStringList{face.family} + FontRegistry::instance().fallbacks());

@@ -1,5 +1,6 @@
 #include "runtime/services/QtNativeFieldHost.h"
 
+#include "runtime/display/StageWindow.h"
 #include "runtime/services/QtNativeField.h"
 
 #include <algorithm>
@@ -7,8 +8,18 @@
 
 namespace rt {
 
-QtNativeFieldHost::QtNativeFieldHost(QWidget* surface, QSizeF stageSize)
-    : m_surface(surface), m_stageSize(stageSize), m_stageRect(QPointF(0, 0), stageSize) {}
+QtNativeFieldHost::QtNativeFieldHost(QWidget* surface) : m_surface(surface) {}
+
+std::shared_ptr<QtNativeFieldHost> QtNativeFieldHost::attach(StageWindow& window) {
+    auto host = std::make_shared<QtNativeFieldHost>(window.overlayLayer());
+    host->setStageTransform(window.stageToWindow());
+    std::weak_ptr<QtNativeFieldHost> weak = host;
+    QObject::connect(&window, &StageWindow::stageTransformChanged, window.overlayLayer(), [weak](const QTransform& t) {
+        if (auto h = weak.lock()) h->setStageTransform(t);
+    });
+    NativeFieldHost::install(window.stage(), host);
+    return host;
+}
 
 QtNativeFieldHost::~QtNativeFieldHost() {
     for (QtNativeField* field : m_fields) field->m_host = nullptr;
@@ -20,20 +31,17 @@ std::unique_ptr<NativeFieldPeer> QtNativeFieldHost::createPeer(NativeFieldPeer::
     return field;
 }
 
-void QtNativeFieldHost::setStageRect(const QRectF& rect) {
-    m_stageRect = rect;
+void QtNativeFieldHost::setStageTransform(const QTransform& stageToSurface) {
+    m_stageToSurface = stageToSurface;
     for (QtNativeField* field : m_fields) field->layout();
 }
 
-double QtNativeFieldHost::scale() const {
-    return m_stageSize.width() > 0 ? m_stageRect.width() / m_stageSize.width() : 1.0;
+double QtNativeFieldHost::fontScale() const {
+    return std::abs(m_stageToSurface.m22()) > 0 ? std::abs(m_stageToSurface.m22()) : 1.0;
 }
 
 QRect QtNativeFieldHost::toSurface(const QRectF& stageRect) const {
-    const double s = scale();
-    const QRectF r(m_stageRect.x() + stageRect.x() * s, m_stageRect.y() + stageRect.y() * s, stageRect.width() * s,
-                   stageRect.height() * s);
-    return r.toAlignedRect();
+    return m_stageToSurface.mapRect(stageRect).toAlignedRect();
 }
 
 void QtNativeFieldHost::forget(QtNativeField* field) {

@@ -1,6 +1,7 @@
 #include "runtime/display/FocusEvent.h"
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/StageWindow.h"
 #include "runtime/services/HeadlessNativeField.h"
 #include "runtime/services/HeadlessNativeFieldHost.h"
 #include "runtime/services/NativeLineEdit.h"
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void disposeIsSafeAtAnyTime();
     void lineEditFollowsTheWindowScale();
     void lineEditReportsTypingKeysAndFocus();
+    void stageWindowCarriesTheFields();
 };
 
 void TestNativeTextField::headlessModelShowsTheFieldState() {
@@ -189,7 +191,7 @@ void TestNativeTextField::lineEditFollowsTheWindowScale() {
     QWidget surface;
     surface.resize(375, 667);
     auto host = std::make_shared<rt::QtNativeFieldHost>(&surface);
-    host->setStageRect(QRectF(0, 0, 375, 667)); // the window shows the stage at half size
+    host->setStageTransform(QTransform::fromScale(0.5, 0.5)); // the window shows the stage at half size
     rt::NativeFieldHost::install(stage, host);
     auto field = loginField(stage);
     field->setDisplayAsPassword(true);
@@ -207,9 +209,26 @@ void TestNativeTextField::lineEditFollowsTheWindowScale() {
     field->setDisplayAsPassword(false);
     QCOMPARE(edit->echoMode(), QLineEdit::Normal);
 
-    host->setStageRect(QRectF(10, 0, 750, 1334)); // the window grew; the stage sits 10 px in
+    host->setStageTransform(QTransform(1, 0, 0, 1, 10, 0)); // the window grew; the stage sits 10 px in
     QCOMPARE(edit->geometry(), QRect(163, 629, 500, 50));
     QCOMPARE(edit->font().pixelSize(), 30);
+    rt::NativeFieldHost::install(stage, nullptr);
+}
+
+void TestNativeTextField::stageWindowCarriesTheFields() {
+    auto stage = std::make_shared<rt::Stage>();
+    rt::StageWindow window(stage);
+    window.resize(375, 667);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto host = rt::QtNativeFieldHost::attach(window);
+    QCOMPARE(rt::NativeFieldHost::of(stage), std::shared_ptr<rt::NativeFieldHost>(host));
+    auto field = loginField(stage);
+    rt::NativeLineEdit* edit = window.overlayLayer()->findChildren<rt::NativeLineEdit*>().value(0);
+    QVERIFY(edit);
+    window.resize(750, 1334);
+    QCOMPARE(edit->geometry(), window.stageToWindow().mapRect(QRectF(153, 629, 500, 50)).toAlignedRect());
+    field->dispose();
     rt::NativeFieldHost::install(stage, nullptr);
 }
 
