@@ -92,6 +92,20 @@ const QStringList& schemaV1() {
 
 } // namespace
 
+// A null text binds as SQL NULL; the stand-in's texts are never NULL, so it binds as "".
+namespace {
+
+void bindAll(QSqlQuery& query, const QVariantList& args) {
+    for (const QVariant& arg : args) {
+        if (arg.typeId() == QMetaType::QString && arg.toString().isNull())
+            query.addBindValue(QStringLiteral(""));
+        else
+            query.addBindValue(arg);
+    }
+}
+
+} // namespace
+
 Store::Store() : m_connection(QStringLiteral("standin-store-%1").arg(++g_connectionCounter)) {}
 
 Store::~Store() {
@@ -114,7 +128,9 @@ bool Store::open(const QString& file, QString* error) {
             *error = db.lastError().text();
         return false;
     }
-    exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    // Write-ahead log with normal syncing: a crash loses at most the last transactions, never the file.
+    exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+    exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
     return migrate(error);
 }
 
@@ -165,8 +181,7 @@ std::optional<Store::Rows> Store::select(const QString& sql, const QVariantList&
         logError(QStringLiteral("prepare"), sql, query.lastError().text());
         return std::nullopt;
     }
-    for (const QVariant& arg : args)
-        query.addBindValue(arg);
+    bindAll(query, args);
     if (!query.exec()) {
         logError(QStringLiteral("select"), sql, query.lastError().text());
         return std::nullopt;
@@ -199,8 +214,7 @@ std::optional<qint64> Store::insert(const QString& sql, const QVariantList& args
         logError(QStringLiteral("prepare"), sql, query.lastError().text());
         return std::nullopt;
     }
-    for (const QVariant& arg : args)
-        query.addBindValue(arg);
+    bindAll(query, args);
     if (!query.exec()) {
         logError(QStringLiteral("exec"), sql, query.lastError().text());
         return std::nullopt;

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         QStringLiteral("The local stand-in of Zelvarin's web service, on http://127.0.0.1:<port>/ only.\n"
                        "Its store (standin.sqlite) and word sounds (sounds/) live in the data folder; they are\n"
                        "created and seeded on the first start. To reset the data, start it once with --reset,\n"
-                       "or stop it and delete standin.sqlite and sounds/ from the data folder.\n"
+                       "or stop it and delete standin.sqlite* and sounds/ from the data folder.\n"
                        "Demo logins: demo / demo1234, learner / learner1234 (gone / gone1234 is a withdrawn member)."));
     parser.addHelpOption();
     QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on (default %1).").arg(ZEL_STANDIN_PORT),
@@ -40,7 +40,9 @@ int main(int argc, char** argv) {
     const QString dataDir = QDir(parser.value(dataOption)).absolutePath();
     if (parser.isSet(resetOption)) {
         // Only what the stand-in itself wrote, so a --data folder shared with other files keeps them.
-        QFile::remove(standin::StandinService::storeFile(dataDir));
+        const QString store = standin::StandinService::storeFile(dataDir);
+        for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(store + suffix);
         QDir(QDir(dataDir).filePath(QStringLiteral("sounds"))).removeRecursively();
     }
 
