@@ -1,6 +1,7 @@
 #include "app/ZelCtrl.h"
 
 #include "app/consts/DeckType.h"
+#include "app/model/flow/FlowDuck.h"
 #include "korvane7/system/Log.h"
 
 namespace zel {
@@ -14,11 +15,6 @@ namespace {
 std::unique_ptr<ZelCtrl>& slot() {
     static std::unique_ptr<ZelCtrl> instance;
     return instance;
-}
-
-std::function<std::shared_ptr<Flow>()>& flowFactory() {
-    static std::function<std::shared_ptr<Flow>()> factory;
-    return factory;
 }
 
 QString yesNo(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
@@ -39,10 +35,6 @@ ZelCtrl& ZelCtrl::gi() {
 }
 
 void ZelCtrl::resetForTests() { slot() = std::make_unique<ZelCtrl>(Token{}); }
-
-void ZelCtrl::setFlowFactory(std::function<std::shared_ptr<Flow>()> factory) {
-    flowFactory() = std::move(factory);
-}
 
 void ZelCtrl::setMasterStudyReady(bool ready) {
     m_isMasterStudyReady = ready;
@@ -90,7 +82,7 @@ void ZelCtrl::resetCtrl() {
 
 void ZelCtrl::resetStudy() {
     bundle = std::make_shared<WordCardList>();
-    flow = flowFactory() ? flowFactory()() : nullptr;
+    flow = std::make_shared<FlowDuck>();
     studyType = 0;
     setTodayAim(0);
     setCurrentAim(0);

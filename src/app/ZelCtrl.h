@@ -9,7 +9,6 @@
 
 #include <QList>
 #include <QString>
-#include <functional>
 #include <limits>
 #include <memory>
 
@@ -40,9 +39,6 @@ public:
     static ZelCtrl& gi();
     // Replaces the instance with a fresh one (tests start from a new run).
     static void resetForTests();
-
-    // Builds the short-term flow that resetStudy installs; set once by the study engine at start-up.
-    static void setFlowFactory(std::function<std::shared_ptr<Flow>()> factory);
 
     static constexpr double notSet() { return std::numeric_limits<double>::quiet_NaN(); }
 

@@ -1,5 +1,7 @@
 #include "app/ZelConst.h"
 #include "app/ZelCtrl.h"
+#include "app/model/flow/FlowDuck.h"
+#include "app/model/flow/FlowMaster.h"
 
 #include <QtTest>
 #include <cmath>
@@ -108,14 +110,9 @@ void TestZelCtrl::resetStudyKeepsWhatTheCommandsSetThemselves() {
     c.bundle->append(card);
     c.deck3->append(card);
     c.deckWave->append(card);
-    int flowsMade = 0;
-    ZelCtrl::setFlowFactory([&] {
-        ++flowsMade;
-        return std::shared_ptr<Flow>();
-    });
+    c.flow = std::make_shared<FlowMaster>();
     c.resetStudy();
-    ZelCtrl::setFlowFactory({});
-    QCOMPARE(flowsMade, 1);
+    QVERIFY(std::dynamic_pointer_cast<FlowDuck>(c.flow));
     QVERIFY(c.bundle->isEmpty() && c.deck3->isEmpty() && c.deckWave->isEmpty());
     QVERIFY(!c.isSL && !c.isNeedSetAim && !c.isPreviewAuto && !c.isLevelUpPopup && !c.isFlowCollectOk);
     QVERIFY(!c.isNeverTodayLStudyPopup);

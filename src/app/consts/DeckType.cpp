@@ -1,8 +1,7 @@
 #include "app/consts/DeckType.h"
 
 #include "app/ZelCtrl.h"
-
-#include <stdexcept>
+#include "app/model/flow/FlowError.h"
 
 namespace zel {
 
@@ -32,7 +31,8 @@ DeckPtr DeckType::getDeck(const QString& code) {
         if (code == *codes[i])
             return decks[i];
     }
-    throw std::runtime_error((code + QStringLiteral("is no found")).toStdString());
+    // Caught with the other impossible card states where the study notifications are handled.
+    throw FlowError((code + QStringLiteral("is no found")).toStdString());
 }
 
 QString DeckType::getDeckName(const QString& code) {

@@ -32,7 +32,7 @@ public:
     // Title of the deck panel.
     static QString getDeckTextFieldName(const QString& code);
     // The deck list of ZelCtrl for one of the fourteen codes (L0 included). An unknown code means
-    // a card in an impossible state: throws std::runtime_error "<code>is no found".
+    // a card in an impossible state: throws FlowError "<code>is no found".
     static DeckPtr getDeck(const QString& code);
     // English name of a deck; a null text for L0 and unknown codes.
     static QString getDeckName(const QString& code);

@@ -1,7 +1,7 @@
 #include "app/model/vo/WordCardData.h"
 
 #include "app/consts/DeckType.h"
-#include "korvane7/consts/Settings.h"
+#include "app/consts/UrlList.h"
 #include "korvane7/data/DateCode.h"
 #include "korvane7/data/StringTool.h"
 #include "korvane7/system/Log.h"
@@ -226,7 +226,7 @@ void WordCardData::setSubInfo(const QString& text) {
 }
 
 QString WordCardData::getSoundUrl(const QString& name) {
-    return QString::fromUtf8(korvane7::Settings::SERVICE_BASE) + QStringLiteral("/Upload/Sound/") + name +
+    return UrlList::BASE + QStringLiteral("/Upload/Sound/") + name +
            QStringLiteral(".mp3");
 }
 
