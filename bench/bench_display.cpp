@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     const double frameUs = medianMicros(101, 1, paint);
     frame.save("bench-display-frame.png");
 
-    // 2. Hit testing a tree of 1,000 objects (10 panels x 10 rows x 9 shapes + containers).
+    // 2. Hit testing a tree of 1,110 objects (10 panels x 10 rows x 10 shapes, with the containers).
     HeadlessStage hitHost;
     int count = 0;
     for (int p = 0; p < 10; ++p) {
@@ -117,11 +117,11 @@ int main(int argc, char** argv) {
             row->setPosition(r * 75, 0);
             panel->addChild(row);
             ++count;
-            for (int s = 0; s < 8; ++s) {
+            for (int s = 0; s < 10; ++s) {
                 auto shape = std::make_shared<Shape>();
-                shape->setPosition(0, s * 16);
+                shape->setPosition(0, s * 13);
                 shape->graphics().beginFill(0x808080);
-                shape->graphics().drawRoundRect(0, 0, 70, 14, 6);
+                shape->graphics().drawRoundRect(0, 0, 70, 12, 6);
                 row->addChild(shape);
                 ++count;
             }
@@ -134,6 +134,13 @@ int main(int argc, char** argv) {
     volatile const void* sink = nullptr;
     const double hitUs = medianMicros(51, 200, [&](int i) { sink = hitHost.stage().objectUnderPoint(points[size_t(i) % points.size()]).get(); });
     const double hitMissUs = medianMicros(51, 200, [&](int) { sink = hitHost.stage().objectUnderPoint(QPointF(749.5, 1333.5)).get(); });
+    // Right after a change the cached subtree bounds are rebuilt: the cost of the first test.
+    auto nudge = std::make_shared<Shape>();
+    hitHost.addChild(nudge);
+    const double hitAfterChangeUs = medianMicros(51, 50, [&](int i) {
+        nudge->setX(i % 2);
+        sink = hitHost.stage().objectUnderPoint(points[size_t(i) % points.size()]).get();
+    });
 
     // 3. One bubbling mouse event from 20 levels deep to a listener at the top.
     HeadlessStage chainHost;
@@ -154,7 +161,8 @@ int main(int argc, char** argv) {
     (void)sink;
 
     std::printf("busy frame (%d objects incl. 100 text fields), 750x1334: median %.3f ms\n", 400, frameUs / 1000.0);
-    std::printf("hit test, %d-object tree: median %.2f us (random points), %.2f us (worst-case miss)\n", count, hitUs, hitMissUs);
+    std::printf("hit test, %d-object tree: median %.2f us (random points), %.2f us (miss), %.2f us (first test after a change)\n",
+                count, hitUs, hitMissUs, hitAfterChangeUs);
     std::printf("bubbling event through 20 levels: median %.3f us (%d heard)\n", bubbleUs, heard);
     return 0;
 }

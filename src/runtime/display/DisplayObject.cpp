@@ -179,19 +179,31 @@ bool DisplayObject::maskAllows(QPointF global) const {
     return m_mask->hitShapeAt(global, m_mask->concatenatedTransform());
 }
 
-DisplayObject::Hit DisplayObject::hitPointer(QPointF global, const QTransform& concat) const {
-    if (!hasContent()) return {};
+namespace {
+// The stage point in local space; false when the transform cannot be undone (scaled to nothing).
+bool toLocal(const QTransform& concat, QPointF global, QPointF& local) {
+    if (concat.type() <= QTransform::TxScale) {
+        // The common case, without a full inversion: hit tests run over every object.
+        if (concat.m11() == 0 || concat.m22() == 0) return false;
+        local = QPointF((global.x() - concat.dx()) / concat.m11(), (global.y() - concat.dy()) / concat.m22());
+        return true;
+    }
     bool invertible = false;
     const QTransform inv = concat.inverted(&invertible);
-    if (!invertible || !hitContent(inv.map(global))) return {};
+    if (invertible) local = inv.map(global);
+    return invertible;
+}
+} // namespace
+
+DisplayObject::Hit DisplayObject::hitPointer(QPointF global, const QTransform& concat) const {
+    QPointF local;
+    if (!hasContent() || !toLocal(concat, global, local) || !hitContent(local)) return {};
     return {Hit::Plain, nullptr};
 }
 
 bool DisplayObject::hitShapeAt(QPointF global, const QTransform& concat) const {
-    if (!hasContent()) return false;
-    bool invertible = false;
-    const QTransform inv = concat.inverted(&invertible);
-    return invertible && hitContent(inv.map(global));
+    QPointF local;
+    return hasContent() && toLocal(concat, global, local) && hitContent(local);
 }
 
 bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) const {

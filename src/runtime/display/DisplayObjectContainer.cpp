@@ -1,5 +1,6 @@
 #include "runtime/display/DisplayObjectContainer.h"
 
+#include "runtime/display/SimpleButton.h"
 #include "runtime/display/Stage.h"
 
 #include <QDebug>
@@ -8,6 +9,16 @@
 namespace rt {
 
 namespace {
+bool cullable(const DisplayObject& o) {
+    if (o.is3D() || dynamic_cast<const SimpleButton*>(&o)) return false;
+    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+        for (const auto& child : c->children()) {
+            if (!cullable(*child)) return false;
+        }
+    }
+    return true;
+}
+
 void collectSubtree(const DisplayObjectPtr& root, std::vector<DisplayObjectPtr>& out) {
     out.push_back(root);
     if (auto* c = dynamic_cast<DisplayObjectContainer*>(root.get())) {
@@ -170,7 +181,24 @@ DisplayObject::Hit DisplayObjectContainer::hitChildren(QPointF global, const QTr
     return {};
 }
 
+bool DisplayObjectContainer::mayHit(QPointF global, const QTransform& concat) const {
+    if (concat.type() > QTransform::TxScale || concat.m11() == 0 || concat.m22() == 0) return true;
+    if (m_cullRevision != DisplayObject::revision()) {
+        m_cullRevision = DisplayObject::revision();
+        m_cullable = cullable(*this);
+        if (m_cullable) {
+            BoundsAcc acc;
+            addBoundsTo(acc, QTransform(), QTransform());
+            m_cullBounds = acc.any ? acc.rect().adjusted(-1, -1, 1, 1) : QRectF();
+        }
+    }
+    if (!m_cullable) return true;
+    const QPointF local((global.x() - concat.dx()) / concat.m11(), (global.y() - concat.dy()) / concat.m22());
+    return m_cullBounds.contains(local);
+}
+
 DisplayObject::Hit DisplayObjectContainer::hitPointer(QPointF global, const QTransform& concat) const {
+    if (!mayHit(global, concat)) return {};
     if (!mouseChildren()) {
         if (!mouseEnabled() || !hitShapeAt(global, concat)) return {};
         return {Hit::Target, this};
@@ -183,6 +211,7 @@ DisplayObject::Hit DisplayObjectContainer::hitPointer(QPointF global, const QTra
 }
 
 bool DisplayObjectContainer::hitShapeAt(QPointF global, const QTransform& concat) const {
+    if (!mayHit(global, concat)) return false;
     if (DisplayObject::hitShapeAt(global, concat)) return true;
     for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
         const DisplayObject& c = **it;

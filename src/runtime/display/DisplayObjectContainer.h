@@ -55,11 +55,18 @@ protected:
     Hit hitChildren(QPointF global, const QTransform& concat) const;
 
 private:
+    // Whether a stage point can hit anything in this subtree: its bounds in local space, cached
+    // until anything changes. Subtrees with 3D rotations or buttons (hit areas larger than their
+    // faces) are never culled.
+    bool mayHit(QPointF global, const QTransform& concat) const;
     void attach(DisplayObjectPtr child, int index);
     DisplayObjectPtr detachAt(int index);
 
     std::vector<DisplayObjectPtr> m_children;
     bool m_mouseChildren = true;
+    mutable quint64 m_cullRevision = 0;
+    mutable bool m_cullable = false;
+    mutable QRectF m_cullBounds;
 };
 
 using ContainerPtr = std::shared_ptr<DisplayObjectContainer>;
