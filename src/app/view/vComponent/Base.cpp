@@ -1,0 +1,490 @@
+#include "app/view/vComponent/Base.h"
+
+#include "app/ZelCtrl.h"
+#include "app/ZelFacade.h"
+#include "app/consts/BaseView.h"
+#include "app/consts/LibraryView.h"
+#include "app/consts/PopupMsg.h"
+#include "app/consts/UrlList.h"
+#include "app/consts/UserView.h"
+#include "app/consts/ZelCMD.h"
+#include "app/control/MenuControl.h"
+#include "app/control/StageInputKeyControl.h"
+#include "app/model/vo/MessageData.h"
+#include "app/view/common/CommonBackGround.h"
+#include "app/view/common/CommonLoading.h"
+#include "app/view/common/CommonPopup.h"
+#include "app/view/common/LeftMenu.h"
+#include "app/view/common/ProgressBar.h"
+#include "app/view/common/TopMenu.h"
+#include "runtime/services/Browser.h"
+#include "korvane7/consts/ApplicationBaseType.h"
+#include "korvane7/net/DataStation.h"
+#include "korvane7/net/DataSubway.h"
+#include "korvane7/net/Variable.h"
+#include "korvane7/system/Log.h"
+#include "korvane7/viewComponent/Section.h"
+#include "runtime/display/MouseEvent.h"
+#include "runtime/display/Stage.h"
+
+#include <QJsonObject>
+
+// The application's pages in the two stores; the build may name others.
+#ifndef ZEL_STORE_ANDROID
+#define ZEL_STORE_ANDROID "https://play.google.com/store/apps/details?id=kr.zelvarin.app"
+#endif
+#ifndef ZEL_STORE_IOS
+#define ZEL_STORE_IOS "https://apps.apple.com/app/zelvarin/id0000000000"
+#endif
+
+namespace zel {
+
+namespace {
+const QString EVENT_DISPOSE = QStringLiteral("EVENT_DISPOSE");
+
+bool isMobile() {
+    return ZelCtrl::gi().isMobile;
+}
+
+// A text the shell recognises on cancel; an empty table text matches nothing, so a popup whose text
+// is simply missing never passes for one of these prompts.
+bool isTextOf(const QString& text, const QString& code) {
+    const QString known = PopupMsg::gi().getMsg(code);
+    return !known.isEmpty() && text == known;
+}
+} // namespace
+
+ShellHooks& Base::hooks() {
+    static ShellHooks shellHooks;
+    return shellHooks;
+}
+
+QString Base::storePage(uint applicationBaseType) {
+    if (applicationBaseType == korvane7::ApplicationBaseType::IOS) return QStringLiteral(ZEL_STORE_IOS);
+    return QStringLiteral(ZEL_STORE_ANDROID);
+}
+
+QString Base::updateVersionText(const QString& version) {
+    QString digits = version;
+    digits.remove(QLatin1Char('.'));
+    if (digits.size() > 1) digits.insert(1, QLatin1Char('.'));
+    return digits;
+}
+
+std::shared_ptr<Base> Base::create() {
+    auto base = std::make_shared<Base>();
+    base->addPrevEvent();
+    return base;
+}
+
+Base::Base() {
+    setName(QStringLiteral("Base"));
+    m_background = std::make_shared<CommonBackGround>();
+    m_background->setVisible(false);
+    m_sectionPanel = std::make_shared<rt::Sprite>();
+    m_menuPanel = std::make_shared<rt::Sprite>();
+    m_marketPanel = std::make_shared<rt::Sprite>();
+    m_loadingPanel = std::make_shared<rt::Sprite>();
+    m_fileLoadingPanel = std::make_shared<rt::Sprite>();
+    m_sectionPanel->setName(QStringLiteral("sectionPanel"));
+    m_menuPanel->setName(QStringLiteral("menuPanel"));
+    m_marketPanel->setName(QStringLiteral("marketPanel"));
+    m_loadingPanel->setName(QStringLiteral("loadingPanel"));
+    m_fileLoadingPanel->setName(QStringLiteral("fileLoadingPanel"));
+    addChild(m_background);
+    addChild(m_sectionPanel);
+    addChild(m_menuPanel);
+    addChild(m_marketPanel);
+    addChild(m_loadingPanel);
+    addChild(m_fileLoadingPanel);
+    m_menu = std::make_shared<TopMenu>();
+    m_menuPanel->addChild(m_menu);
+    addEventListener(rt::Event::ADDED_TO_STAGE, this, &Base::onAddedToStage);
+}
+
+Base::~Base() {
+    for (rt::TimerId id : m_pendingTimers) rt::Clock::instance().clear(id);
+}
+
+void Base::send(const QString& name, std::any body) const {
+    ZelFacade::gi().sendNotification(name, std::move(body));
+}
+
+// --- keys, start-up, screens, menus, background
+
+void Base::addPrevEvent(const QString& mode) {
+    StageInputKeyControl::gi().addKeyEvent(sharedAs<rt::DisplayObject>(), false, mode);
+}
+
+void Base::removePrevEvent() {
+    StageInputKeyControl::gi().removeKeyEvent();
+}
+
+void Base::startUp() {
+    m_background->setVisible(true);
+}
+
+void Base::addSection(const std::shared_ptr<rt::DisplayObject>& section) {
+    if (section) m_sectionPanel->addChild(section);
+}
+
+void Base::menuOn() {
+    m_menu->addEvents();
+}
+
+void Base::menuOff() {
+    m_menu->removeEvents();
+}
+
+void Base::changeBg(uint code) {
+    m_background->gotoAndStop(static_cast<int>(code));
+}
+
+// --- loading overlay: one overlay for any number of open requests
+
+void Base::makeLoading() {
+    ++m_loadingCnt;
+    if (m_loadingCnt == 1) m_loadingPanel->addChild(std::make_shared<CommonLoading>());
+}
+
+void Base::removeLoading() {
+    if (m_loadingCnt > 0) --m_loadingCnt;
+    if (m_loadingCnt != 0 || m_loadingPanel->numChildren() == 0) return;
+    auto bottom = m_loadingPanel->getChildAt(0);
+    if (auto overlay = std::dynamic_pointer_cast<CommonLoading>(bottom)) overlay->dispose();
+    else m_loadingPanel->removeChild(bottom);
+}
+
+// --- the common popup
+
+void Base::popupOn(const PopupData& data) {
+    closePopup();
+    m_popupData = data;
+    m_popup = std::make_shared<CommonPopup>(data.popupMsg, data.isTwoBtn);
+    m_popup->addEventListener(CommonPopup::EVENT_POPUP_OK, this, &Base::onPopupOk);
+    m_popup->addEventListener(CommonPopup::EVENT_POPUP_CANCEL, this, &Base::onPopupCancel);
+    addChild(m_popup);
+}
+
+void Base::closePopup() {
+    if (!m_popup) return;
+    auto popup = std::move(m_popup);
+    popup->removeEventListener(CommonPopup::EVENT_POPUP_OK, this, &Base::onPopupOk);
+    popup->removeEventListener(CommonPopup::EVENT_POPUP_CANCEL, this, &Base::onPopupCancel);
+    popup->dispose();
+}
+
+void Base::onPopupOk() {
+    closePopup();
+    scheduleFollowUp();
+}
+
+void Base::onPopupCancel() {
+    closePopup();
+    const QString text = m_popupData ? m_popupData->popupMsg : QString();
+    if (isTextOf(text, PopupMsg::GUEST_START_STUDY)) {
+        send(LibraryView::DIRECT_NEW_TYPE);
+    } else if (isTextOf(text, PopupMsg::PLZ_JOIN_GUEST)) {
+        // guest prompt: nothing follows
+    } else if (isTextOf(text, PopupMsg::CHOICE_STUDY_TYPE)) {
+        MenuControl::gi().startStudy(true);
+    } else {
+        scheduleFollowUp();
+    }
+}
+
+void Base::scheduleFollowUp() {
+    // The follow-up reads the popup request held when it fires: a popup opened meanwhile is the one
+    // whose after-code runs.
+    keepTimer(rt::Clock::instance().setTimeout(FOLLOW_UP_MS, [this] { runFollowUp(); }, this));
+}
+
+void Base::keepTimer(rt::TimerId id) {
+    rt::Clock& clock = rt::Clock::instance();
+    std::erase_if(m_pendingTimers, [&clock](rt::TimerId t) { return !clock.isActive(t); });
+    m_pendingTimers.push_back(id);
+}
+
+void Base::runFollowUp() {
+    const uint code = m_popupData ? m_popupData->afterCode : PopupData::NONE;
+    switch (code) {
+    case PopupData::NONE:
+        return;
+    case PopupData::GO_JOIN:
+        send(BaseView::CHANGE_BG, BaseView::BG_DEFAULT);
+        send(ZelCMD::START_USER);
+        if (isMobile()) {
+            keepTimer(rt::Clock::instance().setTimeout(GO_JOIN_DELAY_MS, [this] { send(UserView::EVENT_GO_JOIN); }, this));
+        } else {
+            rt::Browser::instance().openUrl(UrlList::ZEL_SITE_JOIN);
+        }
+        return;
+    case PopupData::APPLICATION_UPDATE: {
+        const uint platform = ZelCtrl::gi().applicationBaseType;
+        if (platform == korvane7::ApplicationBaseType::DESKTOP) {
+            popupOn(PopupData(PopupData::NONE, PopupMsg::gi().getMsg(PopupMsg::PLZ_WAIT_UPDATE)));
+            if (hooks().startDesktopUpdate) hooks().startDesktopUpdate(updateVersionText(ZelCtrl::gi().version));
+            else korvane7::Log::send(QStringLiteral("desktop update is not available"));
+        } else if (platform == korvane7::ApplicationBaseType::ANDROID ||
+                   platform == korvane7::ApplicationBaseType::IOS) {
+            rt::Browser::instance().openUrl(storePage(platform));
+        }
+        return;
+    }
+    case PopupData::LOG_OVERLAP:
+        send(BaseView::REMOVE_LOADING);
+        send(BaseView::CHANGE_BG, BaseView::BG_DEFAULT);
+        send(ZelCMD::START_USER);
+        return;
+    case PopupData::GO_MAIN:
+        send(ZelCMD::START_FRONT);
+        return;
+    default:
+        send(BaseView::POPUP_CLOSE, code);
+        return;
+    }
+}
+
+// --- views that other parts of the app make
+
+void Base::disposeView(ShellHooks::View& view) {
+    if (!view) return;
+    auto gone = std::move(view);
+    gone->dispose();
+}
+
+void Base::makeLevelUp() {
+    if (!hooks().newLevelUp) {
+        korvane7::Log::send(QStringLiteral("level-up popup is not available"));
+        return;
+    }
+    if (isMobile()) m_sectionPanel->setVisible(false);
+    const ZelCtrl& ctrl = ZelCtrl::gi();
+    m_levelUp = hooks().newLevelUp(ctrl.levelStoneCnt, ctrl.levelNo, ctrl.levelStoneStep);
+    ZelCtrl::gi().isLevelUpPopup = true;
+    if (!m_levelUp) {
+        m_sectionPanel->setVisible(true);
+        return;
+    }
+    m_levelUp->addEventListener(rt::Event::COMPLETE, this, &Base::onLevelUpComplete);
+    addChild(m_levelUp);
+}
+
+void Base::onLevelUpComplete() {
+    m_sectionPanel->setVisible(true);
+    if (!m_levelUp) return;
+    m_levelUp->removeEventListener(rt::Event::COMPLETE, this, &Base::onLevelUpComplete);
+    m_levelUp->dispose();
+}
+
+void Base::makeSetting() {
+    if (m_setting) return;
+    if (!hooks().newSettingPanel) {
+        korvane7::Log::send(QStringLiteral("settings panel is not available"));
+        return;
+    }
+    m_setting = hooks().newSettingPanel();
+    if (!m_setting) return;
+    m_setting->addEventListener(rt::Event::CLOSE, this, &Base::onSettingClose);
+    m_menuPanel->addChild(m_setting);
+}
+
+void Base::onSettingClose() {
+    if (!m_setting) return;
+    m_setting->removeEventListener(rt::Event::CLOSE, this, &Base::onSettingClose);
+    disposeView(m_setting);
+}
+
+void Base::sendBugOk() {
+    if (m_setting && hooks().settingBugSendOk) hooks().settingBugSendOk(*m_setting);
+}
+
+void Base::makeChoiceStudyType() {
+    if (!hooks().newChoiceStudyType) {
+        korvane7::Log::send(QStringLiteral("study-type choice is not available"));
+        return;
+    }
+    m_choiceStudyPopup = hooks().newChoiceStudyType();
+    if (!m_choiceStudyPopup) return;
+    m_choiceStudyPopup->addEventListener(EVENT_DISPOSE, this, &Base::onChoiceStudyTypeDispose);
+    addChild(m_choiceStudyPopup);
+}
+
+void Base::onChoiceStudyTypeDispose() {
+    if (!m_choiceStudyPopup) return;
+    m_choiceStudyPopup->removeEventListener(EVENT_DISPOSE, this, &Base::onChoiceStudyTypeDispose);
+    disposeView(m_choiceStudyPopup);
+}
+
+void Base::makeShop(const QString& page) {
+    if (ZelCtrl::gi().isBlockWrite) {
+        send(BaseView::POPUP_OPEN, PopupData(PopupData::NONE, PopupMsg::gi().getMsg(PopupMsg::STOP_BLOCK_WRITE)));
+        return;
+    }
+    if (m_shop) {
+        if (!isMobile() && hooks().closeShopWindow) hooks().closeShopWindow(m_shop);
+        disposeView(m_shop);
+    }
+    if (!hooks().newShop) {
+        korvane7::Log::send(QStringLiteral("shop is not available"));
+        return;
+    }
+    m_shop = hooks().newShop(page);
+    if (!m_shop) return;
+    if (isMobile()) m_marketPanel->addChild(m_shop);
+    else if (hooks().openShopWindow) hooks().openShopWindow(m_shop);
+}
+
+void Base::showItem(const std::any& items) {
+    if (m_shop && hooks().shopShowItem) hooks().shopShowItem(*m_shop, items);
+}
+
+void Base::shopPopup(const QString& codeOrText) {
+    if (m_shop && hooks().shopPopup) hooks().shopPopup(*m_shop, codeOrText);
+}
+
+void Base::showCoininfo(const std::any& coinInfo) {
+    if (m_shop && hooks().shopShowCoinInfo) hooks().shopShowCoinInfo(*m_shop, coinInfo);
+}
+
+void Base::refreshItemShop() {
+    if (m_shop && hooks().shopRefresh) hooks().shopRefresh(*m_shop);
+}
+
+void Base::makeCoinGetPopup(const QString& text) {
+    if (!hooks().newCoinGetPopup) {
+        korvane7::Log::send(QStringLiteral("coin popup is not available"));
+        return;
+    }
+    if (auto popup = hooks().newCoinGetPopup(text)) addChild(popup);
+}
+
+void Base::makeCoinGetPopupB(const QString& text) {
+    if (!hooks().newCoinGetPopupB) {
+        korvane7::Log::send(QStringLiteral("coin popup is not available"));
+        return;
+    }
+    if (auto popup = hooks().newCoinGetPopupB(text)) addChild(popup);
+}
+
+void Base::makeMsgBox(const QList<MessageData>& notes) {
+    disposeView(m_msgBox);
+    if (!hooks().newMessageBox) {
+        korvane7::Log::send(QStringLiteral("notes box is not available"));
+        return;
+    }
+    m_msgBox = hooks().newMessageBox(notes);
+    if (m_msgBox) m_sectionPanel->addChild(m_msgBox);
+}
+
+// --- download bar
+
+void Base::makeFileLoad() {
+    m_progressBar = std::make_shared<ProgressBar>();
+    m_fileLoadingPanel->addChild(m_progressBar);
+}
+
+void Base::setCurrentPer(double fraction) {
+    if (m_progressBar) m_progressBar->setCurrentPer(fraction);
+}
+
+void Base::removeFileLoad() {
+    if (!m_progressBar) return;
+    auto bar = std::move(m_progressBar);
+    bar->dispose();
+}
+
+// --- another member's card
+
+void Base::showMemInfo(const QString& memberIdx) {
+    m_keepMemIdx = memberIdx;
+    korvane7::Variable variables;
+    variables.setValue(QStringLiteral("MemIdx"), memberIdx);
+    variables.addDate();
+    std::weak_ptr<Base> weak = sharedAs<Base>();
+    korvane7::DataSubway::startSubway(UrlList::COMMUNITY_MEM_INFO, variables, [weak] {
+        if (auto self = weak.lock()) self->responseMemInfo();
+        else korvane7::DataStation::gi().getData();
+    });
+}
+
+void Base::responseMemInfo() {
+    const QString reply = korvane7::DataStation::gi().getData();
+    const korvane7::JsonReader row = korvane7::JsonReader::parse(reply)[QStringLiteral("Table")].at(0);
+    if (!row.isObject()) {
+        korvane7::Log::send(QStringLiteral("member card: no row in the reply"));
+        return;
+    }
+    QJsonObject fields = row.raw().toObject();
+    fields.insert(QStringLiteral("MemIdx"), m_keepMemIdx);
+    if (!hooks().newMemInfo) {
+        korvane7::Log::send(QStringLiteral("member card is not available"));
+        return;
+    }
+    m_memInfo = hooks().newMemInfo(korvane7::JsonReader(fields));
+    if (m_memInfo) addChild(m_memInfo);
+}
+
+// --- desktop extras
+
+void Base::makeLeftMenu(uint code) {
+    if (m_leftMenu) {
+        m_leftMenu->fixMenu(code);
+        return;
+    }
+    if (isMobile()) m_leftMenu = std::make_shared<LeftMenu>(code);
+    else if (hooks().newLeftMenuDesktop) m_leftMenu = hooks().newLeftMenuDesktop(code);
+    if (m_leftMenu) m_menuPanel->addChild(m_leftMenu);
+}
+
+void Base::removeLeftMenu() {
+    if (!m_leftMenu) return;
+    auto menu = std::move(m_leftMenu);
+    menu->dispose();
+}
+
+void Base::makeGnbMenu() {
+    if (m_gnbMenu || !hooks().newGnbMenu) return;
+    m_gnbMenu = hooks().newGnbMenu();
+    if (m_gnbMenu) m_menuPanel->addChild(m_gnbMenu);
+}
+
+void Base::removeGnbMenu() {
+    disposeView(m_gnbMenu);
+}
+
+void Base::onAddedToStage() {
+    if (isMobile() || m_wheelHeard || !stage()) return;
+    m_wheelHeard = true;
+    stage()->addEventListener(rt::MouseEvent::MOUSE_WHEEL, this, &Base::onStageWheel);
+}
+
+void Base::onStageWheel(rt::MouseEvent& event) {
+    send(BaseView::SET_DELTA, event.delta);
+}
+
+// --- clean-up
+
+void Base::dispose() {
+    for (rt::TimerId id : m_pendingTimers) rt::Clock::instance().clear(id);
+    m_pendingTimers.clear();
+    disposeView(m_memInfo);
+    disposeView(m_msgBox);
+    if (m_choiceStudyPopup)
+        m_choiceStudyPopup->removeEventListener(EVENT_DISPOSE, this, &Base::onChoiceStudyTypeDispose);
+    disposeView(m_choiceStudyPopup);
+    m_background->dispose();
+    closePopup();
+    if (m_levelUp) m_levelUp->removeEventListener(rt::Event::COMPLETE, this, &Base::onLevelUpComplete);
+    disposeView(m_levelUp);
+    disposeView(m_gnbMenu);
+    removeLeftMenu();
+    m_menu->dispose();
+    if (m_setting) m_setting->removeEventListener(rt::Event::CLOSE, this, &Base::onSettingClose);
+    disposeView(m_setting);
+    m_popupData.reset();
+    removeChildren();
+    removeFromParent();
+}
+
+} // namespace zel
