@@ -35,9 +35,13 @@ std::shared_ptr<DataSubway> DataSubway::startSubway(const QString& url, const Va
 DataSubway::DataSubway(QString url, Variable variables, Callback callback, Method method)
     : m_url(std::move(url)), m_variables(std::move(variables)), m_func(std::move(callback)), m_method(method) {}
 
-DataSubway::~DataSubway() {
-    if (m_iv != 0)
-        rt::Clock::instance().clear(m_iv);
+DataSubway::~DataSubway() { stopRetrying(); }
+
+void DataSubway::stopRetrying() {
+    if (const auto clock = m_ivClock.lock(); clock && m_iv != 0)
+        clock->clear(m_iv);
+    m_iv = 0;
+    m_ivClock.reset();
 }
 
 void DataSubway::setOverlayNotifications(const QString& make, const QString& remove) {
@@ -98,7 +102,8 @@ void DataSubway::onOutcome(JSonLoader& loader, JSonLoader::Outcome outcome) {
         if (!isConnectAgain) {
             Log::send(QStringLiteral("IO error!"));
             isConnectAgain = true;
-            m_iv = rt::Clock::instance().setInterval(RETRY_MS, [this] { onRetryTick(); }, this);
+            m_ivClock = rt::Clock::sharedInstance();
+            m_iv = m_ivClock.lock()->setInterval(RETRY_MS, [this] { onRetryTick(); }, this);
             mvc::Facade::instance().sendNotification(layer().makeLoading);
         }
         return;
@@ -119,8 +124,7 @@ void DataSubway::finish() {
     m_finished = true;
     if (isConnectAgain) {
         isConnectAgain = false;
-        rt::Clock::instance().clear(m_iv);
-        m_iv = 0;
+        stopRetrying();
         mvc::Facade::instance().sendNotification(layer().removeLoading);
     }
 }

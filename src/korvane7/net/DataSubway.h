@@ -68,6 +68,7 @@ private:
     void onOutcome(JSonLoader& loader, JSonLoader::Outcome outcome);
     void onRetryTick();
     void finish();
+    void stopRetrying();
     void runCallback();
 
     QString m_url;
@@ -76,6 +77,7 @@ private:
     Method m_method;
     std::shared_ptr<JSonLoader> m_loader; // the attempt on the wire, if any
     rt::TimerId m_iv = 0;
+    std::weak_ptr<rt::Clock> m_ivClock; // the clock the retry timer runs on
     bool m_finished = false;
     int m_attempts = 0;
 };

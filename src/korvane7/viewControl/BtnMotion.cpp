@@ -33,8 +33,10 @@ void BtnMotion::onPress() {
     button->removeEventListener(m_pressId);
     m_pressId = 0;
     // While it moves, the frame tick holds the motion too (its bundle may be replaced meanwhile).
-    if (m_frame == 0)
-        m_frame = rt::Clock::instance().addFrameCallback([self = sharedAs<BtnMotion>()] { self->step(); });
+    if (m_frame == 0) {
+        m_frameClock = rt::Clock::sharedInstance();
+        m_frame = m_frameClock.lock()->addFrameCallback([self = sharedAs<BtnMotion>()] { self->step(); });
+    }
     m_overId = button->addEventListener(rt::MouseEvent::MOUSE_OVER, [this](rt::Event&) { onOver(); }, this);
     if (rt::Stage* stage = button->stage()) {
         auto stageShared = stage->sharedAs<rt::EventDispatcher>();
@@ -74,9 +76,10 @@ void BtnMotion::step() {
 }
 
 void BtnMotion::stopStepping() {
-    if (m_frame != 0)
-        rt::Clock::instance().removeFrameCallback(m_frame);
+    if (const auto clock = m_frameClock.lock(); clock && m_frame != 0)
+        clock->removeFrameCallback(m_frame);
     m_frame = 0;
+    m_frameClock.reset();
 }
 
 void BtnMotion::dropPressedListeners() {

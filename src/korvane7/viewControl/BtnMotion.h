@@ -52,6 +52,7 @@ private:
     rt::ListenerId m_overId = 0;
     rt::ListenerId m_releaseId = 0;
     rt::TimerId m_frame = 0;
+    std::weak_ptr<rt::Clock> m_frameClock; // the clock the frame callback runs on
 };
 
 } // namespace korvane7

@@ -37,8 +37,10 @@ void Slider::move(double to) {
     if (!target)
         return;
     current = read(*target, prop);
-    if (m_frame == 0)
-        m_frame = rt::Clock::instance().addFrameCallback([this] { step(); }, this);
+    if (m_frame == 0) {
+        m_frameClock = rt::Clock::sharedInstance();
+        m_frame = m_frameClock.lock()->addFrameCallback([this] { step(); }, this);
+    }
 }
 
 void Slider::step() {
@@ -59,9 +61,10 @@ void Slider::step() {
 }
 
 void Slider::stop() {
-    if (m_frame != 0)
-        rt::Clock::instance().removeFrameCallback(m_frame);
+    if (const auto clock = m_frameClock.lock(); clock && m_frame != 0)
+        clock->removeFrameCallback(m_frame);
     m_frame = 0;
+    m_frameClock.reset();
 }
 
 void Slider::dispose() {

@@ -40,6 +40,7 @@ private:
 
     std::weak_ptr<rt::DisplayObject> m_target;
     rt::TimerId m_frame = 0;
+    std::weak_ptr<rt::Clock> m_frameClock; // the clock the frame callback runs on
 };
 
 } // namespace korvane7
