@@ -47,8 +47,7 @@ void WordCardData::setExamples(const JsonReader& row) {
     exampleKor = StringTool::change160to32(row["ExampleKor"].asText(QStringLiteral("")));
 }
 
-void WordCardData::setJsonNewCard(const JsonReader& row) {
-    wIdx = row["LessonItemIdx"].asUInt();
+void WordCardData::setWordTexts(const JsonReader& row) {
     lessonIdx = row["LessonIdx"].asUInt();
     kor = row["Kor"].asText();
     eng = row["Eng"].asText();
@@ -56,9 +55,24 @@ void WordCardData::setJsonNewCard(const JsonReader& row) {
     soundUrl = getSoundUrl(row["Sound"].asText(QStringLiteral("")));
     setExamples(row);
     difficulty = row["Ord"].asText();
-    diction = bracketDiction(row["Diction"].asText());
     speech = row["Speech"].asText();
     remark = row["Comment"].asText();
+}
+
+void WordCardData::setProgress(const JsonReader& row) {
+    prevDeck = row["DeckTypePre"].asText();
+    lastTest = row["LastDt"].asNumberOr(0);
+    cntCorrect = row["CorrectAmt"].asUInt();
+    cntWrong = row["WrongAmt"].asUInt();
+    setComboInfo(row["ComboInfo"].asText(QStringLiteral("")));
+    setSubInfo(row["SubInfo"].asText(QStringLiteral("")));
+    log = row["Log"].asText();
+}
+
+void WordCardData::setJsonNewCard(const JsonReader& row) {
+    wIdx = row["LessonItemIdx"].asUInt();
+    setWordTexts(row);
+    diction = bracketDiction(row["Diction"].asText());
     deck = DeckType::DECKN;
     log = DeckType::DECKN + SPLIT_CHAR;
     lastTest = static_cast<double>(korvane7::DateCode::makeTime());
@@ -70,13 +84,7 @@ void WordCardData::setJsonDeckCard(const JsonReader& row) {
     wIdx = row["LessonItemIdx"].asUInt();
     lessonIdx = row["LessonIdx"].asUInt();
     deck = deckOf(row["DeckType"], DeckType::DECK8);
-    prevDeck = row["DeckTypePre"].asText();
-    lastTest = row["LastDt"].asNumberOr(0);
-    cntCorrect = row["CorrectAmt"].asUInt();
-    cntWrong = row["WrongAmt"].asUInt();
-    setComboInfo(row["ComboInfo"].asText(QStringLiteral("")));
-    setSubInfo(row["SubInfo"].asText(QStringLiteral("")));
-    log = row["Log"].asText();
+    setProgress(row);
 }
 
 void WordCardData::setJsonDeckL(const JsonReader& row) {
@@ -84,24 +92,10 @@ void WordCardData::setJsonDeckL(const JsonReader& row) {
     deck = deckOf(row["DeckType"], DeckType::DECKL1);
     if (deck == DeckType::DECKL0)
         deck = DeckType::DECKL1;
-    prevDeck = row["DeckTypePre"].asText();
-    lastTest = row["LastDt"].asNumberOr(0);
-    cntCorrect = row["CorrectAmt"].asUInt();
-    cntWrong = row["WrongAmt"].asUInt();
-    lessonIdx = row["LessonIdx"].asUInt();
-    kor = row["Kor"].asText();
-    eng = row["Eng"].asText();
-    soundIdx = row["Sound"].asText();
-    soundUrl = getSoundUrl(row["Sound"].asText(QStringLiteral("")));
-    setExamples(row);
+    setProgress(row);
+    setWordTexts(row);
     example2 = row["Example2"].asText();
-    difficulty = row["Ord"].asText();
     diction = row["Diction"].asText();
-    speech = row["Speech"].asText();
-    remark = row["Comment"].asText();
-    log = row["Log"].asText();
-    setComboInfo(row["ComboInfo"].asText(QStringLiteral("")));
-    setSubInfo(row["SubInfo"].asText(QStringLiteral("")));
     otherAnswer = makeOtherAnswer(exampleBlankFill);
     isReview = false;
 }

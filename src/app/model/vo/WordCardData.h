@@ -107,6 +107,10 @@ public:
 private:
     void copyFrom(const WordCardData& card);
     void setExamples(const korvane7::JsonReader& row);
+    // The word's texts, sound and examples, shared by the word-list and long-term rows.
+    void setWordTexts(const korvane7::JsonReader& row);
+    // Previous deck, last study, counters, combo, sub-info and log of a progress or long-term row.
+    void setProgress(const korvane7::JsonReader& row);
 
     bool m_isPinActive = false;
 };
