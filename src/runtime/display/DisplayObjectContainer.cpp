@@ -104,6 +104,11 @@ DisplayObjectPtr DisplayObjectContainer::detachAt(int index) {
         for (const auto& o : subtree) {
             if (o->m_stage == stage) o->dispatchEvent(Event::REMOVED_FROM_STAGE, false);
         }
+        // A field that leaves the stage gives up the keyboard focus.
+        if (auto focus = stage->focus(); focus && child->m_parent == this) {
+            const auto* asContainer = dynamic_cast<const DisplayObjectContainer*>(child.get());
+            if (focus.get() == child.get() || (asContainer && asContainer->contains(focus.get()))) stage->setFocus(nullptr);
+        }
     }
     // Listeners may have moved things around; take the child out wherever it is now.
     auto it = std::find(m_children.begin(), m_children.end(), child);

@@ -84,7 +84,7 @@ void Stage::updateOver(const std::shared_ptr<InteractiveObject>& target, QPointF
     m_over = target;
     const auto oldChain = chainOf(old);
     const auto newChain = chainOf(target);
-    if (old) {
+    if (old && old->stage() == this) { // an object taken off the stage hears no more of the pointer
         dispatchMouse(old, MouseEvent::MOUSE_OUT, p, m, 0, target);
         for (const auto& o : oldChain) {
             if (!inChain(newChain, o.get())) dispatchMouse(o, MouseEvent::ROLL_OUT, p, m, 0, target, false);

@@ -3,6 +3,7 @@
 #include "runtime/display/DropShadowFilter.h"
 #include "runtime/display/GlowFilter.h"
 #include "runtime/display/HeadlessStage.h"
+#include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Renderer.h"
@@ -13,6 +14,7 @@
 #include "support/ManualClockScope.h"
 #include "support/Recorder.h"
 
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -202,6 +204,29 @@ void TestRendering::windowScalesAndForwardsInput() {
     QVERIFY(!window.overlayLayer()->mask().contains(QPoint(100, 200)));
     const QImage shot = window.grab().toImage();
     QCOMPARE(shot.pixelColor(100, 200), QColor(0x33, 0x66, 0xFF));
+
+    // Keys arrive with their codes; the input method composes into the focused field.
+    rec.clear();
+    stage->addEventListener(KeyboardEvent::KEY_DOWN, [&](Event& e) { rec.add(QString::number(static_cast<KeyboardEvent&>(e).keyCode)); });
+    QTest::keyClick(&window, Qt::Key_1, Qt::KeypadModifier);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QCOMPARE(rec.joined(), QString("97,27"));
+    auto field = text("", 0, 400, 750, 30, 0);
+    field->setType(TextField::Type::Input);
+    stage->addChild(field);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(100, 410));
+    QCOMPARE(stage->focus().get(), static_cast<InteractiveObject*>(field.get()));
+    clock->stepFrames(1); // the window turns the input method on for the field
+    QVERIFY(window.testAttribute(Qt::WA_InputMethodEnabled));
+    QInputMethodEvent composing("하", {});
+    QCoreApplication::sendEvent(&window, &composing);
+    QCOMPARE(field->preeditText(), QString("하"));
+    QInputMethodEvent done;
+    done.setCommitString("한");
+    QCoreApplication::sendEvent(&window, &done);
+    QCOMPARE(field->text(), QString("한"));
+    // The caret rectangle the input method is given lies on the field (window space: y 400).
+    QVERIFY(static_cast<QWidget&>(window).inputMethodQuery(Qt::ImCursorRectangle).toRect().top() >= 399);
 }
 
 QTEST_MAIN(TestRendering)
