@@ -102,8 +102,10 @@ void TestSqlDatabase::unusableFileIsSetAsideAndRecreated() {
             rt::QtSqlDatabase db;
             QVERIFY(db.open("DB/Zelvarin.db").ok);
             QVERIFY(db.exec(createItems).ok);
+            QVERIFY(db.exec("BEGIN").ok);
             for (int i = 0; i < 300; ++i)
                 QVERIFY(db.exec("INSERT INTO items15 (item, name) VALUES (?, ?)", {i, QString(200, 'n')}).ok);
+            QVERIFY(db.exec("COMMIT").ok);
         }
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
