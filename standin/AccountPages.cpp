@@ -1,5 +1,6 @@
 #include "AccountPages.h"
 
+#include "PageCommon.h"
 #include "PageContext.h"
 #include "PageTable.h"
 #include "PasswordHasher.h"
@@ -9,6 +10,8 @@
 namespace standin {
 
 namespace {
+
+using namespace page;
 
 const QString KEY = QStringLiteral("LoginCertify");
 

@@ -1,5 +1,6 @@
 #include "BoardPages.h"
 
+#include "PageCommon.h"
 #include "PageContext.h"
 #include "PageTable.h"
 
@@ -7,9 +8,9 @@ namespace standin {
 
 namespace {
 
+using namespace page;
+
 const QString KEY = QStringLiteral("BoardCommSave");
-const QString STORE_FAILED = QStringLiteral("잠시 후 다시 시도해 주세요.");
-const QString BAD_REQUEST = QStringLiteral("잘못된 요청입니다.");
 
 // {"BoardCommSave": [{"RetCode", "RetMsg"}]}. Save type "I" (a new post) is served here.
 ServiceReply boardWrite(PageContext& context, const ServiceRequest& request) {
@@ -30,7 +31,7 @@ ServiceReply boardWrite(PageContext& context, const ServiceRequest& request) {
     } else {
         const auto owner = context.owner(request);
         if (!owner)
-            return ServiceReply::result(KEY, QStringLiteral("0"), QStringLiteral("로그인 정보가 올바르지 않습니다."));
+            return ServiceReply::result(KEY, QStringLiteral("0"), NOT_LOGGED_IN);
         author = *owner;
     }
     if (!store.exec(QStringLiteral("INSERT INTO board_posts (board_idx, member_idx, content, reg_dt) VALUES (?, ?, ?, ?)"),

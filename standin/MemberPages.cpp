@@ -2,6 +2,7 @@
 
 #include "Levels.h"
 #include "MemberDays.h"
+#include "PageCommon.h"
 #include "PageContext.h"
 #include "PageTable.h"
 
@@ -12,13 +13,7 @@ namespace standin {
 
 namespace {
 
-const QString NOT_LOGGED_IN = QStringLiteral("로그인 정보가 올바르지 않습니다.");
-const QString STORE_FAILED = QStringLiteral("잠시 후 다시 시도해 주세요.");
-const QString BAD_REQUEST = QStringLiteral("잘못된 요청입니다.");
-
-QString text(const Store::Row& row, const char* column) {
-    return row.value(QLatin1String(column)).toString();
-}
+using namespace page;
 
 QJsonObject basicRow(PageContext& context, const Store::Row& member, const Store::Row& today, qint64 masterCnt,
                      bool newMessage) {

@@ -1,5 +1,6 @@
 #include "NotePages.h"
 
+#include "PageCommon.h"
 #include "PageContext.h"
 #include "PageTable.h"
 
@@ -10,14 +11,7 @@ namespace standin {
 
 namespace {
 
-const QString NOT_LOGGED_IN = QStringLiteral("로그인 정보가 올바르지 않습니다.");
-const QString STORE_FAILED = QStringLiteral("잠시 후 다시 시도해 주세요.");
-const QString BAD_REQUEST = QStringLiteral("잘못된 요청입니다.");
-constexpr qint64 MAX_IDX = 2147483647;
-
-QString text(const Store::Row& row, const char* column) {
-    return row.value(QLatin1String(column)).toString();
-}
+using namespace page;
 
 // Whole numbers joined by ","; nothing when any entry is not one or there are too many.
 std::optional<QList<qint64>> idList(const QString& joined, int max) {

@@ -1,5 +1,6 @@
 #include "ShopPages.h"
 
+#include "PageCommon.h"
 #include "PageContext.h"
 #include "PageTable.h"
 
@@ -9,9 +10,7 @@ namespace standin {
 
 namespace {
 
-QString text(const Store::Row& row, const char* column) {
-    return row.value(QLatin1String(column)).toString();
-}
+using namespace page;
 
 // {"Emblem": [{"EmblemCate": [..]}, {"EmblemInfo": [..]}]}; every value a text.
 ServiceReply emblemInfo(PageContext& context, const ServiceRequest&) {

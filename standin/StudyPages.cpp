@@ -1,5 +1,6 @@
 #include "StudyPages.h"
 
+#include "PageCommon.h"
 #include "PageContext.h"
 #include "PageTable.h"
 
@@ -9,14 +10,7 @@ namespace standin {
 
 namespace {
 
-const QString NOT_LOGGED_IN = QStringLiteral("로그인 정보가 올바르지 않습니다.");
-const QString STORE_FAILED = QStringLiteral("잠시 후 다시 시도해 주세요.");
-const QString BAD_REQUEST = QStringLiteral("잘못된 요청입니다.");
-constexpr qint64 MAX_IDX = 2147483647;
-
-QString text(const Store::Row& row, const char* column) {
-    return row.value(QLatin1String(column)).toString();
-}
+using namespace page;
 
 // The word's texts as the lesson list and the long-term rows give them. "Sound" names a sound
 // file only when one was made for the word; otherwise it is "" and the lookup finds nothing.

@@ -1,6 +1,7 @@
 #include "UploadPages.h"
 
 #include "MemberDays.h"
+#include "PageCommon.h"
 #include "PageContext.h"
 #include "PageTable.h"
 
@@ -13,13 +14,9 @@ namespace standin {
 
 namespace {
 
-const QString NOT_LOGGED_IN = QStringLiteral("로그인 정보가 올바르지 않습니다.");
-constexpr qint64 MAX_IDX = 2147483647;
-constexpr int MAX_LOG_ENTRIES = 200;
+using namespace page;
 
-QString text(const Store::Row& row, const char* column) {
-    return row.value(QLatin1String(column)).toString();
-}
+constexpr int MAX_LOG_ENTRIES = 200;
 
 // One uploaded card, checked entry by entry.
 struct UploadedCard {
