@@ -1,12 +1,12 @@
 #include "runtime/services/FileDownloader.h"
 
+#include "runtime/services/CallbackGuard.h"
 #include "runtime/services/QtFileDownloader.h"
 #include "runtime/services/StorageFolder.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <exception>
 #include <vector>
 
 namespace rt {
@@ -20,14 +20,7 @@ std::shared_ptr<FileDownloader>& currentDownloader() {
 template <class F>
 void guarded(const OwnerRef& owner, F&& call) {
     std::shared_ptr<const void> hold;
-    if (!owner.pin(hold)) return;
-    try {
-        call();
-    } catch (const std::exception& e) {
-        qWarning("download handler failed: %s", e.what());
-    } catch (...) {
-        qWarning("download handler failed");
-    }
+    if (owner.pin(hold)) CallbackGuard::run("download handler", std::forward<F>(call));
 }
 } // namespace
 

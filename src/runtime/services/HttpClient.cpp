@@ -1,10 +1,9 @@
 #include "runtime/services/HttpClient.h"
 
+#include "runtime/services/CallbackGuard.h"
 #include "runtime/services/QtHttpClient.h"
 
-#include <QDebug>
 #include <QUrl>
-#include <exception>
 
 namespace rt {
 
@@ -43,13 +42,7 @@ void HttpClient::deliver(const Callback& done, const OwnerRef& owner, const Http
     if (!done) return;
     std::shared_ptr<const void> hold;
     if (!owner.pin(hold)) return;
-    try {
-        done(response);
-    } catch (const std::exception& e) {
-        qWarning("HTTP reply handler failed: %s", e.what());
-    } catch (...) {
-        qWarning("HTTP reply handler failed");
-    }
+    CallbackGuard::run("HTTP reply handler", [&] { done(response); });
 }
 
 } // namespace rt

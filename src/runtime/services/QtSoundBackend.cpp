@@ -1,5 +1,7 @@
 #include "runtime/services/QtSoundBackend.h"
 
+#include "runtime/services/CallbackGuard.h"
+
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QBuffer>
@@ -87,7 +89,7 @@ void QtSoundBackend::probed(ClipId id, bool ok, qint64 length) {
     const OwnerRef owner = clip.owner;
     if (!ok) m_clips.erase(found);
     std::shared_ptr<const void> hold;
-    if (owner.pin(hold)) done(ok, ok ? std::max<qint64>(length, 0) : 0);
+    if (owner.pin(hold)) CallbackGuard::run("sound load handler", [&] { done(ok, ok ? std::max<qint64>(length, 0) : 0); });
 }
 
 void QtSoundBackend::release(ClipId id) {
@@ -123,7 +125,7 @@ void QtSoundBackend::voiceEnded(VoiceId id) {
     m_voices.erase(found);
     retire(voice.player);
     std::shared_ptr<const void> hold;
-    if (voice.ended && voice.owner.pin(hold)) voice.ended();
+    if (voice.ended && voice.owner.pin(hold)) CallbackGuard::run("sound end handler", voice.ended);
 }
 
 void QtSoundBackend::setVolume(VoiceId id, double volume) {

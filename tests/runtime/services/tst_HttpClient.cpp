@@ -96,6 +96,12 @@ void TestHttpClient::inProcessRoutesByPathAndAnswersLater() {
     bare.send(request("http://svc/Boom.aspx"), record);
     clock->runPending();
     QCOMPARE(rec.log().last(), QString("500:"));
+
+    // A reply handler that throws is stopped where it is called; the next reply still comes.
+    bare.send(request("http://svc/Missing.aspx"), [](const HttpResponse&) { throw std::runtime_error("bad reply"); });
+    bare.send(request("http://svc/Missing.aspx"), record);
+    clock->runPending();
+    QCOMPARE(rec.log().size(), 4);
 }
 
 void TestHttpClient::inProcessFaults_data() {
