@@ -101,7 +101,8 @@ void TestHttpClient::inProcessRoutesByPathAndAnswersLater() {
     bare.send(request("http://svc/Missing.aspx"), [](const HttpResponse&) { throw std::runtime_error("bad reply"); });
     bare.send(request("http://svc/Missing.aspx"), record);
     clock->runPending();
-    QCOMPARE(rec.log().size(), 4);
+    QCOMPARE(rec.log().size(), 5);
+    QCOMPARE(rec.log().last(), QString("404:"));
 }
 
 void TestHttpClient::inProcessFaults_data() {
