@@ -6,9 +6,12 @@
 #include "app/consts/ContentsType.h"
 #include "app/consts/ZelCMD.h"
 #include "app/control/InitCommand.h"
+#include "app/model/module/AppLogSender.h"
 #include "korvane7/net/DataSubway.h"
 #include "korvane7/system/Log.h"
+#include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/SymbolLibrary.h"
 
 namespace zel {
 
@@ -22,10 +25,22 @@ void Zel::startApplication(const QString& className, bool isMobile) {
     ctrl.isMobile = isMobile;
     korvane7::Log::setDesktopConsole(!isMobile);
     korvane7::DataSubway::setOverlayNotifications(BaseView::MAKE_LOADING, BaseView::REMOVE_LOADING);
+    // A reply handler that failed is reported to the error board.
+    korvane7::DataSubway::setFailureHook(
+        [](const QString& url, const QString& reason) { AppLogSender::gi().sendError(url, reason); });
 
     ZelFacade& facade = ZelFacade::gi();
     facade.registerCommand<InitCommand>(ZelCMD::INIT);
     facade.sendNotification(ZelCMD::INIT, sharedAs<Zel>());
+}
+
+std::shared_ptr<rt::MovieClip> Zel::makeIntroLogo() {
+    rt::SymbolLibrary& symbols = rt::SymbolLibrary::instance();
+    auto logo = symbols.has(QStringLiteral("IntroLogo")) ? symbols.createAs<rt::MovieClip>(QStringLiteral("IntroLogo"))
+                                                         : nullptr;
+    if (!logo) logo = std::make_shared<rt::MovieClip>();
+    logo->setName(QStringLiteral("logoMc"));
+    return logo;
 }
 
 void Zel::dispose() {

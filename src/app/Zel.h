@@ -2,6 +2,12 @@
 
 #include "runtime/display/Sprite.h"
 
+#include <memory>
+
+namespace rt {
+class MovieClip;
+}
+
 namespace zel {
 
 // Base of the document class: the display container the whole application lives in.
@@ -15,6 +21,9 @@ protected:
     // The start shared by both forms, once the document is shared-owned and on the stage: fixes the
     // stage, writes the form into ZelCtrl and hands over to the facade with INIT.
     void startApplication(const QString& className, bool isMobile);
+    // The intro logo clip, shown until the shell ends the intro; empty where the symbols are not
+    // loaded (headless tests).
+    static std::shared_ptr<rt::MovieClip> makeIntroLogo();
 };
 
 } // namespace zel

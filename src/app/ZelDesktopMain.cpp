@@ -2,15 +2,17 @@
 
 #include "app/ZelCtrl.h"
 #include "korvane7/consts/ApplicationBaseType.h"
+#include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 
 #include <cmath>
 
 namespace zel {
 
-ZelDesktopMain::ZelDesktopMain() {
+ZelDesktopMain::ZelDesktopMain() : logoMc(makeIntroLogo()) {
     // The build fixes the platform before anything reads it.
     ZelCtrl::gi().applicationBaseType = korvane7::ApplicationBaseType::DESKTOP;
+    addChild(logoMc);
 }
 
 QRect ZelDesktopMain::fitWindow(int screenHeight, double titleBarPercent) {

@@ -23,6 +23,8 @@ public:
 
     QRect windowRect() const { return m_window; }
 
+    std::shared_ptr<rt::MovieClip> logoMc;
+
 private:
     QRect m_window;
 };

@@ -4,8 +4,7 @@
 
 namespace zel {
 
-ZelMobileMain::ZelMobileMain() : logoMc(std::make_shared<rt::MovieClip>()) {
-    logoMc->setName(QStringLiteral("logoMc"));
+ZelMobileMain::ZelMobileMain() : logoMc(makeIntroLogo()) {
     addChild(logoMc);
 }
 

@@ -2,12 +2,6 @@
 
 #include "app/Zel.h"
 
-#include <memory>
-
-namespace rt {
-class MovieClip;
-}
-
 namespace zel {
 
 // The document class of the phone form: the intro logo until the shell ends the intro, then the

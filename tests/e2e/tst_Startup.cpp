@@ -17,7 +17,9 @@
 #include "korvane7/net/DataStation.h"
 #include "korvane7/net/DataSubway.h"
 #include "korvane7/system/LogCapture.h"
+#include "runtime/display/HeadlessStage.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/SymbolLibrary.h"
 #include "runtime/display/Stage.h"
 #include "runtime/services/StorageFolder.h"
 #include "standin/StandinService.h"
@@ -154,6 +156,30 @@ private Q_SLOTS:
         ZelFacade::gi().sendNotification(ZelCMD::INTRO_OK);
         QCOMPARE(sentNotes(log).mid(3), (QStringList{ZelCMD::INTRO_OK, BaseView::INTRO_OFF, ZelCMD::START_USER}));
         QVERIFY(!m_document->logoMc->parent());
+    }
+
+    void theIntroLogoIsDrawnUntilTheIntroEnds() {
+        rt::SymbolLibrary::instance().loadAll();
+        rt::HeadlessStage host;
+        m_stage = host.stagePtr();
+        startApp();
+        run();
+        const QImage intro = host.render();
+        QCOMPARE(intro.pixelColor(20, 20), QColor(QStringLiteral("#4A7BF7")));
+        QCOMPARE(intro.pixelColor(375, 640), QColor(Qt::white));
+        ZelFacade::gi().sendNotification(ZelCMD::INTRO_OK);
+        QVERIFY(host.render().pixelColor(20, 20) != QColor(QStringLiteral("#4A7BF7")));
+    }
+
+    void disposingTheDocumentTearsTheRunDown() {
+        startApp();
+        run();
+        m_document->dispose();
+        mvc::Facade& facade = ZelFacade::gi();
+        QVERIFY(facade.hasCommand(ZelCMD::INIT));
+        QVERIFY(!facade.hasCommand(ZelCMD::INTRO));
+        QVERIFY(!facade.hasProxy(SystemProxy::NAME));
+        QVERIFY(!facade.hasMediator(QStringLiteral("BaseMediator")));
     }
 
     void aNewerServiceStopsOnTheUpdatePopup() {

@@ -1,0 +1,47 @@
+#pragma once
+
+// What both executables do before and after their document class starts: the Qt application, the
+// run's clock and services, the drawn symbols and the real window.
+
+#include "runtime/core/Clock.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/StageWindow.h"
+#include "runtime/display/SymbolError.h"
+#include "runtime/display/SymbolLibrary.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstdio>
+#include <memory>
+
+namespace zelmain {
+
+inline void prepareApplication(QApplication& app, const QString& name) {
+    QApplication::setApplicationName(name);
+    QApplication::setOrganizationName(QStringLiteral("Zelvarin"));
+    app.setQuitOnLastWindowClosed(true);
+    // The clock is driven by this event loop from here on.
+    rt::Clock::instance();
+}
+
+// Loads every drawn symbol; a broken symbol file stops the start with its reason.
+inline bool loadSymbols() {
+    try {
+        rt::SymbolLibrary::instance().loadAll();
+        return true;
+    } catch (const rt::SymbolError& error) {
+        std::fprintf(stderr, "zelvarin: %s\n", qPrintable(QString::fromUtf8(error.what())));
+        return false;
+    }
+}
+
+// The phone form's window: the whole stage when the screen is tall enough, else scaled down to it.
+inline QSize phoneWindowSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int available = screen ? screen->availableGeometry().height() - 60 : 1334;
+    const int height = std::max(400, std::min(static_cast<int>(rt::Stage::DEFAULT_HEIGHT), available));
+    return {static_cast<int>(height * rt::Stage::DEFAULT_WIDTH / rt::Stage::DEFAULT_HEIGHT), height};
+}
+
+} // namespace zelmain

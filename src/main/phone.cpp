@@ -1,0 +1,22 @@
+// zelvarin: the phone form.
+#include "AppStart.h"
+
+#include "app/ZelMobileMain.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    zelmain::prepareApplication(app, QStringLiteral("zelvarin"));
+    if (!zelmain::loadSymbols()) return 1;
+
+    auto stage = std::make_shared<rt::Stage>();
+    stage->setMouseIsTouch(true);
+    rt::StageWindow window(stage, rt::StageWindow::Form::Phone);
+    window.setWindowTitle(QStringLiteral("Zelvarin"));
+    window.resize(zelmain::phoneWindowSize());
+
+    auto document = std::make_shared<zel::ZelMobileMain>();
+    stage->addChild(document);
+    window.show();
+    document->start();
+    return app.exec();
+}
