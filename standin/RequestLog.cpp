@@ -17,6 +17,18 @@ RequestLog::Sink& sink() {
     return s;
 }
 
+// One line per request, whatever the request holds: control characters are shown escaped.
+QString printable(QString text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).category() == QChar::Other_Control) {
+            const QString escaped = QStringLiteral("\\x%1").arg(text.at(i).unicode(), 2, 16, QLatin1Char('0'));
+            text.replace(i, 1, escaped);
+            i += escaped.size() - 1;
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 bool RequestLog::isMasked(const QString& name) {
@@ -37,10 +49,11 @@ QString RequestLog::line(const ServiceRequest& request, const ServiceReply& repl
         QString value = isMasked(name) ? QStringLiteral("******") : request.variables.value(name);
         if (value.size() > 80)
             value = value.left(80) + QStringLiteral("...");
-        value.replace(QLatin1Char('\n'), QStringLiteral("\\n")).replace(QLatin1Char('\r'), QStringLiteral("\\r"));
-        pairs << name + QLatin1Char('=') + value;
+        pairs << printable(name) + QLatin1Char('=') + printable(value);
     }
-    return QStringLiteral("%1 %2 %3 -> %4").arg(request.method, request.path, pairs.join(QLatin1Char('&'))).arg(reply.status);
+    // Joined, not formatted: a "%1" in a value must stay what it is.
+    return printable(request.method.left(16)) + QLatin1Char(' ') + printable(request.path.left(200)) + QLatin1Char(' ') +
+           pairs.join(QLatin1Char('&')) + QStringLiteral(" -> ") + QString::number(reply.status);
 }
 
 void RequestLog::setSink(Sink s) {

@@ -569,6 +569,13 @@ void TestStandinPages::logMasksSecrets() {
     QVERIFY(f.log.at(0).contains(QStringLiteral("MemberPw=******")));
     QVERIFY(f.log.at(0).startsWith(QStringLiteral("POST /Api/LoginCertify.aspx")));
     QVERIFY(f.log.at(0).endsWith(QStringLiteral("-> 200")));
+    // Whatever a request holds, it stays one line and keeps its own text.
+    f.log.clear();
+    f.raw(QStringLiteral("/Api/Nothing.aspx\nGET /Api/Forged.aspx"), {{QStringLiteral("Memo"), QStringLiteral("%1 %2\r\nx")}});
+    QCOMPARE(f.log.size(), 1);
+    QVERIFY(!f.log.at(0).contains(QLatin1Char('\n')) && !f.log.at(0).contains(QLatin1Char('\r')));
+    QVERIFY(f.log.at(0).contains(QStringLiteral("Memo=%1 %2\\x0d\\x0ax")));
+    QVERIFY(f.log.at(0).endsWith(QStringLiteral("-> 404")));
 }
 
 QTEST_GUILESS_MAIN(TestStandinPages)
