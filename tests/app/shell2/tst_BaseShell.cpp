@@ -1,6 +1,7 @@
 #include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
+#include "app/consts/ContentsType.h"
 #include "app/consts/LibraryView.h"
 #include "app/consts/PopupData.h"
 #include "app/consts/PopupMsg.h"
@@ -15,12 +16,14 @@
 #include "app/view/common/CommonBackGround.h"
 #include "app/view/common/CommonLoading.h"
 #include "app/view/common/CommonPopup.h"
+#include "app/view/common/LeftMenu.h"
 #include "app/view/common/ProgressBar.h"
 #include "app/view/vComponent/Base.h"
 #include "korvane7/consts/ApplicationBaseType.h"
 #include "korvane7/viewComponent/Section.h"
 #include "runtime/display/HeadlessStage.h"
 #include "runtime/display/KeyCode.h"
+#include "runtime/display/MouseEvent.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/display/TextField.h"
 #include "runtime/services/InProcessHttpTransport.h"
@@ -475,6 +478,41 @@ private Q_SLOTS:
         send(BaseView::SHOW_MEM_INFO, QString("42"));
         m_clock->clock().advance(10);
         QVERIFY(rec.log().isEmpty());
+    }
+
+    void leftMenuPlaceholderOnThePhone() {
+        Base& base = *m_mediator->base();
+        send(BaseView::MAKE_LEFT_MENU, ContentsType::LIBRARY);
+        auto menu = base.leftMenu();
+        QVERIFY(menu);
+        QCOMPARE(menu->parent(), base.menuPanel().get());
+        send(BaseView::MAKE_LEFT_MENU, ContentsType::COMMUNITY);
+        QCOMPARE(base.leftMenu(), menu);
+        QCOMPARE(menu->code(), ContentsType::COMMUNITY);
+        send(BaseView::REMOVE_LEFT_MENU);
+        QVERIFY(!base.leftMenu());
+    }
+
+    // The desktop form passes mouse-wheel turns on as SET_DELTA, and builds its own menus.
+    void desktopWheelAndMenus() {
+        ZelCtrl::gi().isMobile = false;
+        Base::hooks().newLeftMenuDesktop = [](uint code) {
+            g_rec->add("left " + QString::number(code));
+            return std::make_shared<LeftMenu>(code);
+        };
+        Base::hooks().newGnbMenu = [] { return fake("gnb"); };
+        rt::HeadlessStage host;
+        auto root = std::make_shared<rt::Sprite>();
+        auto desktop = std::make_shared<BaseMediator>(root);
+        host.addChild(root);
+        host.wheel({300, 300}, 2);
+        QCOMPARE(rec.log(), QStringList{BaseView::SET_DELTA + ":" + QString::number(2 * rt::MouseEvent::WHEEL_NOTCH)});
+        rec.clear();
+        desktop->base()->makeLeftMenu(ContentsType::RANK);
+        desktop->base()->makeGnbMenu();
+        desktop->base()->makeGnbMenu();
+        desktop->base()->removeGnbMenu();
+        QCOMPARE(rec.log(), QStringList({"left 9", "gnb:made", "gnb:disposed"}));
     }
 
     void disposeClearsTheShell() {
