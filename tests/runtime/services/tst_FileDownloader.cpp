@@ -42,6 +42,7 @@ private Q_SLOTS:
     void downloadOutcomes();
     void oneTransferPerTargetAndCancel();
     void badTargetOrAddressFailsLater();
+    void unwritableTargetFailsAfterItsAttempts();
     void realStreamsWithProgress();
     void realFailureInTheMiddleRetriesThenGivesUp();
 };
@@ -161,6 +162,19 @@ void TestFileDownloader::badTargetOrAddressFailsLater() {
     for (const QString& o : outcomes) QVERIFY2(o.startsWith("fail/0/0 "), qPrintable(o));
     QVERIFY(net.transport->sent().isEmpty());
     QVERIFY(storage.files().isEmpty());
+}
+
+void TestFileDownloader::unwritableTargetFailsAfterItsAttempts() {
+    StorageScope storage;
+    InProcess net;
+    net.transport->route("/a.png", [](const HttpRequest&) { return HttpResponse::reply(200, "PNG"); });
+    QVERIFY(QDir().mkpath(storage.file("1/a.png"))); // a folder where the file should go
+    QStringList outcomes;
+    net.downloader.download("http://svc/a.png", "1/a.png", {nullptr, [&](const DownloadResult& r) { outcomes << describe(r); }});
+    net.clock->advance(5000);
+    QCOMPARE(outcomes, QStringList{"fail/3/0"});
+    QVERIFY(QFileInfo(storage.file("1/a.png")).isDir());
+    QVERIFY(net.transport->sent().isEmpty()); // nothing fetched when it cannot be kept
 }
 
 void TestFileDownloader::realStreamsWithProgress() {
