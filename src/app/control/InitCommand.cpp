@@ -8,13 +8,9 @@
 #include "app/control/RemoveMvcCommand.h"
 #include "app/model/DBProxy.h"
 #include "app/model/SystemProxy.h"
+#include "app/view/BaseMediator.h"
 #include "korvane7/system/Log.h"
 #include "mvc/Facade.h"
-
-#if __has_include("app/view/BaseMediator.h")
-#include "app/view/BaseMediator.h"
-#define ZEL_HAS_BASE_MEDIATOR 1
-#endif
 
 namespace zel {
 
@@ -42,14 +38,10 @@ void registerProxies(mvc::Facade& facade) {
     facade.registerProxy(std::make_shared<DBProxy>());
 }
 
+// The root shell puts its view on the document.
 void registerShell(mvc::Facade& facade, const std::shared_ptr<Zel>& document) {
-#ifdef ZEL_HAS_BASE_MEDIATOR
     if (document) facade.registerMediator(std::make_shared<BaseMediator>(document));
-#else
-    (void)facade;
-    (void)document;
-    korvane7::Log::send(QStringLiteral("InitCommand: no root shell yet"));
-#endif
+    else korvane7::Log::send(QStringLiteral("InitCommand: INIT came without the document; no shell"));
 }
 
 } // namespace
