@@ -6,6 +6,10 @@
 
 namespace rt {
 
+std::shared_ptr<HeadlessNativeFieldHost> HeadlessNativeFieldHost::forStage(const std::shared_ptr<Stage>& stage) {
+    return std::dynamic_pointer_cast<HeadlessNativeFieldHost>(NativeFieldHost::of(stage));
+}
+
 HeadlessNativeFieldHost::~HeadlessNativeFieldHost() {
     for (HeadlessNativeField* field : m_fields) field->m_host = nullptr;
 }

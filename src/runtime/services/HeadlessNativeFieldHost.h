@@ -13,6 +13,9 @@ class HeadlessNativeFieldHost final : public NativeFieldHost {
 public:
     ~HeadlessNativeFieldHost() override;
 
+    // The model of the stage's fields (made on first use), or null when a window hosts them.
+    static std::shared_ptr<HeadlessNativeFieldHost> forStage(const std::shared_ptr<Stage>& stage);
+
     std::unique_ptr<NativeFieldPeer> createPeer(NativeFieldPeer::Events events) override;
 
     // The living fields, oldest first.

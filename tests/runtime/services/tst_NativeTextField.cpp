@@ -38,7 +38,7 @@ std::shared_ptr<NativeTextField> loginField(const rt::StagePtr& stage) {
 }
 
 rt::HeadlessNativeFieldHost& headlessHost(const rt::StagePtr& stage) {
-    return dynamic_cast<rt::HeadlessNativeFieldHost&>(*rt::NativeFieldHost::of(stage));
+    return *rt::HeadlessNativeFieldHost::forStage(stage);
 }
 } // namespace
 
