@@ -1,6 +1,7 @@
 #include "runtime/services/Browser.h"
 
 #include "runtime/services/DesktopBrowser.h"
+#include "runtime/services/ServiceSlot.h"
 #include "runtime/services/StorageFolder.h"
 
 #include <QDir>
@@ -10,10 +11,6 @@
 namespace rt {
 
 namespace {
-std::shared_ptr<Browser>& currentBrowser() {
-    static std::shared_ptr<Browser> browser;
-    return browser;
-}
 
 QString escaped(const QString& text) {
     return text.toHtmlEscaped().replace(u'\'', QLatin1String("&#39;"));
@@ -25,13 +22,11 @@ Browser& Browser::instance() {
 }
 
 std::shared_ptr<Browser> Browser::sharedInstance() {
-    auto& browser = currentBrowser();
-    if (!browser) browser = std::make_shared<DesktopBrowser>();
-    return browser;
+    return ServiceSlot<Browser>::get([] { return std::make_shared<DesktopBrowser>(); });
 }
 
 void Browser::setInstance(std::shared_ptr<Browser> browser) {
-    currentBrowser() = std::move(browser);
+    ServiceSlot<Browser>::set(std::move(browser));
 }
 
 bool Browser::isWebAddress(const QUrl& url) {

@@ -2,6 +2,7 @@
 
 #include "runtime/services/CallbackGuard.h"
 #include "runtime/services/QtFileDownloader.h"
+#include "runtime/services/ServiceSlot.h"
 #include "runtime/services/StorageFolder.h"
 
 #include <QDebug>
@@ -12,10 +13,6 @@
 namespace rt {
 
 namespace {
-std::shared_ptr<FileDownloader>& currentDownloader() {
-    static std::shared_ptr<FileDownloader> downloader;
-    return downloader;
-}
 
 template <class F>
 void guarded(const OwnerRef& owner, F&& call) {
@@ -31,13 +28,11 @@ FileDownloader& FileDownloader::instance() {
 }
 
 std::shared_ptr<FileDownloader> FileDownloader::sharedInstance() {
-    auto& downloader = currentDownloader();
-    if (!downloader) downloader = std::make_shared<QtFileDownloader>();
-    return downloader;
+    return ServiceSlot<FileDownloader>::get([] { return std::make_shared<QtFileDownloader>(); });
 }
 
 void FileDownloader::setInstance(std::shared_ptr<FileDownloader> downloader) {
-    currentDownloader() = std::move(downloader);
+    ServiceSlot<FileDownloader>::set(std::move(downloader));
 }
 
 DownloadId FileDownloader::download(const QString& url, const QString& target, Listener listener, const Trackable* owner) {

@@ -2,30 +2,22 @@
 
 #include "runtime/services/CallbackGuard.h"
 #include "runtime/services/QtHttpClient.h"
+#include "runtime/services/ServiceSlot.h"
 
 #include <QUrl>
 
 namespace rt {
-
-namespace {
-std::shared_ptr<HttpClient>& currentClient() {
-    static std::shared_ptr<HttpClient> client;
-    return client;
-}
-} // namespace
 
 HttpClient& HttpClient::instance() {
     return *sharedInstance();
 }
 
 std::shared_ptr<HttpClient> HttpClient::sharedInstance() {
-    auto& client = currentClient();
-    if (!client) client = std::make_shared<QtHttpClient>();
-    return client;
+    return ServiceSlot<HttpClient>::get([] { return std::make_shared<QtHttpClient>(); });
 }
 
 void HttpClient::setInstance(std::shared_ptr<HttpClient> client) {
-    currentClient() = std::move(client);
+    ServiceSlot<HttpClient>::set(std::move(client));
 }
 
 QString HttpClient::refusalReason(const HttpRequest& request) {
