@@ -11,7 +11,6 @@
 namespace rt {
 
 namespace {
-
 QString escaped(const QString& text) {
     return text.toHtmlEscaped().replace(u'\'', QLatin1String("&#39;"));
 }

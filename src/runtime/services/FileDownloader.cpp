@@ -13,7 +13,6 @@
 namespace rt {
 
 namespace {
-
 template <class F>
 void guarded(const OwnerRef& owner, F&& call) {
     std::shared_ptr<const void> hold;
