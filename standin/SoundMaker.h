@@ -7,7 +7,7 @@
 namespace standin {
 
 // Makes the word sounds at seed time: espeak-ng speaks each word into a WAV file and sox turns it
-// into MP3 when its build can write MP3, else into Ogg Vorbis (both are served with their own
+// into MP3 when it can write MP3 (Debian's libsox-fmt-mp3), else into Ogg Vorbis (both are served with their own
 // content type under the ".mp3" address the app asks for; Qt Multimedia reads either by content).
 // Without espeak-ng no sound is made and the sound lookup reports none.
 class SoundMaker {
