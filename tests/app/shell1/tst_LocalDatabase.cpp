@@ -3,7 +3,9 @@
 #include "app/consts/ZelCMD.h"
 #include "app/model/DBProxy.h"
 #include "app/model/db/SqlQuery.h"
+#include "app/model/vo/InfoData.h"
 #include "app/model/vo/ShopItemData.h"
+#include "korvane7/firebase/FirebaseUploader.h"
 #include "korvane7/system/LogCapture.h"
 #include "mvc/Facade.h"
 #include "runtime/services/QtSqlDatabase.h"
@@ -256,6 +258,37 @@ private Q_SLOTS:
         QCOMPARE(proxy->wIdxList().first(), 5u);
         QCOMPARE(proxy->isLsList().size(), DBProxy::STUDY_INFO_CAP);
         QCOMPARE(proxy->dayList().first(), QStringLiteral("05"));
+    }
+
+    void theRealtimeCopyIsCountedByDay() {
+        // Today is the 5th: the days 4 to 1 count, the 31st of last month matches nothing.
+        const QByteArray records = R"({
+            "-k1": {"wIdxList": "1,1,2,3", "isLsList": "0,0,1,0", "isMasterList": "0,0,1,0", "dayList": "05,05,05,04"},
+            "-k2": {"wIdxList": "3,4,5,6", "isLsList": "0,1,1,0", "isMasterList": "0,0,1,0", "dayList": "03,04,04,31"},
+            "-k3": {"wIdxList": "7", "isLsList": "0"},
+            "-k4": 12})";
+        const InfoData info = DBProxy::countStudyInfo(records, QDate(2026, 1, 5));
+        QCOMPARE(info.todayProgressAmt, QStringLiteral("3"));
+        QCOMPARE(info.cntShortToday, 1);
+        QCOMPARE(info.cntLongToday, 1);
+        QCOMPARE(info.cntMasterToday, 1);
+        // The 4th: word 3 short, words 4 and 5 long, word 5 also mastered. The 3rd: word 3 again.
+        QCOMPARE(info.weekValue, QStringList{QStringLiteral("4")});
+        QCOMPARE(info.cntShortWeek, 1);
+        QCOMPARE(info.cntLongWeek, 2);
+        QCOMPARE(info.cntMasterWeek, 1);
+        QCOMPARE(DBProxy::studyInfoPath(QDate(2026, 1, 5), 42), QStringLiteral("2026/01/studyInfoMemIdx_42"));
+    }
+
+    void theRealtimeUploadSendsNothingWithoutAnAddress() {
+        int posts = 0;
+        korvane7::FirebaseUploader::setPoster([&posts](const QString&, const QByteArray&, std::function<void(bool)>) { ++posts; });
+        auto proxy = start();
+        proxy->saveStudyWord(5, true, false);
+        proxy->uploadFirebaseStudyInfo();
+        korvane7::FirebaseUploader::setPoster({});
+        QCOMPARE(posts, 0);
+        QVERIFY(proxy->wIdxList().isEmpty());
     }
 };
 
