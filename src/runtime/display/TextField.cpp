@@ -5,6 +5,8 @@
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/RenderContext.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QTextLayout>
 #include <cmath>
@@ -485,11 +487,24 @@ void TextField::keyPressedWhileFocused(KeyboardEvent& e, const QString& text) {
     default:
         break;
     }
-    if (e.ctrlKey && e.keyCode == KeyCode::A) {
-        setSelection(0, length());
+    if (e.ctrlKey) {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (e.keyCode == KeyCode::A) {
+            setSelection(0, length());
+        } else if ((e.keyCode == KeyCode::A + 2 || e.keyCode == KeyCode::A + 23) && begin != end && !m_password) {
+            // Ctrl+C / Ctrl+X; a password is never copied out.
+            if (clipboard) clipboard->setText(m_text.mid(begin, end - begin).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+            if (e.keyCode == KeyCode::A + 23) {
+                removeRange(begin, end);
+                changed();
+                dispatchChange();
+            }
+        } else if (e.keyCode == KeyCode::A + 21 && clipboard) { // Ctrl+V
+            insertTyped(clipboard->text());
+        }
         return;
     }
-    if (!e.ctrlKey && !text.isEmpty()) insertTyped(text);
+    if (!text.isEmpty()) insertTyped(text);
 }
 
 void TextField::focusChanged(bool focused) {

@@ -200,6 +200,13 @@ void TestTextField::inputFieldTypesAndEdits() {
     QCOMPARE(tf->text(), QString("Hay"));
     host.key(KeyCode::ENTER); // single line: no break
     QCOMPARE(tf->text(), QString("Hay"));
+    // Copy and paste through the clipboard.
+    tf->setSelection(0, 3);
+    host.key(KeyCode::A + 2, {false, true});
+    host.key(KeyCode::END);
+    host.key(KeyCode::A + 21, {false, true});
+    QCOMPARE(tf->text(), QString("HayHay"));
+    tf->setText("Hay");
     // A click elsewhere takes the focus away; typing then goes nowhere.
     host.tap(10, 1000);
     QVERIFY(!host.stage().focus());
@@ -294,6 +301,7 @@ void TestTextField::qtKeysMapToTheCodes_data() {
     QTest::newRow("letter z") << int(Qt::Key_Z) << false << 90;
     QTest::newRow("quote") << int(Qt::Key_Apostrophe) << false << 222;
     QTest::newRow("back") << int(Qt::Key_Back) << false << KeyCode::BACK;
+    QTest::newRow("shift 1 keeps its key") << int(Qt::Key_Exclam) << false << 49;
 }
 
 void TestTextField::qtKeysMapToTheCodes() {
