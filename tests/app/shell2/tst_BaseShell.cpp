@@ -30,6 +30,7 @@
 #include "runtime/services/RecordingBrowser.h"
 #include "support/ManualClockScope.h"
 #include "support/Recorder.h"
+#include "NoteRecorder.h"
 
 #include <QDir>
 #include <QtTest>
@@ -41,23 +42,10 @@ namespace {
 zeltest::Recorder* g_rec = nullptr;
 
 // What the shell sends on, as "name[:body]".
-class Listener : public mvc::Mediator {
-public:
-    Listener() : Mediator(QStringLiteral("Listener")) {}
-    QStringList listNotificationInterests() const override {
-        return {ZelCMD::START_USER,    ZelCMD::START_FRONT,     ZelCMD::START_STUDY,     BaseView::CHANGE_BG,
-                BaseView::POPUP_CLOSE, BaseView::POPUP_OPEN,    UserView::EVENT_GO_JOIN, StudyView::TIMER_START,
-                StudyView::TIMER_STOP, LibraryView::DIRECT_NEW_TYPE, BaseView::SET_DELTA};
-    }
-    void handleNotification(const mvc::Notification& n) override {
-        QString line = n.getName();
-        if (const uint* code = n.bodyAs<uint>()) line += ":" + QString::number(*code);
-        if (const int* value = n.bodyAs<int>()) line += ":" + QString::number(*value);
-        if (const PopupData* popup = n.bodyAs<PopupData>()) line += ":" + popup->popupMsg;
-        if (const StudyRequestData* study = n.bodyAs<StudyRequestData>()) line += ":" + study->type;
-        g_rec->add(line);
-    }
-};
+const QStringList kSentOn = {ZelCMD::START_USER,    ZelCMD::START_FRONT,     ZelCMD::START_STUDY,
+                             BaseView::CHANGE_BG,   BaseView::POPUP_CLOSE,   BaseView::POPUP_OPEN,
+                             UserView::EVENT_GO_JOIN, StudyView::TIMER_START, StudyView::TIMER_STOP,
+                             LibraryView::DIRECT_NEW_TYPE, BaseView::SET_DELTA};
 
 // A view made by a hook, telling when it goes.
 class FakeView : public korvane7::Section {
@@ -107,7 +95,7 @@ private Q_SLOTS:
         m_host->addChild(m_root);
         m_mediator = std::make_shared<BaseMediator>(m_root);
         ZelFacade::gi().registerMediator(m_mediator);
-        ZelFacade::gi().registerMediator(std::make_shared<Listener>());
+        ZelFacade::gi().registerMediator(std::make_shared<zeltest::NoteRecorder>("Listener", kSentOn, rec));
     }
     void cleanup() {
         mvc::Facade::reset();
@@ -222,7 +210,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("atOnce");
         QTest::addColumn<QStringList>("later");
         QTest::newRow("the question") << "short or long?" << "short or long?"
-                                      << QStringList{ZelCMD::START_STUDY + ":MASTER_STUDY"} << QStringList{};
+                                      << QStringList{ZelCMD::START_STUDY + ":MASTER_STUDY:0"} << QStringList{};
         QTest::newRow("another text") << "short or long?" << "other" << QStringList{}
                                       << QStringList{ZelCMD::START_FRONT};
         // With no table text an empty popup is no study-type question.

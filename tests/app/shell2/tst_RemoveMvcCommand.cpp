@@ -6,6 +6,7 @@
 #include "app/control/RemoveMvcCommand.h"
 #include "app/model/module/AnswerMaker.h"
 #include "support/Recorder.h"
+#include "NoteRecorder.h"
 
 #include <QtTest>
 
@@ -26,22 +27,6 @@ public:
     void onRemove() override { g_rec->add(getProxyName() + ":removed"); }
 };
 
-// A screen mediator (or the shell's stand-in) that records what it hears and when it goes.
-class FakeMediator : public mvc::Mediator {
-public:
-    FakeMediator(QString name, QStringList interests) : Mediator(std::move(name)), m_interests(std::move(interests)) {}
-    QStringList listNotificationInterests() const override { return m_interests; }
-    void handleNotification(const mvc::Notification& n) override {
-        QString line = getMediatorName() + ":" + n.getName();
-        if (const bool* flag = n.bodyAs<bool>()) line += *flag ? ":true" : ":false";
-        g_rec->add(line);
-    }
-    void onRemove() override { g_rec->add(getMediatorName() + ":removed"); }
-
-private:
-    QStringList m_interests;
-};
-
 const QStringList kShellNotes = {BaseView::PRESS_ADD_EVENT, BaseView::PRESS_REMOVE_EVENT, BaseView::CHECK_STUDYING_OFF,
                                  BaseView::CHANGE_BG, BaseView::DISPOSE};
 
@@ -49,7 +34,7 @@ void registerScreen(const RemoveMvcCommand::ScreenPart& part) {
     mvc::Facade& hub = ZelFacade::gi();
     for (const QString& name : part.commands) hub.registerCommand<FakeCommand>(name);
     if (!part.proxy.isEmpty()) hub.registerProxy(std::make_shared<FakeProxy>(part.proxy));
-    hub.registerMediator(std::make_shared<FakeMediator>(part.mediator, QStringList{part.disposeNotification}));
+    hub.registerMediator(std::make_shared<zeltest::NoteRecorder>(part.mediator, QStringList{part.disposeNotification}, *g_rec, true));
 }
 
 // Everything still registered of the eight screens, as "kind:name" lines.
@@ -88,7 +73,7 @@ private Q_SLOTS:
         ZelCtrl::gi().isMobile = true;
         RemoveMvcCommand::studyProxyDispose() = [](mvc::Proxy& p) { g_rec->add(p.getProxyName() + ":dispose"); };
         ZelFacade::gi().registerCommand<RemoveMvcCommand>(ZelCMD::REMOVE_MVC);
-        ZelFacade::gi().registerMediator(std::make_shared<FakeMediator>("Shell", kShellNotes));
+        ZelFacade::gi().registerMediator(std::make_shared<zeltest::NoteRecorder>("Shell", kShellNotes, rec, true));
         for (const auto& part : RemoveMvcCommand::screenParts()) registerScreen(part);
         rec.clear();
     }
@@ -156,8 +141,8 @@ private Q_SLOTS:
         ZelCtrl::gi().isMobile = false;
         ZelFacade::gi().sendNotification(ZelCMD::REMOVE_MVC, ContentsType::FRONT);
         QVERIFY(AnswerMaker::gi().engArray().isEmpty());
-        QVERIFY(rec.log().contains("Shell:BaseView_CHANGE_BG"));
-        QVERIFY(rec.log().indexOf("Shell:BaseView_CHANGE_BG") < rec.log().indexOf("Shell:BaseView_CHECK_STUDYING_OFF"));
+        QVERIFY(rec.log().contains("Shell:BaseView_CHANGE_BG:1"));
+        QVERIFY(rec.log().indexOf("Shell:BaseView_CHANGE_BG:1") < rec.log().indexOf("Shell:BaseView_CHECK_STUDYING_OFF"));
     }
 
     // The shut-down takes every screen, then the shell and the run's own registrations.

@@ -12,6 +12,7 @@
 #include "runtime/display/KeyCode.h"
 #include "runtime/display/Sprite.h"
 #include "support/Recorder.h"
+#include "NoteRecorder.h"
 
 #include <QtTest>
 
@@ -19,24 +20,9 @@ using namespace zel;
 
 namespace {
 
-zeltest::Recorder* g_rec = nullptr;
-
-// Records the notifications the keys, the locks and the navigation send.
-class Listener : public mvc::Mediator {
-public:
-    Listener() : Mediator(QStringLiteral("Listener")) {}
-    QStringList listNotificationInterests() const override {
-        return {BaseView::PRESS_PREV, BaseView::PRESS_NUMBER, BaseView::PRESS_ENTER, BaseView::PRESS_ETC,
-                BaseView::POPUP_OPEN, BaseView::MAKE_CHOICE_STUDY_TYPE_POPUP, ZelCMD::START_STUDY};
-    }
-    void handleNotification(const mvc::Notification& n) override {
-        QString line = n.getName();
-        if (const int* code = n.bodyAs<int>()) line += ":" + QString::number(*code);
-        if (const PopupData* popup = n.bodyAs<PopupData>()) line += ":" + popup->popupMsg;
-        if (const StudyRequestData* study = n.bodyAs<StudyRequestData>()) line += ":" + study->type + ":" + study->lessonCode;
-        g_rec->add(line);
-    }
-};
+// The notifications the keys, the locks and the navigation send.
+const QStringList kSent = {BaseView::PRESS_PREV, BaseView::PRESS_NUMBER, BaseView::PRESS_ENTER, BaseView::PRESS_ETC,
+                           BaseView::POPUP_OPEN, BaseView::MAKE_CHOICE_STUDY_TYPE_POPUP, ZelCMD::START_STUDY};
 
 } // namespace
 
@@ -49,8 +35,7 @@ private Q_SLOTS:
         PopupMsg::resetForTests();
         StageInputKeyControl::resetInstance();
         rec.clear();
-        g_rec = &rec;
-        ZelFacade::gi().registerMediator(std::make_shared<Listener>());
+        ZelFacade::gi().registerMediator(std::make_shared<zeltest::NoteRecorder>("Listener", kSent, rec));
     }
     void cleanup() {
         StageInputKeyControl::resetInstance();
