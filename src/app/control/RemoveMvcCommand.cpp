@@ -67,7 +67,17 @@ std::function<void(mvc::Proxy&)>& RemoveMvcCommand::studyProxyDispose() {
 
 void RemoveMvcCommand::execute(const mvc::Notification& notification) {
     korvane7::Log::mvc(QStringLiteral("RemoveMvcCommand"));
-    const unsigned code = notification.bodyOr<unsigned>(ContentsType::NONE);
+    // The code decides whether the whole app shuts down, so a body that is no code is refused
+    // rather than read as NONE.
+    unsigned code = 0;
+    if (const unsigned* given = notification.bodyAs<unsigned>()) {
+        code = *given;
+    } else if (const int* number = notification.bodyAs<int>(); number && *number >= 0) {
+        code = static_cast<unsigned>(*number);
+    } else {
+        korvane7::Log::send(QStringLiteral("RemoveMvcCommand: no screen code given, nothing torn down"));
+        return;
+    }
     for (const ScreenPart& part : screenParts()) {
         if (part.sparedBy == ContentsType::FRONT && code == ContentsType::FRONT) {
             // The main menu leaves the back key to the platform.

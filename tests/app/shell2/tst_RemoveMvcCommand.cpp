@@ -145,6 +145,16 @@ private Q_SLOTS:
         QVERIFY(rec.log().indexOf("Shell:BaseView_CHANGE_BG:1") < rec.log().indexOf("Shell:BaseView_CHECK_STUDYING_OFF"));
     }
 
+    // Only a screen code can shut the app down: a missing body tears nothing down.
+    void teardownNeedsACode() {
+        const QStringList all = screenRegistrations();
+        ZelFacade::gi().sendNotification(ZelCMD::REMOVE_MVC);
+        QCOMPARE(screenRegistrations(), all);
+        QVERIFY(rec.log().isEmpty());
+        ZelFacade::gi().sendNotification(ZelCMD::REMOVE_MVC, 3); // an int code is taken as it is
+        QCOMPARE(screenRegistrations(), registrationsOf(ContentsType::LIBRARY));
+    }
+
     // The shut-down takes every screen, then the shell and the run's own registrations.
     void shutDownRemovesEverythingAndItself() {
         mvc::Facade& hub = ZelFacade::gi();
