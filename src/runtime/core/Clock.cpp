@@ -1,6 +1,7 @@
 #include "runtime/core/Clock.h"
 
 #include "runtime/core/EventDispatcher.h"
+#include "runtime/core/Guarded.h"
 #include "runtime/core/RealClock.h"
 
 #include <algorithm>
@@ -130,7 +131,7 @@ void Clock::fireTimer(std::map<std::pair<qint64, TimerId>, TimerId>::iterator it
         m_deadlineOf.erase(id);
         m_timers.erase(t);
     }
-    fn();
+    runGuarded("timer", fn);
 }
 
 void Clock::stepFrame() {
@@ -147,7 +148,7 @@ void Clock::stepFrame() {
             continue;
         }
         auto fn = it->second.fn;
-        fn();
+        runGuarded("frame callback", fn);
     }
     EventDispatcher::broadcast(Event::ENTER_FRAME);
 }

@@ -1,5 +1,7 @@
 #include "runtime/core/EventDispatcher.h"
 
+#include "runtime/core/Guarded.h"
+
 #include <algorithm>
 
 namespace rt {
@@ -200,7 +202,7 @@ void EventDispatcher::invoke(Event& event, bool capturePhase) {
         std::shared_ptr<const void> hold;
         if (!entry->owner.pin(hold)) continue;
         const Handler handler = entry->handler; // the entry may be removed while it runs
-        handler(event);
+        runGuarded("event listener", [&] { handler(event); });
     }
 }
 

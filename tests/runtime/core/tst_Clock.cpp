@@ -24,6 +24,7 @@ private Q_SLOTS:
     void timerObjectGoneMidScheduleIsSafe();
     void wallClockFollowsManualTime();
     void realClockRunsOnEventLoop();
+    void failingTimerDoesNotStopTheClock();
 };
 
 void TestClock::timersFireInDeadlineOrderTiesInCreationOrder() {
@@ -163,6 +164,16 @@ void TestClock::realClockRunsOnEventLoop() {
     clock->setTimeout(30, [&] { fired = true; });
     QTRY_VERIFY_WITH_TIMEOUT(fired, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(frames > 0, 5000);
+}
+
+void TestClock::failingTimerDoesNotStopTheClock() {
+    zeltest::ManualClockScope scope;
+    zeltest::Recorder rec;
+    scope->setTimeout(10, [] { throw std::runtime_error("late reply"); });
+    scope->setTimeout(20, [&] { rec.add("next"); });
+    QTest::ignoreMessage(QtWarningMsg, "timer: a callback failed: late reply");
+    scope->advance(30);
+    QCOMPARE(rec.joined(), QString("next"));
 }
 
 QTEST_GUILESS_MAIN(TestClock)

@@ -67,6 +67,7 @@ private Q_SLOTS:
     void typedHandlerIgnoresOtherEventClasses();
     void removeListenersOfOwner();
     void broadcastReachesListenersInOrder();
+    void failingListenerStopsThereAndOthersRun();
 };
 
 void TestEventDispatcher::phasesRunCaptureTargetBubble_data() {
@@ -290,6 +291,18 @@ void TestEventDispatcher::broadcastReachesListenersInOrder() {
     first->removeEventListener(Event::ENTER_FRAME, first.get(), &Node::onPlain);
     EventDispatcher::broadcast(Event::ENTER_FRAME);
     QCOMPARE(rec.joined(), QString("first:plain,second,second"));
+}
+
+void TestEventDispatcher::failingListenerStopsThereAndOthersRun() {
+    zeltest::Recorder rec;
+    auto nodes = chain(2, &rec);
+    nodes[1]->addEventListener("ping", [](Event&) { throw std::runtime_error("broken row"); });
+    nodes[1]->addEventListener("ping", nodes[1].get(), &Node::onEvent);
+    nodes[0]->addEventListener("ping", nodes[0].get(), &Node::onEvent);
+    QTest::ignoreMessage(QtWarningMsg, "event listener: a callback failed: broken row");
+    Event e("ping", true);
+    QVERIFY(nodes[1]->dispatchEvent(e));
+    QCOMPARE(rec.joined(), QString("n1:2,n0:3"));
 }
 
 QTEST_GUILESS_MAIN(TestEventDispatcher)
