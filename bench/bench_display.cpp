@@ -65,9 +65,9 @@ void buildBusyScene(Stage& stage) {
             f.color = t == 0 ? 0x222A35 : 0x6B7785;
             f.bold = t == 0;
             tf->setDefaultTextFormat(f);
-            tf->setPosition(80, t == 0 ? 6 : 36);
+            tf->setPosition(80, t == 0 ? 2 : 38);
             tf->setWidth(260);
-            tf->setHeight(34);
+            tf->setHeight(t == 0 ? 42 : 32);
             tf->setText(words[(row + t) % words.size()]);
             tf->setMouseEnabled(false);
             card->addChild(tf);

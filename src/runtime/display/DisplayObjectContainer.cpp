@@ -9,16 +9,6 @@
 namespace rt {
 
 namespace {
-bool cullable(const DisplayObject& o) {
-    if (o.is3D() || dynamic_cast<const SimpleButton*>(&o)) return false;
-    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
-        for (const auto& child : c->children()) {
-            if (!cullable(*child)) return false;
-        }
-    }
-    return true;
-}
-
 void collectSubtree(const DisplayObjectPtr& root, std::vector<DisplayObjectPtr>& out) {
     out.push_back(root);
     if (auto* c = dynamic_cast<DisplayObjectContainer*>(root.get())) {
@@ -186,17 +176,36 @@ DisplayObject::Hit DisplayObjectContainer::hitChildren(QPointF global, const QTr
     return {};
 }
 
-bool DisplayObjectContainer::mayHit(QPointF global, const QTransform& concat) const {
-    if (concat.type() > QTransform::TxScale || concat.m11() == 0 || concat.m22() == 0) return true;
-    if (m_cullRevision != DisplayObject::revision()) {
-        m_cullRevision = DisplayObject::revision();
-        m_cullable = cullable(*this);
-        if (m_cullable) {
-            BoundsAcc acc;
-            addBoundsTo(acc, QTransform(), QTransform());
-            m_cullBounds = acc.any ? acc.rect().adjusted(-1, -1, 1, 1) : QRectF();
+void DisplayObjectContainer::updateCull() const {
+    if (m_cullRevision == DisplayObject::revision()) return;
+    m_cullRevision = DisplayObject::revision();
+    // Built bottom-up from the children's own caches, so a whole tree costs one walk.
+    BoundsAcc acc;
+    DisplayObject::addBoundsTo(acc, QTransform(), QTransform());
+    m_cullable = true;
+    for (const auto& child : m_children) {
+        if (!child->visible()) continue; // never hit
+        if (child->is3D() || dynamic_cast<const SimpleButton*>(child.get())) {
+            m_cullable = false;
+            return;
+        }
+        if (auto* c = dynamic_cast<const DisplayObjectContainer*>(child.get())) {
+            c->updateCull();
+            if (!c->m_cullable) {
+                m_cullable = false;
+                return;
+            }
+            if (!c->m_cullBounds.isNull()) acc.add(child->transform().mapRect(c->m_cullBounds));
+        } else {
+            child->addBoundsTo(acc, child->transform(), QTransform());
         }
     }
+    m_cullBounds = acc.any ? acc.rect().adjusted(-1, -1, 1, 1) : QRectF();
+}
+
+bool DisplayObjectContainer::mayHit(QPointF global, const QTransform& concat) const {
+    if (concat.type() > QTransform::TxScale || concat.m11() == 0 || concat.m22() == 0) return true;
+    updateCull();
     if (!m_cullable) return true;
     const QPointF local((global.x() - concat.dx()) / concat.m11(), (global.y() - concat.dy()) / concat.m22());
     return m_cullBounds.contains(local);

@@ -57,8 +57,9 @@ protected:
 private:
     // Whether a stage point can hit anything in this subtree: its bounds in local space, cached
     // until anything changes. Subtrees with 3D rotations or buttons (hit areas larger than their
-    // faces) are never culled.
+    // faces) are never culled; every other object must take hits only within its bounds.
     bool mayHit(QPointF global, const QTransform& concat) const;
+    void updateCull() const;
     void attach(DisplayObjectPtr child, int index);
     DisplayObjectPtr detachAt(int index);
 

@@ -45,6 +45,7 @@ private Q_SLOTS:
     void perspectiveRotationShrinksTheFarEdge();
     void hitTestsHonourStackingAndFlags_data();
     void hitTestsHonourStackingAndFlags();
+    void hitTestsFollowChangesBelow();
     void bubblingFromDeepRowsReachesTheView();
     void disposeDuringDispatchIsSafe();
 };
@@ -254,6 +255,27 @@ void TestDisplayList::hitTestsHonourStackingAndFlags() {
     }
     const auto hit = host.stage().objectUnderPoint(QPointF(75, 75));
     QCOMPARE(hit.get() == &host.stage() ? QString("stage") : hit->name(), expected);
+}
+
+void TestDisplayList::hitTestsFollowChangesBelow() {
+    HeadlessStage host;
+    auto list = box("list", 0, 0, 0, 0);
+    auto row = box("row", 0, 0, 100, 50);
+    auto icon = box("icon", 10, 10, 20, 20);
+    row->addChild(icon);
+    list->addChild(row);
+    host.addChild(list);
+    auto nameAt = [&](double x, double y) { return host.stage().objectUnderPoint(QPointF(x, y))->name(); };
+    QCOMPARE(nameAt(20, 20), QString("icon"));
+    QCOMPARE(nameAt(500, 500), QString());
+    icon->setPosition(480, 480); // far outside what the row covered a moment ago
+    QCOMPARE(nameAt(490, 490), QString("icon"));
+    icon->graphics().clear();
+    icon->graphics().beginFill(0);
+    icon->graphics().drawRect(0, 0, 400, 400);
+    QCOMPARE(nameAt(800, 800), QString("icon"));
+    row->setVisible(false);
+    QCOMPARE(nameAt(490, 490), QString());
 }
 
 void TestDisplayList::bubblingFromDeepRowsReachesTheView() {
