@@ -7,6 +7,7 @@
 #include "korvane7/system/Log.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -37,30 +38,46 @@ double orderKey(const WordCardPtr& card, double WordCardData::*field) {
     return std::isnan(v) ? -std::numeric_limits<double>::infinity() : v;
 }
 
+// The last study time as an unsigned key that orders as the time does (the bits of a double
+// compare like the value once the sign is folded in); a missing card or a time that is not a
+// number sorts first, as in orderByLastStudy.
+quint64 timeKey(const WordCardPtr& card) {
+    const double v = orderKey(card, &WordCardData::lastTest);
+    if (v == -std::numeric_limits<double>::infinity()) return 0;
+    const quint64 bits = std::bit_cast<quint64>(v == 0.0 ? 0.0 : v);
+    return (bits & 0x8000000000000000ULL) ? ~bits : bits | 0x8000000000000000ULL;
+}
+
 } // namespace
 
-WordCardList& Flow::homeDeck(const QString& code) {
-    ZelCtrl& ctrl = ZelCtrl::gi();
-    // Decided on the code's letters, not by comparing with every code: this runs once per card.
-    if (code.size() == 1) {
-        if (code.at(0) == QLatin1Char('N')) return *ctrl.deckN;
-        if (code.at(0) == QLatin1Char('M')) return *ctrl.deckM;
-    } else if (code.size() == 2) {
-        const QChar kind = code.at(0);
-        const int digit = code.at(1).digitValue();
-        if (kind == QLatin1Char('D') && digit >= 1 && digit <= 8) return *shortTermDecks()[static_cast<size_t>(digit - 1)];
-        if (kind == QLatin1Char('L')) {
-            switch (digit) {
-            case 0: return *ctrl.deckL0;
-            case 1: return *ctrl.deckL1;
-            case 2: return *ctrl.deckL2;
-            case 3: return *ctrl.deckL3;
-            default: break;
-            }
-        }
-    }
-    return *ctrl.deckN;
+namespace {
+
+// The fourteen deck lists in filing order: N, D1-D8, L0-L3, M.
+std::array<WordCardList*, 14> homeDecks() {
+    ZelCtrl& c = ZelCtrl::gi();
+    return {c.deckN.get(),  c.deck1.get(),  c.deck2.get(),  c.deck3.get(),  c.deck4.get(),
+            c.deck5.get(),  c.deck6.get(),  c.deck7.get(),  c.deck8.get(),  c.deckL0.get(),
+            c.deckL1.get(), c.deckL2.get(), c.deckL3.get(), c.deckM.get()};
 }
+
+// The position of a code in homeDecks(), decided on its letters rather than by comparing with
+// every code: this runs once per card filed. Any other code files with N.
+size_t homeIndex(const QString& code) {
+    if (code.size() == 1) {
+        if (code.at(0) == QLatin1Char('M')) return 13;
+        return 0;
+    }
+    if (code.size() != 2) return 0;
+    const char16_t kind = code.at(0).unicode();
+    const char16_t digit = code.at(1).unicode();
+    if (kind == u'D' && digit >= u'1' && digit <= u'8') return static_cast<size_t>(digit - u'0');
+    if (kind == u'L' && digit >= u'0' && digit <= u'3') return static_cast<size_t>(9 + digit - u'0');
+    return 0;
+}
+
+} // namespace
+
+WordCardList& Flow::homeDeck(const QString& code) { return *homeDecks()[homeIndex(code)]; }
 
 std::array<WordCardList*, 8> Flow::shortTermDecks() {
     ZelCtrl& ctrl = ZelCtrl::gi();
@@ -72,10 +89,11 @@ void Flow::goBackDeck(WordCardList& list, bool finish) {
     // Taken out first, so that filing into the very list given (or one aliasing it) is safe.
     WordCardList filing = std::move(list);
     list.clear();
-    for (const WordCardPtr& card : filing) {
+    const auto decks = homeDecks();
+    for (WordCardPtr& card : filing) {
         if (!card) continue;
-        card->debug = QStringLiteral("");
-        homeDeck(card->deck).append(card);
+        if (!card->debug.isEmpty()) card->debug = QStringLiteral("");
+        decks[homeIndex(card->deck)]->append(std::move(card));
     }
     if (finish) finishCollect();
 }
@@ -102,8 +120,7 @@ WordCardList& Flow::deckMerge(WordCardList& target, WordCardList& source) {
     if (target.isEmpty()) {
         target = std::move(source);
     } else {
-        target.reserve(target.size() + source.size());
-        target.append(source);
+        target.append(std::move(source));
     }
     source.clear();
     return target;
@@ -188,8 +205,21 @@ bool Flow::orderBytimeGap(const WordCardPtr& a, const WordCardPtr& b) {
 }
 
 void Flow::sortByLastStudy(WordCardList& list) {
-    if (!std::is_sorted(list.begin(), list.end(), orderByLastStudy))
-        std::stable_sort(list.begin(), list.end(), orderByLastStudy);
+    // Each card's time is read once into a compact key list, which is sorted instead of the cards:
+    // a deck of many thousands of cards would otherwise be re-read at every comparison.
+    std::vector<std::pair<quint64, qsizetype>> keys;
+    keys.reserve(static_cast<size_t>(list.size()));
+    bool sorted = true;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        keys.emplace_back(timeKey(list.at(i)), i);
+        if (i > 0 && keys.back().first < keys[keys.size() - 2].first) sorted = false;
+    }
+    if (sorted) return;
+    std::sort(keys.begin(), keys.end()); // the position breaks ties: equal times keep their order
+    WordCardList ordered;
+    ordered.reserve(list.size());
+    for (const auto& key : keys) ordered.append(std::move(list[key.second]));
+    list = std::move(ordered);
 }
 
 qint64 Flow::nowStamp() const { return m_heldNow->held ? m_heldNow->stamp : korvane7::DateCode::makeTime(); }

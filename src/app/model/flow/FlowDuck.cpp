@@ -265,20 +265,16 @@ void FlowDuck::checkCollectFunc() {
 template <class Wanted>
 void FlowDuck::takeLatestFirst(WordCardList working, const QString& why, Wanted wanted) {
     sortByLastStudy(working);
-    std::vector<bool> taken(static_cast<size_t>(working.size()), false);
+    // Taken cards leave a null behind; goBackDeck skips those and files the rest in their order.
     for (qsizetype i = working.size() - 1; i >= 0; --i) {
-        const WordCardPtr& card = working.at(i);
+        WordCardPtr& card = working[i];
         if (card && wanted(*card)) {
-            taken[static_cast<size_t>(i)] = true;
             card->debug = why;
-            m_collectCards.append(card);
+            m_collectCards.append(std::move(card));
+            card.reset();
         }
     }
-    WordCardList rest;
-    rest.reserve(working.size());
-    for (qsizetype i = 0; i < working.size(); ++i)
-        if (!taken[static_cast<size_t>(i)]) rest.append(working.at(i));
-    goBackDeck(rest);
+    goBackDeck(working);
 }
 
 void FlowDuck::takeAllShortTerm() {
@@ -291,21 +287,18 @@ void FlowDuck::takeAllShortTerm() {
 }
 
 void FlowDuck::takePinned() {
+    // One walk does what counting the pins first and then taking them would: without a pinned
+    // card every card is refiled by its code in its order, as the count would have done.
     static const QString why = QStringLiteral("pinned");
-    if (getLength(QStringLiteral("isPin"), true) > 0) {
-        WordCardList working = takeShortTermDecks();
-        WordCardList rest;
-        rest.reserve(working.size());
-        for (const WordCardPtr& card : working) {
-            if (isPinned(card)) {
-                card->debug = why;
-                m_collectCards.append(card);
-            } else {
-                rest.append(card);
-            }
+    WordCardList working = takeShortTermDecks();
+    for (WordCardPtr& card : working) {
+        if (isPinned(card)) {
+            card->debug = why;
+            m_collectCards.append(std::move(card));
+            card.reset();
         }
-        goBackDeck(rest);
     }
+    goBackDeck(working);
     checkCollectFunc();
 }
 
@@ -407,10 +400,9 @@ void FlowDuck::boardWave() {
             if (!boarded[static_cast<size_t>(i)]) board(i);
     }
 
-    WordCardList rest;
-    rest.reserve(count);
     for (qsizetype i = 0; i < count; ++i)
-        if (!boarded[static_cast<size_t>(i)]) rest.append(m_collectCards.at(i));
+        if (boarded[static_cast<size_t>(i)]) m_collectCards[i].reset();
+    WordCardList rest = std::move(m_collectCards);
     m_collectCards.clear();
     goBackDeck(rest, true);
 }
@@ -428,18 +420,15 @@ void FlowDuck::collectReviewStep() {
     static const QString why = QStringLiteral("review");
     WordCardList working = takeShortTermDecks();
     WordCardList taken;
-    WordCardList rest;
-    rest.reserve(working.size());
-    for (const WordCardPtr& card : working) {
+    for (WordCardPtr& card : working) {
         if (card && (card->isReview || card->isPin())) {
             card->roopReview = 0;
             card->debug = why;
-            taken.append(card);
-        } else {
-            rest.append(card);
+            taken.append(std::move(card));
+            card.reset();
         }
     }
-    goBackDeck(rest);
+    goBackDeck(working);
     sortByLastStudy(taken);
     ctrl.deckWave->append(taken);
     fileClonesOfWave();

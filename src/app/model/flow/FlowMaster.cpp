@@ -111,17 +111,14 @@ void FlowMaster::takeReviewCards() {
     deckMerge(working, *ctrl.deckL1);
     deckMerge(working, *ctrl.deckL2);
     sortByLastStudy(working);
-    WordCardList rest;
-    rest.reserve(working.size());
-    for (const WordCardPtr& card : working) {
+    for (WordCardPtr& card : working) {
         if (card && card->isReview) {
             card->debug = QStringLiteral("review");
-            m_collectCards.append(card);
-        } else {
-            rest.append(card);
+            m_collectCards.append(std::move(card));
+            card.reset();
         }
     }
-    goBackDeck(rest);
+    goBackDeck(working);
     checkCollectFunc();
 }
 
@@ -130,17 +127,14 @@ void FlowMaster::takeDue(const QString& deck, uint delayHours) {
     ZelCtrl::gi().getDeck(deck)->clear();
     sortByLastStudy(working);
     const qint64 minutes = static_cast<qint64>(delayHours) * MINUTES_PER_HOUR;
-    WordCardList rest;
-    rest.reserve(working.size());
-    for (const WordCardPtr& card : working) {
+    for (WordCardPtr& card : working) {
         if (isDeck(card, deck) && isOverTimeMin(*card, minutes)) {
             card->debug = QStringLiteral("due");
-            m_collectCards.append(card);
-        } else {
-            rest.append(card);
+            m_collectCards.append(std::move(card));
+            card.reset();
         }
     }
-    goBackDeck(rest);
+    goBackDeck(working);
     checkCollectFunc();
 }
 
@@ -150,7 +144,6 @@ void FlowMaster::takeDueL2InFours() {
     ctrl.deckL2->clear();
     sortByLastStudy(working);
     const qint64 minutes = static_cast<qint64>(ctrl.l2Delay) * MINUTES_PER_HOUR;
-    std::vector<bool> taken(static_cast<size_t>(working.size()), false);
     std::vector<qsizetype> waiting;
     for (qsizetype i = 0; i < working.size(); ++i) {
         const WordCardPtr& card = working.at(i);
@@ -158,19 +151,15 @@ void FlowMaster::takeDueL2InFours() {
         waiting.push_back(i);
         if (static_cast<int>(waiting.size()) == L2_GROUP) {
             for (qsizetype w : waiting) {
-                taken[static_cast<size_t>(w)] = true;
-                working.at(w)->debug = QStringLiteral("due, one of four");
-                m_collectCards.append(working.at(w));
+                working[w]->debug = QStringLiteral("due, one of four");
+                m_collectCards.append(std::move(working[w]));
+                working[w].reset();
             }
             waiting.clear();
         }
     }
     // The zero to three cards still waiting go back with the rest, all in their former order.
-    WordCardList rest;
-    rest.reserve(working.size());
-    for (qsizetype i = 0; i < working.size(); ++i)
-        if (!taken[static_cast<size_t>(i)]) rest.append(working.at(i));
-    goBackDeck(rest);
+    goBackDeck(working);
     checkCollectFunc();
 }
 
