@@ -30,7 +30,15 @@ DisplayObject::~DisplayObject() {
 
 quint64 DisplayObject::revision() { return g_revision; }
 
-void DisplayObject::invalidate() { ++g_revision; }
+void DisplayObject::invalidate() {
+    ++g_revision;
+    for (DisplayObject* o = this; o; o = o->m_parent) o->m_subtreeRevision = g_revision;
+}
+
+DisplayObject::LayerCache& DisplayObject::layerCache() const {
+    if (!m_layerCache) m_layerCache = std::make_unique<LayerCache>();
+    return *m_layerCache;
+}
 
 void DisplayObject::setX(double v) { v = finiteOr(v, m_x); if (v != m_x) { m_x = v; m_transformDirty = true; invalidate(); } }
 void DisplayObject::setY(double v) { v = finiteOr(v, m_y); if (v != m_y) { m_y = v; m_transformDirty = true; invalidate(); } }
@@ -60,6 +68,7 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
 
 void DisplayObject::setFilters(FilterList filters) {
     m_filters = std::move(filters);
+    if (m_filters.empty()) m_layerCache.reset();
     invalidate();
 }
 

@@ -2,6 +2,7 @@
 
 #include "runtime/core/EventDispatcher.h"
 
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -112,6 +113,18 @@ public:
 
     // Bumped by every change that shows; hosts redraw when it moved.
     static quint64 revision();
+    // The revision of the last change in this object or its subtree (caches of the subtree use it).
+    quint64 subtreeRevision() const { return m_subtreeRevision; }
+
+    // A filtered object's last drawn layer, kept while nothing in its subtree and nothing of
+    // where it is drawn changed (see Renderer).
+    struct LayerCache {
+        quint64 revision = 0;
+        QTransform device;
+        QRect pixels;
+        QImage image;
+    };
+    LayerCache& layerCache() const;
 
     // This object's transform to the stage, given its parent's (the top-down walks of rendering and
     // hit testing build it level by level).
@@ -167,6 +180,8 @@ private:
     std::shared_ptr<DisplayObject> m_mask;
     int m_maskUsers = 0;
     FilterList m_filters;
+    quint64 m_subtreeRevision = 0;
+    mutable std::unique_ptr<LayerCache> m_layerCache;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

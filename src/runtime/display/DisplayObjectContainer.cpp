@@ -177,8 +177,8 @@ DisplayObject::Hit DisplayObjectContainer::hitChildren(QPointF global, const QTr
 }
 
 void DisplayObjectContainer::updateCull() const {
-    if (m_cullRevision == DisplayObject::revision()) return;
-    m_cullRevision = DisplayObject::revision();
+    if (m_cullRevision == subtreeRevision() && m_cullRevision != 0) return;
+    m_cullRevision = subtreeRevision();
     // Built bottom-up from the children's own caches, so a whole tree costs one walk.
     BoundsAcc acc;
     DisplayObject::addBoundsTo(acc, QTransform(), QTransform());

@@ -46,6 +46,17 @@ bool maskRect(const DisplayObject& mask, const QTransform& concat, QRectF& rect)
     return true;
 }
 
+// Button faces are not in the tree, so their changes do not reach an ancestor's revision.
+bool containsButton(const DisplayObject& o) {
+    if (dynamic_cast<const SimpleButton*>(&o)) return true;
+    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+        for (const auto& child : c->children()) {
+            if (containsButton(*child)) return true;
+        }
+    }
+    return false;
+}
+
 class Walker {
 public:
     Walker(QPainter& painter, const QTransform& base) : m_painter(painter), m_base(base) {}
@@ -111,17 +122,25 @@ private:
         device = device.intersected(viewport.marginsAdded(grow));
         const QRect pixels = device.toAlignedRect();
         if (pixels.isEmpty() || pixels.width() > 8192 || pixels.height() > 8192) return;
-        QImage layer = Renderer::newImage(pixels.size(), Qt::transparent);
-        {
-            QPainter lp(&layer);
-            lp.setRenderHints(m_painter.renderHints());
-            Walker inner(lp, m_base * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
-            inner.drawPlain(o, concat, 1.0);
+        // Filtering is costly: reuse the last layer while the subtree and its place are unchanged.
+        const QTransform deviceTransform = concat * m_base;
+        DisplayObject::LayerCache& cache = o.layerCache();
+        const bool cacheable = !containsButton(o);
+        if (!cacheable || cache.revision != o.subtreeRevision() || cache.device != deviceTransform || cache.pixels != pixels ||
+            cache.image.isNull()) {
+            QImage layer = Renderer::newImage(pixels.size(), Qt::transparent);
+            {
+                QPainter lp(&layer);
+                lp.setRenderHints(m_painter.renderHints());
+                Walker inner(lp, m_base * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
+                inner.drawPlain(o, concat, 1.0);
+            }
+            for (const auto& f : o.filters()) f->apply(layer, scale);
+            cache = {cacheable ? o.subtreeRevision() : 0, deviceTransform, pixels, layer};
         }
-        for (const auto& f : o.filters()) f->apply(layer, scale);
         m_painter.setTransform(QTransform());
         m_painter.setOpacity(op);
-        m_painter.drawImage(pixels.topLeft(), layer);
+        m_painter.drawImage(pixels.topLeft(), cache.image);
     }
 
     QPainter& m_painter;

@@ -44,6 +44,14 @@ std::shared_ptr<TextField> text(const QString& s, double x, double y, double w, 
     return tf;
 }
 
+// Counts how often it runs (the layer of a filtered object is reused while nothing changed).
+class CountingFilter : public BitmapFilter {
+public:
+    QMarginsF margins(double) const override { return {}; }
+    void apply(QImage&, double) const override { ++runs; }
+    mutable int runs = 0;
+};
+
 // Share of pixels in the area that differ from the colour.
 double coverage(const QImage& img, QRect area, QColor background) {
     int differ = 0;
@@ -60,8 +68,33 @@ private Q_SLOTS:
     void sceneScreenshot();
     void alphaVisibilityAndMasks();
     void filtersReachOutsideAndGrey();
+    void filteredLayersAreReusedUntilSomethingChanges();
     void windowScalesAndForwardsInput();
 };
+
+void TestRendering::filteredLayersAreReusedUntilSomethingChanges() {
+    HeadlessStage host(200, 200);
+    auto panel = rect(20, 20, 100, 100, 0xFF0000);
+    auto inner = rect(10, 10, 20, 20, 0x00FF00);
+    panel->addChild(inner);
+    host.addChild(panel);
+    auto other = rect(150, 150, 10, 10, 0x0000FF);
+    host.addChild(other);
+    auto counter = std::make_shared<CountingFilter>();
+    panel->setFilters({counter});
+    host.render();
+    host.render();
+    other->setX(160); // elsewhere in the tree
+    host.render();
+    QCOMPARE(counter->runs, 1);
+    inner->setX(40); // inside the filtered subtree
+    host.render();
+    QCOMPARE(counter->runs, 2);
+    panel->setY(30); // the layer moves
+    host.render();
+    QCOMPARE(counter->runs, 3);
+    QCOMPARE(host.render().pixelColor(65, 45), QColor(0, 255, 0)); // the moved child shows
+}
 
 void TestRendering::sceneScreenshot() {
     zeltest::ManualClockScope clock;
