@@ -1,6 +1,10 @@
 #include "runtime/display/SymbolLibrary.h"
 
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/BlurFilter.h"
+#include "runtime/display/ColorMatrixFilter.h"
+#include "runtime/display/DropShadowFilter.h"
+#include "runtime/display/GlowFilter.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/SimpleButton.h"
@@ -269,7 +273,35 @@ private:
         if (auto* io = dynamic_cast<InteractiveObject*>(o.get())) io->setMouseEnabled(c.boolean("mouseEnabled", io->mouseEnabled()));
         if (auto* ct = dynamic_cast<DisplayObjectContainer*>(o.get())) ct->setMouseChildren(c.boolean("mouseChildren", true));
         if (auto* sp = dynamic_cast<Sprite*>(o.get())) sp->setButtonMode(c.boolean("buttonMode", false));
+        filters(*o, c);
         return o;
+    }
+
+    void filters(DisplayObject& o, const Reader& c) {
+        const QJsonArray list = c.array("filters");
+        DisplayObject::FilterList made;
+        for (int i = 0; i < list.size(); ++i) {
+            const QString where = QStringLiteral("filters[%1]").arg(i);
+            if (!list[i].isObject()) c.fail(where, "expected an object");
+            const Reader f = c.sub(list[i].toObject(), where);
+            const QString type = f.string("type");
+            const double blur = f.number("blur", 6);
+            if (type == "glow") {
+                made.push_back(std::make_shared<GlowFilter>(f.color("color", 0xFFFFFF), f.number("alpha", 1), blur, blur,
+                                                            f.number("strength", 2), 1, f.boolean("inner", false)));
+            } else if (type == "dropShadow") {
+                made.push_back(std::make_shared<DropShadowFilter>(f.number("distance", 4), f.number("angle", 90),
+                                                                  f.color("color", 0x000000), f.number("alpha", 0.3), blur, blur,
+                                                                  f.number("strength", 1)));
+            } else if (type == "blur") {
+                made.push_back(std::make_shared<BlurFilter>(blur, blur, 1));
+            } else if (type == "grey") {
+                made.push_back(std::make_shared<ColorMatrixFilter>(ColorMatrixFilter::greyscale()));
+            } else {
+                f.fail("type", "expected glow, dropShadow, blur or grey");
+            }
+        }
+        if (!made.empty()) o.setFilters(std::move(made));
     }
 
     DisplayObjectPtr text(const Reader& c) {
@@ -299,6 +331,14 @@ private:
         tf->setDisplayAsPassword(c.boolean("password", false));
         tf->setMaxChars(int(c.number("maxChars", 0)));
         tf->setRestrict(c.string("restrict"));
+        if (c.has("background")) {
+            tf->setBackground(true);
+            tf->setBackgroundColor(c.color("background", 0xFFFFFF));
+        }
+        if (c.has("border")) {
+            tf->setBorder(true);
+            tf->setBorderColor(c.color("border", 0x000000));
+        }
         if (c.boolean("input", false)) tf->setType(TextField::Type::Input);
         const QString autoSize = c.string("autoSize", "none");
         if (autoSize == "left") tf->setAutoSize(TextField::AutoSize::Left);

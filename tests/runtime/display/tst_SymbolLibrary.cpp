@@ -52,7 +52,8 @@ void TestSymbolLibrary::nestedSymbolsAndMasks() {
     lib.loadJson(R"({"symbols": {"TestList": {"children": [
         {"kind": "rect", "name": "viewMask", "w": 100, "h": 50, "fill": "#000000"},
         {"kind": "container", "name": "content", "mask": "viewMask", "children": [
-            {"kind": "symbol", "name": "c1", "symbol": "CheckClip", "frame": 2, "y": 30}]}]}}})",
+            {"kind": "symbol", "name": "c1", "symbol": "CheckClip", "frame": 2, "y": 30,
+             "filters": [{"type": "dropShadow", "distance": 2}, {"type": "grey"}]}]}]}}})",
                  "test-list.json");
     auto list = lib.createAs<Sprite>("TestList");
     auto content = list->getChildAs<Sprite>("content");
@@ -60,6 +61,7 @@ void TestSymbolLibrary::nestedSymbolsAndMasks() {
     auto c1 = content->getChildAs<MovieClip>("c1");
     QCOMPARE(c1->currentFrame(), 2);
     QCOMPARE(c1->y(), 30.0);
+    QCOMPARE(int(c1->filters().size()), 2);
 }
 
 void TestSymbolLibrary::malformedFilesFailWithFileAndField_data() {
@@ -76,6 +78,8 @@ void TestSymbolLibrary::malformedFilesFailWithFileAndField_data() {
     QTest::newRow("bad base") << QByteArray(R"({"symbols":{"B":{"base":"widget"}}})") << "bad.json: symbols.B.base";
     QTest::newRow("button without up") << QByteArray(R"({"symbols":{"B":{"base":"button","faces":{}}}})")
                                        << "bad.json: symbols.B.faces.up: missing";
+    QTest::newRow("unknown filter") << QByteArray(R"({"symbols":{"B":{"children":[{"kind":"rect","w":1,"h":1,"filters":[{"type":"sepia"}]}]}}})")
+                                    << "bad.json: symbols.B.children[0].filters[0].type: expected glow";
     QTest::newRow("self nesting") << QByteArray(R"({"symbols":{"B":{"children":[{"kind":"symbol","symbol":"B"}]}}})")
                                   << "too deep";
     QTest::newRow("frames outside a clip") << QByteArray(R"({"symbols":{"B":{"children":[{"kind":"rect","w":1,"h":1,"frames":[1,2]}]}}})")
