@@ -149,6 +149,7 @@ void TestTextField::htmlTextTakesOnlyTheSubset_data() {
     QTest::newRow("entities") << "&lt;b&gt; &amp; &quot;q&quot; &#54620;" << "<b> & \"q\" 한";
     QTest::newRow("unknown tags dropped") << "<img src='http://x'>hi<script>x</script>" << "hix";
     QTest::newRow("unterminated tag kept as text") << "a < b" << "a < b";
+    QTest::newRow("bad entities kept") << "&#xD800; &#99999999999; &bogus;" << "&#xD800; &#99999999999; &bogus;";
 }
 
 void TestTextField::htmlTextTakesOnlyTheSubset() {
@@ -157,6 +158,12 @@ void TestTextField::htmlTextTakesOnlyTheSubset() {
     auto tf = field(600, 100);
     tf->setHtmlText(html);
     QCOMPARE(tf->text(), text);
+    tf->setHtmlText("<b>A</b><font color=\"#EF5350\">B</font>C");
+    QCOMPARE(tf->text(), QString("ABC"));
+    QVERIFY(*tf->getTextFormat(0).bold && !*tf->getTextFormat(1).bold);
+    QCOMPARE(*tf->getTextFormat(1).color, 0xEF5350u);
+    QCOMPARE(*tf->getTextFormat(2).color, 0x000000u);
+    QCOMPARE(tf->htmlText(), QString("ABC"));
 }
 
 void TestTextField::layoutIsCachedAcrossFrames() {
