@@ -6,6 +6,7 @@
 #include "app/consts/PopupData.h"
 #include "app/consts/PopupMsg.h"
 #include "app/consts/ZelCMD.h"
+#include "app/control/CommonRequestCommand.h"
 #include "app/model/NextStep.h"
 #include "app/model/SettingState.h"
 #include "app/model/SystemProxy.h"
@@ -534,6 +535,25 @@ private Q_SLOTS:
         QCOMPARE(m_notes->names.constLast(), BaseView::REMOVE_LOADING);
         QCOMPARE(m_service->lastValue(QStringLiteral("MemberNoteDump.aspx"), QStringLiteral("ReciveIdxGrp")), QStringLiteral("5,6"));
         if (popup) QCOMPARE(m_notes->last(BaseView::POPUP_OPEN).bodyAs<PopupData>()->popupMsg, QStringLiteral("not yours"));
+    }
+
+    void commonRequestsReachTheirPage_data() {
+        QTest::addColumn<uint>("type");
+        QTest::addColumn<QStringList>("pages");
+        QTest::newRow("aim") << CommonRequestData::AIM << QStringList{"MemberAimSet.aspx"};
+        QTest::newRow("bug report") << CommonRequestData::BUG_REPORT << QStringList{"BoardCommSave.aspx"};
+        QTest::newRow("settings") << CommonRequestData::SETTING_STATE << QStringList{"MemberSettingSave.aspx"};
+        QTest::newRow("none") << CommonRequestData::NONE << QStringList{};
+        QTest::newRow("unknown") << 9u << QStringList{};
+    }
+    void commonRequestsReachTheirPage() {
+        QFETCH(uint, type);
+        ZelFacade::gi().registerCommand<CommonRequestCommand>(ZelCMD::COMMON_REQUEST);
+        ZelFacade::gi().sendNotification(ZelCMD::COMMON_REQUEST,
+                                         CommonRequestData(type, QStringLiteral("5"), QStringLiteral("30")));
+        ZelFacade::gi().sendNotification(ZelCMD::COMMON_REQUEST, QStringLiteral("not a request"));
+        settle();
+        QTEST(m_service->requests, "pages");
     }
 
     void aReplyToANoteReloadsTheBox() {
