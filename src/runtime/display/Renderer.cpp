@@ -17,9 +17,10 @@ namespace rt {
 
 namespace {
 
-// The drawn area of a mask in stage space.
-void collectMaskArea(const DisplayObject& o, const QTransform& concat, QPainterPath& out) {
-    if (!o.visible()) return;
+// The drawn area of a mask in stage space. The mask's own visibility does not matter (a mask is
+// never drawn); its invisible descendants add nothing.
+void collectMaskArea(const DisplayObject& o, const QTransform& concat, QPainterPath& out, bool top = true) {
+    if (!top && !o.visible()) return;
     if (auto* s = dynamic_cast<const Shape*>(&o)) {
         out.addPath(concat.map(s->graphics().fillArea()));
     } else if (auto* sp = dynamic_cast<const Sprite*>(&o)) {
@@ -30,7 +31,7 @@ void collectMaskArea(const DisplayObject& o, const QTransform& concat, QPainterP
         out.addPath(concat.map(box));
     }
     if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
-        for (const auto& child : c->children()) collectMaskArea(*child, child->concatIn(concat), out);
+        for (const auto& child : c->children()) collectMaskArea(*child, child->concatIn(concat), out, false);
     }
 }
 

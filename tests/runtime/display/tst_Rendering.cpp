@@ -194,6 +194,9 @@ void TestRendering::alphaVisibilityAndMasks() {
     const QImage masked = host.render();
     QCOMPARE(masked.pixelColor(2, 2), QColor(Qt::white));
     QCOMPARE(masked.pixelColor(25, 25), QColor(255, 0, 0));
+    m->setVisible(false); // a mask is never drawn, so hiding it changes nothing
+    QCOMPARE(host.render().pixelColor(2, 2), QColor(Qt::white));
+    QCOMPARE(host.render().pixelColor(25, 25), QColor(255, 0, 0));
     // One object alone, cropped to its bounds.
     QCOMPARE(Renderer::renderObject(*half, 2).size(), QSize(100, 100));
 }
