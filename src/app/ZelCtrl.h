@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -166,8 +167,9 @@ public:
     // --- Operations
     int coin() const { return m_coin; }
     void resetCoin() { m_coin = 0; }
-    void plusCoin(int amount) { m_coin += amount; }
-    void minusCoin(int amount) { m_coin -= amount; }
+    // The amounts come from service replies: a sum past the range of an int stops at its end.
+    void plusCoin(int amount) { m_coin = clampedCoin(static_cast<qint64>(m_coin) + amount); }
+    void minusCoin(int amount) { m_coin = clampedCoin(static_cast<qint64>(m_coin) - amount); }
     bool isPossibleBuy(int cost) const { return static_cast<qint64>(m_coin) - cost >= 0; }
 
     void pushLastLessonData(const LessonData& lesson) { lastLessonList.append(lesson); }
@@ -209,6 +211,10 @@ public:
     bool isAdmin(const QString& memberIdx) const;
 
 private:
+    static int clampedCoin(qint64 sum) {
+        return static_cast<int>(std::clamp<qint64>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
+
     int m_coin = 0;
     int m_todayAim = 0;
     int m_currentAim = 0;

@@ -5,6 +5,7 @@
 
 #include <QtTest>
 #include <cmath>
+#include <limits>
 
 using namespace zel;
 
@@ -186,6 +187,17 @@ void TestZelCtrl::coins() {
     QCOMPARE(c.coin(), -3);
     c.resetCoin();
     QCOMPARE(c.coin(), 0);
+
+    // Coins granted by a reply add up without overflowing; the balance stops at the int range.
+    constexpr int big = std::numeric_limits<int>::max();
+    c.plusCoin(big);
+    c.plusCoin(big);
+    QCOMPARE(c.coin(), big);
+    c.resetCoin();
+    c.minusCoin(big);
+    c.minusCoin(big);
+    QCOMPARE(c.coin(), std::numeric_limits<int>::min());
+    QVERIFY(!c.isPossibleBuy(1));
 }
 
 void TestZelCtrl::administratorList_data() {
