@@ -8,6 +8,14 @@ namespace korvane7 {
 namespace {
 QString two(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
 int pieceNumber(const QString& piece) { return piece.toInt(); } // empty or junk reads as 0
+
+// Amounts come from service settings (deck delays in hours), so a nonsense one must neither
+// overflow nor stall the carry: every addition is capped at about 2.7 million years.
+constexpr qint64 MAX_DAYS = 1000000000;
+// The Gregorian calendar repeats every 400 years, which have this many days.
+constexpr qint64 DAYS_PER_400_YEARS = 146097;
+
+qint64 capped(qint64 n, qint64 unitsPerDay) { return std::clamp<qint64>(n, 0, MAX_DAYS * unitsPerDay); }
 } // namespace
 
 void DateData::setString(const QString& text) {
@@ -44,7 +52,7 @@ void DateData::refreshData() {
 }
 
 void DateData::plusSec(qint64 n) {
-    const qint64 s = ss + std::max<qint64>(0, n);
+    const qint64 s = ss + capped(n, 86400);
     ss = static_cast<int>(s % 60);
     refreshData();
     if (s >= 60)
@@ -52,7 +60,7 @@ void DateData::plusSec(qint64 n) {
 }
 
 void DateData::plusMin(qint64 n) {
-    const qint64 m = mi + std::max<qint64>(0, n);
+    const qint64 m = mi + capped(n, 1440);
     mi = static_cast<int>(m % 60);
     refreshData();
     if (m >= 60)
@@ -60,7 +68,7 @@ void DateData::plusMin(qint64 n) {
 }
 
 void DateData::plusHour(qint64 n) {
-    const qint64 h = hh + std::max<qint64>(0, n);
+    const qint64 h = hh + capped(n, 24);
     hh = static_cast<int>(h % 24);
     refreshData();
     if (h >= 24)
@@ -68,7 +76,13 @@ void DateData::plusHour(qint64 n) {
 }
 
 void DateData::plusDay(qint64 n) {
-    qint64 d = dd + std::max<qint64>(0, n);
+    qint64 d = dd + capped(n, 1);
+    if (mm >= 1 && mm <= 12 && d > DAYS_PER_400_YEARS) {
+        // Whole 400-year cycles first, so the month walk below stays short.
+        const qint64 cycles = (d - 1) / DAYS_PER_400_YEARS;
+        d -= cycles * DAYS_PER_400_YEARS;
+        yyyy += static_cast<int>(cycles * 400);
+    }
     while (mm >= 1 && mm <= 12 && d > daysInMonth(yyyy, mm)) {
         d -= daysInMonth(yyyy, mm);
         if (++mm > 12) {
@@ -83,6 +97,8 @@ void DateData::plusDay(qint64 n) {
 
 int DateData::daysInMonth(int year, int month) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12)
+        return 31; // no such month: nothing to index
     if (month == 2 && QDate::isLeapYear(year))
         return 29;
     return days[month - 1];

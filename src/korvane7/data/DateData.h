@@ -17,12 +17,14 @@ public:
     void setNumber(qint64 number);
     void refreshData();
 
-    // Amounts below 0 are taken as 0: the fields always hold a valid date.
+    // Amounts below 0 are taken as 0 and amounts past about 2.7 million years as that span: the
+    // fields always hold a valid date.
     void plusSec(qint64 n);
     void plusMin(qint64 n);
     void plusHour(qint64 n);
     void plusDay(qint64 n);
 
+    // The days of a month (Gregorian); 31 for a number that is no month.
     static int daysInMonth(int year, int month);
 };
 

@@ -3,6 +3,7 @@
 #include "support/ManualClockScope.h"
 
 #include <QtTest>
+#include <limits>
 
 using namespace korvane7;
 
@@ -56,6 +57,18 @@ private Q_SLOTS:
         QTest::newRow("D8 delay") << Q_INT64_C(20180305200000) << 'm' << Q_INT64_C(720) << Q_INT64_C(20180306080000);
         QTest::newRow("zero") << Q_INT64_C(20180305200000) << 's' << Q_INT64_C(0) << Q_INT64_C(20180305200000);
         QTest::newRow("never set") << Q_INT64_C(0) << 'm' << Q_INT64_C(100000) << Q_INT64_C(69104000);
+        // 400 Gregorian years have 146097 days, so such a span lands on the same date.
+        QTest::newRow("400 years") << Q_INT64_C(20180305200000) << 'd' << Q_INT64_C(146097) << Q_INT64_C(24180305200000);
+        QTest::newRow("400 years and a day") << Q_INT64_C(20180228200000) << 'h' << Q_INT64_C(146098) * 24
+                                             << Q_INT64_C(24180301200000);
+        // A nonsense delay from the service ends at once at the cap instead of walking millions of
+        // months or overflowing. (2018-03-05 plus 10^9 days: 6844 cycles of 400 years, then 2325-03-08.)
+        const qint64 capped = Q_INT64_C(27399250308200000);
+        QTest::newRow("huge hours") << Q_INT64_C(20180305200000) << 'h' << Q_INT64_C(4294967295) * 60 << capped;
+        QTest::newRow("past int64 seconds") << Q_INT64_C(20180305200000) << 's' << std::numeric_limits<qint64>::max()
+                                            << capped;
+        QTest::newRow("past int64 days") << Q_INT64_C(20180305200000) << 'd' << std::numeric_limits<qint64>::max()
+                                         << capped;
     }
     void carry() {
         QFETCH(qint64, start);
@@ -72,6 +85,12 @@ private Q_SLOTS:
         }
         QCOMPARE(d.total, expected);
         QCOMPARE(d.totalStr.toLongLong(), expected);
+    }
+
+    void daysInMonthOfNoMonth() {
+        QCOMPARE(DateData::daysInMonth(2016, 2), 29);
+        QCOMPARE(DateData::daysInMonth(2018, 0), 31);
+        QCOMPARE(DateData::daysInMonth(2018, 13), 31);
     }
 
     void fieldsAndTexts() {
