@@ -2,12 +2,17 @@
 
 #include "korvane7/system/Random.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvane7 {
 
 int MathCode::getRandomScope(int min, int max) {
-    return min + static_cast<int>(std::floor(Random::next() * (static_cast<double>(max) - min + 1)));
+    // Summed as a real and clamped, so a scope as wide as the int range cannot overflow the cast.
+    const double drawn = min + std::floor(Random::next() * (static_cast<double>(max) - min + 1));
+    const double lo = std::min(min, max);
+    const double hi = std::max(min, max);
+    return static_cast<int>(std::clamp(drawn, lo, hi));
 }
 
 double MathCode::getRoundNumber(double value, int digits) {

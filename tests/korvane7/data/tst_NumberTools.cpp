@@ -8,6 +8,7 @@
 #include "korvane7/system/VersionCheck.h"
 
 #include <QtTest>
+#include <limits>
 #include <algorithm>
 
 using namespace korvane7;
@@ -64,6 +65,11 @@ private Q_SLOTS:
         QCOMPARE(MathCode::getRandomScope(3, 5), 3);
         QCOMPARE(MathCode::getRandomScope(3, 5), 5);
         QCOMPARE(MathCode::getRandomScope(0, 49), 25);
+        // The whole int range: the draw stays a valid int at both ends.
+        constexpr int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+        ScriptedRandom wide({0.0, 0.9999999999});
+        QCOMPARE(MathCode::getRandomScope(lo, hi), lo);
+        QCOMPARE(MathCode::getRandomScope(lo, hi), hi);
     }
 
     void members() {
