@@ -12,6 +12,7 @@
 #include "runtime/services/ScriptedSqlDatabase.h"
 #include "runtime/services/StorageFolder.h"
 #include "app/shell1/NoteRecorder.h"
+#include "app/shell1/ScriptedService.h"
 #include "support/ManualClockScope.h"
 #include "support/TempStorage.h"
 
@@ -22,6 +23,7 @@
 
 using namespace zel;
 using shell1test::NoteRecorder;
+using shell1test::ScriptedService;
 
 namespace {
 
@@ -48,6 +50,7 @@ class tst_LocalDatabase : public QObject {
     std::unique_ptr<zeltest::ManualClockScope> m_clock;
     std::shared_ptr<NoteRecorder> m_notes;
     std::shared_ptr<rt::ScriptedSqlDatabase> m_db;
+    std::unique_ptr<ScriptedService> m_service; // takes the error reports
 
     // A proxy on a fresh run, its database opened through the scripted double.
     std::shared_ptr<DBProxy> start() {
@@ -66,6 +69,7 @@ private Q_SLOTS:
         m_clock = std::make_unique<zeltest::ManualClockScope>();
         m_storage = std::make_unique<zeltest::TempStorage>();
         rt::StorageFolder::setRoot(m_storage->path());
+        m_service = std::make_unique<ScriptedService>();
         ZelCtrl::resetForTests();
     }
     void cleanup() {
@@ -73,6 +77,8 @@ private Q_SLOTS:
         mvc::Facade::reset();
         DBProxy::setDatabaseFactory({});
         m_db.reset();
+        m_clock->clock().advance(10);
+        m_service.reset();
         rt::StorageFolder::setRoot({});
         m_storage.reset();
         m_clock.reset();
@@ -237,6 +243,9 @@ private Q_SLOTS:
         QCOMPARE(m_notes->names, QStringList{ZelCMD::INTRO_SHOP});
         QVERIFY(!log.linesWith(QStringLiteral("SQL ERROR")).isEmpty());
         QVERIFY(!log.linesWith(QStringLiteral("Last work: ")).isEmpty());
+        m_clock->clock().advance(10);
+        QCOMPARE(m_service->requests, QStringList{QStringLiteral("BoardCommSave.aspx")});
+        QVERIFY(m_service->lastValue(QStringLiteral("BoardCommSave.aspx"), QStringLiteral("Content")).startsWith(QLatin1String("SQL ERROR__")));
     }
 
     void theItemSyncGoesOnWithoutItsTable() {
@@ -249,6 +258,8 @@ private Q_SLOTS:
         proxy->updateItemTableList({item(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("a"))});
         QCOMPARE(m_notes->names,
                  (QStringList{ShopCMD::FIN_CHECK_TABLE, ShopCMD::BIN_SELECT_ITEM, ShopCMD::FIN_SYNC_ITEM}));
+        m_clock->clock().advance(10);
+        QCOMPARE(m_service->requests, QStringList{QStringLiteral("BoardCommSave.aspx")}); // one report a run
     }
 
     void theStudyInfoBufferKeepsTheNewestEntries() {

@@ -4,6 +4,7 @@
 #include "app/consts/DBCons.h"
 #include "app/consts/ShopCMD.h"
 #include "app/consts/ZelCMD.h"
+#include "app/model/module/AppLogSender.h"
 #include "app/model/vo/ShopItemData.h"
 #include "korvane7/system/Log.h"
 #include "mvc/Facade.h"
@@ -146,6 +147,11 @@ void DBController::reportFailure(const QString& sql, const QString& reason) {
     Log::send(QStringLiteral("Last work: ") + m_lastWork, SQL_COLOUR);
     Log::send(QStringLiteral("Last Sql: ") + sql, SQL_COLOUR);
     if (!reason.isEmpty()) Log::send(QStringLiteral("reason: ") + reason, SQL_COLOUR);
+    // The first failure of a run goes to the service's error board; a broken database would
+    // otherwise post once for every statement of an item sync.
+    if (m_reported) return;
+    m_reported = true;
+    AppLogSender::gi().sendError(QStringLiteral("SQL ERROR"), m_lastWork, reason);
 }
 
 } // namespace zel

@@ -44,6 +44,7 @@ private:
     QString m_lastWork;
     ItemList m_items;
     rt::SqlResult m_result;
+    bool m_reported = false;
 };
 
 } // namespace zel
