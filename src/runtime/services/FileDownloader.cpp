@@ -187,7 +187,7 @@ void FileDownloader::failAttempt(Job& job, const QString& error, bool retry) {
     finish(job.path, false, error);
 }
 
-void FileDownloader::finish(const QString& path, bool ok, const QString& error) {
+void FileDownloader::finish(QString path, bool ok, const QString& error) {
     auto found = m_jobs.find(path);
     if (found == m_jobs.end()) return;
     Job job = std::move(found->second);

@@ -86,7 +86,8 @@ private:
     void onFinished(const QString& path, quint64 attempt, const QString& error);
     Job* jobOf(const QString& path, quint64 attempt);
     void failAttempt(Job& job, const QString& error, bool retry);
-    void finish(const QString& path, bool ok, const QString& error);
+    // By value: callers pass the job's own path, which goes with the job.
+    void finish(QString path, bool ok, const QString& error);
     void failLater(Listener listener, const Trackable* owner, const QString& path, const QString& error);
 
     std::map<QString, Job> m_jobs;           // by absolute target path

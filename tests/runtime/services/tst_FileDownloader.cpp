@@ -105,7 +105,10 @@ void TestFileDownloader::downloadOutcomes() {
     zeltest::Recorder rec;
     net.downloader.download("http://svc/Upload/Emblem/a.png", "1/28.png",
                             {[&](qint64 got, qint64 total) { rec.add(QStringLiteral("%1/%2").arg(got).arg(total)); },
-                             [&](const DownloadResult& r) { rec.add(describe(r)); }});
+                             [&](const DownloadResult& r) {
+                                 rec.add(describe(r));
+                                 if (r.path != storage.file("1/28.png")) rec.add("path:" + r.path); // names the target either way
+                             }});
     QVERIFY(net.downloader.isDownloading("1/28.png"));
     net.clock->advance(5000);
     QCOMPARE(rec.log().last(), expected);
