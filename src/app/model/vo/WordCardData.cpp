@@ -7,6 +7,7 @@
 #include "korvane7/system/Log.h"
 
 #include <QStringList>
+#include <cmath>
 #include <limits>
 
 namespace zel {
@@ -27,6 +28,14 @@ QString bracketDiction(const QString& diction) {
     if (!d.isEmpty() && !d.endsWith(QLatin1Char(']')))
         d.append(QLatin1Char(']'));
     return d;
+}
+
+// A 14-digit time for the log. The value came from a reply, so one that no integer holds is
+// written as a real rather than cast.
+QString timeText(double t) {
+    if (std::isfinite(t) && std::fabs(t) < 9.0e15)
+        return QString::number(static_cast<qint64>(t));
+    return QString::number(t);
 }
 
 // The deck code of a row, with a fallback for a row that has none.
@@ -276,7 +285,7 @@ void WordCardData::info() const {
     Log::send(QStringLiteral("example %1").arg(example));
     Log::send(QStringLiteral("exampleBlankFill %1").arg(exampleBlankFill));
     Log::send(QStringLiteral("deck %1 prevDeck %2 lastTest %3")
-                  .arg(deck, prevDeck, QString::number(static_cast<qint64>(lastTest))));
+                  .arg(deck, prevDeck, timeText(lastTest)));
     Log::send(QStringLiteral("correct %1 wrong %2 combo %3 sub %4")
                   .arg(cntCorrect)
                   .arg(cntWrong)

@@ -1,6 +1,7 @@
 #include "app/model/vo/WordCardData.h"
 
 #include "korvane7/data/JsonReader.h"
+#include "korvane7/system/LogCapture.h"
 
 #include <QtTest>
 
@@ -285,6 +286,12 @@ void TestWordCardData::malformedRowsNeverFail() {
         QCOMPARE(b.deck, QString("D8"));
         QCOMPARE(c.deck, QString("L1"));
     }
+    // A last-study time that no integer holds is logged as it is, not cast.
+    WordCardData far;
+    far.setJsonDeckCard(row("{\"LastDt\":1e300}"));
+    korvane7::LogCapture log;
+    far.info();
+    QCOMPARE(log.linesWith("lastTest").value(0), QString("deck D8 prevDeck  lastTest 1e+300"));
 }
 
 QTEST_GUILESS_MAIN(TestWordCardData)
