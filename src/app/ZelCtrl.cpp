@@ -1,7 +1,9 @@
 #include "app/ZelCtrl.h"
 
+#include "app/consts/ComponentType.h"
 #include "app/consts/DeckType.h"
 #include "app/model/flow/FlowDuck.h"
+#include "korvane7/edu/Answer.h"
 #include "korvane7/system/Log.h"
 
 namespace zel {
@@ -19,6 +21,8 @@ std::unique_ptr<ZelCtrl>& slot() {
 
 QString yesNo(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
 
+constexpr quint32 LONG_STUDY_RIGHT_COLOUR = 0xFFFFFF;
+
 } // namespace
 
 ZelCtrl::ZelCtrl(const Token&) {
@@ -26,6 +30,13 @@ ZelCtrl::ZelCtrl(const Token&) {
     bundle = std::make_shared<WordCardList>();
     cardData = WordCardData::create();
     resetDecks();
+    // Typed answers are marked in white on the dark cards of a long-term study, except on the
+    // review card; the library's marker asks the running study through this rule.
+    korvane7::Answer::setRightColourRule([] {
+        const ZelCtrl& c = gi();
+        const bool darkCard = c.isSL && !(c.cardData && c.cardData->componentType == ComponentType::REVIEW);
+        return darkCard ? LONG_STUDY_RIGHT_COLOUR : korvane7::Answer::RIGHT_COLOUR;
+    });
 }
 
 ZelCtrl& ZelCtrl::gi() {

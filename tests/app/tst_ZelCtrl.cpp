@@ -2,6 +2,8 @@
 #include "app/ZelCtrl.h"
 #include "app/model/flow/FlowDuck.h"
 #include "app/model/flow/FlowMaster.h"
+#include "app/consts/ComponentType.h"
+#include "korvane7/edu/Answer.h"
 
 #include <QtTest>
 #include <cmath>
@@ -31,6 +33,8 @@ private Q_SLOTS:
     void levelUpCopiesTheNextLevel();
     void nextCardLeavesTheWaveAlone();
     void singletonsAreOne();
+    void answerMarkingFollowsTheStudy_data();
+    void answerMarkingFollowsTheStudy();
 };
 
 void TestZelCtrl::defaultsBeforeAnyScreenRuns() {
@@ -279,6 +283,25 @@ void TestZelCtrl::singletonsAreOne() {
     QCOMPARE(&ZelConst::gi(), &ZelConst::gi());
     QCOMPARE(ZelConst::gi().ADD_HP_POINT, 0.0);
     QCOMPARE(ZelConst::gi().RANK_TOTAL, QString(""));
+}
+
+void TestZelCtrl::answerMarkingFollowsTheStudy_data() {
+    QTest::addColumn<bool>("isSL");
+    QTest::addColumn<QString>("shownTemplate");
+    QTest::addColumn<uint>("colour");
+    QTest::newRow("default study") << false << ComponentType::SCRAMBLE << korvane7::Answer::RIGHT_COLOUR;
+    QTest::newRow("long-term card") << true << ComponentType::SCRAMBLE << 0xFFFFFFu;
+    QTest::newRow("long-term review card") << true << ComponentType::REVIEW << korvane7::Answer::RIGHT_COLOUR;
+}
+
+void TestZelCtrl::answerMarkingFollowsTheStudy() {
+    QFETCH(bool, isSL);
+    QFETCH(QString, shownTemplate);
+    QFETCH(uint, colour);
+    ZelCtrl& c = ZelCtrl::gi();
+    c.isSL = isSL;
+    c.cardData->componentType = shownTemplate;
+    QCOMPARE(korvane7::Answer::rightColour(), colour);
 }
 
 QTEST_GUILESS_MAIN(TestZelCtrl)
