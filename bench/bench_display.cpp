@@ -134,11 +134,14 @@ int main(int argc, char** argv) {
     volatile const void* sink = nullptr;
     const double hitUs = medianMicros(51, 200, [&](int i) { sink = hitHost.stage().objectUnderPoint(points[size_t(i) % points.size()]).get(); });
     const double hitMissUs = medianMicros(51, 200, [&](int) { sink = hitHost.stage().objectUnderPoint(QPointF(749.5, 1333.5)).get(); });
-    // Right after a change the cached subtree bounds are rebuilt: the cost of the first test.
-    auto nudge = std::make_shared<Shape>();
-    hitHost.addChild(nudge);
+    // Right after every row moved, all cached subtree bounds are rebuilt: the cold cost (the 100
+    // moves are timed too).
+    std::vector<DisplayObject*> rows;
+    for (const auto& panel : hitHost.stage().children()) {
+        for (const auto& row : static_cast<Sprite&>(*panel).children()) rows.push_back(row.get());
+    }
     const double hitAfterChangeUs = medianMicros(51, 50, [&](int i) {
-        nudge->setX(i % 2);
+        for (DisplayObject* row : rows) row->setY(i % 2);
         sink = hitHost.stage().objectUnderPoint(points[size_t(i) % points.size()]).get();
     });
 
@@ -161,7 +164,7 @@ int main(int argc, char** argv) {
     (void)sink;
 
     std::printf("busy frame (%d objects incl. 100 text fields), 750x1334: median %.3f ms\n", 400, frameUs / 1000.0);
-    std::printf("hit test, %d-object tree: median %.2f us (random points), %.2f us (miss), %.2f us (first test after a change)\n",
+    std::printf("hit test, %d-object tree: median %.2f us (random points), %.2f us (miss), %.2f us (first test after every row moved)\n",
                 count, hitUs, hitMissUs, hitAfterChangeUs);
     std::printf("bubbling event through 20 levels: median %.3f us (%d heard)\n", bubbleUs, heard);
     return 0;

@@ -135,7 +135,14 @@ void DisplayObject::BoundsAcc::add(const QRectF& r) {
 }
 
 void DisplayObject::addBoundsTo(BoundsAcc& acc, const QTransform& concat, const QTransform& stageToTarget) const {
-    if (hasContent()) acc.add((concat * stageToTarget).mapRect(contentBounds()));
+    if (!hasContent()) return;
+    const QRectF local = contentBounds();
+    if (stageToTarget.isIdentity()) {
+        // The common case of bounds in one's own or the stage's space, without a product.
+        acc.add(concat.type() <= QTransform::TxTranslate ? local.translated(concat.dx(), concat.dy()) : concat.mapRect(local));
+    } else {
+        acc.add((concat * stageToTarget).mapRect(local));
+    }
 }
 
 QRectF DisplayObject::getBounds(const DisplayObject* targetSpace) const {
