@@ -38,10 +38,13 @@ void HeadlessNativeField::type(const QString& text) {
 }
 
 void HeadlessNativeField::pressKey(int keyCode) {
+    const std::weak_ptr<char> alive = m_alive;
     if (m_events.keyDown) m_events.keyDown(keyCode);
+    if (alive.expired()) return;
     if (keyCode == KeyCode::BACKSPACE && m_state.editable && !m_state.text.isEmpty()) {
         m_state.text.chop(1);
         if (m_events.edited) m_events.edited(m_state.text);
+        if (alive.expired()) return;
     }
     if (m_events.keyUp) m_events.keyUp(keyCode);
 }

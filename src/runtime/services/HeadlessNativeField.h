@@ -2,6 +2,8 @@
 
 #include "runtime/services/NativeFieldPeer.h"
 
+#include <memory>
+
 namespace rt {
 
 class HeadlessNativeFieldHost;
@@ -32,6 +34,8 @@ private:
 
     HeadlessNativeFieldHost* m_host; // the host outlives its fields' use: it is held by the stage registry
     Events m_events;
+    // A handler may dispose the field (and so this model) while a key is on its way.
+    std::shared_ptr<char> m_alive = std::make_shared<char>(0);
     NativeFieldState m_state;
 };
 

@@ -168,6 +168,19 @@ void TestNativeTextField::disposeIsSafeAtAnyTime() {
     field->dispose();
     QVERIFY(host.fields().empty());
 
+    // Disposed on the key's way down (Backspace too): the key's rest reaches nobody.
+    for (const int key : {13, 8}) {
+        auto early = std::make_shared<NativeTextField>();
+        early->setStage(stage);
+        early->setText("ab");
+        early->addEventListener(rt::KeyboardEvent::KEY_DOWN, [&early](rt::Event&) { early->dispose(); });
+        early->addEventListener(rt::KeyboardEvent::KEY_UP, [&rec](rt::Event&) { rec.add("late up"); });
+        host.fields().front()->pressKey(key);
+        QVERIFY(early->isDisposed());
+        QCOMPARE(early->text(), QString("ab"));
+        QVERIFY(host.fields().empty());
+    }
+
     // Gone without dispose, and a field whose stage went first.
     {
         NativeTextField temporary;
