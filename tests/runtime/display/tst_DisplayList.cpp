@@ -3,22 +3,15 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "support/Recorder.h"
+#include "runtime/display/DisplayTestKit.h"
 
 #include <QtTest>
 
 using namespace rt;
+using zeltest::box;
 
 namespace {
 
-std::shared_ptr<Sprite> box(const QString& name, double x, double y, double w, double h, quint32 color = 0x336699) {
-    auto s = std::make_shared<Sprite>();
-    s->setName(name);
-    s->setPosition(x, y);
-    s->graphics().beginFill(color);
-    s->graphics().drawRect(0, 0, w, h);
-    s->graphics().endFill();
-    return s;
-}
 
 void recordAll(const std::shared_ptr<DisplayObject>& o, zeltest::Recorder& rec, const QStringList& types) {
     for (const auto& type : types) {

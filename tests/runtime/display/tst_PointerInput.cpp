@@ -4,20 +4,14 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/TextField.h"
 #include "support/Recorder.h"
+#include "runtime/display/DisplayTestKit.h"
 
 #include <QtTest>
 
 using namespace rt;
+using zeltest::box;
 
 namespace {
-std::shared_ptr<Sprite> box(const QString& name, double x, double y, double w, double h) {
-    auto s = std::make_shared<Sprite>();
-    s->setName(name);
-    s->setPosition(x, y);
-    s->graphics().beginFill(0x888888);
-    s->graphics().drawRect(0, 0, w, h);
-    return s;
-}
 
 void listen(DisplayObject& o, zeltest::Recorder& rec, const QStringList& types) {
     for (const auto& type : types) {

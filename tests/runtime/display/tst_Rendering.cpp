@@ -13,6 +13,7 @@
 #include "runtime/display/TextField.h"
 #include "support/ManualClockScope.h"
 #include "support/Recorder.h"
+#include "runtime/display/DisplayTestKit.h"
 
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -22,13 +23,9 @@ using namespace rt;
 
 namespace {
 std::shared_ptr<Sprite> rect(double x, double y, double w, double h, quint32 color, double radius = 0) {
-    auto s = std::make_shared<Sprite>();
-    s->setPosition(x, y);
-    s->graphics().beginFill(color);
-    if (radius > 0) s->graphics().drawRoundRect(0, 0, w, h, radius * 2);
-    else s->graphics().drawRect(0, 0, w, h);
-    return s;
+    return zeltest::box(QString(), x, y, w, h, color, radius);
 }
+
 
 std::shared_ptr<TextField> text(const QString& s, double x, double y, double w, double size, quint32 color, bool bold = false) {
     auto tf = std::make_shared<TextField>();
