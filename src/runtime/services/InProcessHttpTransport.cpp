@@ -83,7 +83,8 @@ void InProcessHttpTransport::answer(HttpCallId id) {
 HttpResponse InProcessHttpTransport::handle(const HttpRequest& request) const {
     const QString path = QUrl(request.url).path();
     const auto route = m_routes.constFind(path);
-    const Handler& handler = route != m_routes.constEnd() ? route.value() : m_fallback;
+    // A copy: a page may add pages while it runs, which moves the table's entries.
+    const Handler handler = route != m_routes.constEnd() ? route.value() : m_fallback;
     if (!handler) return HttpResponse::reply(404, QByteArray());
     // A failing page is a server error, as it would be on a real server.
     try {

@@ -97,11 +97,21 @@ void TestHttpClient::inProcessRoutesByPathAndAnswersLater() {
     clock->runPending();
     QCOMPARE(rec.log().last(), QString("500:"));
 
+    // A page that adds pages while it answers keeps its own state to the end.
+    const int tag = 7;
+    bare.route("/Grow.aspx", [&bare, tag](const HttpRequest&) {
+        for (int i = 0; i < 200; ++i) bare.route(QStringLiteral("/G%1.aspx").arg(i), nullptr);
+        return HttpResponse::reply(200, QByteArray::number(tag));
+    });
+    bare.send(request("http://svc/Grow.aspx"), record);
+    clock->runPending();
+    QCOMPARE(rec.log().last(), QString("200:7"));
+
     // A reply handler that throws is stopped where it is called; the next reply still comes.
     bare.send(request("http://svc/Missing.aspx"), [](const HttpResponse&) { throw std::runtime_error("bad reply"); });
     bare.send(request("http://svc/Missing.aspx"), record);
     clock->runPending();
-    QCOMPARE(rec.log().size(), 5);
+    QCOMPARE(rec.log().size(), 6);
     QCOMPARE(rec.log().last(), QString("404:"));
 }
 
