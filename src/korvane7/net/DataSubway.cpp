@@ -56,7 +56,7 @@ int DataSubway::activeCount() { return static_cast<int>(layer().active.size()); 
 QStringList DataSubway::logPairs(const Variable& variables) {
     QStringList pairs;
     for (const auto& [name, value] : variables.getURLVariable()) {
-        if (Variable::isMasked(name))
+        if (variables.isMaskedInLog(name))
             pairs.append(QString::fromUtf8(rt::HttpForm::encodePair(name, QString())) + QStringLiteral("****"));
         else
             pairs.append(QString::fromUtf8(rt::HttpForm::encodePair(name, value)));

@@ -27,10 +27,15 @@ public:
     // session codes, and personal data.
     static const QStringList& maskedNames();
     static bool isMasked(const QString& name) { return maskedNames().contains(name); }
+    // Masks one more variable of this request only (a value that carries a secret under a plain
+    // name, such as an error report quoting session codes).
+    void maskInLog(const QString& name) { m_maskedHere.append(name); }
+    bool isMaskedInLog(const QString& name) const { return isMasked(name) || m_maskedHere.contains(name); }
     static QString textOf(const QVariant& value);
 
 private:
     Pairs m_pairs;
+    QStringList m_maskedHere;
 };
 
 } // namespace korvane7

@@ -117,15 +117,20 @@ private Q_SLOTS:
         v.setValue("Email", "a@b.kr");
         v.setValue("MemIdx", 3196.0);
         v.setValue("Text", QStringLiteral("안녕 a&b"));
+        // A plain-named variable masked for this request alone.
+        v.setValue("Content", "code 123456");
+        v.maskInLog("Content");
         DataSubway::startSubway("http://svc/Api/Echo.aspx", v);
-        const QString joined = "http://svc/Api/Echo.aspx?Email=****&MemIdx=3196&MemberId=kim&MemberPw=****"
-                               "&Text=%EC%95%88%EB%85%95%20a%26b";
-        QCOMPARE(cap.lines().mid(0, 8), (QStringList{" ", joined, " ", "Email=****", "MemIdx=3196",
+        const QString joined = "http://svc/Api/Echo.aspx?Content=****&Email=****&MemIdx=3196&MemberId=kim"
+                               "&MemberPw=****&Text=%EC%95%88%EB%85%95%20a%26b";
+        QCOMPARE(cap.lines().mid(0, 9), (QStringList{" ", joined, " ", "Content=****", "Email=****", "MemIdx=3196",
                                                      "MemberId=kim", "MemberPw=****",
                                                      "Text=%EC%95%88%EB%85%95%20a%26b"}));
         QVERIFY(!cap.lines().join("\n").contains("s3cret"));
+        QVERIFY(!cap.lines().join("\n").contains("123456"));
         // The request itself carries the real values.
         QCOMPARE(m_transport->sent().first().variables.at(1).second, QStringLiteral("s3cret pw"));
+        QCOMPARE(m_transport->sent().first().variables.at(5).second, QStringLiteral("code 123456"));
     }
 
     void emptyVariablesAndMethods() {

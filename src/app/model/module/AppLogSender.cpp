@@ -27,10 +27,11 @@ QString AppLogSender::content(const QString& first, const QString& second, const
 
 void AppLogSender::sendError(const QString& first, const QString& second, const QString& third) {
     const QString text = content(first, second, third);
+    const bool quotesSessionCodes = first == SESSION_CODE_REPORT;
     const QString stars = QStringLiteral("* ").repeated(12);
     korvane7::Log::send(stars);
     korvane7::Log::send(QString());
-    korvane7::Log::send(text);
+    korvane7::Log::send(quotesSessionCodes ? content(first, QStringLiteral("****"), QString()) : text);
     korvane7::Log::send(QString());
     korvane7::Log::send(stars);
 
@@ -40,6 +41,8 @@ void AppLogSender::sendError(const QString& first, const QString& second, const 
     variables.setValue(QStringLiteral("SaveType"), QStringLiteral("I"));
     variables.setValue(QStringLiteral("BoardConfigIdx"), QStringLiteral("7"));
     variables.setValue(QStringLiteral("Content"), text);
+    if (quotesSessionCodes)
+        variables.maskInLog(QStringLiteral("Content"));
     variables.addDate();
     korvane7::DataSubway::startSubway(UrlList::BOARD_WRITE, variables);
 }

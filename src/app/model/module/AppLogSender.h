@@ -12,6 +12,10 @@ class AppLogSender : public FlowErrorReporter {
 public:
     static AppLogSender& gi();
 
+    // First text of the report of a login elsewhere; its other texts quote the session codes,
+    // which never reach the log.
+    static inline const QString SESSION_CODE_REPORT = QStringLiteral("APPCODEserver");
+
     // The content is the non-empty texts joined by "__" (the first always).
     void sendError(const QString& first, const QString& second = {}, const QString& third = {}) override;
 

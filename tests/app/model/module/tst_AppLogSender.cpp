@@ -48,22 +48,27 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("memIdx");
         QTest::addColumn<QString>("content");
         QTest::addColumn<QString>("sentMemIdx");
-        QTest::newRow("sound") << QStringList{"failLOADsound", "", ""} << qint64(41) << "failLOADsound" << "41";
-        QTest::newRow("empty middle") << QStringList{"a", "", "c"} << qint64(41) << "a__c" << "41";
+        QTest::addColumn<QString>("logged");  // the content as the log shows it
+        QTest::newRow("sound") << QStringList{"failLOADsound", "", ""} << qint64(41) << "failLOADsound" << "41"
+                               << "failLOADsound";
+        QTest::newRow("empty middle") << QStringList{"a", "", "c"} << qint64(41) << "a__c" << "41" << "a__c";
+        // The session codes go to the service but never to the log.
         QTest::newRow("session") << QStringList{"APPCODEserver", "123456client654321", ""} << qint64(41)
-                                 << "APPCODEserver__123456client654321" << "41";
+                                 << "APPCODEserver__123456client654321" << "41" << "APPCODEserver__****";
         QTest::newRow("after logout") << QStringList{"oopsDeckNull777M", "", ""} << qint64(0) << "oopsDeckNull777M"
-                                      << "3196";
+                                      << "3196" << "oopsDeckNull777M";
     }
     void postsToTheErrorBoard() {
         QFETCH(QStringList, parts);
         QFETCH(qint64, memIdx);
         QFETCH(QString, content);
         QFETCH(QString, sentMemIdx);
+        QFETCH(QString, logged);
         zel::ZelCtrl::gi().memIdx = memIdx;
         korvane7::LogCapture cap;
         AppLogSender::gi().sendError(parts[0], parts[1], parts[2]);
-        QCOMPARE(cap.lines().mid(0, 5), (QStringList{"* * * * * * * * * * * * ", "", content, "", "* * * * * * * * * * * * "}));
+        QCOMPARE(cap.lines().mid(0, 5), (QStringList{"* * * * * * * * * * * * ", "", logged, "", "* * * * * * * * * * * * "}));
+        QVERIFY(cap.linesWith("654321").isEmpty() || !content.contains("654321"));
         QCOMPARE(m_transport->sent().last().url, zel::UrlList::BOARD_WRITE);
         QCOMPARE(m_transport->sent().last().method, rt::HttpRequest::Method::Get);
         QCOMPARE(sent("Content"), content);
