@@ -9,8 +9,10 @@
 namespace korvane7 {
 
 FirebaseDownloader::~FirebaseDownloader() {
-    if (m_call != 0)
-        rt::HttpClient::instance().cancel(m_call);
+    // Call ids are the client's own: cancelling on whatever client is current now could stop
+    // another caller's request.
+    if (m_call != 0 && m_client)
+        m_client->cancel(m_call);
 }
 
 void FirebaseDownloader::init(const QString& base, const QString& path) {
@@ -40,7 +42,10 @@ void FirebaseDownloader::getData() {
     Log::blank();
     Log::send(QStringLiteral("url : ") + loggedAddress(request.url));
     Log::blank();
-    m_call = rt::HttpClient::instance().send(
+    if (m_call != 0 && m_client)
+        m_client->cancel(m_call); // a newer read replaces a pending one
+    m_client = rt::HttpClient::sharedInstance();
+    m_call = m_client->send(
         request,
         [this](const rt::HttpResponse& response) {
             m_call = 0;

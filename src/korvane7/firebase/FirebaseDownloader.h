@@ -4,6 +4,7 @@
 #include "runtime/services/HttpClient.h"
 
 #include <QString>
+#include <memory>
 
 namespace korvane7 {
 
@@ -30,6 +31,7 @@ public:
 
 private:
     rt::HttpCallId m_call = 0;
+    std::shared_ptr<rt::HttpClient> m_client; // the client the pending read went to
 };
 
 } // namespace korvane7

@@ -55,6 +55,23 @@ private Q_SLOTS:
         QCOMPARE(reader.json, QStringLiteral(R"({"-Nx1":{"wIdx":"1"}})"));
     }
 
+    void goingAwayCancelsOnlyItsOwnRead() {
+        auto reader = std::make_unique<FirebaseDownloader>();
+        reader->init("https://db.example/", "p");
+        reader->getData(); // pending on the first transport
+        // Another client takes over the run; its first call may carry the same id.
+        auto other = std::make_shared<rt::InProcessHttpTransport>();
+        other->setFallback([](const rt::HttpRequest&) { return rt::HttpResponse::reply(200, "{}"); });
+        rt::HttpClient::setInstance(other);
+        bool answered = false;
+        other->send(rt::HttpRequest{"https://svc.example/a", rt::HttpRequest::Method::Get, {}, 15000},
+                    [&answered](const rt::HttpResponse&) { answered = true; });
+        reader.reset();
+        QCOMPARE(m_transport->pendingCount(), 0);
+        m_clock->clock().runPending();
+        QVERIFY(answered);
+    }
+
     void keyIsNeverLogged() {
         QCOMPARE(FirebaseDownloader::loggedAddress("https://db/x.json?auth=secret"),
                  QStringLiteral("https://db/x.json?auth=****"));
