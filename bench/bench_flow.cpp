@@ -79,12 +79,18 @@ double medianMs(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+QElapsedTimer& stepClock() {
+    static QElapsedTimer clock;
+    return clock;
+}
+
 double measure(int runs, const DeckSnapshot& snapshot, const std::function<void()>& collect) {
     std::vector<double> times;
     for (int r = 0; r < runs; ++r) {
         snapshot.restore();
         QElapsedTimer t;
         t.start();
+        stepClock().start();
         collect();
         times.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
     }
@@ -96,11 +102,11 @@ double measure(int runs, const DeckSnapshot& snapshot, const std::function<void(
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 11;
-    static QElapsedTimer stepClock;
-    stepClock.start();
+    // BENCH_STEPS=1 prints when each collection step starts, from the start of its collection.
     const bool steps = qEnvironmentVariableIsSet("BENCH_STEPS");
     korvane7::Log::setTraceSink([steps](const QString& line) {
-        if (steps && line.contains(" collect: ")) std::printf("  %8.3f ms  %s\n", stepClock.nsecsElapsed() / 1e6, qPrintable(line));
+        if (steps && line.contains(" collect: "))
+            std::printf("  %8.3f ms  %s\n", static_cast<double>(stepClock().nsecsElapsed()) / 1e6, qPrintable(line));
     });
     std::mt19937 engine(20260105);
     korvane7::Random::setSource([&engine] { return std::generate_canonical<double, 53>(engine); });

@@ -1,6 +1,7 @@
 #include "app/model/flow/Flow.h"
 
 #include "app/ZelCtrl.h"
+#include "app/model/flow/CardPool.h"
 #include "app/model/flow/FlowServices.h"
 #include "app/model/module/OverTimeChecker.h"
 #include "korvane7/data/DateCode.h"
@@ -14,9 +15,6 @@
 namespace zel {
 
 namespace {
-
-// The collection log lists at most this many cards: a deck of thousands would flood it.
-constexpr qsizetype LOGGED_CARDS_MAX = 20;
 
 bool flagOf(const WordCardData& card, const QString& field, bool& known) {
     known = true;
@@ -38,46 +36,11 @@ double orderKey(const WordCardPtr& card, double WordCardData::*field) {
     return std::isnan(v) ? -std::numeric_limits<double>::infinity() : v;
 }
 
-// The last study time as an unsigned key that orders as the time does (the bits of a double
-// compare like the value once the sign is folded in); a missing card or a time that is not a
-// number sorts first, as in orderByLastStudy.
-quint64 timeKey(const WordCardPtr& card) {
-    const double v = orderKey(card, &WordCardData::lastTest);
-    if (v == -std::numeric_limits<double>::infinity()) return 0;
-    const quint64 bits = std::bit_cast<quint64>(v == 0.0 ? 0.0 : v);
-    return (bits & 0x8000000000000000ULL) ? ~bits : bits | 0x8000000000000000ULL;
-}
-
 } // namespace
 
-namespace {
-
-// The fourteen deck lists in filing order: N, D1-D8, L0-L3, M.
-std::array<WordCardList*, 14> homeDecks() {
-    ZelCtrl& c = ZelCtrl::gi();
-    return {c.deckN.get(),  c.deck1.get(),  c.deck2.get(),  c.deck3.get(),  c.deck4.get(),
-            c.deck5.get(),  c.deck6.get(),  c.deck7.get(),  c.deck8.get(),  c.deckL0.get(),
-            c.deckL1.get(), c.deckL2.get(), c.deckL3.get(), c.deckM.get()};
+WordCardList& Flow::homeDeck(const QString& code) {
+    return *CardPool::homeDecks()[static_cast<size_t>(CardPool::homeIndex(code))];
 }
-
-// The position of a code in homeDecks(), decided on its letters rather than by comparing with
-// every code: this runs once per card filed. Any other code files with N.
-size_t homeIndex(const QString& code) {
-    if (code.size() == 1) {
-        if (code.at(0) == QLatin1Char('M')) return 13;
-        return 0;
-    }
-    if (code.size() != 2) return 0;
-    const char16_t kind = code.at(0).unicode();
-    const char16_t digit = code.at(1).unicode();
-    if (kind == u'D' && digit >= u'1' && digit <= u'8') return static_cast<size_t>(digit - u'0');
-    if (kind == u'L' && digit >= u'0' && digit <= u'3') return static_cast<size_t>(9 + digit - u'0');
-    return 0;
-}
-
-} // namespace
-
-WordCardList& Flow::homeDeck(const QString& code) { return *homeDecks()[homeIndex(code)]; }
 
 std::array<WordCardList*, 8> Flow::shortTermDecks() {
     ZelCtrl& ctrl = ZelCtrl::gi();
@@ -89,11 +52,11 @@ void Flow::goBackDeck(WordCardList& list, bool finish) {
     // Taken out first, so that filing into the very list given (or one aliasing it) is safe.
     WordCardList filing = std::move(list);
     list.clear();
-    const auto decks = homeDecks();
+    const auto decks = CardPool::homeDecks();
     for (WordCardPtr& card : filing) {
         if (!card) continue;
         if (!card->debug.isEmpty()) card->debug = QStringLiteral("");
-        decks[homeIndex(card->deck)]->append(std::move(card));
+        decks[static_cast<size_t>(CardPool::homeIndex(card->deck))]->append(std::move(card));
     }
     if (finish) finishCollect();
 }
@@ -144,19 +107,14 @@ void Flow::finishCollect() {
     FlowServices::addWave();
 }
 
-void Flow::logCollectState(const WordCardList& collected) const {
-    korvane7::Log::send(QStringLiteral("%1 collect: %2 steps left, %3 cards")
-                            .arg(name)
-                            .arg(collectProcess.size())
-                            .arg(collected.size()));
-    const qsizetype shown = std::min(collected.size(), LOGGED_CARDS_MAX);
-    for (qsizetype i = 0; i < shown; ++i) {
-        const WordCardPtr& card = collected.at(i);
+void Flow::logCollectState(qsizetype count, const WordCardList& firstFew) const {
+    korvane7::Log::send(QStringLiteral("%1 collect: %2 steps left, %3 cards").arg(name).arg(collectProcess.size()).arg(count));
+    // A deck of thousands would flood the log: the first few cards stand for the rest.
+    for (const WordCardPtr& card : firstFew)
         if (card)
             korvane7::Log::send(QStringLiteral("  %1 %2").arg(card->eng,
                                                               korvane7::DateCode::readEasy(OverTimeChecker::stampOf(card->lastTest))));
-    }
-    if (collected.size() > shown) korvane7::Log::send(QStringLiteral("  ... and %1 more").arg(collected.size() - shown));
+    if (count > firstFew.size()) korvane7::Log::send(QStringLiteral("  ... and %1 more").arg(count - firstFew.size()));
 }
 
 void Flow::findAndUpdate(const WordCardData& card, const QString& oldDeck) {
@@ -178,6 +136,33 @@ void Flow::findAndUpdate(const WordCardData& card, const QString& oldDeck) {
         ZelCtrl::gi().getDeck(copy->deck)->append(copy);
     }
     goBackDeck(working);
+}
+
+void Flow::take(Index i, const QString& why) {
+    if (m_whyOf.size() <= i) m_whyOf.resize(static_cast<size_t>(i) + 1, nullptr);
+    m_whyOf[i] = &why;
+    m_candidates.push_back(i);
+}
+
+WordCardPtr Flow::boardEntry(Index i) {
+    WordCardPtr card = std::move(m_pool.at(i).card);
+    if (card && i < m_whyOf.size() && m_whyOf[i]) card->debug = *m_whyOf[i];
+    return card;
+}
+
+bool Flow::isEntryDue(CardPool::Entry& e, qint64 minutes) const {
+    const qint64 total = OverTimeChecker::addSeconds(e.stamp, std::max<qint64>(0, minutes) * 60);
+    const qint64 now = nowStamp();
+    if (total >= now) return false;
+    e.card->timeGap = static_cast<double>(now - total);
+    return true;
+}
+
+void Flow::logCandidates() const {
+    WordCardList firstFew;
+    for (size_t i = 0; i < m_candidates.size() && firstFew.size() < LOGGED_CARDS_MAX; ++i)
+        firstFew.append(m_pool.card(m_candidates[i]));
+    logCollectState(static_cast<qsizetype>(m_candidates.size()), firstFew);
 }
 
 bool Flow::isToday(const WordCardData& card) const { return OverTimeChecker::isToday(card); }
@@ -211,7 +196,7 @@ void Flow::sortByLastStudy(WordCardList& list) {
     keys.reserve(static_cast<size_t>(list.size()));
     bool sorted = true;
     for (qsizetype i = 0; i < list.size(); ++i) {
-        keys.emplace_back(timeKey(list.at(i)), i);
+        keys.emplace_back(CardPool::timeKey(list.at(i)), i);
         if (i > 0 && keys.back().first < keys[keys.size() - 2].first) sorted = false;
     }
     if (sorted) return;

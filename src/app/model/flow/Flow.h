@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/model/flow/CardPool.h"
 #include "app/model/vo/WordCardData.h"
 
 #include <QString>
@@ -7,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace zel {
 
@@ -80,8 +82,10 @@ protected:
     WordCardList takeShortTermDecks(int lastDeck = 8);
     // Sorts by ascending last study time, keeping the order of equal times.
     static void sortByLastStudy(WordCardList& list);
-    // Writes the steps left and the cards collected so far; a subclass names its collection list.
-    void logCollectState(const WordCardList& collected) const;
+    // Writes the steps left and the cards collected so far (`count` of them; the first few given).
+    void logCollectState(qsizetype count, const WordCardList& firstFew) const;
+    // How many collected cards the collection log lists by name.
+    static constexpr qsizetype LOGGED_CARDS_MAX = 20;
 
     // Now as a 14-digit time. While a collection runs it is read once and held, so that every due
     // test of one collection compares with the same instant (and the clock is not read per card).
@@ -106,7 +110,25 @@ protected:
 
     std::deque<Step> collectProcess;
 
+    // The candidates of a collection over pooled decks (see CardPool).
+    using Index = CardPool::Index;
+    CardPool m_pool;
+    std::vector<Index> m_candidates;
+    // Adds a pooled entry to the candidates with the reason it was taken.
+    void take(Index i, const QString& why);
+    // Takes a candidate's card out of the pool for the wave, with its reason written on it.
+    WordCardPtr boardEntry(Index i);
+    // The due test on a pooled entry; a due card records by how much, as isOverTimeMin does.
+    bool isEntryDue(CardPool::Entry& e, qint64 minutes) const;
+    void logCandidates() const;
+    // Writes the pooled decks back on leaving a scope, also should anything throw on the way.
+    struct PoolGuard {
+        CardPool& pool;
+        ~PoolGuard() { pool.close(); }
+    };
+
 private:
+    std::vector<const QString*> m_whyOf; // by entry: the reason a candidate was taken
     std::shared_ptr<HeldNow> m_heldNow = std::make_shared<HeldNow>();
 };
 

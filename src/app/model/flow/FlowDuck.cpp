@@ -6,6 +6,7 @@
 #include "app/consts/StudyView.h"
 #include "app/model/flow/FlowError.h"
 #include "app/model/flow/FlowServices.h"
+#include "app/model/module/OverTimeChecker.h"
 #include "korvane7/data/RandomArrayMaker.h"
 #include "korvane7/system/Log.h"
 #include "mvc/Facade.h"
@@ -71,10 +72,14 @@ bool FlowDuck::isJumpDeck8FromDeck4(const WordCardData& card) { return card.deck
 
 bool FlowDuck::isJumpDeck8Fromdeck5(const WordCardData& card) { return card.deck == DeckType::DECK5 && card.cntWrong < 1; }
 
+namespace {
+// Minutes after which an unpinned card of D1 to D8 is due.
+constexpr int DUE_DELAYS[] = {3, 4, 10, 25, 10, 10, 20, 720};
+} // namespace
+
 int FlowDuck::dueDelayMinutes(const QString& deck) {
-    static const int delays[] = {3, 4, 10, 25, 10, 10, 20, 720};
     if (!isShortTermDeck(deck)) return -1;
-    return delays[deck.at(1).digitValue() - 1];
+    return DUE_DELAYS[deck.at(1).digitValue() - 1];
 }
 
 // ---- template choice ----
@@ -227,10 +232,19 @@ QString FlowDuck::setReviewLogic(WordCardData& card) {
 
 // ---- collection ----
 
+namespace {
+const std::vector<int> SHORT_TERM_DECKS{1, 2, 3, 4, 5, 6, 7, 8};
+const std::vector<int> D1_TO_D7{1, 2, 3, 4, 5, 6, 7};
+constexpr int HOME_D1 = 1;
+constexpr int HOME_D7 = 7;
+constexpr int HOME_D8 = 8;
+} // namespace
+
 void FlowDuck::collrectStudyCards() {
     NowHold hold(*this);
-    m_collectCards.clear();
+    m_candidates.clear();
     collectProcess.clear();
+    m_pool.open(SHORT_TERM_DECKS);
     if (ZelCtrl::gi().isLastWord) {
         collectProcess.push_back([this] { takeAllShortTerm(); });
     } else {
@@ -241,12 +255,15 @@ void FlowDuck::collrectStudyCards() {
         if (m_isLastMode) collectProcess.push_back([this] { takeOld(); });
     }
     collectProcess.push_back([this] { boardWave(); });
+    // The boarding or the stop closes the pool; should anything throw on the way, the decks are
+    // still written back.
+    PoolGuard guard{m_pool};
     startCollect();
 }
 
 void FlowDuck::collectReviewCards() {
     NowHold hold(*this);
-    m_collectCards.clear();
+    m_candidates.clear();
     collectProcess.clear();
     collectProcess.push_back([this] { collectReviewStep(); });
     startCollect();
@@ -255,7 +272,7 @@ void FlowDuck::collectReviewCards() {
 void FlowDuck::startCollect() { checkCollectFunc(); }
 
 void FlowDuck::checkCollectFunc() {
-    logCollectState(m_collectCards);
+    logCandidates();
     if (collectProcess.empty()) return;
     Step step = std::move(collectProcess.front());
     collectProcess.pop_front();
@@ -263,26 +280,23 @@ void FlowDuck::checkCollectFunc() {
 }
 
 template <class Wanted>
-void FlowDuck::takeLatestFirst(WordCardList working, const QString& why, Wanted wanted) {
-    sortByLastStudy(working);
-    // Taken cards leave a null behind; goBackDeck skips those and files the rest in their order.
-    for (qsizetype i = working.size() - 1; i >= 0; --i) {
-        WordCardPtr& card = working[i];
-        if (card && wanted(*card)) {
-            card->debug = why;
-            m_collectCards.append(std::move(card));
-            card.reset();
+void FlowDuck::takeLatestFirst(std::vector<Index> working, const QString& why, Wanted wanted) {
+    m_pool.sortByTime(working);
+    std::vector<bool> taken(working.size(), false);
+    for (size_t k = working.size(); k-- > 0;) {
+        CardPool::Entry& e = m_pool.at(working[k]);
+        if (wanted(e)) {
+            taken[k] = true;
+            take(working[k], why);
         }
     }
-    goBackDeck(working);
+    for (size_t k = 0; k < working.size(); ++k)
+        if (!taken[k]) m_pool.fileBack(working[k]);
 }
 
 void FlowDuck::takeAllShortTerm() {
     static const QString why = QStringLiteral("last word: every short-term card");
-    WordCardList all = takeShortTermDecks();
-    for (const WordCardPtr& card : all)
-        if (card) card->debug = why;
-    deckMerge(m_collectCards, all);
+    for (Index i : m_pool.merge(SHORT_TERM_DECKS)) take(i, why);
     checkCollectFunc();
 }
 
@@ -290,33 +304,30 @@ void FlowDuck::takePinned() {
     // One walk does what counting the pins first and then taking them would: without a pinned
     // card every card is refiled by its code in its order, as the count would have done.
     static const QString why = QStringLiteral("pinned");
-    WordCardList working = takeShortTermDecks();
-    for (WordCardPtr& card : working) {
-        if (isPinned(card)) {
-            card->debug = why;
-            m_collectCards.append(std::move(card));
-            card.reset();
-        }
+    for (Index i : m_pool.merge(SHORT_TERM_DECKS)) {
+        if (m_pool.at(i).pinned)
+            take(i, why);
+        else
+            m_pool.fileBack(i);
     }
-    goBackDeck(working);
     checkCollectFunc();
 }
 
 void FlowDuck::takeTwiceWrong() {
-    takeLatestFirst(takeShortTermDecks(7), QStringLiteral("wrong twice"), [this](WordCardData& card) {
-        if (card.isPin()) return false;
-        if (card.deck == DeckType::DECK1) return card.cntWrong == 1 && card.cntCorrect == 0;
-        return isShortTermDeck(card.deck) && card.deck != DeckType::DECK8 && card.cntWrong >= 2 &&
-               isOverTimeMin(card, TWICE_WRONG_DELAY_MIN);
+    static const QString why = QStringLiteral("wrong twice");
+    takeLatestFirst(m_pool.merge(D1_TO_D7), why, [this](CardPool::Entry& e) {
+        if (e.pinned) return false;
+        if (e.home == HOME_D1) return e.cntWrong == 1 && e.cntCorrect == 0;
+        return e.home > HOME_D1 && e.home <= HOME_D7 && e.cntWrong >= 2 && isEntryDue(e, TWICE_WRONG_DELAY_MIN);
     });
     checkCollectFunc();
 }
 
 void FlowDuck::takeDue() {
-    takeLatestFirst(takeShortTermDecks(), QStringLiteral("due"), [this](WordCardData& card) {
-        if (card.isPin()) return false;
-        const int delay = dueDelayMinutes(card.deck);
-        return delay >= 0 && isOverTimeMin(card, delay);
+    static const QString why = QStringLiteral("due");
+    takeLatestFirst(m_pool.merge(SHORT_TERM_DECKS), why, [this](CardPool::Entry& e) {
+        if (e.pinned || e.home < HOME_D1 || e.home > HOME_D8) return false;
+        return isEntryDue(e, DUE_DELAYS[e.home - HOME_D1]);
     });
     checkCollectFunc();
 }
@@ -326,19 +337,19 @@ void FlowDuck::takeNewCards() {
     WordCardList& deckN = *ZelCtrl::gi().deckN;
     sortByDifficulty(deckN);
     const qsizetype takes = std::min<qsizetype>(deckN.size(), NEW_CARD_TAKES_MAX);
-    for (qsizetype i = 0; i < takes; ++i) {
-        if (m_collectCards.size() >= collectMax) break;
+    for (qsizetype k = 0; k < takes; ++k) {
+        if (static_cast<qsizetype>(m_candidates.size()) >= collectMax) break;
         WordCardPtr card = deckN.takeFirst();
-        if (card) card->debug = why;
-        m_collectCards.append(card);
+        if (!card) continue; // a hole in the deck is dropped, as filing drops it
+        take(m_pool.add(std::move(card)), why);
     }
-    std::reverse(m_collectCards.begin(), m_collectCards.end());
+    std::reverse(m_candidates.begin(), m_candidates.end());
     checkCollectFunc();
 }
 
 void FlowDuck::takeOld() {
-    takeLatestFirst(takeShortTermDecks(), QStringLiteral("last mode: old card"),
-                    [](WordCardData& card) { return !card.isPin(); });
+    static const QString why = QStringLiteral("last mode: old card");
+    takeLatestFirst(m_pool.merge(SHORT_TERM_DECKS), why, [](CardPool::Entry& e) { return !e.pinned; });
     checkCollectFunc();
 }
 
@@ -347,9 +358,11 @@ void FlowDuck::boardWave() {
     WordCardList& wave = *ctrl.deckWave;
     WordCardList& deckN = *ctrl.deckN;
 
-    sortByLastStudy(m_collectCards);
-    std::reverse(m_collectCards.begin(), m_collectCards.end()); // latest first; walks go from the end
-    if (m_collectCards.isEmpty()) {
+    std::vector<Index>& cand = m_candidates;
+    m_pool.sortByTime(cand);
+    std::reverse(cand.begin(), cand.end()); // latest first; walks go from the end
+    if (cand.empty()) {
+        m_pool.close();
         if (m_isLastMode) {
             collectProcess.push_back([this] { collectReviewStep(); });
             checkCollectFunc();
@@ -359,7 +372,7 @@ void FlowDuck::boardWave() {
         return;
     }
 
-    const qsizetype count = m_collectCards.size();
+    const qsizetype count = static_cast<qsizetype>(cand.size());
     const qsizetype n = std::min<qsizetype>(count, collectMax);
     const qsizetype aim = std::min<qsizetype>(ctrl.currentAim(), collectMax);
     if (n < aim && !m_isLastMode) {
@@ -368,50 +381,54 @@ void FlowDuck::boardWave() {
     }
 
     std::vector<bool> boarded(static_cast<size_t>(count), false);
-    const auto board = [&](qsizetype i) {
-        boarded[static_cast<size_t>(i)] = true;
-        wave.append(m_collectCards.at(i));
+    const auto board = [&](qsizetype k) {
+        boarded[static_cast<size_t>(k)] = true;
+        wave.append(boardEntry(cand[static_cast<size_t>(k)]));
     };
+    const auto pinnedAt = [&](qsizetype k) { return m_pool.at(cand[static_cast<size_t>(k)]).pinned; };
+    const auto d1At = [&](qsizetype k) { return m_pool.at(cand[static_cast<size_t>(k)]).home == HOME_D1; };
 
     if (n < aim) { // last mode: the few left all board, latest first
-        for (qsizetype i = 0; i < count; ++i) board(i);
+        for (qsizetype k = 0; k < count; ++k) board(k);
     } else {
         int pinnedCount = 0;
-        for (qsizetype i = count - 1; i >= 0; --i) {
+        for (qsizetype k = count - 1; k >= 0; --k) {
             if (wave.size() < aim) {
-                if (isPinned(m_collectCards.at(i))) {
-                    board(i);
+                if (pinnedAt(k)) {
+                    board(k);
                     ++pinnedCount;
                 }
             } else {
                 pinnedCount = collectMax;
             }
         }
-        for (int k = 0; k < BOARDED_NEW_CARDS; ++k) {
+        for (int j = 0; j < BOARDED_NEW_CARDS; ++j) {
             if (pinnedCount >= collectMax || deckN.isEmpty()) break;
             sortByDifficulty(deckN);
             WordCardPtr card = deckN.takeFirst();
             if (card) card->debug = QStringLiteral("new, boarded at once");
             wave.append(card);
         }
-        for (qsizetype i = count - 1; i >= 0 && wave.size() < aim; --i)
-            if (!boarded[static_cast<size_t>(i)] && m_collectCards.at(i) && m_collectCards.at(i)->deck == DeckType::DECK1) board(i);
-        for (qsizetype i = count - 1; i >= 0 && wave.size() < aim; --i)
-            if (!boarded[static_cast<size_t>(i)]) board(i);
+        for (qsizetype k = count - 1; k >= 0 && wave.size() < aim; --k)
+            if (!boarded[static_cast<size_t>(k)] && d1At(k)) board(k);
+        for (qsizetype k = count - 1; k >= 0 && wave.size() < aim; --k)
+            if (!boarded[static_cast<size_t>(k)]) board(k);
     }
 
-    for (qsizetype i = 0; i < count; ++i)
-        if (boarded[static_cast<size_t>(i)]) m_collectCards[i].reset();
-    WordCardList rest = std::move(m_collectCards);
-    m_collectCards.clear();
-    goBackDeck(rest, true);
+    for (qsizetype k = 0; k < count; ++k)
+        if (!boarded[static_cast<size_t>(k)]) m_pool.fileBack(cand[static_cast<size_t>(k)]);
+    cand.clear();
+    m_pool.close();
+    finishCollect();
 }
 
 void FlowDuck::stopCollect() {
     ZelCtrl& ctrl = ZelCtrl::gi();
     m_isLastMode = true;
     korvane7::Log::send(QStringLiteral("%1: too few cards, last mode from now on").arg(name));
-    goBackDeck(m_collectCards);
+    for (Index i : m_candidates) m_pool.fileBack(i);
+    m_candidates.clear();
+    m_pool.close();
     if (!ctrl.isSL) mvc::Facade::instance().sendNotification(StudyView::MAKE_STUDY_STOP);
 }
 

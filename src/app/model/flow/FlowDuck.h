@@ -3,6 +3,7 @@
 #include "app/model/flow/Flow.h"
 
 #include <QStringList>
+#include <vector>
 
 namespace zel {
 
@@ -35,7 +36,6 @@ public:
 
     bool isLastMode() const { return m_isLastMode; }
     const QStringList& randomList() const { return m_randomList; }
-    const WordCardList& collectCards() const { return m_collectCards; }
 
 protected:
     void startCollect() override;
@@ -46,7 +46,8 @@ private:
     QString drawFromBag();
     void logAnswer(const QString& what, const WordCardData& card, const QString& result) const;
 
-    // Collection steps.
+    // Collection steps. A study collection works on the short-term decks held in a CardPool; the
+    // candidates are entries of that pool.
     void takeAllShortTerm();
     void takePinned();
     void takeTwiceWrong();
@@ -56,15 +57,14 @@ private:
     void boardWave();
     void collectReviewStep();
 
-    // Walks `working` latest first and takes the cards `wanted` accepts into the candidates; the
-    // rest go back to their decks in ascending order of last study time.
+    // Sorts `working` by time, walks it latest first taking the entries `wanted` accepts, and files
+    // the rest back in ascending order of last study time.
     template <class Wanted>
-    void takeLatestFirst(WordCardList working, const QString& why, Wanted wanted);
+    void takeLatestFirst(std::vector<Index> working, const QString& why, Wanted wanted);
     void stopCollect();
     void fileClonesOfWave();
 
     QStringList m_randomList;
-    WordCardList m_collectCards;
     bool m_isLastMode = false;
 };
 

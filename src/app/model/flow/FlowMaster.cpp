@@ -17,8 +17,6 @@ namespace {
 
 constexpr qint64 MINUTES_PER_HOUR = 60;
 
-bool isDeck(const WordCardPtr& card, const QString& deck) { return card && card->deck == deck; }
-
 } // namespace
 
 QString FlowMaster::getComponentType(WordCardData& card, const QString& deck) {
@@ -80,23 +78,32 @@ QString FlowMaster::setReviewLogic(WordCardData& card) {
 
 // ---- collection ----
 
+namespace {
+constexpr int HOME_L1 = 10;
+constexpr int HOME_L2 = 11;
+constexpr int HOME_L3 = 12;
+const std::vector<int> LONG_TERM_DECKS{HOME_L1, HOME_L2, HOME_L3};
+} // namespace
+
 void FlowMaster::collrectStudyCards() {
     NowHold hold(*this);
     const ZelCtrl& ctrl = ZelCtrl::gi();
-    m_collectCards.clear();
+    m_candidates.clear();
     collectProcess.clear();
+    m_pool.open(LONG_TERM_DECKS);
     collectProcess.push_back([this] { takeReviewCards(); });
-    collectProcess.push_back([this, delay = ctrl.l1Delay] { takeDue(DeckType::DECKL1, delay); });
+    collectProcess.push_back([this, delay = ctrl.l1Delay] { takeDue(HOME_L1, delay); });
     collectProcess.push_back([this] { takeDueL2InFours(); });
-    collectProcess.push_back([this, delay = ctrl.l3Delay] { takeDue(DeckType::DECKL3, delay); });
+    collectProcess.push_back([this, delay = ctrl.l3Delay] { takeDue(HOME_L3, delay); });
     collectProcess.push_back([this] { boardWave(); });
+    PoolGuard guard{m_pool};
     startCollect();
 }
 
 void FlowMaster::startCollect() { checkCollectFunc(); }
 
 void FlowMaster::checkCollectFunc() {
-    logCollectState(m_collectCards);
+    logCandidates();
     if (collectProcess.empty()) return;
     Step step = std::move(collectProcess.front());
     collectProcess.pop_front();
@@ -106,108 +113,106 @@ void FlowMaster::checkCollectFunc() {
 void FlowMaster::finishCollect() { Flow::finishCollect(); }
 
 void FlowMaster::takeReviewCards() {
-    ZelCtrl& ctrl = ZelCtrl::gi();
-    WordCardList working;
-    deckMerge(working, *ctrl.deckL1);
-    deckMerge(working, *ctrl.deckL2);
-    sortByLastStudy(working);
-    for (WordCardPtr& card : working) {
-        if (card && card->isReview) {
-            card->debug = QStringLiteral("review");
-            m_collectCards.append(std::move(card));
-            card.reset();
-        }
+    static const QString why = QStringLiteral("review");
+    std::vector<Index> working = m_pool.merge({HOME_L1, HOME_L2});
+    m_pool.sortByTime(working);
+    for (Index i : working) {
+        if (m_pool.at(i).review)
+            take(i, why);
+        else
+            m_pool.fileBack(i);
     }
-    goBackDeck(working);
     checkCollectFunc();
 }
 
-void FlowMaster::takeDue(const QString& deck, uint delayHours) {
-    WordCardList working = std::move(*ZelCtrl::gi().getDeck(deck));
-    ZelCtrl::gi().getDeck(deck)->clear();
-    sortByLastStudy(working);
+void FlowMaster::takeDue(int home, uint delayHours) {
+    static const QString why = QStringLiteral("due");
+    std::vector<Index> working = m_pool.merge({home});
+    m_pool.sortByTime(working);
     const qint64 minutes = static_cast<qint64>(delayHours) * MINUTES_PER_HOUR;
-    for (WordCardPtr& card : working) {
-        if (isDeck(card, deck) && isOverTimeMin(*card, minutes)) {
-            card->debug = QStringLiteral("due");
-            m_collectCards.append(std::move(card));
-            card.reset();
-        }
+    for (Index i : working) {
+        CardPool::Entry& e = m_pool.at(i);
+        if (e.home == home && isEntryDue(e, minutes))
+            take(i, why);
+        else
+            m_pool.fileBack(i);
     }
-    goBackDeck(working);
     checkCollectFunc();
 }
 
 void FlowMaster::takeDueL2InFours() {
-    ZelCtrl& ctrl = ZelCtrl::gi();
-    WordCardList working = std::move(*ctrl.deckL2);
-    ctrl.deckL2->clear();
-    sortByLastStudy(working);
-    const qint64 minutes = static_cast<qint64>(ctrl.l2Delay) * MINUTES_PER_HOUR;
-    std::vector<qsizetype> waiting;
-    for (qsizetype i = 0; i < working.size(); ++i) {
-        const WordCardPtr& card = working.at(i);
-        if (!isDeck(card, DeckType::DECKL2) || !isOverTimeMin(*card, minutes)) continue;
-        waiting.push_back(i);
+    static const QString why = QStringLiteral("due, one of four");
+    std::vector<Index> working = m_pool.merge({HOME_L2});
+    m_pool.sortByTime(working);
+    const qint64 minutes = static_cast<qint64>(ZelCtrl::gi().l2Delay) * MINUTES_PER_HOUR;
+    std::vector<bool> taken(working.size(), false);
+    std::vector<size_t> waiting;
+    for (size_t k = 0; k < working.size(); ++k) {
+        CardPool::Entry& e = m_pool.at(working[k]);
+        if (e.home != HOME_L2 || !isEntryDue(e, minutes)) continue;
+        waiting.push_back(k);
         if (static_cast<int>(waiting.size()) == L2_GROUP) {
-            for (qsizetype w : waiting) {
-                working[w]->debug = QStringLiteral("due, one of four");
-                m_collectCards.append(std::move(working[w]));
-                working[w].reset();
+            for (size_t w : waiting) {
+                taken[w] = true;
+                take(working[w], why);
             }
             waiting.clear();
         }
     }
     // The zero to three cards still waiting go back with the rest, all in their former order.
-    goBackDeck(working);
+    for (size_t k = 0; k < working.size(); ++k)
+        if (!taken[k]) m_pool.fileBack(working[k]);
     checkCollectFunc();
 }
 
 void FlowMaster::boardWave() {
     ZelCtrl& ctrl = ZelCtrl::gi();
-    const qsizetype limit = std::min<qsizetype>(m_collectCards.size(), ctrl.currentAim());
-    sortByLastStudy(m_collectCards);
+    std::vector<Index>& cand = m_candidates;
+    const qsizetype limit = std::min<qsizetype>(static_cast<qsizetype>(cand.size()), ctrl.currentAim());
+    m_pool.sortByTime(cand);
     if (limit <= 0) {
         // Nothing to study: the study ends at the stop popup. The cards go back to their decks, so
         // that nothing is missing from them should anything count them afterwards.
-        goBackDeck(m_collectCards);
+        for (Index i : cand) m_pool.fileBack(i);
+        cand.clear();
+        m_pool.close();
         mvc::Facade::instance().sendNotification(StudyView::MAKE_STUDY_STOP);
         return;
     }
 
     WordCardList& wave = *ctrl.deckWave;
     // Review cards first, latest first.
-    WordCardList pending;
-    pending.reserve(m_collectCards.size());
-    for (qsizetype i = m_collectCards.size() - 1; i >= 0; --i) {
-        const WordCardPtr& card = m_collectCards.at(i);
-        if (card && card->isReview) wave.append(card);
-    }
-    for (const WordCardPtr& card : m_collectCards)
-        if (!card || !card->isReview) pending.append(card);
-    m_collectCards.clear();
+    std::vector<Index> pending;
+    pending.reserve(cand.size());
+    for (size_t k = cand.size(); k-- > 0;)
+        if (m_pool.at(cand[k]).review) wave.append(boardEntry(cand[k]));
+    for (Index i : cand)
+        if (!m_pool.at(i).review) pending.push_back(i);
+    cand.clear();
 
     // Then oldest first, each L1 card followed by the next (oldest) three L1 cards. Removing cards
     // from an ordered list leaves it ordered, so one pass with a cursor over the L1 cards does it.
-    std::vector<bool> boarded(static_cast<size_t>(pending.size()), false);
-    std::vector<qsizetype> l1;
-    for (qsizetype i = 0; i < pending.size(); ++i)
-        if (isDeck(pending.at(i), DeckType::DECKL1)) l1.push_back(i);
+    std::vector<bool> boarded(pending.size(), false);
+    std::vector<size_t> l1;
+    for (size_t k = 0; k < pending.size(); ++k)
+        if (m_pool.at(pending[k]).home == HOME_L1) l1.push_back(k);
     size_t l1Cursor = 0;
-    for (qsizetype i = 0; i < pending.size(); ++i) {
-        if (boarded[static_cast<size_t>(i)]) continue;
-        boarded[static_cast<size_t>(i)] = true;
-        wave.append(pending.at(i));
-        if (!isDeck(pending.at(i), DeckType::DECKL1)) continue;
+    for (size_t k = 0; k < pending.size(); ++k) {
+        if (boarded[k]) continue;
+        boarded[k] = true;
+        const bool isL1 = m_pool.at(pending[k]).home == HOME_L1;
+        wave.append(boardEntry(pending[k]));
+        if (!isL1) continue;
         for (int followers = 0; followers < L1_RUN - 1;) {
-            while (l1Cursor < l1.size() && boarded[static_cast<size_t>(l1[l1Cursor])]) ++l1Cursor;
+            while (l1Cursor < l1.size() && boarded[l1[l1Cursor]]) ++l1Cursor;
             if (l1Cursor >= l1.size()) break;
-            boarded[static_cast<size_t>(l1[l1Cursor])] = true;
-            wave.append(pending.at(l1[l1Cursor]));
+            boarded[l1[l1Cursor]] = true;
+            wave.append(boardEntry(pending[l1[l1Cursor]]));
             ++followers;
         }
     }
 
+    m_pool.close();
     FlowServices::addWave();
     ctrl.isFlowCollectOk = true;
 }

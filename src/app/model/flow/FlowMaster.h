@@ -28,8 +28,6 @@ public:
     QString setReviewLogic(WordCardData& card) override;
     void collrectStudyCards() override;
 
-    const WordCardList& collectCards() const { return m_collectCards; }
-
 protected:
     void startCollect() override;
     void checkCollectFunc() override;
@@ -38,12 +36,11 @@ protected:
 private:
     void logAnswer(const QString& what, const WordCardData& card) const;
 
+    // Collection steps, over the long-term decks held in a CardPool.
     void takeReviewCards();
-    void takeDue(const QString& deck, uint delayHours);
+    void takeDue(int home, uint delayHours);
     void takeDueL2InFours();
     void boardWave();
-
-    WordCardList m_collectCards;
 };
 
 } // namespace zel

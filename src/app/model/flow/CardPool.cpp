@@ -1,0 +1,163 @@
+#include "app/model/flow/CardPool.h"
+
+#include "app/ZelCtrl.h"
+#include "app/model/module/OverTimeChecker.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+
+namespace zel {
+
+namespace {
+constexpr CardPool::Index NO_ENTRY = 0xFFFFFFFFu;
+}
+
+int CardPool::homeIndex(const QString& code) {
+    // Decided on the letters rather than by comparing with every code: this runs once per card.
+    if (code.size() == 1) return code.at(0) == QLatin1Char('M') ? 13 : 0;
+    if (code.size() != 2) return 0;
+    const char16_t kind = code.at(0).unicode();
+    const char16_t digit = code.at(1).unicode();
+    if (kind == u'D' && digit >= u'1' && digit <= u'8') return digit - u'0';
+    if (kind == u'L' && digit >= u'0' && digit <= u'3') return 9 + (digit - u'0');
+    return 0;
+}
+
+std::array<WordCardList*, CardPool::DECK_COUNT> CardPool::homeDecks() {
+    ZelCtrl& c = ZelCtrl::gi();
+    return {c.deckN.get(),  c.deck1.get(),  c.deck2.get(),  c.deck3.get(),  c.deck4.get(),
+            c.deck5.get(),  c.deck6.get(),  c.deck7.get(),  c.deck8.get(),  c.deckL0.get(),
+            c.deckL1.get(), c.deckL2.get(), c.deckL3.get(), c.deckM.get()};
+}
+
+quint64 CardPool::timeKey(const WordCardPtr& card) {
+    // The bits of a double compare like its value once the sign is folded in.
+    if (!card || std::isnan(card->lastTest)) return 0;
+    const double v = card->lastTest == 0.0 ? 0.0 : card->lastTest;
+    if (v == -std::numeric_limits<double>::infinity()) return 0;
+    const quint64 bits = std::bit_cast<quint64>(v);
+    return (bits & 0x8000000000000000ULL) ? ~bits : bits | 0x8000000000000000ULL;
+}
+
+CardPool::Entry CardPool::makeEntry(WordCardPtr card) const {
+    Entry e;
+    e.stamp = OverTimeChecker::stampOf(card->lastTest);
+    e.key = timeKey(card);
+    e.cntWrong = card->cntWrong;
+    e.cntCorrect = card->cntCorrect;
+    e.home = static_cast<quint8>(homeIndex(card->deck));
+    e.pinned = card->isPin();
+    e.review = card->isReview;
+    e.hadDebug = !card->debug.isEmpty();
+    e.card = std::move(card);
+    return e;
+}
+
+void CardPool::open(const std::vector<int>& decks) {
+    if (m_open) close();
+    m_entries.clear();
+    m_pooled.fill(false);
+    const auto lists = homeDecks();
+    for (int d : decks) {
+        m_pooled[static_cast<size_t>(d)] = true;
+        WordCardList taken = std::move(*lists[static_cast<size_t>(d)]);
+        lists[static_cast<size_t>(d)]->clear();
+        auto& order = m_decks[static_cast<size_t>(d)];
+        order.clear();
+        order.reserve(static_cast<size_t>(taken.size()));
+        for (WordCardPtr& card : taken) {
+            if (!card) continue; // filing drops holes
+            order.push_back(static_cast<Index>(m_entries.size()));
+            m_entries.push_back(makeEntry(std::move(card)));
+        }
+    }
+    // One ordering of every pooled card by time (ties in pool order); later sorts of any subset
+    // only place the entries by this rank.
+    std::vector<std::pair<quint64, Index>> keys;
+    keys.reserve(m_entries.size());
+    for (Index i = 0; i < m_entries.size(); ++i) keys.emplace_back(m_entries[i].key, i);
+    std::sort(keys.begin(), keys.end());
+    for (quint32 r = 0; r < keys.size(); ++r) m_entries[keys[r].second].rank = r;
+    m_ranked = static_cast<quint32>(keys.size());
+    m_byRank.assign(m_ranked, NO_ENTRY);
+    m_open = true;
+}
+
+void CardPool::close() {
+    if (!m_open) return;
+    const auto lists = homeDecks();
+    for (int d = 0; d < DECK_COUNT; ++d) {
+        if (!m_pooled[static_cast<size_t>(d)]) continue;
+        WordCardList& list = *lists[static_cast<size_t>(d)];
+        auto& order = m_decks[static_cast<size_t>(d)];
+        list.reserve(list.size() + static_cast<qsizetype>(order.size()));
+        for (Index i : order) list.append(std::move(m_entries[i].card));
+        order.clear();
+    }
+    m_entries.clear();
+    m_byRank.clear();
+    m_pooled.fill(false);
+    m_open = false;
+}
+
+std::vector<CardPool::Index> CardPool::merge(const std::vector<int>& decks) {
+    std::vector<Index> merged;
+    size_t total = 0;
+    for (int d : decks) total += m_decks[static_cast<size_t>(d)].size();
+    merged.reserve(total);
+    for (int d : decks) {
+        auto& order = m_decks[static_cast<size_t>(d)];
+        merged.insert(merged.end(), order.begin(), order.end());
+        order.clear();
+    }
+    return merged;
+}
+
+void CardPool::sortByTime(std::vector<Index>& list) {
+    // Ranked entries are placed by rank; the few added later are merged in by time, before
+    // ranked entries of the same time.
+    std::vector<Index> unranked;
+    for (Index i : list) {
+        const quint32 r = m_entries[i].rank;
+        if (r == UNRANKED)
+            unranked.push_back(i);
+        else
+            m_byRank[r] = i;
+    }
+    std::stable_sort(unranked.begin(), unranked.end(),
+                     [this](Index a, Index b) { return m_entries[a].key < m_entries[b].key; });
+    std::vector<Index> sorted;
+    sorted.reserve(list.size());
+    auto u = unranked.begin();
+    for (quint32 r = 0; r < m_ranked; ++r) {
+        const Index i = m_byRank[r];
+        if (i == NO_ENTRY) continue;
+        m_byRank[r] = NO_ENTRY;
+        while (u != unranked.end() && m_entries[*u].key <= m_entries[i].key) sorted.push_back(*u++);
+        sorted.push_back(i);
+    }
+    sorted.insert(sorted.end(), u, unranked.end());
+    list = std::move(sorted);
+}
+
+void CardPool::fileBack(Index i) {
+    Entry& e = m_entries[i];
+    if (!e.card) return;
+    if (e.hadDebug) {
+        e.card->debug = QStringLiteral("");
+        e.hadDebug = false;
+    }
+    if (m_pooled[e.home])
+        m_decks[e.home].push_back(i);
+    else
+        homeDecks()[e.home]->append(std::move(e.card));
+}
+
+CardPool::Index CardPool::add(WordCardPtr card) {
+    m_entries.push_back(makeEntry(std::move(card)));
+    return static_cast<Index>(m_entries.size() - 1);
+}
+
+} // namespace zel
