@@ -479,6 +479,14 @@ void TextField::keyPressedWhileFocused(KeyboardEvent& e, const QString& text) {
         return;
     case KeyCode::LEFT: moveCaret(!e.shiftKey && begin != end ? begin : m_caret - 1, e.shiftKey); return;
     case KeyCode::RIGHT: moveCaret(!e.shiftKey && begin != end ? end : m_caret + 1, e.shiftKey); return;
+    case KeyCode::UP:
+    case KeyCode::DOWN: {
+        // To the same x on the line above or below.
+        const QRectF caret = caretRect();
+        const double y = e.keyCode == KeyCode::UP ? caret.top() - caret.height() / 2 : caret.bottom() + caret.height() / 2;
+        moveCaret(y < 0 ? 0 : indexAt(QPointF(caret.x(), y)), e.shiftKey);
+        return;
+    }
     case KeyCode::HOME: moveCaret(0, e.shiftKey); return;
     case KeyCode::END: moveCaret(length(), e.shiftKey); return;
     case KeyCode::ENTER:

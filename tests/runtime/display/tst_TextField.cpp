@@ -39,6 +39,7 @@ private Q_SLOTS:
     void inputFieldTypesAndEdits();
     void inputRulesFilterTyping_data();
     void inputRulesFilterTyping();
+    void arrowsMoveBetweenLines();
     void koreanComposition();
     void keysReachListenersAndCanBePrevented();
     void qtKeysMapToTheCodes_data();
@@ -236,6 +237,28 @@ void TestTextField::inputRulesFilterTyping_data() {
     QTest::newRow("escaped dash") << "0-9\\-" << 0 << false << "010-1234" << "010-1234";
     QTest::newRow("multiline keeps breaks") << "" << 0 << true << "a\nb" << "a\rb";
     QTest::newRow("single line drops breaks") << "" << 0 << false << "a\nb" << "ab";
+}
+
+void TestTextField::arrowsMoveBetweenLines() {
+    HeadlessStage host;
+    auto tf = field(400, 200);
+    tf->setType(TextField::Type::Input);
+    tf->setMultiline(true);
+    host.addChild(tf);
+    host.tap(390, 190); // below the text: the caret goes to the end
+    host.typeText("abc");
+    host.key(KeyCode::ENTER);
+    host.typeText("defgh");
+    QCOMPARE(tf->text(), QString("abc\rdefgh"));
+    host.key(KeyCode::UP);
+    QCOMPARE(tf->caretIndex(), 3); // the first line is shorter: its end
+    host.key(KeyCode::LEFT);
+    host.key(KeyCode::DOWN, {true});
+    QCOMPARE(tf->selectionBeginIndex(), 2);
+    QVERIFY(tf->selectionEndIndex() >= 5);
+    host.key(KeyCode::UP); // from the first line: to the start
+    host.key(KeyCode::UP);
+    QCOMPARE(tf->caretIndex(), 0);
 }
 
 void TestTextField::inputRulesFilterTyping() {
