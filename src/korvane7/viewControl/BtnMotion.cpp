@@ -92,10 +92,12 @@ void BtnMotion::dropPressedListeners() {
 }
 
 void BtnMotion::removeBtn() {
+    // The press listener may be the last hold on this motion: keep it alive to the end of the call.
+    const auto self = sharedAs<BtnMotion>();
     stopStepping();
     dropPressedListeners();
     if (const auto button = m_btn.lock(); button && m_pressId != 0)
-        button->removeEventListener(m_pressId); // may release the last hold on this motion
+        button->removeEventListener(m_pressId);
     m_pressId = 0;
     isEndMotion = false;
     m_btn.reset();

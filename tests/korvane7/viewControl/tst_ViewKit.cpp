@@ -174,6 +174,23 @@ private Q_SLOTS:
         never.removeBtns();
     }
 
+    void motionHeldOnlyByItsButtonCanBeRemoved() {
+        rt::HeadlessStage host;
+        auto button = box(0, 0);
+        host.addChild(button);
+        BtnMotion* motion = nullptr;
+        {
+            auto made = BtnMotion::make();
+            made->addBtn(button);
+            motion = made.get(); // from here on the button's press listener alone holds it
+        }
+        motion->removeBtn(); // lets go of that listener without touching a freed motion
+        host.press({50, 50});
+        frames(2);
+        QCOMPARE(button->scaleX(), 1.0);
+        host.release({50, 50});
+    }
+
     void replacedBundleLeavesItsMotionsOnTheirButtons() {
         rt::HeadlessStage host;
         auto a = box(0, 0);
