@@ -80,12 +80,16 @@ private Q_SLOTS:
         run.imagePages.insert("12_C", rt::HttpResponse::reply(404, "Not Found"));
         run.imagePages.insert("12_A", rt::HttpResponse::reply(200, "<html>not a picture</html>"));
         run.transport->failNext(3, QStringLiteral("//Upload/Emblem/12_B.png"));
+        // An item whose category would lead out of the storage folder has no files here at all.
+        run.serve({itemRow("1", "10", "1"), itemRow("1", "11", "1", {{"IsAdmin", "Y"}}), itemRow("2", "12", "1"),
+                   itemRow("2", "13", "1", {{"Img3", ""}}), itemRow("../..", "evil", "1")});
         run.send(ShopCMD::INIT_ITEM);
         run.runSync();
 
         QCOMPARE(run.notes->count(ZelCMD::INTRO_OK), 1);
         QCOMPARE(run.notes->count(BaseView::REMOVE_LOADING), 1);
-        QCOMPARE(run.notes->progress.size(), 8);
+        QCOMPARE(run.notes->progress.size(), 11);
+        QVERIFY(run.fetched.filter("evil").isEmpty());
         for (const char* missing : {"2/12_back.png", "2/tb_12.png", "2/12.png"})
             QVERIFY2(!QFile::exists(run.storage.file(QString::fromLatin1(missing))), missing);
         for (const char* present : {"1/tb_11.png", "1/11.png", "2/tb_13.png", "2/13.png"})
