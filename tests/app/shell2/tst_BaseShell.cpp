@@ -15,6 +15,7 @@
 #include "app/view/BaseMediator.h"
 #include "app/view/common/CommonBackGround.h"
 #include "app/view/common/CommonLoading.h"
+#include "app/view/common/IoErrorPanel.h"
 #include "app/view/common/CommonPopup.h"
 #include "app/view/common/LeftMenu.h"
 #include "app/view/common/ProgressBar.h"
@@ -466,6 +467,27 @@ private Q_SLOTS:
         send(BaseView::SHOW_MEM_INFO, QString("42"));
         m_clock->clock().advance(10);
         QVERIFY(rec.log().isEmpty());
+    }
+
+    // Bodies of another type than the shell expects change nothing and break nothing.
+    void oddBodiesAndTheErrorPanel() {
+        Base& base = *m_mediator->base();
+        send(BaseView::ADD_SECTION, QString("not a view"));
+        QCOMPARE(base.sectionPanel()->numChildren(), 0);
+        send(BaseView::CHANGE_BG, BaseView::BG_REVIEW);
+        send(BaseView::CHANGE_BG, QString("3"));
+        QCOMPARE(base.background()->currentFrame(), 1);
+        send(BaseView::POPUP_OPEN, QString("no request"));
+        QVERIFY(!base.popup());
+        send(BaseView::SET_CURRENT_PROGRESS, 0.5);
+        send(BaseView::MAKE_MSG_BOX); // no notes box is built by anyone yet
+
+        send(BaseView::IO_ERROR);
+        QVERIFY(m_mediator->ioErrPanel());
+        QCOMPARE(base.getChildAt(base.numChildren() - 1), std::static_pointer_cast<rt::DisplayObject>(m_mediator->ioErrPanel()));
+        send(BaseView::IO_ERROR_CLEAR);
+        QVERIFY(!m_mediator->ioErrPanel());
+        QCOMPARE(base.numChildren(), 6);
     }
 
     void leftMenuPlaceholderOnThePhone() {
