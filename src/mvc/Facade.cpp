@@ -5,9 +5,10 @@
 namespace mvc {
 
 namespace {
+// Never destroyed, like the clock: a view disposed by a static's destructor may still send.
 std::shared_ptr<Facade>& current() {
-    static std::shared_ptr<Facade> facade;
-    return facade;
+    static auto* facade = new std::shared_ptr<Facade>();
+    return *facade;
 }
 
 class PlainFacade final : public Facade {};

@@ -11,9 +11,11 @@
 namespace rt {
 
 namespace {
+// Never destroyed: objects that outlive main() (statics, late disposals) may still cancel their
+// timers on the way out, so the run's clock must stay reachable until the process ends.
 std::shared_ptr<Clock>& currentClock() {
-    static std::shared_ptr<Clock> clock;
-    return clock;
+    static auto* clock = new std::shared_ptr<Clock>();
+    return *clock;
 }
 } // namespace
 
