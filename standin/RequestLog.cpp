@@ -29,6 +29,14 @@ QString printable(QString text) {
     return text;
 }
 
+// A long text is cut, so that what a request holds cannot blow a line up.
+QString cut(const QString& text, qsizetype length) {
+    return text.size() > length ? text.left(length) + QStringLiteral("...") : text;
+}
+
+// The variables that one line shows; the rest are counted.
+constexpr qsizetype MAX_LOGGED_VARIABLES = 60;
+
 } // namespace
 
 bool RequestLog::isMasked(const QString& name) {
@@ -46,10 +54,12 @@ QString RequestLog::line(const ServiceRequest& request, const ServiceReply& repl
     std::sort(names.begin(), names.end());
     QStringList pairs;
     for (const QString& name : names) {
-        QString value = isMasked(name) ? QStringLiteral("******") : request.variables.value(name);
-        if (value.size() > 80)
-            value = value.left(80) + QStringLiteral("...");
-        pairs << printable(name) + QLatin1Char('=') + printable(value);
+        if (pairs.size() == MAX_LOGGED_VARIABLES) {
+            pairs << QStringLiteral("(%1 more)").arg(names.size() - MAX_LOGGED_VARIABLES);
+            break;
+        }
+        const QString value = isMasked(name) ? QStringLiteral("******") : cut(request.variables.value(name), 80);
+        pairs << printable(cut(name, 40)) + QLatin1Char('=') + printable(value);
     }
     // Joined, not formatted: a "%1" in a value must stay what it is.
     return printable(request.method.left(16)) + QLatin1Char(' ') + printable(request.path.left(200)) + QLatin1Char(' ') +

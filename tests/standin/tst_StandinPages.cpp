@@ -576,6 +576,17 @@ void TestStandinPages::logMasksSecrets() {
     QVERIFY(!f.log.at(0).contains(QLatin1Char('\n')) && !f.log.at(0).contains(QLatin1Char('\r')));
     QVERIFY(f.log.at(0).contains(QStringLiteral("Memo=%1 %2\\x0d\\x0ax")));
     QVERIFY(f.log.at(0).endsWith(QStringLiteral("-> 404")));
+
+    // Nor can a flood of variables or a huge name make it a long one.
+    Vars flood;
+    for (int i = 0; i < 5000; ++i) flood.insert(QStringLiteral("v%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("x"));
+    flood.insert(QString(100000, QLatin1Char('n')), QStringLiteral("y"));
+    f.log.clear();
+    f.raw(QStringLiteral("/Api/CommonCode.aspx"), flood, QStringLiteral("POST"));
+    QCOMPARE(f.log.size(), 1);
+    QVERIFY2(f.log.at(0).size() < 2000, qPrintable(QString::number(f.log.at(0).size())));
+    QVERIFY(f.log.at(0).contains(QStringLiteral("v0000=x&")));
+    QVERIFY(f.log.at(0).contains(QStringLiteral("(4941 more) -> 200")));
 }
 
 QTEST_GUILESS_MAIN(TestStandinPages)
