@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 
 namespace standin {
@@ -125,8 +126,9 @@ QString appendLog(const QString& log, const QString& previousDeck, const Uploade
     entries << (wasNew ? (card.isCorrect ? QStringLiteral("know") : QStringLiteral("unknown"))
                        : (card.isCorrect ? QStringLiteral("t") : QStringLiteral("f")));
     entries << card.deck;
+    // Whole answers go (a result with its deck), so the log keeps its pairs after the first "N".
     while (entries.size() > MAX_LOG_ENTRIES)
-        entries.removeAt(1);
+        entries.remove(1, std::min<qsizetype>(2, entries.size() - 1));
     return entries.join(QLatin1Char('i')) + QLatin1Char('i');
 }
 

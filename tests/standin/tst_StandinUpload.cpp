@@ -113,6 +113,18 @@ void TestStandinUpload::waveUploadStoresDecksCountersAndLog() {
                                     .value(QStringLiteral("MemberLessonItem")).toArray();
     QCOMPARE(longTerm.size(), 1);
     QCOMPARE(longTerm.at(0).toObject().value(QStringLiteral("Eng")).toString(), QStringLiteral("mother"));
+
+    // A long log loses its oldest answers whole: after the first "N" a result, then its deck, in pairs.
+    for (int i = 0; i < 110; ++i) {
+        again.isCorrect = i % 2 ? QStringLiteral("1") : QStringLiteral("0");
+        QCOMPARE(send(f, upload({again})).value(QStringLiteral("RET_MSG")).toString(), QStringLiteral("1"));
+    }
+    const QString log = cardsOf(f, QStringLiteral("1001")).value(QStringLiteral("100101")).value(QStringLiteral("Log")).toString();
+    QVERIFY(log.startsWith(QStringLiteral("Ni")) && log.endsWith(QStringLiteral("iL1i")));
+    const QStringList entries = log.split(QLatin1Char('i'), Qt::SkipEmptyParts);
+    QVERIFY2(entries.size() <= 200 && entries.size() % 2 == 1, qPrintable(log));
+    for (qsizetype i = 1; i < entries.size(); i += 2)
+        QVERIFY2(entries.at(i) == QStringLiteral("t") || entries.at(i) == QStringLiteral("f"), qPrintable(log));
 }
 
 void TestStandinUpload::dayFiguresAndCorrectRate() {
