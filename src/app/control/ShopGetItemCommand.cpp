@@ -92,16 +92,16 @@ void ShopGetItemCommand::writeTable(ShopProxy& shop, DBProxy& db) {
 
 void ShopGetItemCommand::startDownloadRun(const std::shared_ptr<ShopProxy>& shop) {
     const auto self = sharedAs<ShopGetItemCommand>();
+    const auto clock = rt::Clock::sharedInstance();
     m_shop = shop;
-    m_clock = rt::Clock::sharedInstance();
+    m_clock = clock;
     sendNotification(BaseView::MAKE_FILE_LOAD);
     totalLen = 3 * static_cast<int>(shop->getItemLen());
     cntDownPoint = 0;
     cntDownLoop = 1;
     // The timers keep the run (this command) alive until it completes and stops them.
-    rt::Clock& clock = *m_clock.lock();
-    ivPer = clock.setInterval(BOOST_MS, [self] { self->boost(); }, this);
-    ivLimitTime = clock.setTimeout(LIMIT_MS, [self] { self->stopProgress = true; }, this);
+    ivPer = clock->setInterval(BOOST_MS, [self] { self->boost(); }, this);
+    ivLimitTime = clock->setTimeout(LIMIT_MS, [self] { self->stopProgress = true; }, this);
     itemList = shop->itemList();
     nextStep();
 }

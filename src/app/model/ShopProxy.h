@@ -6,10 +6,6 @@
 #include <QList>
 #include <QString>
 
-namespace korvane7 {
-class JsonReader;
-}
-
 namespace zel {
 
 // The shop's item catalogue for the whole run. A sync (driven by ShopGetItemCommand) rebuilds it
@@ -40,8 +36,6 @@ public:
 
     // Asks the service for its catalogue; the merged reply ends in ShopCMD::FIN_SERVER_ITEM.
     void getServerItem();
-    // Merges a catalogue reply into the catalogue (public so the merge can be tested on its own).
-    void mergeServerItems(const korvane7::JsonReader& reply);
     // Owned items take name, slot, files, price, paths and sex from the catalogue; owned items the
     // catalogue lacks join it.
     void update_ItemListInfo();
@@ -59,6 +53,7 @@ public:
     bool endTableWrites();
 
 private:
+    void mergeServerItems(const korvane7::JsonReader& reply);
     void mergeItemRows(const korvane7::JsonReader& rows, QList<ShopItemPtr>& newRows);
     qsizetype findFromEnd(const QString& cateIdx, const QString& idx) const;
     bool endPartOfSync();
