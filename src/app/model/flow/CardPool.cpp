@@ -11,8 +11,29 @@
 namespace zel {
 
 namespace {
+
 constexpr CardPool::Index NO_ENTRY = 0xFFFFFFFFu;
+// Sorts (key, position) pairs by key, ties by position, with a radix sort on 16-bit digits; a
+// digit that all keys share is skipped (times of a few days differ in their low digits only).
+void sortKeys(std::vector<std::pair<quint64, CardPool::Index>>& keys) {
+    std::vector<std::pair<quint64, CardPool::Index>> buffer(keys.size());
+    std::vector<size_t> count(1 << 16);
+    for (int shift = 0; shift < 64; shift += 16) {
+        std::fill(count.begin(), count.end(), 0);
+        for (const auto& k : keys) ++count[(k.first >> shift) & 0xFFFF];
+        if (count[(keys.front().first >> shift) & 0xFFFF] == keys.size()) continue;
+        size_t sum = 0;
+        for (size_t& c : count) {
+            const size_t n = c;
+            c = sum;
+            sum += n;
+        }
+        for (const auto& k : keys) buffer[count[(k.first >> shift) & 0xFFFF]++] = k;
+        keys.swap(buffer);
+    }
 }
+
+} // namespace
 
 int CardPool::homeIndex(const QString& code) {
     // Decided on the letters rather than by comparing with every code: this runs once per card.
@@ -23,6 +44,16 @@ int CardPool::homeIndex(const QString& code) {
     if (kind == u'D' && digit >= u'1' && digit <= u'8') return digit - u'0';
     if (kind == u'L' && digit >= u'0' && digit <= u'3') return 9 + (digit - u'0');
     return 0;
+}
+
+void CardPool::prefetchCard(const WordCardData* card) {
+#if defined(__GNUC__)
+    if (!card) return;
+    const char* p = reinterpret_cast<const char*>(card);
+    for (size_t offset = 0; offset < sizeof(WordCardData); offset += 64) __builtin_prefetch(p + offset);
+#else
+    (void)card;
+#endif
 }
 
 std::array<WordCardList*, CardPool::DECK_COUNT> CardPool::homeDecks() {
@@ -60,6 +91,9 @@ void CardPool::open(const std::vector<int>& decks) {
     m_entries.clear();
     m_pooled.fill(false);
     const auto lists = homeDecks();
+    qsizetype total = 0;
+    for (int d : decks) total += lists[static_cast<size_t>(d)]->size();
+    m_entries.reserve(static_cast<size_t>(total) + 64);
     for (int d : decks) {
         m_pooled[static_cast<size_t>(d)] = true;
         WordCardList taken = std::move(*lists[static_cast<size_t>(d)]);
@@ -67,10 +101,12 @@ void CardPool::open(const std::vector<int>& decks) {
         auto& order = m_decks[static_cast<size_t>(d)];
         order.clear();
         order.reserve(static_cast<size_t>(taken.size()));
-        for (WordCardPtr& card : taken) {
-            if (!card) continue; // filing drops holes
+        for (qsizetype k = 0; k < taken.size(); ++k) {
+            if (k + static_cast<qsizetype>(PREFETCH_AHEAD) < taken.size())
+                prefetchCard(taken[k + static_cast<qsizetype>(PREFETCH_AHEAD)].get());
+            if (!taken[k]) continue; // filing drops holes
             order.push_back(static_cast<Index>(m_entries.size()));
-            m_entries.push_back(makeEntry(std::move(card)));
+            m_entries.push_back(makeEntry(std::move(taken[k])));
         }
     }
     // One ordering of every pooled card by time (ties in pool order); later sorts of any subset
@@ -78,7 +114,7 @@ void CardPool::open(const std::vector<int>& decks) {
     std::vector<std::pair<quint64, Index>> keys;
     keys.reserve(m_entries.size());
     for (Index i = 0; i < m_entries.size(); ++i) keys.emplace_back(m_entries[i].key, i);
-    std::sort(keys.begin(), keys.end());
+    if (!keys.empty()) sortKeys(keys);
     for (quint32 r = 0; r < keys.size(); ++r) m_entries[keys[r].second].rank = r;
     m_ranked = static_cast<quint32>(keys.size());
     m_byRank.assign(m_ranked, NO_ENTRY);

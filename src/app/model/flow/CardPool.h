@@ -41,6 +41,10 @@ public:
     static std::array<WordCardList*, DECK_COUNT> homeDecks();
     // The ordering key of a last study time (missing or not-a-number first).
     static quint64 timeKey(const WordCardPtr& card);
+    // Asks for a card's memory ahead of its use: cards lie scattered, and asking for several at
+    // once hides most of the wait.
+    static void prefetchCard(const WordCardData* card);
+    static constexpr size_t PREFETCH_AHEAD = 8;
 
     CardPool() = default;
     CardPool(const CardPool&) = delete;

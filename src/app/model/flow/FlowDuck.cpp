@@ -46,6 +46,8 @@ void sortByDifficulty(WordCardList& deck) {
     keys.reserve(static_cast<size_t>(deck.size()));
     bool sorted = true;
     for (qsizetype i = 0; i < deck.size(); ++i) {
+        if (i + static_cast<qsizetype>(CardPool::PREFETCH_AHEAD) < deck.size())
+            CardPool::prefetchCard(deck.at(i + static_cast<qsizetype>(CardPool::PREFETCH_AHEAD)).get());
         keys.emplace_back(deck.at(i) ? difficultyOf(deck.at(i)->difficulty) : 0, i);
         if (i > 0 && keys[static_cast<size_t>(i)].first < keys[static_cast<size_t>(i - 1)].first) sorted = false;
     }
@@ -244,6 +246,7 @@ void FlowDuck::collrectStudyCards() {
     NowHold hold(*this);
     m_candidates.clear();
     collectProcess.clear();
+    m_newSortedSize = -1;
     m_pool.open(SHORT_TERM_DECKS);
     if (ZelCtrl::gi().isLastWord) {
         collectProcess.push_back([this] { takeAllShortTerm(); });
@@ -284,6 +287,7 @@ void FlowDuck::takeLatestFirst(std::vector<Index> working, const QString& why, W
     m_pool.sortByTime(working);
     std::vector<bool> taken(working.size(), false);
     for (size_t k = working.size(); k-- > 0;) {
+        if (k >= CardPool::PREFETCH_AHEAD) CardPool::prefetchCard(m_pool.card(working[k - CardPool::PREFETCH_AHEAD]).get());
         CardPool::Entry& e = m_pool.at(working[k]);
         if (wanted(e)) {
             taken[k] = true;
@@ -335,11 +339,11 @@ void FlowDuck::takeDue() {
 void FlowDuck::takeNewCards() {
     static const QString why = QStringLiteral("new");
     WordCardList& deckN = *ZelCtrl::gi().deckN;
-    sortByDifficulty(deckN);
+    sortNewCards();
     const qsizetype takes = std::min<qsizetype>(deckN.size(), NEW_CARD_TAKES_MAX);
     for (qsizetype k = 0; k < takes; ++k) {
         if (static_cast<qsizetype>(m_candidates.size()) >= collectMax) break;
-        WordCardPtr card = deckN.takeFirst();
+        WordCardPtr card = takeFirstNewCard();
         if (!card) continue; // a hole in the deck is dropped, as filing drops it
         take(m_pool.add(std::move(card)), why);
     }
@@ -404,8 +408,8 @@ void FlowDuck::boardWave() {
         }
         for (int j = 0; j < BOARDED_NEW_CARDS; ++j) {
             if (pinnedCount >= collectMax || deckN.isEmpty()) break;
-            sortByDifficulty(deckN);
-            WordCardPtr card = deckN.takeFirst();
+            sortNewCards();
+            WordCardPtr card = takeFirstNewCard();
             if (card) card->debug = QStringLiteral("new, boarded at once");
             wave.append(card);
         }
@@ -420,6 +424,29 @@ void FlowDuck::boardWave() {
     cand.clear();
     m_pool.close();
     finishCollect();
+}
+
+void FlowDuck::sortNewCards() {
+    const WordCardList& deckN = *ZelCtrl::gi().deckN;
+    const WordCardData* first = deckN.isEmpty() ? nullptr : deckN.first().get();
+    if (deckN.size() == m_newSortedSize && first == m_newSortedFirst) return;
+    sortByDifficulty(*ZelCtrl::gi().deckN);
+    m_newSortedSize = deckN.size();
+    m_newSortedFirst = deckN.isEmpty() ? nullptr : deckN.first().get();
+}
+
+WordCardPtr FlowDuck::takeFirstNewCard() {
+    WordCardList& deckN = *ZelCtrl::gi().deckN;
+    const bool known = deckN.size() == m_newSortedSize && !deckN.isEmpty() && deckN.first().get() == m_newSortedFirst;
+    WordCardPtr card = deckN.takeFirst();
+    if (known) {
+        // Taking the first card of a sorted deck leaves it sorted.
+        m_newSortedSize = deckN.size();
+        m_newSortedFirst = deckN.isEmpty() ? nullptr : deckN.first().get();
+    } else {
+        m_newSortedSize = -1;
+    }
+    return card;
 }
 
 void FlowDuck::stopCollect() {

@@ -61,11 +61,17 @@ private:
     // the rest back in ascending order of last study time.
     template <class Wanted>
     void takeLatestFirst(std::vector<Index> working, const QString& why, Wanted wanted);
+    // Sorts deckN by difficulty unless this collection left it sorted and untouched since; takes
+    // its first card keeping that knowledge.
+    void sortNewCards();
+    WordCardPtr takeFirstNewCard();
     void stopCollect();
     void fileClonesOfWave();
 
     QStringList m_randomList;
     bool m_isLastMode = false;
+    qsizetype m_newSortedSize = -1;
+    const WordCardData* m_newSortedFirst = nullptr;
 };
 
 } // namespace zel
