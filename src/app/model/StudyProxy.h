@@ -1,0 +1,90 @@
+#pragma once
+
+#include "app/model/NextStep.h"
+#include "app/model/module/SaveCardData.h"
+#include "app/model/vo/WordCardData.h"
+#include "mvc/Proxy.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace korvane7 {
+class Variable;
+}
+
+namespace zel {
+
+// The study screen's proxy: it fills the decks of ZelCtrl from the service at the start of a
+// study (one lesson with its progress, or every long-term card), reads the daily aim, buffers the
+// answered cards and uploads them, saves the wave's points and shows the coins they earn.
+//
+// Uploads: one at a time. A reply removes only the entries its request carried; a refused upload
+// keeps them for the next one. A request keeps the proxy alive, so a reply that comes after the
+// study screen is gone is still handled.
+class StudyProxy : public mvc::Proxy {
+public:
+    static inline const QString NAME = QStringLiteral("StudyProxy");
+    // Shown when a load or an upload cannot go on (the service gives no text for these).
+    static inline const QString LOAD_FAILED = QStringLiteral("학습 정보를 불러오지 못했습니다.^메인 화면으로 돌아갑니다.");
+    static inline const QString SAVE_FAILED = QStringLiteral("학습 결과를 저장하지 못했습니다.^잠시 후 다시 저장합니다.");
+    // More buffered long-term answers than this start an upload.
+    static constexpr int LONG_STUDY_BUNDLE = 4;
+
+    StudyProxy();
+
+    QList<uint> wordIdxGrp;
+    WordCardList deckGrp;
+    QStringList pointGrp;
+    SaveCardData saveData;
+    QString lastRequestLessonCode;
+    QString nextStep;
+    // Set when a default wave ended with nothing to save; the next collection that boards no card
+    // ends the study instead of dealing another empty wave.
+    bool isAfterEmptyWave = false;
+
+    // Loading.
+    void requestDefaultStudy(const QString& lessonIdx);
+    void requestLongStudy();
+    void reset();
+
+    // Answers and upload.
+    void save(WordCardData& card, bool isLstudy = false);
+    void sendUp(const QString& step);
+    void keepPoint(const QString& code) { pointGrp.append(code); }
+    int saveLength() const { return saveData.length(); }
+    bool isUploading() const { return m_uploading; }
+    void dispose();
+
+private:
+    using ReplyHandler = std::function<void(StudyProxy& self, const QString& reply)>;
+    void send(const QString& url, const korvane7::Variable& variables, ReplyHandler handler, bool post = false);
+
+    void requestDeckList(const QString& lessonIdx);
+    void responseDeckList(const QString& reply);
+    void requestLessonList(const QString& lessonIdx);
+    void responseLessonList(const QString& reply);
+    void requestLongDeckList();
+    void responseLongDeckList(const QString& reply);
+    void requestAim();
+    void responseAim(const QString& reply);
+    // The chain cannot go on: the start's overlay goes and the member returns to the main menu.
+    void loadFailed(const QString& why);
+
+    void upload(const QString& step);
+    void responseUpload(const QString& reply, const SaveCardData::Entries& sent, const QString& step);
+    void uploadRefused(const SaveCardData::Entries& sent, const QString& step);
+    void requestSavePoint(const QString& step);
+    void responseSavePoint(const QString& reply, const QString& step);
+    void uploadWaiting();
+
+    QHash<uint, qsizetype> m_progressAt; // word index -> position in deckGrp
+    bool m_uploading = false;
+    bool m_keptAfterRefusal = false; // answers of a finished wave that the service refused
+    std::optional<QString> m_waitingStep; // an upload asked for while one was in flight
+};
+
+} // namespace zel
