@@ -11,6 +11,7 @@
 #include "app/consts/ZelCMD.h"
 #include "app/control/StageInputKeyControl.h"
 #include "app/model/DBProxy.h"
+#include "app/model/ShopProxy.h"
 #include "app/model/SystemProxy.h"
 #include "app/model/vo/CommonRequestData.h"
 #include "app/shell1/NoteRecorder.h"
@@ -21,6 +22,8 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/display/Stage.h"
+#include "runtime/services/HttpClientFileDownloader.h"
+#include "runtime/services/QtSqlDatabase.h"
 #include "runtime/services/StorageFolder.h"
 #include "standin/StandinService.h"
 #include "support/ManualClockScope.h"
@@ -105,6 +108,8 @@ private Q_SLOTS:
         QVERIFY(m_service->open(options));
         m_transport = std::make_unique<zeltest::StandinTransport>(*m_service);
         m_transport->install();
+        // Item images come through the same in-process transport.
+        rt::FileDownloader::setInstance(std::make_shared<rt::HttpClientFileDownloader>());
         mvc::Facade::reset();
         ZelCtrl::resetForTests();
         ZelConst::resetForTests();
@@ -117,6 +122,7 @@ private Q_SLOTS:
         StageInputKeyControl::resetInstance();
         m_document.reset();
         m_stage.reset();
+        rt::FileDownloader::setInstance({});
         rt::HttpClient::setInstance({});
         m_transport.reset();
         m_service.reset();
@@ -126,7 +132,7 @@ private Q_SLOTS:
         m_clock.reset();
     }
 
-    void theStartUpRunsToTheItemSync() {
+    void theStartUpRunsThroughTheItemSyncToTheLogin() {
         korvane7::LogCapture log;
         startApp();
         QCOMPARE(ZelCtrl::gi().appWid, 750.0);
@@ -134,28 +140,31 @@ private Q_SLOTS:
         QVERIFY(ZelCtrl::gi().isMobile);
         // INIT registered the run's parts and sent exactly one request, the popup texts.
         mvc::Facade& facade = ZelFacade::gi();
-        QCOMPARE(facade.proxyNames().mid(0, 2), (QStringList{SystemProxy::NAME, DBProxy::NAME}));
-        QCOMPARE(facade.commandNames().mid(0, 6), (QStringList{ZelCMD::INIT, ZelCMD::INTRO, ZelCMD::INTRO_SHOP,
-                                                               ZelCMD::INTRO_OK, ZelCMD::COMMON_REQUEST, ZelCMD::REMOVE_MVC}));
+        QCOMPARE(facade.proxyNames().mid(0, 3), (QStringList{SystemProxy::NAME, DBProxy::NAME, ShopProxy::NAME}));
+        QCOMPARE(facade.commandNames().mid(0, 7), (QStringList{ZelCMD::INIT, ZelCMD::INTRO, ZelCMD::INTRO_SHOP,
+                                                               ZelCMD::INTRO_OK, ZelCMD::COMMON_REQUEST, ZelCMD::REMOVE_MVC,
+                                                               ShopCMD::INIT_ITEM}));
         QVERIFY(facade.hasMediator(QStringLiteral("BaseMediator")));
         QCOMPARE(m_transport->transport()->sent().size(), 1);
 
-        run();
-        QCOMPARE(pagesAsked(), (QStringList{"CommonCode.aspx:C23", "CommonCode.aspx:C25", "CommonCode.aspx:C30",
-                                            "CommonCode.aspx:C24", "AppVersionCheck.aspx"}));
-        QCOMPARE(sentNotes(log), (QStringList{ZelCMD::INTRO, ZelCMD::INTRO_SHOP, ShopCMD::INIT_ITEM}));
+        run(20000);
+        QCOMPARE(pagesAsked().mid(0, 6), (QStringList{"CommonCode.aspx:C23", "CommonCode.aspx:C25", "CommonCode.aspx:C30",
+                                                      "CommonCode.aspx:C24", "AppVersionCheck.aspx", "EmblemInfo.aspx"}));
+        QStringList order = sentNotes(log);
+        order.removeAll(BaseView::POPUP_OPEN);
+        QCOMPARE(order, (QStringList{ZelCMD::INTRO, ZelCMD::INTRO_SHOP, ShopCMD::INIT_ITEM, ZelCMD::INTRO_OK,
+                                     BaseView::INTRO_OFF, ZelCMD::START_USER}));
+        QCOMPARE(m_notes->count(BaseView::POPUP_OPEN), 0);
         QVERIFY(!m_notes->last(ShopCMD::INIT_ITEM).hasBody());
         QVERIFY(!PopupMsg::gi().getMsg(PopupMsg::PLZ_UPDATE).isEmpty());
-        QVERIFY(QFile::exists(m_storage->file(QStringLiteral("DB/Zelvarin.db"))));
         QCOMPARE(ZelCtrl::gi().lastLoginId, QString());
         // Every notification is logged once, before delivery.
         QCOMPARE(log.linesWith(ZelCMD::INTRO_SHOP).size(), 1);
-
-        // The item sync's end hides the intro, then opens the login screen.
-        QVERIFY(m_document->logoMc->parent());
-        ZelFacade::gi().sendNotification(ZelCMD::INTRO_OK);
-        QCOMPARE(sentNotes(log).mid(3), (QStringList{ZelCMD::INTRO_OK, BaseView::INTRO_OFF, ZelCMD::START_USER}));
+        // The intro is gone; the local database holds the service's item list.
         QVERIFY(!m_document->logoMc->parent());
+        rt::QtSqlDatabase db;
+        QVERIFY(db.open(QStringLiteral("DB/Zelvarin.db")).ok);
+        QVERIFY(!db.exec(QStringLiteral("SELECT * FROM ZelShopItemV815")).rows.isEmpty());
     }
 
     void theIntroLogoIsDrawnUntilTheIntroEnds() {
@@ -163,11 +172,10 @@ private Q_SLOTS:
         rt::HeadlessStage host;
         m_stage = host.stagePtr();
         startApp();
-        run();
         const QImage intro = host.render();
         QCOMPARE(intro.pixelColor(20, 20), QColor(QStringLiteral("#4A7BF7")));
         QCOMPARE(intro.pixelColor(375, 640), QColor(Qt::white));
-        ZelFacade::gi().sendNotification(ZelCMD::INTRO_OK);
+        run(20000);
         QVERIFY(host.render().pixelColor(20, 20) != QColor(QStringLiteral("#4A7BF7")));
     }
 
@@ -203,7 +211,7 @@ private Q_SLOTS:
         run(10);
         QCOMPARE(sentNotes(log), QStringList{});
         run(7000);
-        QCOMPARE(sentNotes(log), (QStringList{ZelCMD::INTRO, ZelCMD::INTRO_SHOP, ShopCMD::INIT_ITEM}));
+        QCOMPARE(sentNotes(log).mid(0, 3), (QStringList{ZelCMD::INTRO, ZelCMD::INTRO_SHOP, ShopCMD::INIT_ITEM}));
         QCOMPARE(pagesAsked().count(QStringLiteral("CommonCode.aspx:C23")), 3);
     }
 
@@ -221,7 +229,7 @@ private Q_SLOTS:
 
     void thePostLoginChainFillsTheSessionFromAMember() {
         startApp();
-        run();
+        run(20000);
         // Log the demo member in through the service, as the login screen would.
         korvane7::Variable login;
         login.setValue(QStringLiteral("MemberId"), QStringLiteral("demo"));
@@ -238,9 +246,10 @@ private Q_SLOTS:
         ZelCtrl& ctrl = ZelCtrl::gi();
         ctrl.memIdx = memIdx.toLongLong();
         m_notes->clear();
+        const qsizetype asked = pagesAsked().size();
         ZelFacade::gi().retrieveProxyAs<SystemProxy>(SystemProxy::NAME)->requesPointTable();
         run();
-        QCOMPARE(pagesAsked().mid(6), (QStringList{"PointPolicy.aspx", "MemberSettingView.aspx", "MemberInfo.aspx",
+        QCOMPARE(pagesAsked().mid(asked), (QStringList{"PointPolicy.aspx", "MemberSettingView.aspx", "MemberInfo.aspx",
                                                    "MemberLessonItem.aspx"}));
         QCOMPARE(m_notes->names, (QStringList{ZelCMD::REFRESH_USER_INFO, ZelCMD::START_FRONT}));
         QCOMPARE(ctrl.memId, QStringLiteral("demo"));

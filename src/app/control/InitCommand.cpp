@@ -6,7 +6,9 @@
 #include "app/control/CommonRequestCommand.h"
 #include "app/control/IntroCommand.h"
 #include "app/control/RemoveMvcCommand.h"
+#include "app/control/ShopGetItemCommand.h"
 #include "app/model/DBProxy.h"
+#include "app/model/ShopProxy.h"
 #include "app/model/SystemProxy.h"
 #include "app/view/BaseMediator.h"
 #include "korvane7/system/Log.h"
@@ -21,21 +23,25 @@ namespace {
 //   START_USER StartUserCommand, START_FRONT StartFrontCommand, START_LIBRARY StartLibraryCommand,
 //   START_STUDYINFO StartStudyInfoCommand, START_STUDY StartStudyCommand, START_COMMUNITY
 //   StartCommunityCommand, START_MYPAGE StartMyPageCommand, START_RANK StartRankCommand (after
-//   COMMON_REQUEST); the ShopCMD names INIT_ITEM ... FIN_SYNC_ITEM ShopGetItemCommand, BUY_ITEM,
-//   BUY_FAIL, BUY_OK ShopBuyItemCommand, EQUIP_ON, EQUIP_OFF ShopEquipItemCommand, GET_COIN_INFO
-//   ShopGetCoinInfoCommand (after REMOVE_MVC); MESSAGE_OPEN StartMessageCommand (last).
+//   COMMON_REQUEST); BUY_ITEM, BUY_FAIL, BUY_OK ShopBuyItemCommand, EQUIP_ON, EQUIP_OFF
+//   ShopEquipItemCommand, GET_COIN_INFO ShopGetCoinInfoCommand (after the item sync's names);
+//   MESSAGE_OPEN StartMessageCommand (last).
 void registerCommands(mvc::Facade& facade) {
     facade.registerCommand<IntroCommand>(ZelCMD::INTRO);
     facade.registerCommand<IntroCommand>(ZelCMD::INTRO_SHOP);
     facade.registerCommand<IntroCommand>(ZelCMD::INTRO_OK);
     facade.registerCommand<CommonRequestCommand>(ZelCMD::COMMON_REQUEST);
     facade.registerCommand<RemoveMvcCommand>(ZelCMD::REMOVE_MVC);
+    for (const QString& name : {ShopCMD::INIT_ITEM, ShopCMD::GET_ITEM, ShopCMD::FIN_CHECK_TABLE, ShopCMD::FIN_SELECT_ITEM,
+                                ShopCMD::BIN_SELECT_ITEM, ShopCMD::FIN_SERVER_ITEM, ShopCMD::FIN_SYNC_ITEM})
+        facade.registerCommand<ShopGetItemCommand>(name);
 }
 
-// The proxies, in their order. ShopProxy follows DBProxy once the shop is built.
+// The proxies, in their order.
 void registerProxies(mvc::Facade& facade) {
     facade.registerProxy(std::make_shared<SystemProxy>());
     facade.registerProxy(std::make_shared<DBProxy>());
+    facade.registerProxy(std::make_shared<ShopProxy>());
 }
 
 // The root shell puts its view on the document.

@@ -12,6 +12,7 @@
 #include "app/consts/UrlList.h"
 #include "app/consts/ZelCMD.h"
 #include "app/model/SettingState.h"
+#include "app/model/ShopProxy.h"
 #include "app/model/module/OverTimeChecker.h"
 #include "app/model/vo/CommonRequestData.h"
 #include "app/model/vo/LessonData.h"
@@ -30,9 +31,6 @@
 #include "mvc/Facade.h"
 #include "runtime/core/Clock.h"
 
-#if __has_include("app/model/ShopProxy.h")
-#include "app/model/ShopProxy.h"
-#endif
 
 #include <memory>
 #include <optional>
@@ -287,9 +285,7 @@ namespace {
 
 // The owned items take their names, prices and images from the shop's item list.
 void completeOwnedItems() {
-#if __has_include("app/model/ShopProxy.h")
     if (auto shop = mvc::Facade::instance().retrieveProxyAs<ShopProxy>(ShopProxy::NAME)) shop->update_ItemListInfo();
-#endif
 }
 
 void readMemberBasic(const JsonReader& row) {

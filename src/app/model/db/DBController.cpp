@@ -4,6 +4,7 @@
 #include "app/consts/DBCons.h"
 #include "app/consts/ShopCMD.h"
 #include "app/consts/ZelCMD.h"
+#include "app/model/ShopProxy.h"
 #include "app/model/module/AppLogSender.h"
 #include "app/model/vo/ShopItemData.h"
 #include "korvane7/system/Log.h"
@@ -11,10 +12,6 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-
-#if __has_include("app/model/ShopProxy.h")
-#include "app/model/ShopProxy.h"
-#endif
 
 namespace zel {
 
@@ -40,12 +37,8 @@ QJsonArray rowsAsText(const QList<QVariantMap>& rows) {
 
 // True while the current item sync started from an empty local table.
 bool isLocalBin() {
-#if __has_include("app/model/ShopProxy.h")
     auto shop = mvc::Facade::instance().retrieveProxyAs<ShopProxy>(ShopProxy::NAME);
     return shop && shop->isLocalBin;
-#else
-    return false;
-#endif
 }
 } // namespace
 
