@@ -27,11 +27,12 @@ QString AppLogSender::content(const QString& first, const QString& second, const
 
 void AppLogSender::sendError(const QString& first, const QString& second, const QString& third) {
     const QString text = content(first, second, third);
-    const bool quotesSessionCodes = first == SESSION_CODE_REPORT;
+    // Also when a caller writes the server's code straight after the mark.
+    const bool quotesSessionCodes = first.startsWith(SESSION_CODE_REPORT);
     const QString stars = QStringLiteral("* ").repeated(12);
     korvane7::Log::send(stars);
     korvane7::Log::send(QString());
-    korvane7::Log::send(quotesSessionCodes ? content(first, QStringLiteral("****"), QString()) : text);
+    korvane7::Log::send(quotesSessionCodes ? content(SESSION_CODE_REPORT, QStringLiteral("****"), QString()) : text);
     korvane7::Log::send(QString());
     korvane7::Log::send(stars);
 

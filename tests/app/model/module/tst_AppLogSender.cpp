@@ -55,6 +55,9 @@ private Q_SLOTS:
         // The session codes go to the service but never to the log.
         QTest::newRow("session") << QStringList{"APPCODEserver", "123456client654321", ""} << qint64(41)
                                  << "APPCODEserver__123456client654321" << "41" << "APPCODEserver__****";
+        QTest::newRow("session, code after the mark") << QStringList{"APPCODEserver123456", "client654321", ""}
+                                                      << qint64(41) << "APPCODEserver123456__client654321" << "41"
+                                                      << "APPCODEserver__****";
         QTest::newRow("after logout") << QStringList{"oopsDeckNull777M", "", ""} << qint64(0) << "oopsDeckNull777M"
                                       << "3196" << "oopsDeckNull777M";
     }
