@@ -74,9 +74,14 @@ void fillDecks(int n, bool longTerm, std::mt19937& rng) {
     }
 }
 
-double medianMs(std::vector<double> v) {
+struct Timing {
+    double median = 0;
+    double best = 0;
+};
+
+Timing summarize(std::vector<double> v) {
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return {v[v.size() / 2], v.front()};
 }
 
 QElapsedTimer& stepClock() {
@@ -84,7 +89,7 @@ QElapsedTimer& stepClock() {
     return clock;
 }
 
-double measure(int runs, const DeckSnapshot& snapshot, const std::function<void()>& collect) {
+Timing measure(int runs, const DeckSnapshot& snapshot, const std::function<void()>& collect) {
     std::vector<double> times;
     for (int r = 0; r < runs; ++r) {
         snapshot.restore();
@@ -94,7 +99,7 @@ double measure(int runs, const DeckSnapshot& snapshot, const std::function<void(
         collect();
         times.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
     }
-    return medianMs(times);
+    return summarize(times);
 }
 
 } // namespace
@@ -129,10 +134,10 @@ int main(int argc, char** argv) {
         {"short-term review wave", false, [] { zel::FlowDuck().collectReviewCards(); }},
         {"long-term wave", true, [] { zel::FlowMaster().collrectStudyCards(); }},
     };
-    std::printf("median of %d runs, milliseconds per collection\n", runs);
-    std::printf("%-24s %10s %10s %10s %8s %8s\n", "collection", "1,000", "10,000", "100,000", "x10", "x100");
+    std::printf("milliseconds per collection, median (best) of %d runs\n", runs);
+    std::printf("%-24s %16s %16s %16s %6s %6s\n", "collection", "1,000", "10,000", "100,000", "x10", "x100");
     for (const Case& c : cases) {
-        double ms[3] = {};
+        Timing ms[3];
         const int sizes[3] = {1000, 10000, 100000};
         for (int s = 0; s < 3; ++s) {
             std::mt19937 rng(static_cast<unsigned>(sizes[s]));
@@ -141,7 +146,9 @@ int main(int argc, char** argv) {
             const DeckSnapshot snapshot = DeckSnapshot::take();
             ms[s] = measure(runs, snapshot, c.collect);
         }
-        std::printf("%-24s %10.3f %10.3f %10.3f %8.1f %8.1f\n", c.name, ms[0], ms[1], ms[2], ms[1] / ms[0], ms[2] / ms[1]);
+        std::printf("%-24s %7.3f (%6.3f) %7.3f (%6.3f) %7.3f (%6.3f) %6.1f %6.1f\n", c.name, ms[0].median, ms[0].best,
+                    ms[1].median, ms[1].best, ms[2].median, ms[2].best, ms[1].median / ms[0].median,
+                    ms[2].median / ms[1].median);
     }
     std::printf("(n log n alone would give x%.1f from 1,000 to 10,000 and x%.1f from 10,000 to 100,000)\n",
                 10.0 * std::log(10000.0) / std::log(1000.0), 10.0 * std::log(100000.0) / std::log(10000.0));

@@ -49,8 +49,21 @@ int CardPool::homeIndex(const QString& code) {
 void CardPool::prefetchCard(const WordCardData* card) {
 #if defined(__GNUC__)
     if (!card) return;
-    const char* p = reinterpret_cast<const char*>(card);
-    for (size_t offset = 0; offset < sizeof(WordCardData); offset += 64) __builtin_prefetch(p + offset);
+    // The fields a collection reads: time, deck code, counters and reason, review mark, pin.
+    __builtin_prefetch(&card->lastTest);
+    __builtin_prefetch(&card->deck);
+    __builtin_prefetch(&card->cntWrong);
+    __builtin_prefetch(&card->debug);
+    __builtin_prefetch(&card->isReview);
+    __builtin_prefetch(reinterpret_cast<const char*>(card) + sizeof(WordCardData) - 1);
+#else
+    (void)card;
+#endif
+}
+
+void CardPool::prefetchTimeGap(WordCardData* card) {
+#if defined(__GNUC__)
+    if (card) __builtin_prefetch(&card->timeGap, 1);
 #else
     (void)card;
 #endif
@@ -152,30 +165,48 @@ std::vector<CardPool::Index> CardPool::merge(const std::vector<int>& decks) {
 }
 
 void CardPool::sortByTime(std::vector<Index>& list) {
-    // Ranked entries are placed by rank; the few added later are merged in by time, before
-    // ranked entries of the same time.
+    // Entries ranked when the pool opened are ordered by rank; the few added later (new cards)
+    // are merged in by time, before ranked entries of the same time, as they stood before them.
+    std::vector<Index> ranked;
     std::vector<Index> unranked;
+    ranked.reserve(list.size());
+    bool sorted = true;
     for (Index i : list) {
         const quint32 r = m_entries[i].rank;
-        if (r == UNRANKED)
+        if (r == UNRANKED) {
             unranked.push_back(i);
-        else
-            m_byRank[r] = i;
+            continue;
+        }
+        if (!ranked.empty() && m_entries[ranked.back()].rank > r) sorted = false;
+        ranked.push_back(i);
+    }
+    if (!sorted) {
+        if (ranked.size() * 16 < m_ranked) {
+            std::sort(ranked.begin(), ranked.end(), [this](Index a, Index b) { return m_entries[a].rank < m_entries[b].rank; });
+        } else {
+            for (Index i : ranked) m_byRank[m_entries[i].rank] = i;
+            size_t out = 0;
+            for (quint32 r = 0; r < m_ranked; ++r) {
+                const Index i = m_byRank[r];
+                if (i == NO_ENTRY) continue;
+                m_byRank[r] = NO_ENTRY;
+                ranked[out++] = i;
+            }
+        }
+    }
+    if (unranked.empty()) {
+        list = std::move(ranked);
+        return;
     }
     std::stable_sort(unranked.begin(), unranked.end(),
                      [this](Index a, Index b) { return m_entries[a].key < m_entries[b].key; });
-    std::vector<Index> sorted;
-    sorted.reserve(list.size());
+    list.clear();
     auto u = unranked.begin();
-    for (quint32 r = 0; r < m_ranked; ++r) {
-        const Index i = m_byRank[r];
-        if (i == NO_ENTRY) continue;
-        m_byRank[r] = NO_ENTRY;
-        while (u != unranked.end() && m_entries[*u].key <= m_entries[i].key) sorted.push_back(*u++);
-        sorted.push_back(i);
+    for (Index i : ranked) {
+        while (u != unranked.end() && m_entries[*u].key <= m_entries[i].key) list.push_back(*u++);
+        list.push_back(i);
     }
-    sorted.insert(sorted.end(), u, unranked.end());
-    list = std::move(sorted);
+    list.insert(list.end(), u, unranked.end());
 }
 
 void CardPool::fileBack(Index i) {

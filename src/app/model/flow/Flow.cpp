@@ -53,7 +53,10 @@ void Flow::goBackDeck(WordCardList& list, bool finish) {
     WordCardList filing = std::move(list);
     list.clear();
     const auto decks = CardPool::homeDecks();
-    for (WordCardPtr& card : filing) {
+    for (qsizetype k = 0; k < filing.size(); ++k) {
+        if (k + static_cast<qsizetype>(CardPool::PREFETCH_AHEAD) < filing.size())
+            CardPool::prefetchCard(filing[k + static_cast<qsizetype>(CardPool::PREFETCH_AHEAD)].get());
+        WordCardPtr& card = filing[k];
         if (!card) continue;
         if (!card->debug.isEmpty()) card->debug = QStringLiteral("");
         decks[static_cast<size_t>(CardPool::homeIndex(card->deck))]->append(std::move(card));

@@ -287,7 +287,7 @@ void FlowDuck::takeLatestFirst(std::vector<Index> working, const QString& why, W
     m_pool.sortByTime(working);
     std::vector<bool> taken(working.size(), false);
     for (size_t k = working.size(); k-- > 0;) {
-        if (k >= CardPool::PREFETCH_AHEAD) CardPool::prefetchCard(m_pool.card(working[k - CardPool::PREFETCH_AHEAD]).get());
+        if (k >= CardPool::PREFETCH_AHEAD) CardPool::prefetchTimeGap(m_pool.card(working[k - CardPool::PREFETCH_AHEAD]).get());
         CardPool::Entry& e = m_pool.at(working[k]);
         if (wanted(e)) {
             taken[k] = true;
@@ -464,7 +464,10 @@ void FlowDuck::collectReviewStep() {
     static const QString why = QStringLiteral("review");
     WordCardList working = takeShortTermDecks();
     WordCardList taken;
-    for (WordCardPtr& card : working) {
+    for (qsizetype k = 0; k < working.size(); ++k) {
+        if (k + static_cast<qsizetype>(CardPool::PREFETCH_AHEAD) < working.size())
+            CardPool::prefetchCard(working[k + static_cast<qsizetype>(CardPool::PREFETCH_AHEAD)].get());
+        WordCardPtr& card = working[k];
         if (card && (card->isReview || card->isPin())) {
             card->roopReview = 0;
             card->debug = why;
