@@ -5,7 +5,7 @@
 
 namespace korvane7 {
 
-BtnMotion::~BtnMotion() { stopStepping(); }
+BtnMotion::~BtnMotion() { removeBtn(); }
 
 void BtnMotion::addBtn(const std::shared_ptr<rt::DisplayObject>& button) {
     removeBtn();
@@ -17,10 +17,13 @@ void BtnMotion::listenForPress() {
     const auto button = m_btn.lock();
     if (!button || m_pressId != 0)
         return;
-    // The press listener holds the motion: it lasts as long as the button listens.
-    auto self = sharedAs<BtnMotion>();
-    m_pressId = button->addEventListener(
-        rt::MouseEvent::MOUSE_DOWN, [self](rt::Event&) { self->onPress(); }, nullptr);
+    // The press listener holds the motion: it lasts as long as the button listens. A motion owned
+    // in place (not through make) is not held: its listener ends with it.
+    if (auto self = sharedAs<BtnMotion>())
+        m_pressId = button->addEventListener(
+            rt::MouseEvent::MOUSE_DOWN, [self](rt::Event&) { self->onPress(); }, nullptr);
+    else
+        m_pressId = button->addEventListener(rt::MouseEvent::MOUSE_DOWN, [this](rt::Event&) { onPress(); }, this);
 }
 
 void BtnMotion::onPress() {
@@ -35,7 +38,11 @@ void BtnMotion::onPress() {
     // While it moves, the frame tick holds the motion too (its bundle may be replaced meanwhile).
     if (m_frame == 0) {
         m_frameClock = rt::Clock::sharedInstance();
-        m_frame = m_frameClock.lock()->addFrameCallback([self = sharedAs<BtnMotion>()] { self->step(); });
+        const auto clock = m_frameClock.lock();
+        if (auto self = sharedAs<BtnMotion>())
+            m_frame = clock->addFrameCallback([self] { self->step(); });
+        else
+            m_frame = clock->addFrameCallback([this] { step(); }, this);
     }
     m_overId = button->addEventListener(rt::MouseEvent::MOUSE_OVER, [this](rt::Event&) { onOver(); }, this);
     if (rt::Stage* stage = button->stage()) {

@@ -191,6 +191,31 @@ private Q_SLOTS:
         host.release({50, 50});
     }
 
+    void motionOwnedInPlace() {
+        rt::HeadlessStage host;
+        auto button = box(0, 0);
+        host.addChild(button);
+        {
+            BtnMotion motion; // not shared-owned
+            motion.addBtn(button);
+            host.press({50, 50});
+            frames(1);
+            QCOMPARE(button->scaleX(), 0.96);
+            host.release({50, 50});
+            frames(10);
+            QCOMPARE(button->scaleX(), 1.0);
+            host.press({50, 50});
+            frames(1);
+        }
+        // Gone mid-press: its listeners and frame callback went with it.
+        const double scale = button->scaleX();
+        frames(3);
+        host.release({50, 50});
+        host.press({50, 50});
+        frames(2);
+        QCOMPARE(button->scaleX(), scale);
+    }
+
     void replacedBundleLeavesItsMotionsOnTheirButtons() {
         rt::HeadlessStage host;
         auto a = box(0, 0);
