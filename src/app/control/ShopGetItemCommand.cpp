@@ -33,7 +33,8 @@ void ShopGetItemCommand::execute(const mvc::Notification& notification) {
             Log::send(QStringLiteral("item sync: one is running, ") + name + QStringLiteral(" waits for its end"));
             return;
         }
-        if (name == ShopCMD::GET_ITEM) shop->isStartSyncItem = false;
+        // Every sync starts one download run (start-up's INIT_ITEM comes once, before any other).
+        shop->isStartSyncItem = false;
         shop->beginSync(name == ShopCMD::INIT_ITEM ? ShopProxy::NEXT_INTRO_OK : ShopProxy::NEXT_SHOW_LIST);
         startSync(*shop, *db);
         return;
