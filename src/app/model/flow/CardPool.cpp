@@ -13,6 +13,7 @@ namespace zel {
 namespace {
 
 constexpr CardPool::Index NO_ENTRY = 0xFFFFFFFFu;
+constexpr size_t RADIX_MIN = 4096;
 // Sorts (key, position) pairs by key, ties by position, with a radix sort on 16-bit digits; a
 // digit that all keys share is skipped (times of a few days differ in their low digits only).
 void sortKeys(std::vector<std::pair<quint64, CardPool::Index>>& keys) {
@@ -127,7 +128,11 @@ void CardPool::open(const std::vector<int>& decks) {
     std::vector<std::pair<quint64, Index>> keys;
     keys.reserve(m_entries.size());
     for (Index i = 0; i < m_entries.size(); ++i) keys.emplace_back(m_entries[i].key, i);
-    if (!keys.empty()) sortKeys(keys);
+    // The radix passes pay for their tables only on large decks.
+    if (keys.size() >= RADIX_MIN)
+        sortKeys(keys);
+    else
+        std::sort(keys.begin(), keys.end());
     for (quint32 r = 0; r < keys.size(); ++r) m_entries[keys[r].second].rank = r;
     m_ranked = static_cast<quint32>(keys.size());
     m_byRank.assign(m_ranked, NO_ENTRY);

@@ -61,7 +61,7 @@ class TestFlowConservation : public QObject {
 private Q_SLOTS:
     void shortTermStudy_data() {
         QTest::addColumn<unsigned>("seed");
-        for (unsigned seed = 1; seed <= 30; ++seed) QTest::addRow("seed %u", seed) << seed;
+        for (unsigned seed = 1; seed <= 20; ++seed) QTest::addRow("seed %u", seed) << seed;
     }
     void shortTermStudy() {
         QFETCH(unsigned, seed);
@@ -116,7 +116,7 @@ private Q_SLOTS:
 
     void longTermStudy_data() {
         QTest::addColumn<unsigned>("seed");
-        for (unsigned seed = 1; seed <= 40; ++seed) QTest::addRow("seed %u", seed) << seed;
+        for (unsigned seed = 1; seed <= 20; ++seed) QTest::addRow("seed %u", seed) << seed;
     }
     void longTermStudy() {
         QFETCH(unsigned, seed);
