@@ -103,6 +103,13 @@ WordCardList Flow::takeShortTermDecks(int lastDeck) {
 }
 
 void Flow::startCollect() {}
+
+void Flow::runNextStep() {
+    if (collectProcess.empty()) return;
+    Step step = std::move(collectProcess.front());
+    collectProcess.pop_front();
+    step();
+}
 void Flow::checkCollectFunc() {}
 
 void Flow::finishCollect() {

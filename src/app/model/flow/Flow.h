@@ -73,6 +73,8 @@ protected:
     virtual void startCollect();
     virtual void checkCollectFunc();
     virtual void finishCollect();
+    // Takes the first step left off the list and runs it (it hands over to checkCollectFunc).
+    void runNextStep();
 
     // The ZelCtrl list that goBackDeck files a code into.
     static WordCardList& homeDeck(const QString& code);

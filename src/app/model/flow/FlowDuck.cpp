@@ -276,10 +276,7 @@ void FlowDuck::startCollect() { checkCollectFunc(); }
 
 void FlowDuck::checkCollectFunc() {
     logCandidates();
-    if (collectProcess.empty()) return;
-    Step step = std::move(collectProcess.front());
-    collectProcess.pop_front();
-    step();
+    runNextStep();
 }
 
 template <class Wanted>

@@ -104,10 +104,7 @@ void FlowMaster::startCollect() { checkCollectFunc(); }
 
 void FlowMaster::checkCollectFunc() {
     logCandidates();
-    if (collectProcess.empty()) return;
-    Step step = std::move(collectProcess.front());
-    collectProcess.pop_front();
-    step();
+    runNextStep();
 }
 
 void FlowMaster::finishCollect() { Flow::finishCollect(); }

@@ -52,6 +52,8 @@ public:
 class FlowFixture {
 public:
     static constexpr qint64 NOW = 20260105090000; // the clock's start below
+    static constexpr qint64 JUST_NOW = NOW;
+    static constexpr qint64 LONG_AGO = 20250101000000;
 
     explicit FlowFixture(unsigned seed = 7)
         : m_clock(QDateTime(QDate(2026, 1, 5), QTime(9, 0, 0))), m_random(seed) {
@@ -79,7 +81,7 @@ public:
     rt::ManualClock& clock() { return m_clock.clock(); }
 
     // A card of a deck, studied at `lastTest` (default: long ago, so due everywhere).
-    WordCardPtr card(uint wIdx, const QString& deck, qint64 lastTest = 20250101000000) {
+    WordCardPtr card(uint wIdx, const QString& deck, qint64 lastTest = LONG_AGO) {
         WordCardPtr c = WordCardData::create();
         c->wIdx = wIdx;
         c->eng = QStringLiteral("w%1").arg(wIdx);
@@ -88,7 +90,7 @@ public:
         return c;
     }
     // Adds a card to the deck list of its code (L0 to deckL0) and returns it.
-    WordCardPtr add(uint wIdx, const QString& deck, qint64 lastTest = 20250101000000) {
+    WordCardPtr add(uint wIdx, const QString& deck, qint64 lastTest = LONG_AGO) {
         WordCardPtr c = card(wIdx, deck, lastTest);
         deckOf(deck).append(c);
         return c;

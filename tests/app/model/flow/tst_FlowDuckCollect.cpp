@@ -12,9 +12,6 @@ using zel::ZelCtrl;
 
 namespace {
 
-constexpr qint64 LONG_AGO = 20250101000000;
-constexpr qint64 JUST_NOW = FlowFixture::NOW;
-
 // Exposes the end of a collection, to order a wave boarded by hand.
 struct OpenDuck : FlowDuck {
     using FlowDuck::finishCollect;
@@ -34,7 +31,7 @@ private Q_SLOTS:
     void newCardsBoardEasiestFirst() {
         FlowFixture f;
         f.ctrl().setCurrentAim(20);
-        for (uint i = 1; i <= 12; ++i) f.add(i, "N", JUST_NOW)->difficulty = QString::number(13 - i); // w12 easiest
+        for (uint i = 1; i <= 12; ++i) f.add(i, "N", FlowFixture::JUST_NOW)->difficulty = QString::number(13 - i); // w12 easiest
         FlowDuck flow;
         flow.collrectStudyCards();
         QVERIFY(f.ctrl().isFlowCollectOk);
@@ -63,10 +60,10 @@ private Q_SLOTS:
         FlowFixture f;
         f.ctrl().setCurrentAim(4);
         for (uint i = 1; i <= 10; ++i) {
-            WordCardPtr c = f.add(i, "D3", LONG_AGO + i);
+            WordCardPtr c = f.add(i, "D3", FlowFixture::LONG_AGO + i);
             if (i % 3 == 0) c->setIsPin(true); // w3, w6, w9
         }
-        for (uint i = 21; i <= 25; ++i) f.add(i, "N", JUST_NOW);
+        for (uint i = 21; i <= 25; ++i) f.add(i, "N", FlowFixture::JUST_NOW);
         FlowDuck flow;
         flow.collrectStudyCards();
         QVERIFY(f.ctrl().isFlowCollectOk);
@@ -78,9 +75,9 @@ private Q_SLOTS:
         FlowFixture f;
         f.ctrl().setCurrentAim(4);
         const char* decks[] = {"D1", "D4", "D2", "D8", "D6"};
-        for (uint i = 1; i <= 5; ++i) f.add(i, decks[i - 1], LONG_AGO + i)->setIsPin(true);
-        f.add(10, "D8", JUST_NOW); // not due
-        for (uint i = 21; i <= 23; ++i) f.add(i, "N", JUST_NOW);
+        for (uint i = 1; i <= 5; ++i) f.add(i, decks[i - 1], FlowFixture::LONG_AGO + i)->setIsPin(true);
+        f.add(10, "D8", FlowFixture::JUST_NOW); // not due
+        for (uint i = 21; i <= 23; ++i) f.add(i, "N", FlowFixture::JUST_NOW);
         FlowDuck flow;
         flow.collrectStudyCards();
         QVERIFY(f.ctrl().isFlowCollectOk);
@@ -138,7 +135,7 @@ private Q_SLOTS:
         FlowFixture f;
         f.clock().setDateTime(QDateTime(QDate(2026, 1, 5), QTime(9, 0, 0)).addSecs(secondsAgo));
         f.ctrl().setCurrentAim(1);
-        WordCardPtr c = f.add(1, deck, JUST_NOW);
+        WordCardPtr c = f.add(1, deck, FlowFixture::JUST_NOW);
         c->cntWrong = wrongs;
         c->cntCorrect = corrects;
         FlowDuck flow;
@@ -152,10 +149,10 @@ private Q_SLOTS:
     void tooFewCardsStopThenLastModeTakesTheRest() {
         FlowFixture f;
         f.ctrl().setCurrentAim(10);
-        f.add(1, "D1", LONG_AGO);  // due
-        f.add(2, "D8", JUST_NOW);  // not due
-        f.add(3, "D5", JUST_NOW);  // not due
-        f.add(4, "N", JUST_NOW);
+        f.add(1, "D1", FlowFixture::LONG_AGO);  // due
+        f.add(2, "D8", FlowFixture::JUST_NOW);  // not due
+        f.add(3, "D5", FlowFixture::JUST_NOW);  // not due
+        f.add(4, "N", FlowFixture::JUST_NOW);
         FlowDuck flow;
         flow.collrectStudyCards();
         QVERIFY(!f.ctrl().isFlowCollectOk);
@@ -196,8 +193,8 @@ private Q_SLOTS:
         QCOMPARE(f.stopListener->stops, 1);
         // One card short of nothing: fewer than the aim, all of them board.
         f.ctrl().isFlowCollectOk = false;
-        f.add(1, "D3", JUST_NOW)->setIsPin(true);
-        f.add(2, "D6", JUST_NOW);
+        f.add(1, "D3", FlowFixture::JUST_NOW)->setIsPin(true);
+        f.add(2, "D6", FlowFixture::JUST_NOW);
         flow.collrectStudyCards();
         QVERIFY(f.ctrl().isFlowCollectOk);
         QCOMPARE(f.words("wave"), QString("w2,w1"));
@@ -208,9 +205,9 @@ private Q_SLOTS:
         FlowFixture f;
         f.ctrl().isLastWord = true;
         f.ctrl().setCurrentAim(10);
-        f.add(1, "D8", JUST_NOW);
-        f.add(2, "D2", JUST_NOW)->setIsPin(true);
-        f.add(3, "N", JUST_NOW);
+        f.add(1, "D8", FlowFixture::JUST_NOW);
+        f.add(2, "D2", FlowFixture::JUST_NOW)->setIsPin(true);
+        f.add(3, "N", FlowFixture::JUST_NOW);
         FlowDuck flow;
         flow.collrectStudyCards();
         // Fewer than the aim and not in last mode yet: the stop path; the new card stays.
@@ -227,7 +224,7 @@ private Q_SLOTS:
         f.ctrl().waveGap = 3; // collectMax 6 does not limit a review wave
         QStringList expected;
         for (uint i = 1; i <= 15; ++i) {
-            const qint64 t = LONG_AGO + (i * 7919) % 15; // shuffled times
+            const qint64 t = FlowFixture::LONG_AGO + (i * 7919) % 15; // shuffled times
             WordCardPtr c = f.add(i, i % 2 ? "D2" : "D6", t);
             c->isReview = true;
             c->roopReview = 3;
@@ -275,9 +272,9 @@ private Q_SLOTS:
     void stepsRunInOrderAndLeaveDecksOrderedByTime() {
         FlowFixture f;
         f.ctrl().setCurrentAim(0);
-        f.add(1, "D5", LONG_AGO + 30);
-        f.add(2, "D5", JUST_NOW);
-        f.add(3, "D5", LONG_AGO + 10);
+        f.add(1, "D5", FlowFixture::LONG_AGO + 30);
+        f.add(2, "D5", FlowFixture::JUST_NOW);
+        f.add(3, "D5", FlowFixture::LONG_AGO + 10);
         FlowDuck flow;
         flow.collrectStudyCards();
         // The due step walked D5 and filed what stayed in ascending time; the candidates went

@@ -11,13 +11,6 @@ using zel::WordCardList;
 using zel::WordCardPtr;
 using zel::ZelCtrl;
 
-namespace {
-
-constexpr qint64 LONG_AGO = 20250101000000;
-constexpr qint64 JUST_NOW = FlowFixture::NOW;
-
-} // namespace
-
 class TestFlowMaster : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -118,7 +111,7 @@ private Q_SLOTS:
         QFETCH(QString, wave);
         FlowFixture f;
         f.ctrl().setCurrentAim(1); // the aim never holds cards back: every collected card boards
-        for (int i = 0; i < collected.size(); ++i) f.add(static_cast<uint>(i + 1), collected.at(i), LONG_AGO + i);
+        for (int i = 0; i < collected.size(); ++i) f.add(static_cast<uint>(i + 1), collected.at(i), FlowFixture::LONG_AGO + i);
         FlowMaster flow;
         flow.collrectStudyCards();
         QVERIFY(f.ctrl().isFlowCollectOk);
@@ -132,12 +125,12 @@ private Q_SLOTS:
     void reviewCardsBoardFirstLatestFirst() {
         FlowFixture f;
         f.ctrl().setCurrentAim(10);
-        f.add(1, "L1", LONG_AGO + 1);
-        WordCardPtr r1 = f.add(2, "L1", JUST_NOW); // not due, marked for review: taken anyway
+        f.add(1, "L1", FlowFixture::LONG_AGO + 1);
+        WordCardPtr r1 = f.add(2, "L1", FlowFixture::JUST_NOW); // not due, marked for review: taken anyway
         r1->isReview = true;
-        WordCardPtr r2 = f.add(3, "L2", LONG_AGO + 2);
+        WordCardPtr r2 = f.add(3, "L2", FlowFixture::LONG_AGO + 2);
         r2->isReview = true;
-        f.add(4, "L3", LONG_AGO + 3);
+        f.add(4, "L3", FlowFixture::LONG_AGO + 3);
         FlowMaster flow;
         flow.collrectStudyCards();
         QCOMPARE(f.words("wave"), QString("w2,w3,w1,w4"));
@@ -157,9 +150,9 @@ private Q_SLOTS:
         QFETCH(int, collected);
         FlowFixture f;
         f.ctrl().setCurrentAim(100);
-        for (int i = 1; i <= due; ++i) f.add(static_cast<uint>(i), "L2", LONG_AGO + i);
-        f.add(50, "L2", JUST_NOW); // not due
-        f.add(51, "L1", LONG_AGO); // keeps the wave from being empty
+        for (int i = 1; i <= due; ++i) f.add(static_cast<uint>(i), "L2", FlowFixture::LONG_AGO + i);
+        f.add(50, "L2", FlowFixture::JUST_NOW); // not due
+        f.add(51, "L1", FlowFixture::LONG_AGO); // keeps the wave from being empty
         FlowMaster flow;
         flow.collrectStudyCards();
         QCOMPARE(f.ctrl().deckWave->size(), collected + 1);
@@ -201,8 +194,8 @@ private Q_SLOTS:
         for (int aim : {0, 3}) {
             FlowFixture f;
             f.ctrl().setCurrentAim(aim);
-            if (aim == 0) f.add(1, "L1", LONG_AGO); // due, but no aim left
-            f.add(2, "L3", JUST_NOW);
+            if (aim == 0) f.add(1, "L1", FlowFixture::LONG_AGO); // due, but no aim left
+            f.add(2, "L3", FlowFixture::JUST_NOW);
             FlowMaster flow;
             flow.collrectStudyCards();
             QCOMPARE(f.stopListener->stops, 1);
@@ -216,7 +209,7 @@ private Q_SLOTS:
     void aSmallAimHoldsNoCardBack() {
         FlowFixture f;
         f.ctrl().setCurrentAim(1);
-        for (uint i = 1; i <= 10; ++i) f.add(i, i % 2 ? "L1" : "L3", LONG_AGO + i);
+        for (uint i = 1; i <= 10; ++i) f.add(i, i % 2 ? "L1" : "L3", FlowFixture::LONG_AGO + i);
         FlowMaster flow;
         flow.collrectStudyCards();
         QCOMPARE(f.ctrl().deckWave->size(), 10);
