@@ -38,10 +38,6 @@ double orderKey(const WordCardPtr& card, double WordCardData::*field) {
 
 } // namespace
 
-WordCardList& Flow::homeDeck(const QString& code) {
-    return *CardPool::homeDecks()[static_cast<size_t>(CardPool::homeIndex(code))];
-}
-
 std::array<WordCardList*, 8> Flow::shortTermDecks() {
     ZelCtrl& ctrl = ZelCtrl::gi();
     return {ctrl.deck1.get(), ctrl.deck2.get(), ctrl.deck3.get(), ctrl.deck4.get(),

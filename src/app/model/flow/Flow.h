@@ -76,8 +76,6 @@ protected:
     // Takes the first step left off the list and runs it (it hands over to checkCollectFunc).
     void runNextStep();
 
-    // The ZelCtrl list that goBackDeck files a code into.
-    static WordCardList& homeDeck(const QString& code);
     // D1 to D8 in order.
     static std::array<WordCardList*, 8> shortTermDecks();
     // Every card of D1 to D8 (or D1 to D7), deck after deck; the decks end empty.
