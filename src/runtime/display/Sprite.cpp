@@ -12,11 +12,15 @@ void Sprite::paintContent(const RenderContext& ctx) const {
 }
 
 void Sprite::startDrag(bool lockCenter, std::optional<QRectF> bounds) {
-    if (Stage* s = stage()) s->beginDrag(sharedAs<Sprite>(), lockCenter, bounds);
+    Stage* s = stage();
+    if (!s) return;
+    m_dragStage = s->sharedAs<Stage>();
+    s->beginDrag(sharedAs<Sprite>(), lockCenter, bounds);
 }
 
 void Sprite::stopDrag() {
-    if (Stage* s = stage()) s->endDrag(this);
+    if (auto s = m_dragStage.lock()) s->endDrag(this);
+    m_dragStage.reset();
 }
 
 } // namespace rt

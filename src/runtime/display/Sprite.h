@@ -35,6 +35,7 @@ private:
     Graphics m_graphics;
     bool m_buttonMode = false;
     bool m_useHandCursor = true;
+    std::weak_ptr<Stage> m_dragStage; // stopDrag must reach it after the sprite left the stage
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

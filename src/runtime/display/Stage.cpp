@@ -212,7 +212,7 @@ void Stage::endDrag(const Sprite* sprite) {
 void Stage::updateDrag(QPointF p) {
     if (!m_drag) return;
     auto sprite = m_drag->sprite.lock();
-    if (!sprite || !sprite->parent()) {
+    if (!sprite || !sprite->parent() || sprite->stage() != this) { // taken off the stage: the drag ends
         m_drag.reset();
         return;
     }

@@ -28,6 +28,7 @@ class TestPointerInput : public QObject {
 private Q_SLOTS:
     void overOutAndRollEvents();
     void dragStaysWithinBounds();
+    void dragEndsWhenItsSpriteLeavesTheStage();
     void wheelNotchesAndTouch();
     void removedObjectsLeaveFocusAndHover();
     void pointerPositionInLocalSpace();
@@ -70,6 +71,28 @@ void TestPointerInput::dragStaysWithinBounds() {
     QCOMPARE(strip->x(), 300.0); // clamped at the bound
     host.move(QPointF(0, 0)); // the drag ended with the release
     QCOMPARE(strip->x(), 300.0);
+}
+
+void TestPointerInput::dragEndsWhenItsSpriteLeavesTheStage() {
+    // A card dragged inside a panel, the panel closed mid-drag: stopDrag on the card (now off the
+    // stage) must still end the drag, and the card must not jump when the panel comes back.
+    HeadlessStage host;
+    auto panel = box("panel", 0, 0, 750, 1334);
+    auto card = box("card", 100, 100, 50, 50);
+    panel->addChild(card);
+    host.addChild(panel);
+    host.move(QPointF(110, 110));
+    host.press(QPointF(110, 110));
+    card->startDrag();
+    host.move(QPointF(120, 110));
+    QCOMPARE(card->x(), 110.0);
+    host.stage().removeChild(panel);
+    card->stopDrag();
+    host.move(QPointF(300, 300));
+    host.addChild(panel);
+    host.move(QPointF(400, 400));
+    QCOMPARE(card->x(), 110.0);
+    host.release(QPointF(400, 400));
 }
 
 void TestPointerInput::wheelNotchesAndTouch() {
