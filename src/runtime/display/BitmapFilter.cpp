@@ -36,12 +36,12 @@ void BitmapFilter::blur(QImage& image, double radiusX, double radiusY, int passe
     if (image.isNull()) return;
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int rx = std::max(0, int(std::lround(radiusX))), ry = std::max(0, int(std::lround(radiusY)));
+    const int rx = int(std::lround(blurSize(radiusX))), ry = int(std::lround(blurSize(radiusY)));
     const int w = image.width(), h = image.height();
     const int stride = int(image.bytesPerLine() / 4);
     auto* bits = reinterpret_cast<quint32*>(image.bits());
     std::vector<quint32> scratch;
-    for (int pass = 0; pass < std::max(1, passes); ++pass) {
+    for (int pass = 0, count = BitmapFilter::passes(passes); pass < count; ++pass) {
         if (rx > 0) for (int y = 0; y < h; ++y) boxLine(bits + y * stride, w, 1, rx, scratch);
         if (ry > 0) for (int x = 0; x < w; ++x) boxLine(bits + x, h, stride, ry, scratch);
     }
@@ -60,8 +60,8 @@ QImage BitmapFilter::silhouette(const QImage& layer, quint32 color, double alpha
             dst[x] = qRgba(r * a / 255, g * a / 255, b * a / 255, a);
         }
     }
-    blur(mask, blurX / 2, blurY / 2, std::max(1, quality));
-    const double k = std::max(0.0, strength) * std::clamp(alpha, 0.0, 1.0);
+    blur(mask, blurSize(blurX) / 2, blurSize(blurY) / 2, quality);
+    const double k = strengthOf(strength) * std::clamp(finite(alpha, 1), 0.0, 1.0);
     for (int y = 0; y < mask.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(mask.scanLine(y));
         for (int x = 0; x < mask.width(); ++x) {

@@ -5,13 +5,14 @@
 namespace rt {
 
 QMarginsF BlurFilter::margins(double scale) const {
-    const double q = std::max(1, quality);
-    return QMarginsF(blurX * scale * q / 2, blurY * scale * q / 2, blurX * scale * q / 2, blurY * scale * q / 2);
+    const double q = passes(quality);
+    const double h = blurSize(blurX) * scale * q / 2, v = blurSize(blurY) * scale * q / 2;
+    return QMarginsF(h, v, h, v);
 }
 
 void BlurFilter::apply(QImage& layer, double scale) const {
     // A blur of b pixels spreads each pixel over b: a box of radius b/2 per pass.
-    blur(layer, blurX * scale / 2, blurY * scale / 2, std::max(1, quality));
+    blur(layer, blurSize(blurX) * scale / 2, blurSize(blurY) * scale / 2, quality);
 }
 
 } // namespace rt

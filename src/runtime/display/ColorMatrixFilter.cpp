@@ -28,7 +28,7 @@ void ColorMatrixFilter::apply(QImage& layer, double) const {
             double out[4];
             for (int c = 0; c < 4; ++c) {
                 const double* row = &m[size_t(c * 5)];
-                out[c] = std::clamp(row[0] * in[0] + row[1] * in[1] + row[2] * in[2] + row[3] * in[3] + row[4], 0.0, 255.0);
+                out[c] = std::clamp(finite(row[0] * in[0] + row[1] * in[1] + row[2] * in[2] + row[3] * in[3] + row[4], 255.0), 0.0, 255.0);
             }
             const double oa = out[3] / 255.0;
             line[x] = qRgba(int(out[0] * oa + 0.5), int(out[1] * oa + 0.5), int(out[2] * oa + 0.5), int(out[3] + 0.5));

@@ -14,17 +14,21 @@ DropShadowFilter::DropShadowFilter(double distance, double angle, quint32 color,
 
 QMarginsF DropShadowFilter::margins(double scale) const {
     if (inner) return {};
-    const double q = std::max(1, quality);
-    const double dx = std::abs(distance * std::cos(qDegreesToRadians(angle))) * scale;
-    const double dy = std::abs(distance * std::sin(qDegreesToRadians(angle))) * scale;
-    return QMarginsF(blurX * scale * q + dx, blurY * scale * q + dy, blurX * scale * q + dx, blurY * scale * q + dy);
+    const double q = passes(quality);
+    const QPointF d = offset(scale);
+    const double h = blurSize(blurX) * scale * q + std::abs(d.x()), v = blurSize(blurY) * scale * q + std::abs(d.y());
+    return QMarginsF(h, v, h, v);
+}
+
+QPointF DropShadowFilter::offset(double scale) const {
+    const double d = finite(distance, 1000), a = qDegreesToRadians(finite(angle, 360));
+    return QPointF(d * std::cos(a) * scale, d * std::sin(a) * scale);
 }
 
 void DropShadowFilter::apply(QImage& layer, double scale) const {
     // The shadow is the blurred silhouette (inside: of the outside), moved along the angle.
-    QImage shadow = silhouette(layer, color, alpha, blurX * scale, blurY * scale, strength, quality, inner);
-    const QPointF offset(distance * std::cos(qDegreesToRadians(angle)) * scale,
-                         distance * std::sin(qDegreesToRadians(angle)) * scale);
+    QImage shadow = silhouette(layer, color, alpha, blurSize(blurX) * scale, blurSize(blurY) * scale, strength, quality, inner);
+    const QPointF offset = this->offset(scale);
     QImage out(layer.size(), QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
     QPainter p(&out);

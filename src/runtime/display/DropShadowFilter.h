@@ -18,6 +18,10 @@ public:
     double alpha, blurX, blurY, strength;
     int quality;
     bool inner, knockout, hideObject;
+
+private:
+    // The shadow's displacement in device pixels.
+    QPointF offset(double scale) const;
 };
 
 } // namespace rt

@@ -13,12 +13,13 @@ GlowFilter::GlowFilter(quint32 color, double alpha, double blurX, double blurY, 
 
 QMarginsF GlowFilter::margins(double scale) const {
     if (inner) return {};
-    const double q = std::max(1, quality);
-    return QMarginsF(blurX * scale * q, blurY * scale * q, blurX * scale * q, blurY * scale * q);
+    const double q = passes(quality);
+    const double h = blurSize(blurX) * scale * q, v = blurSize(blurY) * scale * q;
+    return QMarginsF(h, v, h, v);
 }
 
 void GlowFilter::apply(QImage& layer, double scale) const {
-    QImage glow = silhouette(layer, color, alpha, blurX * scale, blurY * scale, strength, quality, inner);
+    QImage glow = silhouette(layer, color, alpha, blurSize(blurX) * scale, blurSize(blurY) * scale, strength, quality, inner);
     QImage out(layer.size(), QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
     QPainter p(&out);

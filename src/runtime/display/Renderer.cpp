@@ -174,11 +174,22 @@ QImage Renderer::renderStage(const Stage& stage, QSize size) {
     return image;
 }
 
+namespace {
+// A scale that can size an image: finite, positive and not past the largest image we make.
+bool usableScale(double scale) {
+    if (std::isfinite(scale) && scale > 0 && scale <= 64) return true;
+    qWarning("Renderer: scale %g refused", scale);
+    return false;
+}
+} // namespace
+
 QImage Renderer::renderStage(const Stage& stage, double scale) {
+    if (!usableScale(scale)) return {};
     return renderStage(stage, QSize(int(std::lround(stage.stageWidth() * scale)), int(std::lround(stage.stageHeight() * scale))));
 }
 
 QImage Renderer::renderObject(const DisplayObject& object, double scale, QColor background) {
+    if (!usableScale(scale)) return {};
     DisplayObject::BoundsAcc acc;
     object.addBoundsTo(acc, object.concatenatedTransform(), QTransform());
     const QRectF bounds = acc.rect();

@@ -1,4 +1,5 @@
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/BlurFilter.h"
 #include "runtime/display/ColorMatrixFilter.h"
 #include "runtime/display/DropShadowFilter.h"
 #include "runtime/display/GlowFilter.h"
@@ -20,6 +21,8 @@
 #include <QtTest>
 
 using namespace rt;
+
+Q_DECLARE_METATYPE(std::shared_ptr<const rt::BitmapFilter>)
 
 namespace {
 std::shared_ptr<Sprite> rect(double x, double y, double w, double h, quint32 color, double radius = 0) {
@@ -65,6 +68,8 @@ private Q_SLOTS:
     void sceneScreenshot();
     void alphaVisibilityAndMasks();
     void filtersReachOutsideAndGrey();
+    void outOfRangeFilterValuesStayBounded_data();
+    void outOfRangeFilterValuesStayBounded();
     void filteredLayersAreReusedUntilSomethingChanges();
     void windowScalesAndForwardsInput();
 };
@@ -210,6 +215,34 @@ void TestRendering::filtersReachOutsideAndGrey() {
     box->setFilters({std::make_shared<ColorMatrixFilter>(ColorMatrixFilter::greyscale())});
     const QColor grey = host.render().pixelColor(100, 100);
     QVERIFY(grey.red() == grey.green() && grey.green() == grey.blue());
+}
+
+void TestRendering::outOfRangeFilterValuesStayBounded_data() {
+    // Filter values come from symbol files and code; nonsense must neither hang the frame (a
+    // huge quality is a pass count) nor reach int conversions as NaN or infinity.
+    QTest::addColumn<std::shared_ptr<const BitmapFilter>>("filter");
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("blur NaN") << std::shared_ptr<const BitmapFilter>(std::make_shared<BlurFilter>(nan, nan));
+    QTest::newRow("blur infinite") << std::shared_ptr<const BitmapFilter>(std::make_shared<BlurFilter>(inf, 1e300));
+    QTest::newRow("blur huge quality") << std::shared_ptr<const BitmapFilter>(std::make_shared<BlurFilter>(4, 4, 1000000000));
+    QTest::newRow("glow NaN") << std::shared_ptr<const BitmapFilter>(std::make_shared<GlowFilter>(0xFF, nan, nan, nan, nan, 2));
+    QTest::newRow("shadow NaN") << std::shared_ptr<const BitmapFilter>(std::make_shared<DropShadowFilter>(nan, inf, 0, nan, nan, 1e300));
+    ColorMatrixFilter::Matrix m = ColorMatrixFilter::identity();
+    m[0] = nan;
+    m[4] = inf;
+    QTest::newRow("matrix NaN") << std::shared_ptr<const BitmapFilter>(std::make_shared<ColorMatrixFilter>(m));
+}
+
+void TestRendering::outOfRangeFilterValuesStayBounded() {
+    QFETCH(std::shared_ptr<const BitmapFilter>, filter);
+    HeadlessStage host(200, 200);
+    auto box = rect(50, 50, 100, 100, 0xFF0000);
+    box->setFilters({filter});
+    host.addChild(box);
+    QVERIFY(!host.render().isNull());
+    QVERIFY(!Renderer::renderObject(*box, 1.0).isNull());
+    QVERIFY(Renderer::renderObject(*box, std::numeric_limits<double>::quiet_NaN()).isNull()); // refused, not UB
+    QVERIFY(host.render(std::numeric_limits<double>::infinity()).isNull());
 }
 
 void TestRendering::windowScalesAndForwardsInput() {
