@@ -47,7 +47,10 @@ public:
             WordCardList& n = *c.deckN;
             sortByDifficulty(n);
             const qsizetype takes = std::min<qsizetype>(n.size(), 100);
-            for (qsizetype i = 0; i < takes && m_cand.size() < m_max; ++i) take(n[0], "new"), n.removeFirst();
+            for (qsizetype i = 0; i < takes && m_cand.size() < m_max; ++i) {
+                take(n[0], "new");
+                n.removeFirst();
+            }
             std::reverse(m_cand.begin(), m_cand.end());
             if (lastMode)
                 latestFirst(takeShort(8), "last mode: old card", [](WordCardPtr& k) { return !k->isPin(); });
@@ -125,8 +128,12 @@ private:
         } else {
             int pinned = 0;
             for (qsizetype i = m_cand.size() - 1; i >= 0; --i) {
-                if (wave.size() < aim) { if (m_cand[i]->isPin()) boardAt(i), ++pinned; }
-                else pinned = m_max;
+                if (wave.size() >= aim) {
+                    pinned = m_max;
+                } else if (m_cand[i]->isPin()) {
+                    boardAt(i);
+                    ++pinned;
+                }
             }
             for (int j = 0; j < 2 && pinned < m_max && !c.deckN->isEmpty(); ++j) {
                 sortByDifficulty(*c.deckN);
@@ -150,8 +157,13 @@ private:
         ZelCtrl& c = ZelCtrl::gi();
         WordCardList taken;
         for (WordCardPtr& k : takeShort(8)) {
-            if (k->isReview || k->isPin()) k->roopReview = 0, k->debug = "review", taken.append(k);
-            else file(k);
+            if (k->isReview || k->isPin()) {
+                k->roopReview = 0;
+                k->debug = "review";
+                taken.append(k);
+            } else {
+                file(k);
+            }
         }
         sortByTime(taken);
         c.deckWave->append(taken);
