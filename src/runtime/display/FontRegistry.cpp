@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QDebug>
+#include <algorithm>
+#include <cmath>
 
 namespace rt {
 
@@ -57,7 +59,9 @@ FontRegistry::Face FontRegistry::resolve(const QString& name) const {
 
 QFont FontRegistry::font(const TextFormat& f) {
     const QString name = f.font.value_or(QStringLiteral("Noto Sans CJK KR"));
-    const double size = std::max(1.0, f.size.value_or(12));
+    // Formats built by hand skip TextFormat::merge: keep sizes finite and within what a screen shows.
+    const double size = std::clamp(std::isfinite(f.size.value_or(12)) ? f.size.value_or(12) : 12.0, 1.0, 1000.0);
+    const double spacing = std::isfinite(f.letterSpacing.value_or(0)) ? std::clamp(f.letterSpacing.value_or(0), -1000.0, 1000.0) : 0.0;
     const bool bold = f.bold.value_or(false);
     const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
                             .arg(name)
@@ -65,7 +69,7 @@ QFont FontRegistry::font(const TextFormat& f) {
                             .arg(bold)
                             .arg(f.italic.value_or(false))
                             .arg(f.underline.value_or(false))
-                            .arg(f.letterSpacing.value_or(0));
+                            .arg(spacing);
     auto cached = m_cache.find(key);
     if (cached != m_cache.end()) return cached.value();
     const Face face = resolve(name);
@@ -79,7 +83,7 @@ QFont FontRegistry::font(const TextFormat& f) {
     font.setWeight(QFont::Weight(bold ? std::max<int>(face.weight, QFont::Bold) : face.weight));
     font.setItalic(f.italic.value_or(false));
     font.setUnderline(f.underline.value_or(false));
-    if (const double ls = f.letterSpacing.value_or(0); ls != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, ls);
+    if (spacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
     font.setHintingPreference(QFont::PreferNoHinting);
     m_cache.insert(key, font);
     return font;

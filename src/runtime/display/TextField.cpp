@@ -158,7 +158,7 @@ void TextField::setHtmlText(const QString& html) {
                     if (ok && code > 0 && code < 0x110000 && (code < 0xD800 || code > 0xDFFF)) rep = QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
                 }
                 if (!rep.isNull()) {
-                    put(rep);
+                    put(normalizedBreaks(rep));
                     i = semi + 1;
                     continue;
                 }
@@ -212,13 +212,17 @@ void TextField::setBorderColor(quint32 c) { m_borderColor = c; changed(false); }
 
 void TextField::setWidth(double w) {
     if (!std::isfinite(w)) return;
-    m_boxW = std::max(0.0, w / std::max(1e-9, std::abs(scaleX())));
+    const double box = w / std::max(1e-9, std::abs(scaleX()));
+    if (!std::isfinite(box)) return; // a zero scale cannot give the box that size
+    m_boxW = std::max(0.0, box);
     changed();
 }
 
 void TextField::setHeight(double h) {
     if (!std::isfinite(h)) return;
-    m_boxH = std::max(0.0, h / std::max(1e-9, std::abs(scaleY())));
+    const double box = h / std::max(1e-9, std::abs(scaleY()));
+    if (!std::isfinite(box)) return;
+    m_boxH = std::max(0.0, box);
     changed(false);
 }
 
@@ -274,7 +278,7 @@ const TextField::Layout& TextField::layout() const {
         para.layout->setTextOption(option);
         para.layout->setCacheEnabled(true);
         const TextFormat::Align align = first.align.value_or(TextFormat::Align::Left);
-        const double leading = first.leading.value_or(0);
+        const double leading = std::isfinite(first.leading.value_or(0)) ? first.leading.value_or(0) : 0.0;
         para.layout->beginLayout();
         int lineNo = 0;
         while (true) {

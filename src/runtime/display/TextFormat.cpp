@@ -1,5 +1,7 @@
 #include "runtime/display/TextFormat.h"
 
+#include <cmath>
+
 namespace rt {
 
 TextFormat TextFormat::defaults() {
@@ -16,16 +18,22 @@ TextFormat TextFormat::defaults() {
     return f;
 }
 
+namespace {
+// A NaN or infinite number (a fit computed from a zero width) counts as unset: it would reach
+// the font, the layout and the painter.
+bool usable(const std::optional<double>& v) { return v && std::isfinite(*v); }
+} // namespace
+
 void TextFormat::merge(const TextFormat& o) {
     if (o.font) font = o.font;
-    if (o.size) size = o.size;
+    if (usable(o.size)) size = o.size;
     if (o.color) color = o.color;
     if (o.bold) bold = o.bold;
     if (o.italic) italic = o.italic;
     if (o.underline) underline = o.underline;
-    if (o.letterSpacing) letterSpacing = o.letterSpacing;
+    if (usable(o.letterSpacing)) letterSpacing = o.letterSpacing;
     if (o.align) align = o.align;
-    if (o.leading) leading = o.leading;
+    if (usable(o.leading)) leading = o.leading;
 }
 
 } // namespace rt

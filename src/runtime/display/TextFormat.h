@@ -23,7 +23,7 @@ struct TextFormat {
 
     // The format of a new field: the Korean UI face at 12 px, black, left-aligned.
     static TextFormat defaults();
-    // `other`'s set attributes replace this format's.
+    // `other`'s set attributes replace this format's (NaN or infinite numbers count as unset).
     void merge(const TextFormat& other);
     TextFormat mergedWith(const TextFormat& other) const {
         TextFormat f = *this;

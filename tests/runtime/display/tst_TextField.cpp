@@ -30,6 +30,7 @@ private Q_SLOTS:
     void lineBreaksReadAsCarriageReturns_data();
     void lineBreaksReadAsCarriageReturns();
     void metricsFromTheLayout();
+    void nonFiniteFormatAndBoxValuesStayFinite();
     void wordWrapCountsDisplayedLines();
     void autoSizeFitsTheText();
     void rangeFormatOverwritesAndDefaultFormatWaits();
@@ -94,6 +95,33 @@ void TestTextField::metricsFromTheLayout() {
     QVERIFY(tf->textWidth() > one + 20);
 }
 
+void TestTextField::nonFiniteFormatAndBoxValuesStayFinite() {
+    // Sizes and spacing computed by screens (a fit loop dividing by a zero width) may be NaN or
+    // infinite; they must not reach the font, the layout or the painter.
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    auto tf = field(600, 100);
+    tf->setAutoSize(TextField::AutoSize::Left);
+    tf->setText("Hello 안녕");
+    const double plainWidth = tf->textWidth();
+    TextFormat bad;
+    bad.size = inf;
+    bad.letterSpacing = nan;
+    bad.leading = nan;
+    tf->setTextFormat(bad);
+    QVERIFY(std::isfinite(tf->textWidth()) && std::isfinite(tf->textHeight()));
+    QVERIFY(std::isfinite(tf->width()) && std::isfinite(tf->height()));
+    bad.size = nan;
+    bad.letterSpacing = inf;
+    tf->setTextFormat(bad);
+    QVERIFY(std::abs(tf->textWidth() - plainWidth) < 1); // NaN size and spacing count as unset
+    QVERIFY(std::isfinite(tf->textHeight()));
+    tf->setAutoSize(TextField::AutoSize::None);
+    tf->setScaleX(0);
+    tf->setWidth(1e300);
+    QVERIFY(std::isfinite(tf->width()));
+    QVERIFY(!Renderer::renderObject(*tf, 1.0).isNull());
+}
+
 void TestTextField::wordWrapCountsDisplayedLines() {
     auto tf = field(200, 300);
     tf->setWordWrap(true);
@@ -150,6 +178,7 @@ void TestTextField::htmlTextTakesOnlyTheSubset_data() {
     QTest::newRow("entities") << "&lt;b&gt; &amp; &quot;q&quot; &#54620;" << "<b> & \"q\" 한";
     QTest::newRow("unknown tags dropped") << "<img src='http://x'>hi<script>x</script>" << "hix";
     QTest::newRow("unterminated tag kept as text") << "a < b" << "a < b";
+    QTest::newRow("numeric line feed") << "a&#10;b" << "a\rb";
     QTest::newRow("bad entities kept") << "&#xD800; &#99999999999; &bogus;" << "&#xD800; &#99999999999; &bogus;";
 }
 
