@@ -309,6 +309,29 @@ private Q_SLOTS:
         comparePointsAndCoins(memIdx, pointsBefore, coinsBefore, keptPointsOf(kept));
     }
 
+    void aLoginOnAnotherDeviceStopsTheUploads() {
+        logIn(QStringLiteral("demo"), QStringLiteral("demo1234"));
+        const qint64 memIdx = ZelCtrl::gi().memIdx;
+        m_screen = ScriptedStudyScreen::make(mixedRule);
+        StartStudyCommand::setScreenFactory([this] { return m_screen; });
+        startStudy(StudyRequestData().setDefaultStudy(QStringLiteral("1001")));
+        QVERIFY(runUntil([this] { return m_screen->answers >= 2; }));
+        // The member logs in elsewhere while the first wave is under way.
+        korvane7::Variable variables;
+        variables.setValue(QStringLiteral("MemberId"), QStringLiteral("demo"));
+        variables.setValue(QStringLiteral("MemberPw"), QStringLiteral("demo1234"));
+        variables.setValue(QStringLiteral("AppCode"), 515151);
+        korvane7::DataSubway::startSubway(UrlList::LOGIN, variables, [] { korvane7::DataStation::gi().getData(); });
+        QVERIFY(runUntil([this] { return !m_shell->popups.isEmpty(); }));
+        QCOMPARE(m_shell->popups, QStringList{PopupMsg::gi().getMsg(PopupMsg::LOG_OVERLAP)});
+        QCOMPARE(ZelFacade::gi().retrieveProxyAs<StudyProxy>(StudyProxy::NAME)->saveLength(), 0);
+        // The answers of this device were not applied, and the error board heard of it.
+        QVERIFY(storedCards(memIdx).isEmpty());
+        const auto reports = m_service->store().select(QStringLiteral("SELECT content FROM board_posts WHERE board_idx = 7"));
+        QVERIFY(reports && !reports->isEmpty());
+        QVERIFY(reports->last().value(QStringLiteral("content")).toString().startsWith(QStringLiteral("APPCODEserver515151")));
+    }
+
     void aFailingServiceLosesAndDoublesNothing() {
         logIn(QStringLiteral("demo"), QStringLiteral("demo1234"));
         const qint64 memIdx = ZelCtrl::gi().memIdx;
