@@ -60,6 +60,12 @@ void DisplayObject::setVisible(bool v) {
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
     if (mask.get() == this) return;
+    // An ancestor as mask would own this object through itself (never freed), and a shape hit
+    // test here would ask the mask, which asks this object again.
+    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(mask.get()); c && c->contains(this)) {
+        qWarning("DisplayObject::setMask: an object cannot be masked by its own ancestor");
+        return;
+    }
     if (m_mask) --m_mask->m_maskUsers;
     m_mask = std::move(mask);
     if (m_mask) ++m_mask->m_maskUsers;

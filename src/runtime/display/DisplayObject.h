@@ -95,7 +95,8 @@ public:
     const DisplayObject* root() const;
     void removeFromParent();
 
-    // A mask limits drawing and hits to its drawn shape; the mask itself is not drawn.
+    // A mask limits drawing and hits to its drawn shape; the mask itself is not drawn. An ancestor
+    // of the object is refused as its mask.
     const std::shared_ptr<DisplayObject>& mask() const { return m_mask; }
     void setMask(std::shared_ptr<DisplayObject> mask);
     bool isMask() const { return m_maskUsers > 0; }

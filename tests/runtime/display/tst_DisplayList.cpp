@@ -39,6 +39,7 @@ private Q_SLOTS:
     void hitTestsHonourStackingAndFlags_data();
     void hitTestsHonourStackingAndFlags();
     void hitTestsFollowChangesBelow();
+    void maskHoldingTheObjectIsRefused();
     void bubblingFromDeepRowsReachesTheView();
     void disposeDuringDispatchIsSafe();
 };
@@ -269,6 +270,26 @@ void TestDisplayList::hitTestsFollowChangesBelow() {
     QCOMPARE(nameAt(800, 800), QString("icon"));
     row->setVisible(false);
     QCOMPARE(nameAt(490, 490), QString());
+}
+
+void TestDisplayList::maskHoldingTheObjectIsRefused() {
+    // A container as the mask of its own child would own itself through the child (never freed)
+    // and a shape hit test on the child would recurse without end.
+    auto panel = box("panel", 0, 0, 100, 100);
+    auto row = box("row", 0, 0, 50, 50);
+    panel->addChild(row);
+    std::weak_ptr<Sprite> watch = panel;
+    row->setMask(panel);
+    QVERIFY(!row->mask());
+    QVERIFY(!panel->isMask());
+    QVERIFY(row->hitTestPoint(10, 10, true));
+    auto viewport = box("viewport", 0, 0, 20, 20); // a child as its container's mask stays allowed
+    panel->addChild(viewport);
+    panel->setMask(viewport);
+    QCOMPARE(panel->mask(), DisplayObjectPtr(viewport));
+    panel->setMask(nullptr);
+    panel.reset();
+    QVERIFY(watch.expired());
 }
 
 void TestDisplayList::bubblingFromDeepRowsReachesTheView() {
