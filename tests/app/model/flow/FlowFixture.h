@@ -6,13 +6,18 @@
 #include "app/model/flow/FlowServices.h"
 #include "app/model/flow/WaveSoundLoader.h"
 #include "app/model/module/RandomScope.h"
+#include "korvane7/data/DateCode.h"
+#include "korvane7/data/DateData.h"
 #include "korvane7/system/Log.h"
 #include "mvc/Facade.h"
 #include "support/ManualClockScope.h"
 
 #include <QDateTime>
+#include <QTest>
 #include <QMap>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace flowtest {
@@ -130,5 +135,54 @@ private:
     zeltest::RandomScope m_random;
     korvane7::Log::TraceSink m_previousSink;
 };
+
+// Data rows "seed 1" to "seed n" of one column "seed", for the randomised runs.
+inline void addSeedRows(unsigned n) {
+    QTest::addColumn<unsigned>("seed");
+    for (unsigned seed = 1; seed <= n; ++seed) QTest::addRow("seed %u", seed) << seed;
+}
+
+// The plain, step-by-step pieces of a collection, straight on the deck lists, for tests that check
+// a flow's collection against them.
+namespace plain {
+
+inline void sortByTime(WordCardList& l) {
+    std::stable_sort(l.begin(), l.end(), [](const WordCardPtr& a, const WordCardPtr& b) { return a->lastTest < b->lastTest; });
+}
+
+// Due after `minutes` by DateData's carry; a due card records by how much.
+inline bool due(WordCardData& k, qint64 minutes) {
+    korvane7::DateData d;
+    d.setNumber(static_cast<qint64>(k.lastTest));
+    d.plusMin(minutes);
+    const qint64 now = korvane7::DateCode::makeTime();
+    if (d.total >= now) return false;
+    k.timeGap = static_cast<double>(now - d.total);
+    return true;
+}
+
+// Files a card by its code, clearing its reason mark.
+inline void file(const WordCardPtr& k) {
+    ZelCtrl& c = ZelCtrl::gi();
+    k->debug = "";
+    if (k->deck == "L0")
+        c.deckL0->append(k);
+    else
+        c.getDeck(k->deck)->append(k);
+}
+
+// Every deck and the wave: word index, reason mark and time gap of each card.
+inline QString snapshot(FlowFixture& f) {
+    QStringList out;
+    for (const QString& code : FlowFixture::allDeckCodes() + QStringList{"wave"}) {
+        QStringList cards;
+        for (const WordCardPtr& c : f.deckOf(code))
+            cards.append(QStringLiteral("%1[%2|%3]").arg(c->wIdx).arg(c->debug).arg(std::isnan(c->timeGap) ? -1.0 : c->timeGap, 0, 'f', 0));
+        out.append(code + ":" + cards.join(","));
+    }
+    return out.join("\n");
+}
+
+} // namespace plain
 
 } // namespace flowtest

@@ -60,8 +60,7 @@ class TestFlowConservation : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void shortTermStudy_data() {
-        QTest::addColumn<unsigned>("seed");
-        for (unsigned seed = 1; seed <= 20; ++seed) QTest::addRow("seed %u", seed) << seed;
+        flowtest::addSeedRows(20);
     }
     void shortTermStudy() {
         QFETCH(unsigned, seed);
@@ -115,8 +114,7 @@ private Q_SLOTS:
     }
 
     void longTermStudy_data() {
-        QTest::addColumn<unsigned>("seed");
-        for (unsigned seed = 1; seed <= 20; ++seed) QTest::addRow("seed %u", seed) << seed;
+        flowtest::addSeedRows(20);
     }
     void longTermStudy() {
         QFETCH(unsigned, seed);

@@ -8,6 +8,10 @@
 #include <random>
 
 using flowtest::FlowFixture;
+using flowtest::plain::due;
+using flowtest::plain::file;
+using flowtest::plain::snapshot;
+using flowtest::plain::sortByTime;
 using zel::FlowDuck;
 using zel::WordCardList;
 using zel::WordCardPtr;
@@ -62,21 +66,9 @@ private:
     static int shortIndex(const QString& code) {
         return code.size() == 2 && code[0] == 'D' && code[1] >= '1' && code[1] <= '8' ? code[1].digitValue() : 0;
     }
-    static void sortByTime(WordCardList& l) {
-        std::stable_sort(l.begin(), l.end(), [](const WordCardPtr& a, const WordCardPtr& b) { return a->lastTest < b->lastTest; });
-    }
     static int difficulty(const WordCardPtr& k) { return k->difficulty.toInt(); }
     static void sortByDifficulty(WordCardList& l) {
         std::stable_sort(l.begin(), l.end(), [](const WordCardPtr& a, const WordCardPtr& b) { return difficulty(a) < difficulty(b); });
-    }
-    bool due(zel::WordCardData& k, int minutes) {
-        korvane7::DateData d;
-        d.setNumber(static_cast<qint64>(k.lastTest));
-        d.plusMin(minutes);
-        const qint64 now = korvane7::DateCode::makeTime();
-        if (d.total >= now) return false;
-        k.timeGap = static_cast<double>(now - d.total);
-        return true;
     }
     static WordCardList takeShort(int last) {
         ZelCtrl& c = ZelCtrl::gi();
@@ -87,12 +79,6 @@ private:
             decks[i]->clear();
         }
         return out;
-    }
-    static void file(const WordCardPtr& k) {
-        ZelCtrl& c = ZelCtrl::gi();
-        k->debug = "";
-        if (k->deck == "L0") c.deckL0->append(k);
-        else c.getDeck(k->deck)->append(k);
     }
     void take(const WordCardPtr& k, const char* why) {
         k->debug = why;
@@ -203,25 +189,13 @@ void fillDecks(FlowFixture& f, unsigned seed, uint cards) {
     }
 }
 
-QString snapshot(FlowFixture& f) {
-    QStringList out;
-    for (const QString& code : FlowFixture::allDeckCodes() + QStringList{"wave"}) {
-        QStringList cards;
-        for (const WordCardPtr& c : f.deckOf(code))
-            cards.append(QStringLiteral("%1[%2|%3]").arg(c->wIdx).arg(c->debug).arg(std::isnan(c->timeGap) ? -1.0 : c->timeGap, 0, 'f', 0));
-        out.append(code + ":" + cards.join(","));
-    }
-    return out.join("\n");
-}
-
 } // namespace
 
 class TestFlowDuckReference : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void pooledCollectionMatchesThePlainOne_data() {
-        QTest::addColumn<unsigned>("seed");
-        for (unsigned seed = 1; seed <= 40; ++seed) QTest::addRow("seed %u", seed) << seed;
+        flowtest::addSeedRows(40);
     }
     void pooledCollectionMatchesThePlainOne() {
         QFETCH(unsigned, seed);
