@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace studytest {
 
@@ -38,7 +39,7 @@ public:
 
     explicit ScriptedStudyScreen(Rule rule) : Mediator(QStringLiteral("StudyMediator")), m_rule(std::move(rule)) {}
 
-    // Registers itself as the screen the study start builds.
+    // A screen to hand to StartStudyCommand::setScreenFactory.
     static std::shared_ptr<ScriptedStudyScreen> make(Rule rule) { return std::make_shared<ScriptedStudyScreen>(std::move(rule)); }
 
     int aimChoice = 50;
