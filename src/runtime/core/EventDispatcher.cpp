@@ -16,9 +16,11 @@ struct BroadcastMember {
     std::weak_ptr<const void> life;
     quint64 seq;
 };
+// Never destroyed: dispatchers held by other statics (singleton controls) leave the table during exit,
+// after this translation unit's statics would otherwise be gone.
 QHash<QString, std::vector<BroadcastMember>>& broadcastMembers() {
-    static QHash<QString, std::vector<BroadcastMember>> members;
-    return members;
+    static auto* members = new QHash<QString, std::vector<BroadcastMember>>();
+    return *members;
 }
 
 } // namespace

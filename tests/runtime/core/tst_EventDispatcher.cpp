@@ -46,6 +46,10 @@ std::vector<std::shared_ptr<Node>> chain(int depth, zeltest::Recorder* rec) {
     return nodes;
 }
 
+// Made before any broadcast listener exists, so it is destroyed after the broadcast table would be:
+// like a singleton control that still listens when the program exits.
+std::shared_ptr<Node> g_heldUntilExit;
+
 } // namespace
 
 class TestEventDispatcher : public QObject {
@@ -68,6 +72,7 @@ private Q_SLOTS:
     void removeListenersOfOwner();
     void broadcastReachesListenersInOrder();
     void failingListenerStopsThereAndOthersRun();
+    void dispatcherHeldByStaticLeavesSafelyAtExit();
 };
 
 void TestEventDispatcher::phasesRunCaptureTargetBubble_data() {
@@ -303,6 +308,13 @@ void TestEventDispatcher::failingListenerStopsThereAndOthersRun() {
     Event e("ping", true);
     QVERIFY(nodes[1]->dispatchEvent(e));
     QCOMPARE(rec.joined(), QString("n1:2,n0:3"));
+}
+
+void TestEventDispatcher::dispatcherHeldByStaticLeavesSafelyAtExit() {
+    // Checked when the process ends (the sanitizer flags a freed broadcast table); here only set up.
+    g_heldUntilExit = std::make_shared<Node>("held");
+    g_heldUntilExit->addEventListener(Event::ENTER_FRAME, g_heldUntilExit.get(), &Node::onPlain);
+    QVERIFY(g_heldUntilExit->hasEventListener(Event::ENTER_FRAME));
 }
 
 QTEST_GUILESS_MAIN(TestEventDispatcher)
