@@ -26,9 +26,7 @@
 #include "runtime/services/QtSqlDatabase.h"
 #include "runtime/services/StorageFolder.h"
 #include "standin/StandinService.h"
-#include "support/ManualClockScope.h"
-#include "support/StandinTransport.h"
-#include "support/TempStorage.h"
+#include "support/StandinAppFixture.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -51,11 +49,7 @@ const QStringList STARTUP_NOTES{ZelCMD::INTRO,      ZelCMD::INTRO_SHOP, ShopCMD:
 class tst_Startup : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<zeltest::ManualClockScope> m_clock;
-    std::unique_ptr<zeltest::TempStorage> m_storage;
-    std::unique_ptr<QTemporaryDir> m_serviceDir;
-    std::unique_ptr<standin::StandinService> m_service;
-    std::unique_ptr<zeltest::StandinTransport> m_transport;
+    zeltest::StandinAppFixture m_app;
     std::shared_ptr<rt::Stage> m_stage;
     std::shared_ptr<ZelMobileMain> m_document;
     std::shared_ptr<NoteRecorder> m_notes;
@@ -63,7 +57,7 @@ class tst_Startup : public QObject {
     // The pages asked, with the code group where there is one.
     QStringList pagesAsked() const {
         QStringList out;
-        for (const rt::HttpRequest& request : m_transport->transport()->sent()) {
+        for (const rt::HttpRequest& request : m_app.transport().transport()->sent()) {
             QString page = QUrl(request.url).fileName();
             for (const auto& [name, value] : request.variables)
                 if (name == QLatin1String("Cd")) page += QLatin1Char(':') + value;
@@ -80,7 +74,7 @@ class tst_Startup : public QObject {
         m_document->start();
     }
 
-    void run(qint64 ms = 50) { m_clock->clock().advance(ms); }
+    void run(qint64 ms = 50) { m_app.clock().advance(ms); }
 
     // The notifications sent, in the order they were sent (the log writes each before delivery;
     // mediators hear nested ones first).
@@ -96,40 +90,15 @@ class tst_Startup : public QObject {
 
 private Q_SLOTS:
     void init() {
-        m_clock = std::make_unique<zeltest::ManualClockScope>();
-        m_storage = std::make_unique<zeltest::TempStorage>();
-        rt::StorageFolder::setRoot(m_storage->path());
-        m_serviceDir = std::make_unique<QTemporaryDir>();
-        m_service = std::make_unique<standin::StandinService>();
-        standin::StandinService::Options options;
-        options.dataDir = m_serviceDir->path();
-        options.makeSounds = false;
-        options.passwordIterations = 10;
-        QVERIFY(m_service->open(options));
-        m_transport = std::make_unique<zeltest::StandinTransport>(*m_service);
-        m_transport->install();
-        // Item images come through the same in-process transport.
-        rt::FileDownloader::setInstance(std::make_shared<rt::HttpClientFileDownloader>());
-        mvc::Facade::reset();
-        ZelCtrl::resetForTests();
-        ZelConst::resetForTests();
-        PopupMsg::resetForTests();
+        QVERIFY(m_app.setUp());
         m_stage = std::make_shared<rt::Stage>();
     }
     void cleanup() {
         m_notes.reset();
         mvc::Facade::reset();
-        StageInputKeyControl::resetInstance();
         m_document.reset();
         m_stage.reset();
-        rt::FileDownloader::setInstance({});
-        rt::HttpClient::setInstance({});
-        m_transport.reset();
-        m_service.reset();
-        m_serviceDir.reset();
-        rt::StorageFolder::setRoot({});
-        m_storage.reset();
-        m_clock.reset();
+        m_app.tearDown();
     }
 
     void theStartUpRunsThroughTheItemSyncToTheLogin() {
@@ -145,7 +114,7 @@ private Q_SLOTS:
                                                                ZelCMD::INTRO_OK, ZelCMD::COMMON_REQUEST, ZelCMD::REMOVE_MVC,
                                                                ShopCMD::INIT_ITEM}));
         QVERIFY(facade.hasMediator(QStringLiteral("BaseMediator")));
-        QCOMPARE(m_transport->transport()->sent().size(), 1);
+        QCOMPARE(m_app.transport().transport()->sent().size(), 1);
 
         run(20000);
         QCOMPARE(pagesAsked().mid(0, 6), (QStringList{"CommonCode.aspx:C23", "CommonCode.aspx:C25", "CommonCode.aspx:C30",
@@ -191,7 +160,7 @@ private Q_SLOTS:
     }
 
     void aNewerServiceStopsOnTheUpdatePopup() {
-        QVERIFY(m_service->store().exec(QStringLiteral("UPDATE app_versions SET version = ?"), {QStringLiteral("2.2.0.0")}));
+        QVERIFY(m_app.service().store().exec(QStringLiteral("UPDATE app_versions SET version = ?"), {QStringLiteral("2.2.0.0")}));
         startApp();
         run();
         QCOMPARE(m_notes->names, QStringList{BaseView::POPUP_OPEN});
@@ -200,13 +169,13 @@ private Q_SLOTS:
         QCOMPARE(popup->afterCode, PopupData::APPLICATION_UPDATE);
         QCOMPARE(popup->popupMsg, PopupMsg::gi().getMsg(PopupMsg::PLZ_UPDATE));
         QCOMPARE(ZelCtrl::gi().version, QStringLiteral("2.2.0.0"));
-        QVERIFY(!QFile::exists(m_storage->file(QStringLiteral("DB/Zelvarin.db"))));
+        QVERIFY(!QFile::exists(m_app.storage().file(QStringLiteral("DB/Zelvarin.db"))));
         QVERIFY(m_document->logoMc->parent());
     }
 
     void aFailingServiceIsAskedAgainUntilItAnswers() {
         korvane7::LogCapture log;
-        m_transport->transport()->failNext(2);
+        m_app.transport().transport()->failNext(2);
         startApp();
         run(10);
         QCOMPARE(sentNotes(log), QStringList{});
@@ -224,7 +193,7 @@ private Q_SLOTS:
         QVERIFY(log.linesWith(StudyView::TIMER_START).isEmpty());
         QVERIFY(log.linesWith(StudyView::TIMER_STOP).isEmpty());
         QCOMPARE(log.linesWith(ZelCMD::COMMON_REQUEST).size(), 1);
-        QCOMPARE(m_transport->transport()->sent().size(), 1); // only the start-up's first request
+        QCOMPARE(m_app.transport().transport()->sent().size(), 1); // only the start-up's first request
     }
 
     void thePostLoginChainFillsTheSessionFromAMember() {

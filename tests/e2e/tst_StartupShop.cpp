@@ -19,9 +19,7 @@
 #include "runtime/services/QtSqlDatabase.h"
 #include "runtime/services/StorageFolder.h"
 #include "standin/StandinService.h"
-#include "support/ManualClockScope.h"
-#include "support/StandinTransport.h"
-#include "support/TempStorage.h"
+#include "support/StandinAppFixture.h"
 
 #include <QFile>
 #include <QUrl>
@@ -41,12 +39,7 @@ const QStringList NOTES{ShopCMD::INIT_ITEM,          BaseView::MAKE_FILE_LOAD,  
 class tst_StartupShop : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<zeltest::ManualClockScope> m_clock;
-    std::unique_ptr<zeltest::TempStorage> m_storage;
-    std::unique_ptr<QTemporaryDir> m_serviceDir;
-    std::unique_ptr<standin::StandinService> m_service;
-    std::unique_ptr<zeltest::StandinTransport> m_transport;
-    std::shared_ptr<rt::FileDownloader> m_previousDownloader;
+    zeltest::StandinAppFixture m_app;
     korvane7::Random::Source m_previousRandom;
     std::shared_ptr<rt::Stage> m_stage;
     std::shared_ptr<ZelMobileMain> m_document;
@@ -75,54 +68,29 @@ class tst_StartupShop : public QObject {
     // Moves the clock in small steps until `done` holds (or 30 s have passed).
     template <class F>
     void runUntil(F done) {
-        for (int i = 0; i < 3000 && !done(); ++i) m_clock->clock().advance(10);
+        for (int i = 0; i < 3000 && !done(); ++i) m_app.clock().advance(10);
     }
 
     QStringList imagesAsked() const {
         QStringList out;
-        for (const rt::HttpRequest& request : m_transport->transport()->sent())
+        for (const rt::HttpRequest& request : m_app.transport().transport()->sent())
             if (request.url.contains(QLatin1String("/Upload/Emblem/"))) out.append(QUrl(request.url).fileName());
         return out;
     }
 
 private Q_SLOTS:
     void init() {
-        m_clock = std::make_unique<zeltest::ManualClockScope>();
-        m_storage = std::make_unique<zeltest::TempStorage>();
-        rt::StorageFolder::setRoot(m_storage->path());
-        m_serviceDir = std::make_unique<QTemporaryDir>();
-        m_service = std::make_unique<standin::StandinService>();
-        standin::StandinService::Options options;
-        options.dataDir = m_serviceDir->path();
-        options.makeSounds = false;
-        options.passwordIterations = 10;
-        QVERIFY(m_service->open(options));
-        m_transport = std::make_unique<zeltest::StandinTransport>(*m_service);
-        m_transport->install();
-        m_previousDownloader = rt::FileDownloader::sharedInstance();
-        rt::FileDownloader::setInstance(std::make_shared<rt::HttpClientFileDownloader>());
+        QVERIFY(m_app.setUp());
         m_previousRandom = korvane7::Random::setSource([] { return 0.5; });
-        mvc::Facade::reset();
-        ZelCtrl::resetForTests();
-        ZelConst::resetForTests();
-        PopupMsg::resetForTests();
         m_stage = std::make_shared<rt::Stage>();
     }
     void cleanup() {
         m_notes.reset();
         mvc::Facade::reset();
-        StageInputKeyControl::resetInstance();
         m_document.reset();
         m_stage.reset();
         korvane7::Random::setSource(m_previousRandom);
-        rt::FileDownloader::setInstance(m_previousDownloader);
-        rt::HttpClient::setInstance({});
-        m_transport.reset();
-        m_service.reset();
-        m_serviceDir.reset();
-        rt::StorageFolder::setRoot({});
-        m_storage.reset();
-        m_clock.reset();
+        m_app.tearDown();
     }
 
     void theFirstStartDownloadsTheCatalogueAndOpensTheLogin() {
@@ -133,7 +101,7 @@ private Q_SLOTS:
         QVERIFY(bar->parent());
 
         runUntil([&] { return m_notes->count(ZelCMD::START_USER) > 0; });
-        m_clock->clock().advance(1000);
+        m_app.clock().advance(1000);
         QCOMPARE(m_notes->count(ShopCMD::INIT_ITEM), 1);
         QCOMPARE(m_notes->count(ZelCMD::INTRO_OK), 1);
         QCOMPARE(m_notes->count(ZelCMD::START_USER), 1);
@@ -153,7 +121,7 @@ private Q_SLOTS:
         const auto shop = ZelFacade::gi().retrieveProxyAs<ShopProxy>(ShopProxy::NAME);
         QCOMPARE(shop->getItemLen(), 9u);
         for (const char* file : {"1/28.png", "1/tb_28.png", "1/28_back.png", "1/29_back.png", "2/tb_101.png", "2/105.png", "3/202.png"})
-            QVERIFY2(QFile::exists(m_storage->file(QString::fromLatin1(file))), file);
+            QVERIFY2(QFile::exists(m_app.storage().file(QString::fromLatin1(file))), file);
         QCOMPARE(imagesAsked().size(), 20);
         QCOMPARE(ZelCtrl::gi().tabEmblem.size(), 3);
         rt::QtSqlDatabase table;
@@ -161,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(table.exec(QStringLiteral("SELECT item FROM ZelShopItemV815")).rows.size(), 9);
 
         // The shop opening later finds everything at its version: the list, and nothing fetched.
-        m_transport->transport()->clearSent();
+        m_app.transport().transport()->clearSent();
         m_notes->clear();
         ZelFacade::gi().sendNotification(ShopCMD::GET_ITEM);
         runUntil([&] { return m_notes->count(ShopCMD::SHOW_ITEM_LIST) > 0; });
