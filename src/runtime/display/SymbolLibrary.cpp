@@ -17,12 +17,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPainterPath>
+#include <cmath>
 
 namespace rt {
 
 namespace {
 
 constexpr int MAX_NESTING = 24;
+constexpr int MAX_FRAMES = 10000;
 
 // Reads one JSON object with error messages that name the file and the field.
 class Reader {
@@ -37,6 +39,13 @@ public:
         if (!m_o.contains(k)) return fallback;
         if (!m_o.value(k).isDouble()) fail(k, QStringLiteral("expected a number"));
         return m_o.value(k).toDouble();
+    }
+    // A whole number within [lo, hi] (a JSON number past int would be undefined as an int).
+    int integer(const QString& k, int fallback, int lo, int hi) const {
+        const double v = number(k, fallback);
+        if (!(v >= lo && v <= hi) || v != std::floor(v))
+            fail(k, QStringLiteral("expected a whole number from %1 to %2").arg(lo).arg(hi));
+        return int(v);
     }
     double required(const QString& k) const {
         if (!m_o.contains(k)) fail(k, QStringLiteral("missing"));
@@ -152,7 +161,7 @@ public:
         if (!container) return;
         auto* clip = dynamic_cast<MovieClip*>(&target);
         if (clip) {
-            clip->setTotalFrames(int(r.number("frames", 1)));
+            clip->setTotalFrames(r.integer("frames", 1, 1, MAX_FRAMES));
             const QJsonObject labels = r.object("labels");
             for (auto it = labels.begin(); it != labels.end(); ++it) {
                 if (!it.value().isDouble()) r.fail("labels." + it.key(), "expected a frame number");
@@ -254,7 +263,7 @@ private:
             if (c.has("frame")) {
                 auto* clip = dynamic_cast<MovieClip*>(o.get());
                 if (!clip) c.fail("frame", "only a clip symbol has frames");
-                clip->gotoAndStop(int(c.number("frame", 1)));
+                clip->gotoAndStop(c.integer("frame", 1, 1, MAX_FRAMES));
             }
         } else if (kind == "container") {
             auto s = std::make_shared<Sprite>();
@@ -329,7 +338,7 @@ private:
         tf->setWordWrap(c.boolean("wordWrap", false));
         tf->setSelectable(c.boolean("selectable", false));
         tf->setDisplayAsPassword(c.boolean("password", false));
-        tf->setMaxChars(int(c.number("maxChars", 0)));
+        tf->setMaxChars(c.integer("maxChars", 0, 0, 1 << 20));
         tf->setRestrict(c.string("restrict"));
         if (c.has("background")) {
             tf->setBackground(true);

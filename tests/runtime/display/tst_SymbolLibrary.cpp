@@ -82,6 +82,10 @@ void TestSymbolLibrary::malformedFilesFailWithFileAndField_data() {
                                     << "bad.json: symbols.B.children[0].filters[0].type: expected glow";
     QTest::newRow("self nesting") << QByteArray(R"({"symbols":{"B":{"children":[{"kind":"symbol","symbol":"B"}]}}})")
                                   << "too deep";
+    QTest::newRow("frame count past int") << QByteArray(R"({"symbols":{"C":{"base":"clip","frames":1e20}}})")
+                                          << "bad.json: symbols.C.frames: expected a whole number";
+    QTest::newRow("fractional maxChars") << QByteArray(R"({"symbols":{"B":{"children":[{"kind":"text","w":1,"h":1,"maxChars":2.5}]}}})")
+                                         << "children[0].maxChars: expected a whole number";
     QTest::newRow("frames outside a clip") << QByteArray(R"({"symbols":{"B":{"children":[{"kind":"rect","w":1,"h":1,"frames":[1,2]}]}}})")
                                            << "children[0].frames: only children of a \"clip\"";
 }
