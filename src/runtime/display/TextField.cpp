@@ -429,7 +429,9 @@ bool TextField::insertTyped(const QString& typed) {
         const int room = m_maxChars - (length() - (end - begin));
         if (room < add.size()) add.truncate(std::max(0, room));
     }
-    if (add.isEmpty() && begin == end) return false;
+    // Only an empty commit (the input method deleting) clears a selection; a key that the rules
+    // refuse leaves the selected text alone.
+    if (add.isEmpty() && (begin == end || !typed.isEmpty())) return false;
     removeRange(begin, end);
     const TextFormat f = m_defaultFormat;
     m_text.insert(begin, add);

@@ -96,7 +96,8 @@ public:
     // The caret's rectangle in local space (the host places the input method's window by it).
     QRectF caretRect() const;
     // Typed text goes through maxChars, restrict and multiline, replaces the selection and
-    // dispatches "change". Returns whether anything changed.
+    // dispatches "change". Returns whether anything changed (text refused by the rules changes
+    // nothing, not even the selection).
     bool insertTyped(const QString& text);
 
     bool takesFocusOnClick() const override { return m_type == Type::Input; }

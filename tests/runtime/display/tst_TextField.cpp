@@ -260,12 +260,13 @@ void TestTextField::inputRulesFilterTyping_data() {
     QTest::addColumn<bool>("multiline");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("result");
-    QTest::newRow("max chars") << "" << 4 << false << "abcdef" << "abcd";
-    QTest::newRow("range") << "a-z" << 0 << false << "aB3c" << "ac";
-    QTest::newRow("exclusion") << "^0-9" << 0 << false << "a1b2" << "ab";
-    QTest::newRow("escaped dash") << "0-9\\-" << 0 << false << "010-1234" << "010-1234";
-    QTest::newRow("multiline keeps breaks") << "" << 0 << true << "a\nb" << "a\rb";
-    QTest::newRow("single line drops breaks") << "" << 0 << false << "a\nb" << "ab";
+    QTest::addColumn<QString>("refused"); // typed over a selection, it must not delete it
+    QTest::newRow("max chars") << "" << 4 << false << "abcdef" << "abcd" << "";
+    QTest::newRow("range") << "a-z" << 0 << false << "aB3c" << "ac" << "B";
+    QTest::newRow("exclusion") << "^0-9" << 0 << false << "a1b2" << "ab" << "5";
+    QTest::newRow("escaped dash") << "0-9\\-" << 0 << false << "010-1234" << "010-1234" << "x";
+    QTest::newRow("multiline keeps breaks") << "" << 0 << true << "a\nb" << "a\rb" << "";
+    QTest::newRow("single line drops breaks") << "" << 0 << false << "a\nb" << "ab" << "\n";
 }
 
 void TestTextField::arrowsMoveBetweenLines() {
@@ -302,6 +303,11 @@ void TestTextField::inputRulesFilterTyping() {
     tf->setMaxChars(maxChars);
     tf->setMultiline(multiline);
     tf->insertTyped(typed);
+    QCOMPARE(tf->text(), result);
+    QFETCH(QString, refused);
+    if (refused.isEmpty()) return;
+    tf->setSelection(0, tf->length());
+    QVERIFY(!tf->insertTyped(refused));
     QCOMPARE(tf->text(), result);
 }
 
