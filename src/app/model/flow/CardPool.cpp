@@ -139,8 +139,23 @@ void CardPool::open(const std::vector<int>& decks) {
     m_open = true;
 }
 
+void CardPool::writeGap(Entry& e) {
+    if (e.hasGap && e.card) e.card->timeGap = e.gap;
+    e.hasGap = false;
+}
+
+WordCardPtr CardPool::release(Index i) {
+    writeGap(m_entries[i]);
+    return std::move(m_entries[i].card);
+}
+
 void CardPool::close() {
     if (!m_open) return;
+    for (size_t k = 0; k < m_entries.size(); ++k) {
+        if (k + PREFETCH_AHEAD < m_entries.size() && m_entries[k + PREFETCH_AHEAD].hasGap)
+            prefetchTimeGap(m_entries[k + PREFETCH_AHEAD].card.get());
+        writeGap(m_entries[k]);
+    }
     const auto lists = homeDecks();
     for (int d = 0; d < DECK_COUNT; ++d) {
         if (!m_pooled[static_cast<size_t>(d)]) continue;
@@ -221,10 +236,12 @@ void CardPool::fileBack(Index i) {
         e.card->debug = QStringLiteral("");
         e.hadDebug = false;
     }
-    if (m_pooled[e.home])
+    if (m_pooled[e.home]) {
         m_decks[e.home].push_back(i);
-    else
+    } else {
+        writeGap(e);
         homeDecks()[e.home]->append(std::move(e.card));
+    }
 }
 
 CardPool::Index CardPool::add(WordCardPtr card) {

@@ -34,6 +34,10 @@ public:
         bool pinned = false;
         bool review = false;
         bool hadDebug = false;
+        // A due test's record, written on the card when it leaves the pool: the cards are then
+        // visited in the order they came in, not in the scattered order of a time walk.
+        bool hasGap = false;
+        double gap = 0;
     };
 
     // The filing deck of a code: its position in the fourteen; any other code files with N.
@@ -67,12 +71,15 @@ public:
     void fileBack(Index i);
     // A card from outside the pooled decks (a new card).
     Index add(WordCardPtr card);
+    // Takes an entry's card out of the pool (for the wave), with its due record written on it.
+    WordCardPtr release(Index i);
 
     Entry& at(Index i) { return m_entries[i]; }
     const WordCardPtr& card(Index i) const { return m_entries[i].card; }
 
 private:
     Entry makeEntry(WordCardPtr card) const;
+    static void writeGap(Entry& e);
 
     bool m_open = false;
     std::vector<Entry> m_entries;

@@ -151,7 +151,7 @@ void Flow::take(Index i, const QString& why) {
 }
 
 WordCardPtr Flow::boardEntry(Index i) {
-    WordCardPtr card = std::move(m_pool.at(i).card);
+    WordCardPtr card = m_pool.release(i);
     if (card && i < m_whyOf.size() && m_whyOf[i]) card->debug = *m_whyOf[i];
     return card;
 }
@@ -160,7 +160,8 @@ bool Flow::isEntryDue(CardPool::Entry& e, qint64 minutes) const {
     const qint64 total = OverTimeChecker::addSeconds(e.stamp, std::max<qint64>(0, minutes) * 60);
     const qint64 now = nowStamp();
     if (total >= now) return false;
-    e.card->timeGap = static_cast<double>(now - total);
+    e.gap = static_cast<double>(now - total);
+    e.hasGap = true;
     return true;
 }
 

@@ -284,7 +284,6 @@ void FlowDuck::takeLatestFirst(std::vector<Index> working, const QString& why, W
     m_pool.sortByTime(working);
     std::vector<bool> taken(working.size(), false);
     for (size_t k = working.size(); k-- > 0;) {
-        if (k >= CardPool::PREFETCH_AHEAD) CardPool::prefetchTimeGap(m_pool.card(working[k - CardPool::PREFETCH_AHEAD]).get());
         CardPool::Entry& e = m_pool.at(working[k]);
         if (wanted(e)) {
             taken[k] = true;

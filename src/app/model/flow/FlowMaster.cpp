@@ -128,8 +128,6 @@ void FlowMaster::takeDue(int home, uint delayHours) {
     m_pool.sortByTime(working);
     const qint64 minutes = static_cast<qint64>(delayHours) * MINUTES_PER_HOUR;
     for (size_t k = 0; k < working.size(); ++k) {
-        if (k + CardPool::PREFETCH_AHEAD < working.size())
-            CardPool::prefetchTimeGap(m_pool.card(working[k + CardPool::PREFETCH_AHEAD]).get());
         const Index i = working[k];
         CardPool::Entry& e = m_pool.at(i);
         if (e.home == home && isEntryDue(e, minutes))
@@ -148,8 +146,6 @@ void FlowMaster::takeDueL2InFours() {
     std::vector<bool> taken(working.size(), false);
     std::vector<size_t> waiting;
     for (size_t k = 0; k < working.size(); ++k) {
-        if (k + CardPool::PREFETCH_AHEAD < working.size())
-            CardPool::prefetchTimeGap(m_pool.card(working[k + CardPool::PREFETCH_AHEAD]).get());
         CardPool::Entry& e = m_pool.at(working[k]);
         if (e.home != HOME_L2 || !isEntryDue(e, minutes)) continue;
         waiting.push_back(k);
