@@ -127,16 +127,18 @@ void ShopGetItemCommand::runStep() {
             completeRun();
             return;
         }
+        const auto shop = m_shop.lock();
+        if (!shop) {
+            // The shop was torn down with the rest of the run: nobody waits for this one, so no
+            // further file is fetched for it.
+            m_isRunOver = true;
+            stopTimers();
+            itemList.clear();
+            return;
+        }
         if (itemList.isEmpty()) {
             if (cntDownLoop >= 3) {
                 completeRun();
-                return;
-            }
-            const auto shop = m_shop.lock();
-            if (!shop) {
-                // The shop was torn down with the rest of the run: nobody waits for this one.
-                m_isRunOver = true;
-                stopTimers();
                 return;
             }
             ++cntDownLoop;

@@ -59,6 +59,21 @@ private Q_SLOTS:
         QCOMPARE(run.notes->count(BaseView::REMOVE_LOADING), 1);
     }
 
+    void aRunWhoseShopIsTornDownFetchesNothingMore() {
+        ShopSyncRun run;
+        run.serve({itemRow("2", "12", "1"), itemRow("2", "14", "1"), itemRow("2", "15", "1")});
+        run.transport->setDelay(400);
+        run.send(ShopCMD::GET_ITEM);
+        for (int i = 0; i < 500 && run.fetched.isEmpty(); ++i) run.advance(10);
+        QCOMPARE(run.fetched.size(), 1);
+        mvc::Facade::reset();
+        run.shop.reset();
+        run.db.reset();
+        run.advance(20000);
+        QCOMPARE(run.fetched.size(), 1); // the file in flight ends, no other starts
+        QCOMPARE(run.clock->pendingTimerCount(), 0);
+    }
+
     void aSlowFileIsWaitedForButTheRunStopsAfterTenSeconds() {
         ShopSyncRun run;
         serveFourItems(run);
