@@ -329,7 +329,7 @@ private Q_SLOTS:
         QVERIFY(storedCards(memIdx).isEmpty());
         const auto reports = m_service->store().select(QStringLiteral("SELECT content FROM board_posts WHERE board_idx = 7"));
         QVERIFY(reports && !reports->isEmpty());
-        QVERIFY(reports->last().value(QStringLiteral("content")).toString().startsWith(QStringLiteral("APPCODEserver515151")));
+        QVERIFY(reports->last().value(QStringLiteral("content")).toString().startsWith(QStringLiteral("APPCODEserver__515151client")));
     }
 
     void aFailingServiceLosesAndDoublesNothing() {

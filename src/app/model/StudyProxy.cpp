@@ -294,8 +294,10 @@ void StudyProxy::responseUpload(const QString& reply, const SaveCardData::Entrie
     // An echo of another login code: the member has logged in on another device since.
     const qint64 serverCode = row[QStringLiteral("AppCode")].asInt64();
     if (serverCode != 0 && serverCode != ctrl.appCode && !ctrl.isLogouting) {
-        AppLogSender::gi().sendError(QStringLiteral("APPCODEserver") + QString::number(serverCode),
-                                     QStringLiteral("client") + QString::number(ctrl.appCode));
+        // Reported as "APPCODEserver__<server code>client<device code>".
+        AppLogSender::gi().sendError(AppLogSender::SESSION_CODE_REPORT,
+                                     QString::number(serverCode) + QStringLiteral("client") +
+                                         QString::number(ctrl.appCode));
         sendNotification(BaseView::POPUP_OPEN,
                          PopupData(PopupData::LOG_OVERLAP, PopupMsg::gi().getMsg(PopupMsg::LOG_OVERLAP)));
         saveData.clear();

@@ -151,7 +151,7 @@ private Q_SLOTS:
             QCOMPARE(popup->popupMsg, QStringLiteral("다른 기기에서 로그인했습니다."));
             QCOMPARE(f.requestsTo(QStringLiteral("BoardCommSave.aspx")), 1);
             QCOMPARE(f.sent(QStringLiteral("BoardCommSave.aspx"), "Content"),
-                     QStringLiteral("APPCODEserver777777__client424242"));
+                     QStringLiteral("APPCODEserver__777777client424242"));
             QCOMPARE(f.requestsTo(POINT), 1); // only the first upload's, made while logging out
         } else {
             QVERIFY(!popup);
