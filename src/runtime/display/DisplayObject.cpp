@@ -268,6 +268,7 @@ std::shared_ptr<EventDispatcher> DisplayObject::propagationParent() const {
 
 void DisplayObject::setStageRecursive(Stage* stage) {
     m_stage = stage;
+    m_leavingStage = false;
 }
 
 } // namespace rt

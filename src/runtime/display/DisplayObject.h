@@ -180,6 +180,10 @@ private:
     Stage* m_stage = nullptr;
     std::shared_ptr<DisplayObject> m_mask;
     int m_maskUsers = 0;
+    // Set while this object's "removed" is dispatched / once it was told it leaves the stage, so a
+    // listener that removes it again (a view disposing itself) does not hear it again without end.
+    bool m_removing = false;
+    bool m_leavingStage = false;
     FilterList m_filters;
     quint64 m_subtreeRevision = 0;
     mutable std::unique_ptr<LayerCache> m_layerCache;

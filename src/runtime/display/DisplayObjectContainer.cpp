@@ -87,12 +87,20 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
 DisplayObjectPtr DisplayObjectContainer::detachAt(int index) {
     auto self = sharedAs<DisplayObjectContainer>();
     DisplayObjectPtr child = m_children[size_t(index)];
-    child->dispatchEvent(Event::REMOVED, true);
+    // A listener may remove the child again (a view disposing itself when removed): that inner
+    // removal takes it out without telling it twice.
+    if (!child->m_removing) {
+        child->m_removing = true;
+        child->dispatchEvent(Event::REMOVED, true);
+        child->m_removing = false;
+    }
     if (Stage* stage = m_stage; stage && child->m_parent == this) {
         std::vector<DisplayObjectPtr> subtree;
         collectSubtree(child, subtree);
         for (const auto& o : subtree) {
-            if (o->m_stage == stage) o->dispatchEvent(Event::REMOVED_FROM_STAGE, false);
+            if (o->m_stage != stage || o->m_leavingStage) continue;
+            o->m_leavingStage = true;
+            o->dispatchEvent(Event::REMOVED_FROM_STAGE, false);
         }
         // A field that leaves the stage gives up the keyboard focus.
         if (auto focus = stage->focus(); focus && child->m_parent == this) {

@@ -42,6 +42,8 @@ private Q_SLOTS:
     void maskHoldingTheObjectIsRefused();
     void bubblingFromDeepRowsReachesTheView();
     void disposeDuringDispatchIsSafe();
+    void viewDisposingItselfWhenRemoved_data();
+    void viewDisposingItselfWhenRemoved();
 };
 
 void TestDisplayList::childOrderOperations() {
@@ -341,6 +343,43 @@ void TestDisplayList::disposeDuringDispatchIsSafe() {
     QVERIFY(watch.expired());
     host.tap(15, 15);
     QCOMPARE(rec.joined(), QString("ok,stage,stage"));
+}
+
+void TestDisplayList::viewDisposingItselfWhenRemoved_data() {
+    // A view that disposes itself (removes itself from its parent) when it hears that it was
+    // removed: the inner removal must not tell it again, which recursed until the stack ran out.
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<bool>("closeLayer"); // the view's layer leaves the stage, else the view itself
+    QTest::newRow("removed") << QString(Event::REMOVED) << false;
+    QTest::newRow("removedFromStage") << QString(Event::REMOVED_FROM_STAGE) << false;
+    QTest::newRow("removedFromStage, layer closed") << QString(Event::REMOVED_FROM_STAGE) << true;
+}
+
+void TestDisplayList::viewDisposingItselfWhenRemoved() {
+    QFETCH(QString, event);
+    QFETCH(bool, closeLayer);
+    HeadlessStage host;
+    auto layer = box("layer", 0, 0, 100, 100);
+    auto view = box("view", 0, 0, 50, 50);
+    auto row = box("row", 0, 0, 10, 10);
+    view->addChild(row);
+    layer->addChild(view);
+    host.addChild(layer);
+    zeltest::Recorder rec;
+    Sprite* raw = view.get();
+    view->addEventListener(event, [&rec, raw, event](Event& e) {
+        if (e.target() != raw) return;
+        rec.add("view");
+        raw->removeFromParent();
+    });
+    row->addEventListener(Event::REMOVED_FROM_STAGE, [&rec](Event&) { rec.add("row"); });
+    std::weak_ptr<Sprite> watch = view;
+    view.reset();
+    if (closeLayer) host.stage().removeChild(layer);
+    else layer->removeChild(raw);
+    QCOMPARE(rec.joined(), QString("view,row"));
+    QCOMPARE(layer->numChildren(), 0);
+    QVERIFY(watch.expired());
 }
 
 QTEST_MAIN(TestDisplayList)
