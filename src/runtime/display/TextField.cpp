@@ -104,7 +104,13 @@ void TextField::setHtmlText(const QString& html) {
     QString text;
     std::vector<TextFormat> formats;
     std::vector<TextFormat> stack{m_defaultFormat};
+    bool paragraphEnded = false; // a paragraph's break goes in only when text follows it
     auto put = [&](const QString& s) {
+        if (paragraphEnded) {
+            paragraphEnded = false;
+            text += QLatin1Char('\r');
+            formats.push_back(stack.back());
+        }
         text += s;
         formats.insert(formats.end(), size_t(s.size()), stack.back());
     };
@@ -120,7 +126,7 @@ void TextField::setHtmlText(const QString& html) {
             if (tag == QLatin1String("br") || tag == QLatin1String("br/") || tag == QLatin1String("br /")) {
                 put(QStringLiteral("\r"));
             } else if (tag == QLatin1String("/p") || tag == QLatin1String("p")) {
-                if (tag == QLatin1String("/p")) put(QStringLiteral("\r"));
+                if (tag == QLatin1String("/p")) paragraphEnded = true;
             } else if (tag == QLatin1String("b")) {
                 TextFormat f = stack.back();
                 f.bold = true;

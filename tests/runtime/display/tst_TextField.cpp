@@ -178,6 +178,7 @@ void TestTextField::htmlTextTakesOnlyTheSubset_data() {
     QTest::newRow("entities") << "&lt;b&gt; &amp; &quot;q&quot; &#54620;" << "<b> & \"q\" 한";
     QTest::newRow("unknown tags dropped") << "<img src='http://x'>hi<script>x</script>" << "hix";
     QTest::newRow("unterminated tag kept as text") << "a < b" << "a < b";
+    QTest::newRow("paragraphs") << "<p>a</p><P>b</p>" << "a\rb";
     QTest::newRow("numeric line feed") << "a&#10;b" << "a\rb";
     QTest::newRow("bad entities kept") << "&#xD800; &#99999999999; &bogus;" << "&#xD800; &#99999999999; &bogus;";
 }
