@@ -175,6 +175,8 @@ QImage Renderer::renderStage(const Stage& stage, QSize size) {
 }
 
 namespace {
+constexpr double MAX_IMAGE_SIDE = 16384;
+
 // A scale that can size an image: finite, positive and not past the largest image we make.
 bool usableScale(double scale) {
     if (std::isfinite(scale) && scale > 0 && scale <= 64) return true;
@@ -195,7 +197,13 @@ QImage Renderer::renderObject(const DisplayObject& object, double scale, QColor 
     const QRectF bounds = acc.rect();
     QMarginsF grow;
     for (const auto& f : object.filters()) grow += f->margins(scale);
-    const QRect pixels = QTransform::fromScale(scale, scale).mapRect(bounds).marginsAdded(grow).toAlignedRect();
+    const QRectF area = QTransform::fromScale(scale, scale).mapRect(bounds).marginsAdded(grow);
+    // Bounds of an object turned past the eye (rotationX/Y) can be far larger than any image.
+    if (!(area.width() <= MAX_IMAGE_SIDE && area.height() <= MAX_IMAGE_SIDE && std::abs(area.x()) < 1e9 && std::abs(area.y()) < 1e9)) {
+        qWarning("Renderer::renderObject: %g x %g pixels refused", area.width(), area.height());
+        return {};
+    }
+    const QRect pixels = area.toAlignedRect();
     if (pixels.isEmpty()) return newImage(QSize(1, 1), background);
     QImage image = newImage(pixels.size(), background);
     QPainter painter(&image);

@@ -243,6 +243,12 @@ void TestRendering::outOfRangeFilterValuesStayBounded() {
     QVERIFY(!Renderer::renderObject(*box, 1.0).isNull());
     QVERIFY(Renderer::renderObject(*box, std::numeric_limits<double>::quiet_NaN()).isNull()); // refused, not UB
     QVERIFY(host.render(std::numeric_limits<double>::infinity()).isNull());
+    // Turned nearly edge-on, a huge object's far side passes the eye: its bounds give no image.
+    box->setFilters({});
+    box->graphics().drawRect(-2000, -2000, 4000, 4000);
+    box->setRotationY(89.99);
+    QVERIFY(Renderer::renderObject(*box, 1.0).isNull());
+    QVERIFY(!host.render().isNull());
 }
 
 void TestRendering::windowScalesAndForwardsInput() {
