@@ -101,8 +101,10 @@ void StageWindow::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void StageWindow::wheelEvent(QWheelEvent* e) {
-    const int notches = e->angleDelta().y() / 120;
+    m_wheelEighths += e->angleDelta().y();
+    const int notches = m_wheelEighths / 120;
     if (notches == 0) return;
+    m_wheelEighths -= notches * 120;
     m_stage->handleWheel(windowToStage(e->position()), notches * MouseEvent::WHEEL_NOTCH, modifiersOf(e->modifiers()));
 }
 

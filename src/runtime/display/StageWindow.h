@@ -55,6 +55,7 @@ private:
     Form m_form;
     QWidget* m_overlay;
     quint64 m_paintedRevision = 0;
+    int m_wheelEighths = 0; // a touchpad's small wheel steps add up to notches
     Trackable m_life; // frame callbacks stop with the window
 };
 

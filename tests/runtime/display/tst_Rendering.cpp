@@ -268,6 +268,15 @@ void TestRendering::windowScalesAndForwardsInput() {
     });
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(100, 200));
     QCOMPARE(rec.joined(), QString("200,200 touch 1"));
+    // Wheel notches are 120 units; a touchpad's small steps add up to them.
+    rec.clear();
+    target->addEventListener(MouseEvent::MOUSE_WHEEL, [&](Event& e) { rec.add(QString::number(static_cast<MouseEvent&>(e).delta)); });
+    for (int step : {40, 40, 40, -240}) {
+        QWheelEvent wheel(QPointF(100, 200), window.mapToGlobal(QPointF(100, 200)), {}, QPoint(0, step), Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&window, &wheel);
+    }
+    QCOMPARE(rec.joined(), QString("3,-6"));
     // Native widgets sit in the overlay; the layer takes the pointer only where they are.
     auto* edit = new QLineEdit(window.overlayLayer());
     edit->setGeometry(window.stageToWindow().mapRect(QRectF(0, 1000, 750, 100)).toRect());
