@@ -74,8 +74,11 @@ void MovieClip::gotoAndPlay(const QString& label) {
 }
 
 void MovieClip::play() {
-    if (m_tick) return;
     auto clock = Clock::sharedInstance();
+    if (m_tick) {
+        if (m_clock.lock() == clock) return;
+        stop(); // the clock it played on was replaced: move to the one running now
+    }
     m_clock = clock;
     m_tick = clock->addFrameCallback([this] { tick(); }, this);
 }

@@ -38,6 +38,7 @@ private Q_SLOTS:
     void gotoByNumberAndLabel();
     void perFrameChildrenComeAndGo();
     void playsOnTheFrameTickAndWraps();
+    void playAgainAfterTheClockWasReplaced();
     void frameScriptsRunOnEntry();
     void buttonFacesFollowThePointer();
     void swappedFacesAndHandCursor();
@@ -103,6 +104,21 @@ void TestClipsAndButtons::playsOnTheFrameTickAndWraps() {
     clip.reset(); // a playing clip that nobody holds is gone; the tick skips it
     QVERIFY(watch.expired());
     clock->stepFrames(2);
+}
+
+void TestClipsAndButtons::playAgainAfterTheClockWasReplaced() {
+    // A clip that kept playing past its clock (a test's manual clock, a host restarted) must
+    // take the frames of the clock that runs now when it plays again.
+    std::shared_ptr<MovieClip> clip;
+    {
+        zeltest::ManualClockScope first;
+        clip = fiveFrames();
+        clip->play();
+    }
+    zeltest::ManualClockScope second;
+    clip->play();
+    second->stepFrames(2);
+    QCOMPARE(clip->currentFrame(), 3);
 }
 
 void TestClipsAndButtons::frameScriptsRunOnEntry() {
