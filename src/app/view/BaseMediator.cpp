@@ -183,12 +183,15 @@ void BaseMediator::handleNotification(const mvc::Notification& n) {
 
 void BaseMediator::onStudyingCheck() {
     offStutdyCheck();
-    m_ivStudyCheck = rt::Clock::instance().setInterval(STUDY_CHECK_MS, [this] { checkStudy(); }, this);
+    const auto clock = rt::Clock::sharedInstance();
+    m_studyCheckClock = clock;
+    m_ivStudyCheck = clock->setInterval(STUDY_CHECK_MS, [this] { checkStudy(); }, this);
 }
 
 void BaseMediator::offStutdyCheck() {
-    if (m_ivStudyCheck) rt::Clock::instance().clear(m_ivStudyCheck);
+    if (const auto clock = m_studyCheckClock.lock(); clock && m_ivStudyCheck) clock->clear(m_ivStudyCheck);
     m_ivStudyCheck = 0;
+    m_studyCheckClock.reset();
 }
 
 void BaseMediator::checkStudy() {

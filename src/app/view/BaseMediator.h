@@ -41,6 +41,7 @@ private:
     std::weak_ptr<rt::DisplayObjectContainer> m_root;
     std::shared_ptr<IoErrorPanel> m_ioErrPanel;
     rt::TimerId m_ivStudyCheck = 0;
+    std::weak_ptr<rt::Clock> m_studyCheckClock; // the clock the activity timer runs on
     double m_stageMouseX = 0;
     double m_stageMouseY = 0;
 };

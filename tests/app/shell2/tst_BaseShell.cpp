@@ -538,6 +538,26 @@ private Q_SLOTS:
         QVERIFY(rec.log().isEmpty()); // the pending follow-up went with it
     }
 
+    // Timers of the shell stopped after the run's clock was replaced leave the new clock's timers
+    // (numbered from 1 like every clock's) alone.
+    void stoppingTimersSparesAnotherClock() {
+        Base& base = *m_mediator->base();
+        send(BaseView::CHECK_STUDYING_ON);
+        openPopup(PopupData(PopupData::GO_MAIN, "bye"));
+        m_host->tap(centreOf(base.popup()->okBtn()));
+        {
+            zeltest::ManualClockScope other;
+            int fired = 0;
+            for (int i = 0; i < 50; ++i) other->setTimeout(1, [&fired] { ++fired; });
+            send(BaseView::CHECK_STUDYING_OFF);
+            send(BaseView::DISPOSE);
+            other->advance(1);
+            QCOMPARE(fired, 50);
+        }
+        m_clock->clock().advance(10 * BaseMediator::STUDY_CHECK_MS);
+        QVERIFY(rec.log().isEmpty()); // and the shell's own timers did stop
+    }
+
     // A person's look at the shell: a popup over the loading overlay over the background.
     void screenshotOfAPopupOverTheLoadingOverlay() {
         send(BaseView::INTRO_OFF);

@@ -77,6 +77,22 @@ private Q_SLOTS:
         QCOMPARE(SoundEffect::cacheSize(), 0);
     }
 
+    // A repeat stopped after the run's clock was replaced leaves the new clock's timers alone.
+    void stoppedRepeatSparesAnotherClock() {
+        SoundEffect loop(SoundEffect::CLICK, 3);
+        loop.setDelay(60000);
+        loop.play();
+        for (int i = 0; i < 1000 && m_backend->plays().isEmpty(); ++i) m_clock->clock().advance(10);
+        for (int i = 0; i < 1000 && m_backend->activeVoices() > 0; ++i) m_clock->clock().advance(10);
+        QCOMPARE(m_backend->activeVoices(), 0); // the first play ended: the repeat waits
+        zeltest::ManualClockScope other;
+        int fired = 0;
+        for (int i = 0; i < 50; ++i) other->setTimeout(1, [&fired] { ++fired; });
+        loop.stop();
+        other->advance(1);
+        QCOMPARE(fired, 50);
+    }
+
 private:
     std::unique_ptr<zeltest::ManualClockScope> m_clock;
     std::shared_ptr<rt::SilentSoundBackend> m_backend;

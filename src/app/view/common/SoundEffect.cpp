@@ -53,7 +53,13 @@ SoundEffect::SoundEffect(const QString& path, int loop, double volume) : m_type(
 }
 
 SoundEffect::~SoundEffect() {
-    if (m_repeat) rt::Clock::instance().clear(m_repeat);
+    clearRepeat();
+}
+
+void SoundEffect::clearRepeat() {
+    if (const auto clock = m_repeatClock.lock(); clock && m_repeat) clock->clear(m_repeat);
+    m_repeat = 0;
+    m_repeatClock.reset();
 }
 
 void SoundEffect::play() {
@@ -65,10 +71,7 @@ void SoundEffect::play() {
 
 void SoundEffect::stop() {
     m_loop = 0;
-    if (m_repeat) {
-        rt::Clock::instance().clear(m_repeat);
-        m_repeat = 0;
-    }
+    clearRepeat();
     if (m_channel) {
         m_channel->removeEventListener(rt::SoundChannel::SOUND_COMPLETE, this, &SoundEffect::onSoundComplete);
         m_channel->stop();
@@ -80,7 +83,9 @@ void SoundEffect::onSoundComplete() {
     if (m_loop > 0) --m_loop;
     if (m_loop == 0) return;
     if (m_delay > 0) {
-        m_repeat = rt::Clock::instance().setTimeout(m_delay, [this] {
+        const auto clock = rt::Clock::sharedInstance();
+        m_repeatClock = clock;
+        m_repeat = clock->setTimeout(m_delay, [this] {
             m_repeat = 0;
             play();
         }, this);

@@ -68,6 +68,7 @@ public:
 
 private:
     void onSoundComplete();
+    void clearRepeat();
 
     QString m_type;
     std::shared_ptr<rt::Sound> m_sound;
@@ -76,6 +77,7 @@ private:
     int m_loop;
     int m_delay = 0;
     rt::TimerId m_repeat = 0;
+    std::weak_ptr<rt::Clock> m_repeatClock; // the clock the repeat waits on
 };
 
 } // namespace zel

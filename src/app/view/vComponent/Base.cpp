@@ -103,7 +103,7 @@ Base::Base() {
 }
 
 Base::~Base() {
-    for (rt::TimerId id : m_pendingTimers) rt::Clock::instance().clear(id);
+    clearKeptTimers();
 }
 
 void Base::send(const QString& name, std::any body) const {
@@ -196,13 +196,22 @@ void Base::onPopupCancel() {
 void Base::scheduleFollowUp() {
     // The follow-up reads the popup request held when it fires: a popup opened meanwhile is the one
     // whose after-code runs.
-    keepTimer(rt::Clock::instance().setTimeout(FOLLOW_UP_MS, [this] { runFollowUp(); }, this));
+    setKeptTimeout(FOLLOW_UP_MS, [this] { runFollowUp(); });
 }
 
-void Base::keepTimer(rt::TimerId id) {
-    rt::Clock& clock = rt::Clock::instance();
-    std::erase_if(m_pendingTimers, [&clock](rt::TimerId t) { return !clock.isActive(t); });
-    m_pendingTimers.push_back(id);
+void Base::setKeptTimeout(int ms, std::function<void()> fn) {
+    std::erase_if(m_pendingTimers, [](const KeptTimer& t) {
+        const auto clock = t.clock.lock();
+        return !clock || !clock->isActive(t.id);
+    });
+    const auto clock = rt::Clock::sharedInstance();
+    m_pendingTimers.push_back({clock, clock->setTimeout(ms, std::move(fn), this)});
+}
+
+void Base::clearKeptTimers() {
+    for (const KeptTimer& t : m_pendingTimers)
+        if (const auto clock = t.clock.lock()) clock->clear(t.id);
+    m_pendingTimers.clear();
 }
 
 void Base::runFollowUp() {
@@ -214,7 +223,7 @@ void Base::runFollowUp() {
         send(BaseView::CHANGE_BG, BaseView::BG_DEFAULT);
         send(ZelCMD::START_USER);
         if (isMobile()) {
-            keepTimer(rt::Clock::instance().setTimeout(GO_JOIN_DELAY_MS, [this] { send(UserView::EVENT_GO_JOIN); }, this));
+            setKeptTimeout(GO_JOIN_DELAY_MS, [this] { send(UserView::EVENT_GO_JOIN); });
         } else {
             rt::Browser::instance().openUrl(UrlList::ZEL_SITE_JOIN);
         }
@@ -466,8 +475,7 @@ void Base::onStageWheel(rt::MouseEvent& event) {
 // --- clean-up
 
 void Base::dispose() {
-    for (rt::TimerId id : m_pendingTimers) rt::Clock::instance().clear(id);
-    m_pendingTimers.clear();
+    clearKeptTimers();
     disposeView(m_memInfo);
     disposeView(m_msgBox);
     if (m_choiceStudyPopup)

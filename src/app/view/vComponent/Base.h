@@ -106,7 +106,9 @@ private:
     void onPopupCancel();
     void closePopup();
     void scheduleFollowUp();
-    void keepTimer(rt::TimerId id);
+    // A one-shot timer that dispose() cancels, on the clock it was set on.
+    void setKeptTimeout(int ms, std::function<void()> fn);
+    void clearKeptTimers();
     void runFollowUp();
     void onLevelUpComplete();
     void onSettingClose();
@@ -127,7 +129,11 @@ private:
     int m_loadingCnt = 0;
     std::shared_ptr<CommonPopup> m_popup;
     std::optional<PopupData> m_popupData;
-    std::vector<rt::TimerId> m_pendingTimers;
+    struct KeptTimer {
+        std::weak_ptr<rt::Clock> clock; // timer ids are per clock: never clear one on another
+        rt::TimerId id;
+    };
+    std::vector<KeptTimer> m_pendingTimers;
     ShellHooks::View m_setting;
     ShellHooks::View m_levelUp;
     ShellHooks::View m_choiceStudyPopup;
