@@ -21,6 +21,12 @@ std::vector<std::shared_ptr<InteractiveObject>> chainOf(const std::shared_ptr<In
     }
     return chain;
 }
+// Host points must be finite: a NaN would reach the text layout's int conversions.
+bool usablePoint(QPointF p) {
+    if (std::isfinite(p.x()) && std::isfinite(p.y())) return true;
+    qWarning("Stage: pointer input at a non-finite point ignored");
+    return false;
+}
 bool inChain(const std::vector<std::shared_ptr<InteractiveObject>>& chain, const InteractiveObject* o) {
     for (const auto& c : chain) {
         if (c.get() == o) return true;
@@ -101,6 +107,7 @@ void Stage::updateOver(const std::shared_ptr<InteractiveObject>& target, QPointF
 }
 
 void Stage::handlePointerDown(QPointF p, Modifiers m) {
+    if (!usablePoint(p)) return;
     auto self = sharedAs<Stage>();
     m_pointer = p;
     m_buttonDown = true;
@@ -118,6 +125,7 @@ void Stage::handlePointerDown(QPointF p, Modifiers m) {
 }
 
 void Stage::handlePointerMove(QPointF p, Modifiers m) {
+    if (!usablePoint(p)) return;
     auto self = sharedAs<Stage>();
     m_pointer = p;
     auto target = objectUnderPoint(p);
@@ -130,6 +138,7 @@ void Stage::handlePointerMove(QPointF p, Modifiers m) {
 }
 
 void Stage::handlePointerUp(QPointF p, Modifiers m) {
+    if (!usablePoint(p)) return;
     auto self = sharedAs<Stage>();
     m_pointer = p;
     m_buttonDown = false;
@@ -145,6 +154,7 @@ void Stage::handlePointerUp(QPointF p, Modifiers m) {
 }
 
 void Stage::handleWheel(QPointF p, int delta, Modifiers m) {
+    if (!usablePoint(p)) return;
     auto self = sharedAs<Stage>();
     m_pointer = p;
     dispatchMouse(objectUnderPoint(p), MouseEvent::MOUSE_WHEEL, p, m, delta);

@@ -30,6 +30,7 @@ private Q_SLOTS:
     void dragStaysWithinBounds();
     void dragEndsWhenItsSpriteLeavesTheStage();
     void wheelNotchesAndTouch();
+    void nonFinitePointsAreIgnored();
     void removedObjectsLeaveFocusAndHover();
     void pointerPositionInLocalSpace();
 };
@@ -109,6 +110,29 @@ void TestPointerInput::wheelNotchesAndTouch() {
     panel->addEventListener(MouseEvent::MOUSE_OUT, [&](Event&) { rec.add("out"); });
     host.tap(10, 10);
     QCOMPARE(rec.joined(), QString("3,-6,mouse,touch,out")); // a lifted finger is over nothing
+}
+
+void TestPointerInput::nonFinitePointsAreIgnored() {
+    // A NaN point (a host dividing by a zero window size) must not move, press or place a caret:
+    // in a text field it would reach the layout's int conversions.
+    HeadlessStage host;
+    auto tf = std::make_shared<TextField>();
+    tf->setType(TextField::Type::Input);
+    tf->setText("abc");
+    host.addChild(tf);
+    host.tap(QPointF(50, 10));
+    QVERIFY(host.stage().focus() == tf);
+    zeltest::Recorder rec;
+    listen(*tf, rec, {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_MOVE, MouseEvent::MOUSE_UP, MouseEvent::MOUSE_WHEEL});
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const QPointF bad(nan, 10);
+    host.press(bad);
+    host.move(QPointF(std::numeric_limits<double>::infinity(), 10));
+    host.release(bad);
+    host.wheel(bad, 1);
+    QCOMPARE(rec.joined(), QString());
+    QCOMPARE(host.stage().pointerPosition(), QPointF(50, 10));
+    QVERIFY(host.stage().focus() == tf);
 }
 
 void TestPointerInput::removedObjectsLeaveFocusAndHover() {
