@@ -501,6 +501,7 @@ private Q_SLOTS:
         QCOMPARE(menu->code(), ContentsType::COMMUNITY);
         send(BaseView::REMOVE_LEFT_MENU);
         QVERIFY(!base.leftMenu());
+        QVERIFY(!menu->parent()); // a removed menu leaves the panel: menus made later do not pile up
     }
 
     // The desktop form passes mouse-wheel turns on as SET_DELTA, and builds its own menus.

@@ -8,6 +8,8 @@ void LeftMenu::fixMenu(uint code) {
     m_code = code;
 }
 
-void LeftMenu::dispose() {}
+void LeftMenu::dispose() {
+    removeFromParent();
+}
 
 } // namespace zel

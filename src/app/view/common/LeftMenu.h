@@ -11,6 +11,7 @@ public:
     explicit LeftMenu(uint code = 0);
 
     virtual void fixMenu(uint code);
+    // Takes the menu off the shell.
     virtual void dispose();
 
     uint code() const { return m_code; }
