@@ -188,7 +188,9 @@ private:
             const QJsonArray span = c.array("frames");
             if (!span.isEmpty()) {
                 if (!clip) c.fail("frames", "only children of a \"clip\" have frames");
-                if (span.size() != 2 || !span[0].isDouble() || !span[1].isDouble()) c.fail("frames", "expected [first, last]");
+                if (span.size() != 2 || !span[0].isDouble() || !span[1].isDouble() || span[0].toDouble() < 1 ||
+                    span[1].toDouble() < span[0].toDouble() || span[1].toDouble() > MAX_FRAMES)
+                    c.fail("frames", "expected [first, last] with 1 <= first <= last <= 10000");
                 clip->addTimelineChild(child, span[0].toInt(), span[1].toInt());
             } else if (clip) {
                 clip->addTimelineChild(child, 1, INT_MAX);

@@ -86,6 +86,8 @@ void TestSymbolLibrary::malformedFilesFailWithFileAndField_data() {
                                           << "bad.json: symbols.C.frames: expected a whole number";
     QTest::newRow("fractional maxChars") << QByteArray(R"({"symbols":{"B":{"children":[{"kind":"text","w":1,"h":1,"maxChars":2.5}]}}})")
                                          << "children[0].maxChars: expected a whole number";
+    QTest::newRow("span before frame 1") << QByteArray(R"({"symbols":{"C":{"base":"clip","frames":2,"children":[{"kind":"rect","w":1,"h":1,"frames":[0,0]}]}}})")
+                                         << "children[0].frames: expected [first, last]";
     QTest::newRow("frames outside a clip") << QByteArray(R"({"symbols":{"B":{"children":[{"kind":"rect","w":1,"h":1,"frames":[1,2]}]}}})")
                                            << "children[0].frames: only children of a \"clip\"";
 }
