@@ -53,7 +53,7 @@ void StageInputKeyControl::addKeyEvent(const std::shared_ptr<rt::DisplayObject>&
     m_displayObject = displayObject;
     if (isFirstStageEvent || !displayObject->onStage()) {
         korvane7::Log::send(QStringLiteral("root1"));
-        if (m_stage) return; // already listening: only the mode changes
+        if (isListening()) return; // already listening: only the mode changes
         if (m_waitingOn != displayObject.get()) {
             stopWaiting();
             m_waitingOn = displayObject.get();
@@ -80,7 +80,8 @@ void StageInputKeyControl::onAddedToStage() {
 }
 
 void StageInputKeyControl::listenOn(rt::Stage* stage) {
-    if (!stage || stage == m_stage) return;
+    // A stage gone meanwhile may share its address with a new one: that one is not listened to yet.
+    if (!stage || (stage == m_stage && !m_stageRef.expired())) return;
     stopListening();
     m_stage = stage;
     m_stageRef = stage->weak_from_this();

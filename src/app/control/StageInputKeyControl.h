@@ -40,7 +40,7 @@ public:
 
     const QString& type() const { return m_type; }
     std::shared_ptr<rt::DisplayObject> displayObject() const { return m_displayObject.lock(); }
-    bool isListening() const { return m_stage != nullptr; }
+    bool isListening() const { return m_stage != nullptr && !m_stageRef.expired(); }
     bool isWaiting() const { return m_waitingOn != nullptr; }
 
 private:

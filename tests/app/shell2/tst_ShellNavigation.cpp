@@ -104,6 +104,26 @@ private Q_SLOTS:
         QVERIFY(rec.log().isEmpty());
     }
 
+    // The shell view taken to a new stage after its first stage is gone is heard there.
+    void aStageGoneMeanwhileIsNotTakenForListening() {
+        auto shell = std::make_shared<rt::Sprite>();
+        StageInputKeyControl& keys = StageInputKeyControl::gi();
+        {
+            rt::HeadlessStage first;
+            first.addChild(shell);
+            keys.addKeyEvent(shell);
+            QVERIFY(keys.isListening());
+            first.stage().removeChild(shell);
+        }
+        QVERIFY(!keys.isListening());
+        rt::HeadlessStage second;
+        second.addChild(shell);
+        keys.addKeyEvent(shell);
+        QVERIFY(keys.isListening());
+        second.key(rt::KeyCode::ESCAPE);
+        QCOMPARE(rec.log(), QStringList{BaseView::PRESS_PREV});
+    }
+
     void removedBeforeTheStageNeverListens() {
         rt::HeadlessStage host;
         auto shell = std::make_shared<rt::Sprite>();
