@@ -125,6 +125,22 @@ private Q_SLOTS:
         QCOMPARE(f.sent("SoundNmCheck.aspx", "LessonItemIdx"), QStringLiteral("1"));
     }
 
+    // A lookup that answers after the member moved on to the next word must not play over it.
+    void aLateLookupDoesNotPlayOverANewerPlay() {
+        SoundFixture f;
+        f.wave({soundCard(2, "s2")});
+        f.run();
+        f.service.reply("SoundNmCheck.aspx", R"({"Table":[{"Sound":"found"}]})");
+        f.service.transport->setDelay(1000);
+        const qint64 start = f.clock->now();
+        WaveSounds::gi().findPlay(77);
+        f.run(300);
+        WaveSounds::gi().findPlay(2);
+        f.run(6000);
+        for (const auto& play : f.backend->plays()) QVERIFY(!play.name.contains(QLatin1String("found")));
+        QCOMPARE(f.completions, QList<qint64>{start + 300 + 800});
+    }
+
     void aWordNoWaveHeldIsPlayedFromTheLookup_data() {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("reportMissing");

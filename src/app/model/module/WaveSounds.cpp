@@ -121,6 +121,8 @@ void WaveSounds::lookUp(uint wordIdx, quint64 play) {
         if (!self) return;
         const korvane7::JsonReader row = korvane7::JsonReader::parse(reply)[QStringLiteral("Table")][0];
         if (row.isObject()) {
+            // A newer play (or a new study) has taken over: this word is no longer the one to hear.
+            if (play != self->m_play) return;
             self->m_lookedUp = std::make_shared<rt::Sound>();
             self->m_lookedUp->load(WordCardData::getSoundUrl(row[QStringLiteral("Sound")].asText()));
             self->playFrom(self->m_lookedUp, play, true);
