@@ -65,6 +65,18 @@ void StudyProxy::send(const QString& url, const korvane7::Variable& variables, R
         post ? korvane7::DataSubway::Method::Post : korvane7::DataSubway::Method::Get);
 }
 
+void StudyProxy::sendLoad(const QString& url, const korvane7::Variable& variables, ReplyHandler handler) {
+    send(url, variables, [url, handler](StudyProxy& self, const QString& reply) {
+        if (self.m_removed) {
+            Log::send(QStringLiteral("study load reply after the study was left, dropped: ") + url);
+            return;
+        }
+        handler(self, reply);
+    });
+}
+
+void StudyProxy::onRemove() { m_removed = true; }
+
 void StudyProxy::reset() {
     wordIdxGrp.clear();
     deckGrp.clear();
@@ -85,8 +97,8 @@ void StudyProxy::requestDefaultStudy(const QString& lessonIdx) {
     variables.setValue(QStringLiteral("MemIdx"), ctrl.memIdx);
     variables.addDate();
     lastRequestLessonCode = lessonIdx;
-    send(UrlList::SAVE_LESSON_IDX, variables,
-         [lessonIdx](StudyProxy& self, const QString&) { self.requestDeckList(lessonIdx); });
+    sendLoad(UrlList::SAVE_LESSON_IDX, variables,
+             [lessonIdx](StudyProxy& self, const QString&) { self.requestDeckList(lessonIdx); });
 }
 
 void StudyProxy::requestDeckList(const QString& lessonIdx) {
@@ -94,7 +106,7 @@ void StudyProxy::requestDeckList(const QString& lessonIdx) {
     variables.setValue(QStringLiteral("LessonIdx"), lessonIdx);
     variables.setValue(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx);
     variables.addDate();
-    send(UrlList::DEFAULT_DECK_LIST, variables, [lessonIdx](StudyProxy& self, const QString& reply) {
+    sendLoad(UrlList::DEFAULT_DECK_LIST, variables, [lessonIdx](StudyProxy& self, const QString& reply) {
         self.responseDeckList(reply);
         self.requestLessonList(lessonIdx);
     });
@@ -120,8 +132,8 @@ void StudyProxy::requestLessonList(const QString& lessonIdx) {
     korvane7::Variable variables;
     variables.setValue(QStringLiteral("LessonIdx"), lessonIdx);
     variables.addDate();
-    send(UrlList::DEFAULT_LESSON_LIST, variables,
-         [](StudyProxy& self, const QString& reply) { self.responseLessonList(reply); });
+    sendLoad(UrlList::DEFAULT_LESSON_LIST, variables,
+             [](StudyProxy& self, const QString& reply) { self.responseLessonList(reply); });
 }
 
 void StudyProxy::responseLessonList(const QString& reply) {
@@ -162,8 +174,8 @@ void StudyProxy::requestLongDeckList() {
     variables.setValue(QStringLiteral("DeckType"), QStringLiteral("L"));
     variables.setValue(QStringLiteral("IsInfo"), QStringLiteral("1"));
     variables.addDate();
-    send(UrlList::DEFAULT_DECK_LIST, variables,
-         [](StudyProxy& self, const QString& reply) { self.responseLongDeckList(reply); });
+    sendLoad(UrlList::DEFAULT_DECK_LIST, variables,
+             [](StudyProxy& self, const QString& reply) { self.responseLongDeckList(reply); });
 }
 
 void StudyProxy::responseLongDeckList(const QString& reply) {
@@ -187,7 +199,7 @@ void StudyProxy::requestAim() {
     korvane7::Variable variables;
     variables.setValue(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx);
     variables.addDate();
-    send(UrlList::STUDY_AIM_LOAD, variables, [](StudyProxy& self, const QString& reply) { self.responseAim(reply); });
+    sendLoad(UrlList::STUDY_AIM_LOAD, variables, [](StudyProxy& self, const QString& reply) { self.responseAim(reply); });
 }
 
 void StudyProxy::responseAim(const QString& reply) {
@@ -324,7 +336,8 @@ void StudyProxy::responseUpload(const QString& reply, const SaveCardData::Entrie
     m_keptAfterRefusal = false;
     const int owed = saveData.confirm(sent);
     if (owed > 0) ctrl.setCurrentAim(ctrl.currentAim() - owed);
-    requestSavePoint(step);
+    // A study that has been left takes no next wave: the step would run in whatever came after.
+    requestSavePoint(m_removed ? NextStep::NONE : step);
     uploadWaiting();
 }
 
@@ -340,7 +353,9 @@ void StudyProxy::uploadRefused(const SaveCardData::Entries& sent, const QString&
     // teardown sends the kept answers again. A study that does not wait goes on.
     if (step == NextStep::STAND_WAVE) {
         sendNotification(BaseView::REMOVE_LOADING);
-        sendNotification(BaseView::POPUP_OPEN, PopupData(PopupData::GO_MAIN, SAVE_FAILED));
+        // Once the study has been left there is nothing to leave: the popup only tells.
+        sendNotification(BaseView::POPUP_OPEN,
+                         PopupData(m_removed ? PopupData::NONE : PopupData::GO_MAIN, SAVE_FAILED));
     } else {
         sendNotification(BaseView::POPUP_OPEN, PopupData(PopupData::NONE, SAVE_FAILED));
     }

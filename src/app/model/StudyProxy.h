@@ -58,10 +58,14 @@ public:
     int saveLength() const { return saveData.length(); }
     bool isUploading() const { return m_uploading; }
     void dispose();
+    void onRemove() override;
 
 private:
     using ReplyHandler = std::function<void(StudyProxy& self, const QString& reply)>;
     void send(const QString& url, const korvane7::Variable& variables, ReplyHandler handler, bool post = false);
+    // A load step: its reply is dropped once the proxy has left the facade, so a late reply never
+    // fills the decks of the study that follows or starts its wave loop.
+    void sendLoad(const QString& url, const korvane7::Variable& variables, ReplyHandler handler);
 
     void requestDeckList(const QString& lessonIdx);
     void responseDeckList(const QString& reply);
@@ -83,6 +87,7 @@ private:
 
     QHash<uint, qsizetype> m_progressAt; // word index -> position in deckGrp
     bool m_uploading = false;
+    bool m_removed = false; // left the facade: replies still save, but no study step follows
     bool m_keptAfterRefusal = false; // answers of a finished wave that the service refused
     std::optional<QString> m_waitingStep; // an upload asked for while one was in flight
 };

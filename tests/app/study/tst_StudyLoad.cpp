@@ -164,6 +164,34 @@ private Q_SLOTS:
         QVERIFY(AnswerMaker::gi().engArray().isEmpty());
     }
 
+    // A study left while it loads: its late replies neither fill the decks of what came after nor
+    // start a wave loop there.
+    void aLoadLeftHalfwayStopsWithItsStudy_data() {
+        QTest::addColumn<bool>("longTerm");
+        QTest::addColumn<int>("repliesBefore");
+        QTest::newRow("default, at once") << false << 0;
+        QTest::newRow("default, after the lesson record") << false << 1;
+        QTest::newRow("default, after the progress") << false << 2;
+        QTest::newRow("long-term, at once") << true << 0;
+    }
+    void aLoadLeftHalfwayStopsWithItsStudy() {
+        QFETCH(bool, longTerm);
+        QFETCH(int, repliesBefore);
+        StudyFixture f(HEARD);
+        f.service.reply("MemberLessonItem.aspx", keyed("MemberLessonItem", {progressRow(1, "D2"), progressRow(2, "L1")}));
+        f.service.reply("LessonItemList.aspx", keyed("LessonItemList", {wordRow(1), wordRow(3)}));
+        f.service.reply("MemberAimGet.aspx", keyed("MemberAimGet", {}));
+        f.service.transport->setDelay(100); // one reply every 100 ms
+        if (longTerm) f.proxy->requestLongStudy();
+        else f.proxy->requestDefaultStudy("96");
+        f.run(repliesBefore * 100 + 50);
+        mvc::Facade::instance().removeProxy(StudyProxy::NAME);
+        f.run(1000);
+        ZelCtrl& ctrl = ZelCtrl::gi();
+        QVERIFY(ctrl.deckN->isEmpty() && ctrl.deck2->isEmpty() && ctrl.deckL1->isEmpty());
+        QCOMPARE(f.notes->count(ZelCMD::STUDY_DATALOAD_FIN), 0);
+    }
+
     void aResetForgetsTheStudySoFar() {
         StudyFixture f(HEARD);
         f.proxy->lastRequestLessonCode = "96";

@@ -254,6 +254,31 @@ private Q_SLOTS:
         QCOMPARE(ZelCtrl::gi().currentAim(), 8);
     }
 
+    // The wave upload of a study that has been left is still saved with its points and aim, but no
+    // next wave follows in whatever screen came after.
+    void anUploadAnsweredAfterTheStudyWasLeftStartsNoWave_data() {
+        QTest::addColumn<QString>("retMsg");
+        QTest::addColumn<int>("pointSaves");
+        QTest::newRow("saved") << QStringLiteral("1") << 1;
+        QTest::newRow("refused") << QStringLiteral("0") << 0;
+    }
+    void anUploadAnsweredAfterTheStudyWasLeftStartsNoWave() {
+        QFETCH(QString, retMsg);
+        QFETCH(int, pointSaves);
+        StudyFixture f(HEARD);
+        f.service.reply(UPLOAD, uploadReply(retMsg, "424242"));
+        f.service.reply(POINT, pointReply("0", "0", "0", "0"));
+        f.proxy->save(*card(1, DeckType::DECK2));
+        f.proxy->sendUp(NextStep::STAND_WAVE);
+        mvc::Facade::instance().removeProxy(StudyProxy::NAME);
+        for (int i = 0; i < 6; ++i) f.run();
+        QCOMPARE(f.requestsTo(POINT), pointSaves);
+        QCOMPARE(f.requestsTo(AIM_SET), pointSaves);
+        QCOMPARE(f.notes->count(ZelCMD::STUDY_STAND_WAVE), 0);
+        for (const auto& n : f.notes->notes)
+            if (n.getName() == BaseView::POPUP_OPEN) QVERIFY(n.bodyAs<PopupData>()->afterCode != PopupData::GO_MAIN);
+    }
+
     void leavingAReviewWaveDropsItsPasses() {
         StudyFixture f(HEARD);
         f.proxy->save(*card(1, DeckType::DECK2));
