@@ -21,6 +21,8 @@ QRect ZelDesktopMain::fitWindow(int screenHeight, double titleBarPercent) {
     if (screenHeight > stageH) return {0, 0, stageW, stageH};
     const int height = std::max(1, screenHeight - 100);
     const double width = std::floor(static_cast<double>(stageW) * height / stageH);
+    // A share that is no percentage (NaN, infinite, negative, 100 or more) counts as no title bar.
+    if (!(titleBarPercent >= 0 && titleBarPercent < 100)) titleBarPercent = 0;
     const int fitted = static_cast<int>(std::floor(width * (100.0 - titleBarPercent) / 100.0));
     return {0, 0, std::max(1, fitted), height};
 }

@@ -17,6 +17,9 @@ private Q_SLOTS:
         QTest::newRow("full-hd screen") << 1080 << 0.0 << QRect(0, 0, 550, 980);
         QTest::newRow("with a title bar share") << 1080 << 5.0 << QRect(0, 0, 522, 980);
         QTest::newRow("tiny screen") << 50 << 0.0 << QRect(0, 0, 1, 1);
+        QTest::newRow("share not a number") << 1080 << qQNaN() << QRect(0, 0, 550, 980);
+        QTest::newRow("share infinite") << 1080 << -qInf() << QRect(0, 0, 550, 980);
+        QTest::newRow("share the whole bar") << 1080 << 100.0 << QRect(0, 0, 550, 980);
     }
     void fitsTheScreen() {
         QFETCH(int, screen);
