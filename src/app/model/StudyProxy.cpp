@@ -336,8 +336,14 @@ void StudyProxy::responseUpload(const QString& reply, const SaveCardData::Entrie
     m_keptAfterRefusal = false;
     const int owed = saveData.confirm(sent);
     if (owed > 0) ctrl.setCurrentAim(ctrl.currentAim() - owed);
+    QString next = step;
+    if (m_waitingStep && saveData.length() == 0) {
+        // The upload asked for meanwhile has nothing left to carry: its step follows this one.
+        if (!m_waitingStep->isEmpty()) next = *m_waitingStep;
+        m_waitingStep.reset();
+    }
     // A study that has been left takes no next wave: the step would run in whatever came after.
-    requestSavePoint(m_removed ? NextStep::NONE : step);
+    requestSavePoint(m_removed ? NextStep::NONE : next);
     uploadWaiting();
 }
 
@@ -346,12 +352,14 @@ void StudyProxy::uploadRefused(const SaveCardData::Entries& sent, const QString&
     const int lowered = saveData.refuse(sent);
     m_keptAfterRefusal = true;
     ctrl.setCurrentAim(ctrl.currentAim() + lowered);
+    // A wave end queued behind this upload waits under the overlay as well.
+    const bool waveWaits = step == NextStep::STAND_WAVE || (m_waitingStep && *m_waitingStep == NextStep::STAND_WAVE);
     m_waitingStep.reset();
     Log::send(QStringLiteral("upload refused : %1 cards kept for the next upload").arg(saveData.length()));
     sendNotification(StudyView::FAIL_SEND_DATA);
     // The wave end waits on this upload under the overlay: release it and leave the study; the
     // teardown sends the kept answers again. A study that does not wait goes on.
-    if (step == NextStep::STAND_WAVE) {
+    if (waveWaits) {
         sendNotification(BaseView::REMOVE_LOADING);
         // Once the study has been left there is nothing to leave: the popup only tells.
         sendNotification(BaseView::POPUP_OPEN,

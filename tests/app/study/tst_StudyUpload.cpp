@@ -279,6 +279,32 @@ private Q_SLOTS:
             if (n.getName() == BaseView::POPUP_OPEN) QVERIFY(n.bodyAs<PopupData>()->afterCode != PopupData::GO_MAIN);
     }
 
+    // A wave end queued behind a long-term upload already in flight: nothing of it is left to send,
+    // and the wave still goes on, or is released from the overlay when the upload is refused.
+    void aWaveEndQueuedBehindAnUploadIsNotLost_data() {
+        QTest::addColumn<QString>("retMsg");
+        QTest::addColumn<int>("standWaves");
+        QTest::addColumn<int>("overlaysReleased");
+        QTest::newRow("saved") << QStringLiteral("1") << 1 << 0;
+        QTest::newRow("refused") << QStringLiteral("0") << 0 << 1;
+    }
+    void aWaveEndQueuedBehindAnUploadIsNotLost() {
+        QFETCH(QString, retMsg);
+        QFETCH(int, standWaves);
+        QFETCH(int, overlaysReleased);
+        StudyFixture f(HEARD);
+        f.service.reply(UPLOAD, uploadReply(retMsg, "424242"));
+        f.service.reply(POINT, pointReply("0", "0", "0", "0"));
+        f.service.transport->setDelay(1000);
+        f.proxy->save(*card(1, DeckType::DECK2));
+        f.proxy->sendUp(NextStep::NONE);
+        f.proxy->sendUp(NextStep::STAND_WAVE);
+        f.run(6000);
+        QCOMPARE(f.requestsTo(UPLOAD), 1);
+        QCOMPARE(f.notes->count(ZelCMD::STUDY_STAND_WAVE), standWaves);
+        QCOMPARE(f.notes->count(BaseView::REMOVE_LOADING), overlaysReleased);
+    }
+
     void leavingAReviewWaveDropsItsPasses() {
         StudyFixture f(HEARD);
         f.proxy->save(*card(1, DeckType::DECK2));
