@@ -23,8 +23,8 @@ namespace zel {
 // answered cards and uploads them, saves the wave's points and shows the coins they earn.
 //
 // Uploads: one at a time. A reply removes only the entries its request carried; a refused upload
-// keeps them for the next one. A request keeps the proxy alive, so a reply that comes after the
-// study screen is gone is still handled.
+// keeps them for the next one. A request keeps the proxy alive, so an upload answered after the
+// study screen is gone is still saved (without its next step); a late load reply is dropped.
 class StudyProxy : public mvc::Proxy {
 public:
     static inline const QString NAME = QStringLiteral("StudyProxy");
