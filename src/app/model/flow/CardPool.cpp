@@ -50,13 +50,10 @@ int CardPool::homeIndex(const QString& code) {
 void CardPool::prefetchCard(const WordCardData* card) {
 #if defined(__GNUC__)
     if (!card) return;
-    // The fields a collection reads: time, deck code, counters and reason, review mark, pin.
+    // The fields a collection reads (time, deck code, counters, marks, reason, gap) lead the
+    // card: its first and last cover them.
     __builtin_prefetch(&card->lastTest);
-    __builtin_prefetch(&card->deck);
-    __builtin_prefetch(&card->cntWrong);
-    __builtin_prefetch(&card->debug);
-    __builtin_prefetch(&card->isReview);
-    __builtin_prefetch(reinterpret_cast<const char*>(card) + sizeof(WordCardData) - 1);
+    __builtin_prefetch(&card->timeGap);
 #else
     (void)card;
 #endif
@@ -133,7 +130,8 @@ void CardPool::open(const std::vector<int>& decks) {
         sortKeys(keys);
     else
         std::sort(keys.begin(), keys.end());
-    for (quint32 r = 0; r < keys.size(); ++r) m_entries[keys[r].second].rank = r;
+    m_rankOf.assign(m_entries.size(), UNRANKED);
+    for (quint32 r = 0; r < keys.size(); ++r) m_rankOf[keys[r].second] = r;
     m_ranked = static_cast<quint32>(keys.size());
     m_byRank.assign(m_ranked, NO_ENTRY);
     m_open = true;
@@ -166,6 +164,7 @@ void CardPool::close() {
         order.clear();
     }
     m_entries.clear();
+    m_rankOf.clear();
     m_byRank.clear();
     m_pooled.fill(false);
     m_open = false;
@@ -192,19 +191,19 @@ void CardPool::sortByTime(std::vector<Index>& list) {
     ranked.reserve(list.size());
     bool sorted = true;
     for (Index i : list) {
-        const quint32 r = m_entries[i].rank;
+        const quint32 r = m_rankOf[i];
         if (r == UNRANKED) {
             unranked.push_back(i);
             continue;
         }
-        if (!ranked.empty() && m_entries[ranked.back()].rank > r) sorted = false;
+        if (!ranked.empty() && m_rankOf[ranked.back()] > r) sorted = false;
         ranked.push_back(i);
     }
     if (!sorted) {
         if (ranked.size() * 16 < m_ranked) {
-            std::sort(ranked.begin(), ranked.end(), [this](Index a, Index b) { return m_entries[a].rank < m_entries[b].rank; });
+            std::sort(ranked.begin(), ranked.end(), [this](Index a, Index b) { return m_rankOf[a] < m_rankOf[b]; });
         } else {
-            for (Index i : ranked) m_byRank[m_entries[i].rank] = i;
+            for (Index i : ranked) m_byRank[m_rankOf[i]] = i;
             size_t out = 0;
             for (quint32 r = 0; r < m_ranked; ++r) {
                 const Index i = m_byRank[r];
@@ -246,6 +245,7 @@ void CardPool::fileBack(Index i) {
 
 CardPool::Index CardPool::add(WordCardPtr card) {
     m_entries.push_back(makeEntry(std::move(card)));
+    m_rankOf.push_back(UNRANKED);
     return static_cast<Index>(m_entries.size() - 1);
 }
 

@@ -27,7 +27,6 @@ public:
         WordCardPtr card;
         qint64 stamp = 0;      // last study time as a timestamp
         quint64 key = 0;       // orders as the last study time
-        quint32 rank = UNRANKED; // place in time order among the cards the pool opened with
         uint cntWrong = 0;
         uint cntCorrect = 0;
         quint8 home = 0;       // the deck its code files it into
@@ -85,6 +84,9 @@ private:
     std::vector<Entry> m_entries;
     std::array<bool, DECK_COUNT> m_pooled{};
     std::array<std::vector<Index>, DECK_COUNT> m_decks;
+    // By entry: its place in time order among the cards the pool opened with (UNRANKED for cards
+    // added later). Apart from the entries, so that sorting reads a compact table.
+    std::vector<quint32> m_rankOf;
     std::vector<Index> m_byRank; // scratch of sortByTime
     quint32 m_ranked = 0;
 };

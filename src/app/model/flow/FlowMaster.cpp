@@ -179,6 +179,7 @@ void FlowMaster::boardWave() {
     }
 
     WordCardList& wave = *ctrl.deckWave;
+    wave.reserve(wave.size() + static_cast<qsizetype>(cand.size()));
     // Review cards first, latest first.
     std::vector<Index> pending;
     pending.reserve(cand.size());

@@ -27,6 +27,22 @@ public:
     explicit WordCardData(bool isBin = false);
     static WordCardPtr create(bool isBin = false) { return std::make_shared<WordCardData>(isBin); }
 
+    // What a wave collection reads of every card comes first, together: a collection over a
+    // large deck then touches one or two cache lines per card instead of half a dozen.
+    double lastTest = 0;                 // 14-digit local time, 0 when never set
+    QString deck = QStringLiteral("");
+    uint cntWrong = 0;
+    uint cntCorrect = 0;
+    bool isReview = false;
+
+private:
+    bool m_isPinActive = false;
+
+public:
+    QString debug = QStringLiteral("");  // why the card was collected
+    double timeGap;                      // NaN until the first due test
+    QString prevDeck;
+
     uint wIdx = 0;
     uint lessonIdx = 0;
     QString eng = QStringLiteral("");
@@ -37,30 +53,22 @@ public:
     QString remark = QStringLiteral("");
     QString diction;
     QString difficulty = QStringLiteral("");
-    double lastTest = 0;                 // 14-digit local time, 0 when never set
     QString example = QStringLiteral("");  // answers blanked out
     QString exampleKor = QStringLiteral("");
     QString exampleBlankFill;            // answers kept in their parentheses
     QString example2;
     QString virtualDeck;
-    QString deck = QStringLiteral("");
-    QString prevDeck;
     QString componentType;
-    double timeGap;                      // NaN until the first due test
     QString otherAnswer = QStringLiteral("");
     bool isCorrect = false;
-    bool isReview = false;
     bool isSetTruePinNow = false;
     bool isSetFalsePinNow = false;
     bool isKnow = false;
     uint pinDeckType = 0;
-    uint cntCorrect = 0;
-    uint cntWrong = 0;
     uint cntComboC = 0;
     uint cntComboW = 0;
     uint cntComboP = 0;
     QString log = QStringLiteral("");
-    QString debug = QStringLiteral("");
     uint roopReview = 0;
     bool isRightMove = false;
     bool isPassedReview = false;
@@ -111,8 +119,6 @@ private:
     void setWordTexts(const korvane7::JsonReader& row);
     // Previous deck, last study, counters, combo, sub-info and log of a progress or long-term row.
     void setProgress(const korvane7::JsonReader& row);
-
-    bool m_isPinActive = false;
 };
 
 } // namespace zel
