@@ -406,7 +406,10 @@ void FlowDuck::boardWave() {
             if (pinnedCount >= collectMax || deckN.isEmpty()) break;
             sortNewCards();
             WordCardPtr card = takeFirstNewCard();
-            if (card) card->debug = QStringLiteral("new, boarded at once");
+            // A hole in the deck is dropped, as filing drops it: the wave holds only cards.
+            while (!card && !deckN.isEmpty()) card = takeFirstNewCard();
+            if (!card) break;
+            card->debug = QStringLiteral("new, boarded at once");
             wave.append(card);
         }
         for (qsizetype k = count - 1; k >= 0 && wave.size() < aim; --k)

@@ -87,6 +87,21 @@ private Q_SLOTS:
         QCOMPARE(f.deckTotal(), 9);
     }
 
+    void holesInTheNewCardsNeverBoard() {
+        FlowFixture f;
+        f.ctrl().setCurrentAim(4);
+        for (uint i = 1; i <= 6; ++i) f.add(i, "D2", FlowFixture::LONG_AGO + i); // fill the candidates
+        f.deckOf("N").append(WordCardPtr());
+        f.add(21, "N", FlowFixture::JUST_NOW)->difficulty = "5";
+        f.deckOf("N").append(WordCardPtr());
+        f.add(22, "N", FlowFixture::JUST_NOW)->difficulty = "5";
+        FlowDuck flow;
+        flow.collrectStudyCards();
+        QVERIFY(f.ctrl().isFlowCollectOk);
+        // The two new cards past the holes, then the two earliest due cards up to the aim.
+        QCOMPARE(f.words("wave"), QString("w1,w2,w21,w22"));
+    }
+
     void noAimLeftFinishesAnEmptyWave() {
         FlowFixture f;
         f.ctrl().setCurrentAim(0);
