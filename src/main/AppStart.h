@@ -8,6 +8,7 @@
 #include "runtime/display/StageWindow.h"
 #include "runtime/display/SymbolError.h"
 #include "runtime/display/SymbolLibrary.h"
+#include "runtime/services/QtNativeFieldHost.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -42,6 +43,11 @@ inline QSize phoneWindowSize() {
     const int available = screen ? screen->availableGeometry().height() - 60 : 1334;
     const int height = std::max(400, std::min(static_cast<int>(rt::Stage::DEFAULT_HEIGHT), available));
     return {static_cast<int>(height * rt::Stage::DEFAULT_WIDTH / rt::Stage::DEFAULT_HEIGHT), height};
+}
+
+// Native text fields of the forms float over this window from here on.
+inline std::shared_ptr<rt::QtNativeFieldHost> attachNativeFields(rt::StageWindow& window) {
+    return rt::QtNativeFieldHost::attach(window);
 }
 
 } // namespace zelmain

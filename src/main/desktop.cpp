@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     auto stage = std::make_shared<rt::Stage>();
     rt::StageWindow window(stage, rt::StageWindow::Form::Desktop);
     window.setWindowTitle(QStringLiteral("Zelvarin"));
+    const auto nativeFields = zelmain::attachNativeFields(window);
 
     auto document = std::make_shared<zel::ZelDesktopMain>();
     stage->addChild(document);

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     stage->setMouseIsTouch(true);
     rt::StageWindow window(stage, rt::StageWindow::Form::Phone);
     window.setWindowTitle(QStringLiteral("Zelvarin"));
+    const auto nativeFields = zelmain::attachNativeFields(window);
     window.resize(zelmain::phoneWindowSize());
 
     auto document = std::make_shared<zel::ZelMobileMain>();

@@ -7,6 +7,7 @@
 #include "app/control/IntroCommand.h"
 #include "app/control/RemoveMvcCommand.h"
 #include "app/control/ShopGetItemCommand.h"
+#include "app/control/StartStudyCommand.h"
 #include "app/model/DBProxy.h"
 #include "app/model/ShopProxy.h"
 #include "app/model/SystemProxy.h"
@@ -21,8 +22,7 @@ namespace {
 // The commands that live for the whole run, in their order. A screen or the shop adds its line
 // here when it is built; until then its notification has no command:
 //   START_USER StartUserCommand, START_FRONT StartFrontCommand, START_LIBRARY StartLibraryCommand,
-//   START_STUDYINFO StartStudyInfoCommand, START_STUDY StartStudyCommand, START_COMMUNITY
-//   StartCommunityCommand, START_MYPAGE StartMyPageCommand, START_RANK StartRankCommand (after
+//   START_STUDYINFO StartStudyInfoCommand (before START_STUDY), START_COMMUNITY StartCommunityCommand, START_MYPAGE StartMyPageCommand, START_RANK StartRankCommand (after
 //   COMMON_REQUEST); BUY_ITEM, BUY_FAIL, BUY_OK ShopBuyItemCommand, EQUIP_ON, EQUIP_OFF
 //   ShopEquipItemCommand, GET_COIN_INFO ShopGetCoinInfoCommand (after the item sync's names);
 //   MESSAGE_OPEN StartMessageCommand (last).
@@ -31,6 +31,7 @@ void registerCommands(mvc::Facade& facade) {
     facade.registerCommand<IntroCommand>(ZelCMD::INTRO_SHOP);
     facade.registerCommand<IntroCommand>(ZelCMD::INTRO_OK);
     facade.registerCommand<CommonRequestCommand>(ZelCMD::COMMON_REQUEST);
+    facade.registerCommand<StartStudyCommand>(ZelCMD::START_STUDY);
     facade.registerCommand<RemoveMvcCommand>(ZelCMD::REMOVE_MVC);
     for (const QString& name : {ShopCMD::INIT_ITEM, ShopCMD::GET_ITEM, ShopCMD::FIN_CHECK_TABLE, ShopCMD::FIN_SELECT_ITEM,
                                 ShopCMD::BIN_SELECT_ITEM, ShopCMD::FIN_SERVER_ITEM, ShopCMD::FIN_SYNC_ITEM})
