@@ -13,6 +13,12 @@ namespace {
 
 constexpr qint64 FOURTEEN_DIGITS_MIN = 10000000000000LL;
 constexpr qint64 FOURTEEN_DIGITS_MAX = 99999999999999LL;
+// Every carry is capped as DateData caps it (about 2.7 million years), so that a junk delay
+// neither overflows nor walks millions of months.
+constexpr qint64 MAX_DAYS = 1000000000LL;
+qint64 capped(qint64 n, qint64 unitsPerDay) { return std::clamp<qint64>(n, 0, MAX_DAYS * unitsPerDay); }
+// The Gregorian calendar repeats every 400 years, which have this many days.
+constexpr qint64 DAYS_PER_400_YEARS = 146097;
 
 // The slow, general path: any width of number, cut by text positions.
 qint64 addSecondsByText(qint64 stamp, qint64 seconds) {
@@ -25,7 +31,7 @@ qint64 addSecondsByText(qint64 stamp, qint64 seconds) {
 } // namespace
 
 qint64 OverTimeChecker::addSeconds(qint64 stamp, qint64 seconds) {
-    seconds = std::max<qint64>(0, seconds);
+    seconds = capped(seconds, 86400);
     // Only a full 14-digit number splits into its fields by division; anything else is cut by its
     // text positions, which DateData does.
     if (stamp < FOURTEEN_DIGITS_MIN || stamp > FOURTEEN_DIGITS_MAX) return addSecondsByText(stamp, seconds);
@@ -40,13 +46,18 @@ qint64 OverTimeChecker::addSeconds(qint64 stamp, qint64 seconds) {
     const qint64 s = ss + seconds;
     ss = s % 60;
     if (s >= 60) {
-        const qint64 m = mi + s / 60;
+        const qint64 m = mi + capped(s / 60, 1440);
         mi = m % 60;
         if (m >= 60) {
-            const qint64 h = hh + m / 60;
+            const qint64 h = hh + capped(m / 60, 24);
             hh = h % 24;
             if (h >= 24) {
-                qint64 d = dd + h / 24;
+                qint64 d = dd + capped(h / 24, 1);
+                if (mm >= 1 && mm <= 12 && d > DAYS_PER_400_YEARS) {
+                    const qint64 cycles = (d - 1) / DAYS_PER_400_YEARS;
+                    d -= cycles * DAYS_PER_400_YEARS;
+                    yyyy += cycles * 400;
+                }
                 while (mm >= 1 && mm <= 12 && d > korvane7::DateData::daysInMonth(static_cast<int>(yyyy), static_cast<int>(mm))) {
                     d -= korvane7::DateData::daysInMonth(static_cast<int>(yyyy), static_cast<int>(mm));
                     if (++mm > 12) {

@@ -162,7 +162,10 @@ private Q_SLOTS:
     void carryAgreesWithDateData() {
         const qint64 stamps[] = {20180131235800, 20161231235959, 20160228235959, 20170228120000, 20261231000000,
                                  20240229235959, 0,              123,            20181345999999, 99991231235959};
-        const qint64 amounts[] = {0, 1, 59, 60, 3599, 86400, 86400 * 31, 86400 * 400, 720 * 60, 4320 * 60};
+        // The last three: past whole 400-year cycles, a junk delay of 2^32 hours, and no end at all.
+        const qint64 amounts[] = {0,         1,         59,         60, 3599, 86400, 86400 * 31, 86400 * 400,
+                                  720 * 60, 4320 * 60, 86400LL * 146097 * 3 + 86400 * 40 + 7,
+                                  4294967295LL * 3600,  std::numeric_limits<qint64>::max()};
         for (qint64 stamp : stamps) {
             for (qint64 seconds : amounts) {
                 korvane7::DateData d;
