@@ -24,6 +24,7 @@
 #include "runtime/services/StorageFolder.h"
 #include "standin/StandinService.h"
 #include "support/ManualClockScope.h"
+#include "support/StandinAppFixture.h"
 #include "support/StandinTransport.h"
 #include "support/TempStorage.h"
 
@@ -87,15 +88,11 @@ Answer mixedRule(const WordCardData& card, int times) {
 class tst_StudyEndToEnd : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<zeltest::ManualClockScope> m_clock;
-    std::unique_ptr<zeltest::TempStorage> m_storage;
-    std::unique_ptr<QTemporaryDir> m_serviceDir;
-    std::unique_ptr<standin::StandinService> m_service;
-    std::unique_ptr<zeltest::StandinTransport> m_transport;
+    zeltest::StandinAppFixture m_app;
     std::shared_ptr<ShellDouble> m_shell;
     std::shared_ptr<ScriptedStudyScreen> m_screen;
 
-    void run(qint64 ms) { m_clock->clock().advance(ms); }
+    void run(qint64 ms) { m_app.clock().advance(ms); }
     // Moves time on in small steps until `done` holds (or the limit passes).
     bool runUntil(const std::function<bool()>& done, qint64 limitMs = 45 * 60 * 1000) {
         for (qint64 t = 0; t < limitMs; t += 100) {
@@ -146,12 +143,12 @@ class tst_StudyEndToEnd : public QObject {
     }
 
     standin::Store::Rows storedCards(qint64 memIdx) {
-        return m_service->store()
+        return m_app.service().store()
             .select(QStringLiteral("SELECT * FROM member_cards WHERE member_idx = ? ORDER BY word_idx"), {memIdx})
             .value_or(standin::Store::Rows{});
     }
     QVariant memberValue(qint64 memIdx, const QString& column) {
-        const auto rows = m_service->store().select(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM members WHERE idx = ?"), {memIdx});
+        const auto rows = m_app.service().store().select(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM members WHERE idx = ?"), {memIdx});
         return rows && !rows->isEmpty() ? rows->first().value(column) : QVariant();
     }
 
@@ -197,24 +194,7 @@ class tst_StudyEndToEnd : public QObject {
 
 private Q_SLOTS:
     void init() {
-        m_clock = std::make_unique<zeltest::ManualClockScope>();
-        m_storage = std::make_unique<zeltest::TempStorage>();
-        rt::StorageFolder::setRoot(m_storage->path());
-        m_serviceDir = std::make_unique<QTemporaryDir>();
-        m_service = std::make_unique<standin::StandinService>();
-        standin::StandinService::Options options;
-        options.dataDir = m_serviceDir->path();
-        options.makeSounds = false;
-        options.passwordIterations = 10;
-        QVERIFY(m_service->open(options));
-        m_transport = std::make_unique<zeltest::StandinTransport>(*m_service);
-        m_transport->install();
-        // Downloads (the shop's item images) come through the same in-process transport.
-        rt::FileDownloader::setInstance(std::make_shared<rt::HttpClientFileDownloader>());
-        mvc::Facade::reset();
-        ZelCtrl::resetForTests();
-        ZelConst::resetForTests();
-        PopupMsg::resetForTests();
+        QVERIFY(m_app.setUp());
         AnswerMaker::resetInstance();
         WaveSounds::resetInstance();
         startApp();
@@ -227,14 +207,7 @@ private Q_SLOTS:
         WaveSounds::resetInstance();
         m_screen.reset();
         m_shell.reset();
-        rt::FileDownloader::setInstance({});
-        rt::HttpClient::setInstance({});
-        m_transport.reset();
-        m_service.reset();
-        m_serviceDir.reset();
-        rt::StorageFolder::setRoot({});
-        m_storage.reset();
-        m_clock.reset();
+        m_app.tearDown();
     }
 
     void aLessonIsStudiedToItsEnd() {
@@ -262,7 +235,7 @@ private Q_SLOTS:
         QCOMPARE(m_screen->answered.size(), 20);
         compareStoredWithEngine(memIdx, false);
         for (const auto& row : storedCards(memIdx)) QCOMPARE(row.value(QStringLiteral("deck")).toString(), QStringLiteral("L1"));
-        const auto codes = m_service->store().select(QStringLiteral("SELECT codes FROM point_saves WHERE member_idx = ?"), {memIdx});
+        const auto codes = m_app.service().store().select(QStringLiteral("SELECT codes FROM point_saves WHERE member_idx = ?"), {memIdx});
         QVERIFY(codes);
         for (const auto& row : *codes) kept += row.value(QStringLiteral("codes")).toString().split(',', Qt::SkipEmptyParts);
         QVERIFY(!kept.isEmpty());
@@ -270,7 +243,7 @@ private Q_SLOTS:
         // Each answer reached the service once: the day's study amount counts them all.
         int studied = 0;
         for (int n : m_screen->timesAnswered) studied += n;
-        const auto day = m_service->store().select(QStringLiteral("SELECT study_amt, review_amt FROM member_days WHERE member_idx = ?"), {memIdx});
+        const auto day = m_app.service().store().select(QStringLiteral("SELECT study_amt, review_amt FROM member_days WHERE member_idx = ?"), {memIdx});
         QVERIFY(day && !day->isEmpty());
         QCOMPARE(day->first().value(QStringLiteral("study_amt")).toInt() + day->first().value(QStringLiteral("review_amt")).toInt(),
                  studied);
@@ -278,8 +251,8 @@ private Q_SLOTS:
 
     void aLongTermStudyOfAllLessonsRunsToItsStop() {
         // Four of the learner's cards wait in L2 (due), so the linked bundles are met as well.
-        const QString old = m_clock->clock().currentDateTime().addDays(-3).toString(QStringLiteral("yyyyMMddHHmmss"));
-        QVERIFY(m_service->store().exec(QStringLiteral("UPDATE member_cards SET deck = 'L2', last_dt = ? WHERE member_idx = 1002"
+        const QString old = m_app.clock().currentDateTime().addDays(-3).toString(QStringLiteral("yyyyMMddHHmmss"));
+        QVERIFY(m_app.service().store().exec(QStringLiteral("UPDATE member_cards SET deck = 'L2', last_dt = ? WHERE member_idx = 1002"
                                                        " AND word_idx IN (100101, 100102, 100103, 100104)"),
                                         {old}));
         logIn(QStringLiteral("learner"), QStringLiteral("learner1234"));
@@ -303,7 +276,7 @@ private Q_SLOTS:
         QCOMPARE(storedCards(memIdx).size(), 20);
         QCOMPARE(m_screen->answered.size(), 12);
         compareStoredWithEngine(memIdx, true);
-        const auto codes = m_service->store().select(QStringLiteral("SELECT codes FROM point_saves WHERE member_idx = ?"), {memIdx});
+        const auto codes = m_app.service().store().select(QStringLiteral("SELECT codes FROM point_saves WHERE member_idx = ?"), {memIdx});
         QStringList kept;
         for (const auto& row : *codes) kept += row.value(QStringLiteral("codes")).toString().split(',', Qt::SkipEmptyParts);
         comparePointsAndCoins(memIdx, pointsBefore, coinsBefore, keptPointsOf(kept));
@@ -327,7 +300,7 @@ private Q_SLOTS:
         QCOMPARE(ZelFacade::gi().retrieveProxyAs<StudyProxy>(StudyProxy::NAME)->saveLength(), 0);
         // The answers of this device were not applied, and the error board heard of it.
         QVERIFY(storedCards(memIdx).isEmpty());
-        const auto reports = m_service->store().select(QStringLiteral("SELECT content FROM board_posts WHERE board_idx = 7"));
+        const auto reports = m_app.service().store().select(QStringLiteral("SELECT content FROM board_posts WHERE board_idx = 7"));
         QVERIFY(reports && !reports->isEmpty());
         QVERIFY(reports->last().value(QStringLiteral("content")).toString().startsWith(QStringLiteral("APPCODEserver__515151client")));
     }
@@ -337,8 +310,8 @@ private Q_SLOTS:
         const qint64 memIdx = ZelCtrl::gi().memIdx;
         // The upload page fails twice on the network, later refuses one upload outright.
         int uploads = 0;
-        standin::StandinService& service = *m_service;
-        zeltest::StandinTransport& transport = *m_transport;
+        standin::StandinService& service = m_app.service();
+        zeltest::StandinTransport& transport = m_app.transport();
         transport.transport()->route(QStringLiteral("/Api/MemberLessonSaveV2.aspx"), [&](const rt::HttpRequest& request) {
             if (++uploads == 3)
                 return rt::HttpResponse::reply(200, R"({"MemberLessonSave":[{"RET_MSG":"0","AppCode":""}]})");

@@ -62,6 +62,7 @@ public:
 
     rt::ManualClock& clock() { return m_clock->clock(); }
     standin::StandinService& service() { return *m_service; }
+    StandinTransport& transport() { return *m_transport; }
     const StandinTransport& transport() const { return *m_transport; }
     const TempStorage& storage() const { return *m_storage; }
 

@@ -15,6 +15,7 @@
 #include "app/model/vo/CommonRequestData.h"
 #include "korvane7/consts/ApplicationBaseType.h"
 #include "korvane7/data/JsonReader.h"
+#include "app/model/module/OwnedRequest.h"
 #include "korvane7/net/DataStation.h"
 #include "korvane7/net/DataSubway.h"
 #include "korvane7/net/Variable.h"
@@ -51,18 +52,7 @@ bool isLongOrMaster(const QString& deck) {
 StudyProxy::StudyProxy() : mvc::Proxy(NAME) {}
 
 void StudyProxy::send(const QString& url, const korvane7::Variable& variables, ReplyHandler handler, bool post) {
-    auto self = sharedAs<StudyProxy>();
-    if (!self) {
-        Log::send(QStringLiteral("StudyProxy: not shared-owned, request dropped: ") + url);
-        return;
-    }
-    korvane7::DataSubway::startSubway(
-        url, variables,
-        [self, handler] {
-            const QString reply = korvane7::DataStation::gi().getData();
-            handler(*self, reply);
-        },
-        post ? korvane7::DataSubway::Method::Post : korvane7::DataSubway::Method::Get);
+    startOwnedRequest<StudyProxy>(*this, url, variables, std::move(handler), post);
 }
 
 void StudyProxy::sendLoad(const QString& url, const korvane7::Variable& variables, ReplyHandler handler) {

@@ -23,6 +23,7 @@
 #include "app/model/vo/WordCardData.h"
 #include "korvane7/consts/ApplicationBaseType.h"
 #include "korvane7/data/JsonReader.h"
+#include "app/model/module/OwnedRequest.h"
 #include "korvane7/net/DataStation.h"
 #include "korvane7/net/DataSubway.h"
 #include "korvane7/net/Variable.h"
@@ -129,18 +130,7 @@ SystemProxy::SystemProxy() : mvc::Proxy(NAME) {}
 
 void SystemProxy::send(const QString& url, const korvane7::Variable& variables, ReplyHandler handler, bool post) {
     // The reply is handled by this proxy even when it was removed meanwhile: the request keeps it.
-    auto self = sharedAs<SystemProxy>();
-    if (!self) {
-        Log::send(QStringLiteral("SystemProxy: not shared-owned, request dropped: ") + url);
-        return;
-    }
-    korvane7::DataSubway::startSubway(
-        url, variables,
-        [self, handler] {
-            const QString reply = korvane7::DataStation::gi().getData();
-            handler(*self, reply);
-        },
-        post ? korvane7::DataSubway::Method::Post : korvane7::DataSubway::Method::Get);
+    startOwnedRequest<SystemProxy>(*this, url, variables, std::move(handler), post);
 }
 
 QString SystemProxy::takeStep(const QString& step) {
