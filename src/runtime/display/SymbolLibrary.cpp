@@ -125,7 +125,7 @@ public:
     DisplayObjectPtr symbol(const QString& className, int depth) {
         auto it = m_symbols.find(className);
         if (it == m_symbols.end()) return nullptr;
-        Reader r(it->spec, it->file, "symbols." + className);
+        Reader r(it->definition, it->file, "symbols." + className);
         const QString base = r.string("base", "container");
         DisplayObjectPtr made;
         if (base == "container") made = std::make_shared<Sprite>();
@@ -444,7 +444,7 @@ bool SymbolLibrary::populate(DisplayObjectContainer& target, const QString& clas
         return false;
     }
     try {
-        Builder(m_symbols).fill(target, Reader(it->spec, it->file, "symbols." + className), 0);
+        Builder(m_symbols).fill(target, Reader(it->definition, it->file, "symbols." + className), 0);
         return true;
     } catch (const SymbolError& e) {
         qWarning() << "SymbolLibrary:" << e.what();

@@ -43,7 +43,7 @@ public:
     void clear();
 
     struct Entry {
-        QJsonObject spec;
+        QJsonObject definition;
         QString file;
     };
 
