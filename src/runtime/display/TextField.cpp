@@ -384,35 +384,6 @@ int TextField::indexAt(QPointF local) const {
     return std::clamp(d, 0, length());
 }
 
-bool TextField::allowed(QChar c) const {
-    if (m_restrict.isEmpty()) return true;
-    bool allow = false;   // whether c is matched by the include part
-    bool anyInclude = false;
-    bool excluding = false;
-    bool result = false;
-    const QString& r = m_restrict;
-    for (int i = 0; i < r.size(); ++i) {
-        QChar a = r[i];
-        if (a == QLatin1Char('^') ) { excluding = !excluding; continue; }
-        if (a == QLatin1Char('\\') && i + 1 < r.size()) a = r[++i];
-        QChar b = a;
-        if (i + 2 < r.size() && r[i + 1] == QLatin1Char('-')) {
-            b = r[i + 2];
-            if (b == QLatin1Char('\\') && i + 3 < r.size()) { b = r[i + 3]; ++i; }
-            i += 2;
-        }
-        const bool match = c >= a && c <= b;
-        if (!excluding) {
-            anyInclude = true;
-            if (match) allow = true;
-        } else if (match) {
-            return false;
-        }
-    }
-    result = anyInclude ? allow : true;
-    return result;
-}
-
 void TextField::removeRange(int begin, int end) {
     begin = std::clamp(begin, 0, length());
     end = std::clamp(end, begin, length());
@@ -426,7 +397,7 @@ bool TextField::insertTyped(const QString& typed) {
     for (QChar c : normalizedBreaks(typed)) {
         if (c == QLatin1Char('\r')) {
             if (m_multiline) add += c;
-        } else if (c.isPrint() && allowed(c)) {
+        } else if (c.isPrint() && m_restriction.allows(c)) {
             add += c;
         }
     }

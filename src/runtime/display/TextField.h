@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/display/InputRestriction.h"
 #include "runtime/display/InteractiveObject.h"
 #include "runtime/display/TextFormat.h"
 
@@ -57,7 +58,10 @@ public:
     void setMaxChars(int n) { m_maxChars = std::max(0, n); }
     // Characters typing may enter ("a-z0-9", "^" excludes what follows, "\\" escapes); empty = any.
     QString restrict() const { return m_restrict; }
-    void setRestrict(const QString& r) { m_restrict = r; }
+    void setRestrict(const QString& r) {
+        m_restrict = r;
+        m_restriction = InputRestriction(r);
+    }
     bool displayAsPassword() const { return m_password; }
     void setDisplayAsPassword(bool v);
     bool selectable() const { return m_selectable; }
@@ -121,7 +125,6 @@ private:
     const Layout& layout() const;
     void applyAutoSize();
     QString displayText() const;
-    bool allowed(QChar c) const;
     void removeRange(int begin, int end);
     int indexAt(QPointF local) const;
     void moveCaret(int index, bool extend);
@@ -136,6 +139,7 @@ private:
     AutoSize m_autoSize = AutoSize::None;
     int m_maxChars = 0;
     QString m_restrict;
+    InputRestriction m_restriction;
     bool m_password = false;
     bool m_selectable = true;
     bool m_background = false;

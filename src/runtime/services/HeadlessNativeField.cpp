@@ -2,7 +2,7 @@
 
 #include "runtime/display/KeyCode.h"
 #include "runtime/services/HeadlessNativeFieldHost.h"
-#include "runtime/services/InputRestriction.h"
+#include "runtime/display/InputRestriction.h"
 
 namespace rt {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/services/InputRestriction.h"
+#include "runtime/display/InputRestriction.h"
 #include "runtime/services/NativeFieldPeer.h"
 
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "runtime/services/InputRestriction.h"
+#include "runtime/display/InputRestriction.h"
 
 namespace rt {
 
