@@ -96,6 +96,13 @@ qsizetype JsonReader::size() const {
     return m_value.isArray() ? m_value.toArray().size() : 0;
 }
 
+QString JsonReader::numberText(double d) {
+    // Integral values print as integers so ids and 14-digit times keep every digit.
+    if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.0e15)
+        return QString::number(static_cast<qint64>(d));
+    return QString::number(d, 'g', QLocale::FloatingPointShortest);
+}
+
 QString JsonReader::asText(const QString& fallback) const {
     switch (m_value.type()) {
     case QJsonValue::String: {
@@ -103,13 +110,8 @@ QString JsonReader::asText(const QString& fallback) const {
         const QString t = m_value.toString();
         return t.isNull() ? QStringLiteral("") : t;
     }
-    case QJsonValue::Double: {
-        const double d = m_value.toDouble();
-        // Integral values print as integers so ids and 14-digit times keep every digit.
-        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.0e15)
-            return QString::number(static_cast<qint64>(d));
-        return QString::number(d, 'g', QLocale::FloatingPointShortest);
-    }
+    case QJsonValue::Double:
+        return numberText(m_value.toDouble());
     case QJsonValue::Bool:
         return m_value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Object:

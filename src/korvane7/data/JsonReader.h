@@ -50,6 +50,8 @@ public:
     // flags as "true"/"false"; `fallback` for absent and null. A present text, even "", is never
     // a null QString, so callers can keep "absent" apart from "empty".
     QString asText(const QString& fallback = QString()) const;
+    // A number as the service writes it: integral values without ".0" and with every digit.
+    static QString numberText(double d);
     // Drops the fraction; empty, missing, null or non-numeric gives 0; out-of-range values clamp.
     int asInt() const;
     qint64 asInt64() const;

@@ -1,9 +1,7 @@
 #include "korvane7/net/Variable.h"
 
+#include "korvane7/data/JsonReader.h"
 #include "runtime/core/Clock.h"
-
-#include <QLocale>
-#include <cmath>
 
 namespace korvane7 {
 
@@ -12,12 +10,8 @@ QString Variable::textOf(const QVariant& value) {
         return {};
     switch (value.typeId()) {
     case QMetaType::Double:
-    case QMetaType::Float: {
-        const double d = value.toDouble();
-        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.0e15)
-            return QString::number(static_cast<qint64>(d));
-        return QString::number(d, 'g', QLocale::FloatingPointShortest);
-    }
+    case QMetaType::Float:
+        return JsonReader::numberText(value.toDouble());
     default:
         return value.toString();
     }
