@@ -3,6 +3,7 @@
 #include "standin/RequestLog.h"
 #include "standin/StandinService.h"
 #include "support/ManualClockScope.h"
+#include "support/StandinTransport.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -56,10 +57,7 @@ public:
                                                  {QStringLiteral("AppCode"), appCode}, {QStringLiteral("AppType"), QStringLiteral("6")},
                                                  {QStringLiteral("Ver"), QStringLiteral("2103")}},
                                                 QStringLiteral("POST"));
-        for (const QByteArray& cookie : reply.setCookies) {
-            const QByteArray pair = cookie.left(cookie.indexOf(';'));
-            cookies.insert(QString::fromLatin1(pair.left(pair.indexOf('='))), QString::fromLatin1(pair.mid(pair.indexOf('=') + 1)));
-        }
+        zeltest::StandinTransport::keepCookies(reply.setCookies, cookies);
         return first(QJsonDocument::fromJson(reply.body).object(), QStringLiteral("LoginCertify")).value(QStringLiteral("MemIdx")).toString();
     }
 

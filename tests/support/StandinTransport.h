@@ -29,12 +29,7 @@ public:
                 return response;
             }
             const standin::ServiceReply reply = service.handle(toServiceRequest(request, *cookies));
-            for (const QByteArray& cookie : reply.setCookies) {
-                const QByteArray pair = cookie.left(cookie.indexOf(';'));
-                const qsizetype eq = pair.indexOf('=');
-                if (eq > 0)
-                    cookies->insert(QString::fromLatin1(pair.left(eq)), QString::fromLatin1(pair.mid(eq + 1)));
-            }
+            keepCookies(reply.setCookies, *cookies);
             response.outcome = rt::HttpResponse::Outcome::Completed;
             response.status = reply.status;
             response.body = reply.body;
@@ -48,6 +43,16 @@ public:
     // Forgets the session, as a fresh device would.
     void clearCookies() { m_cookies->clear(); }
     const QHash<QString, QString>& cookies() const { return *m_cookies; }
+
+    // Keeps the name=value pair of each Set-Cookie value, as a browser would for the next request.
+    static void keepCookies(const QList<QByteArray>& setCookies, QHash<QString, QString>& cookies) {
+        for (const QByteArray& cookie : setCookies) {
+            const QByteArray pair = cookie.left(cookie.indexOf(';'));
+            const qsizetype eq = pair.indexOf('=');
+            if (eq > 0)
+                cookies.insert(QString::fromLatin1(pair.left(eq)), QString::fromLatin1(pair.mid(eq + 1)));
+        }
+    }
 
     // The stand-in's view of a request: its path, method, query and form variables, and cookies.
     static standin::ServiceRequest toServiceRequest(const rt::HttpRequest& request, const QHash<QString, QString>& cookies) {
