@@ -22,10 +22,7 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/display/Stage.h"
-#include "runtime/services/HttpClientFileDownloader.h"
 #include "runtime/services/QtSqlDatabase.h"
-#include "runtime/services/StorageFolder.h"
-#include "standin/StandinService.h"
 #include "support/StandinAppFixture.h"
 
 #include <QFile>

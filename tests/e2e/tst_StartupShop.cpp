@@ -15,10 +15,7 @@
 #include "app/view/vComponent/Base.h"
 #include "korvane7/system/Random.h"
 #include "runtime/display/Stage.h"
-#include "runtime/services/HttpClientFileDownloader.h"
 #include "runtime/services/QtSqlDatabase.h"
-#include "runtime/services/StorageFolder.h"
-#include "standin/StandinService.h"
 #include "support/StandinAppFixture.h"
 
 #include <QFile>

@@ -20,15 +20,10 @@
 #include "korvane7/net/DataStation.h"
 #include "korvane7/net/DataSubway.h"
 #include "korvane7/net/Variable.h"
-#include "runtime/services/HttpClientFileDownloader.h"
-#include "runtime/services/StorageFolder.h"
 #include "standin/StandinService.h"
-#include "support/ManualClockScope.h"
 #include "support/StandinAppFixture.h"
 #include "support/StandinTransport.h"
-#include "support/TempStorage.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace zel;
