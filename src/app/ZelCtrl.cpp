@@ -68,7 +68,6 @@ WordCardPtr ZelCtrl::nextCardData() const {
 void ZelCtrl::resetCtrl() {
     isEasyMode = false;
     isForeverOffEventPopup = false;
-    isNeverTodayLStudyPopup = false;
     isBlockGuidePopup = false;
     isNewNotice = false;
     isNewMessage = false;
