@@ -1,6 +1,6 @@
 #include "runtime/services/FileDownloader.h"
 
-#include "runtime/services/CallbackGuard.h"
+#include "runtime/core/Guarded.h"
 #include "runtime/services/QtFileDownloader.h"
 #include "runtime/services/ServiceSlot.h"
 #include "runtime/services/StorageFolder.h"
@@ -16,7 +16,7 @@ namespace {
 template <class F>
 void guarded(const OwnerRef& owner, F&& call) {
     std::shared_ptr<const void> hold;
-    if (owner.pin(hold)) CallbackGuard::run("download handler", std::forward<F>(call));
+    if (owner.pin(hold)) runGuarded("download handler", std::forward<F>(call));
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "runtime/services/HttpClient.h"
 
-#include "runtime/services/CallbackGuard.h"
+#include "runtime/core/Guarded.h"
 #include "runtime/services/QtHttpClient.h"
 #include "runtime/services/ServiceSlot.h"
 
@@ -34,7 +34,7 @@ void HttpClient::deliver(const Callback& done, const OwnerRef& owner, const Http
     if (!done) return;
     std::shared_ptr<const void> hold;
     if (!owner.pin(hold)) return;
-    CallbackGuard::run("HTTP reply handler", [&] { done(response); });
+    runGuarded("HTTP reply handler", [&] { done(response); });
 }
 
 } // namespace rt

@@ -1,9 +1,9 @@
 #include "runtime/services/NativeTextField.h"
 
+#include "runtime/core/Guarded.h"
 #include "runtime/display/FocusEvent.h"
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/Stage.h"
-#include "runtime/services/CallbackGuard.h"
 #include "runtime/services/NativeFieldHost.h"
 
 namespace rt {
@@ -23,7 +23,7 @@ void NativeTextField::setStage(const std::shared_ptr<Stage>& stage) {
     const auto guarded = [ref = OwnerRef(this)](auto call) {
         return [ref, call](auto... args) {
             std::shared_ptr<const void> hold;
-            if (ref.pin(hold)) CallbackGuard::run("native field handler", [&] { call(args...); });
+            if (ref.pin(hold)) runGuarded("native field handler", [&] { call(args...); });
         };
     };
     NativeFieldPeer::Events events;

@@ -1,6 +1,6 @@
 #include "runtime/services/QtSoundBackend.h"
 
-#include "runtime/services/CallbackGuard.h"
+#include "runtime/core/Guarded.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -89,7 +89,7 @@ void QtSoundBackend::probed(ClipId id, bool ok, qint64 length) {
     const OwnerRef owner = clip.owner;
     if (!ok) m_clips.erase(found);
     std::shared_ptr<const void> hold;
-    if (owner.pin(hold)) CallbackGuard::run("sound load handler", [&] { done(ok, ok ? std::max<qint64>(length, 0) : 0); });
+    if (owner.pin(hold)) runGuarded("sound load handler", [&] { done(ok, ok ? std::max<qint64>(length, 0) : 0); });
 }
 
 void QtSoundBackend::release(ClipId id) {
@@ -125,7 +125,7 @@ void QtSoundBackend::voiceEnded(VoiceId id) {
     m_voices.erase(found);
     retire(voice.player);
     std::shared_ptr<const void> hold;
-    if (voice.ended && voice.owner.pin(hold)) CallbackGuard::run("sound end handler", voice.ended);
+    if (voice.ended && voice.owner.pin(hold)) runGuarded("sound end handler", voice.ended);
 }
 
 void QtSoundBackend::setVolume(VoiceId id, double volume) {

@@ -1,6 +1,6 @@
 #include "runtime/services/SilentSoundBackend.h"
 
-#include "runtime/services/CallbackGuard.h"
+#include "runtime/core/Guarded.h"
 
 #include <QtEndian>
 
@@ -36,7 +36,7 @@ SoundBackend::ClipId SilentSoundBackend::prepare(const QByteArray& data, const Q
     if (ok) m_clips.emplace(id, Clip{name, length});
     Clock::instance().setTimeout(m_prepareDelay, [done = std::move(done), ref = OwnerRef(owner), ok, length] {
         std::shared_ptr<const void> hold;
-        if (done && ref.pin(hold)) CallbackGuard::run("sound load handler", [&] { done(ok, ok ? length : 0); });
+        if (done && ref.pin(hold)) runGuarded("sound load handler", [&] { done(ok, ok ? length : 0); });
     }, this);
     return id;
 }
@@ -51,7 +51,7 @@ SoundBackend::VoiceId SilentSoundBackend::play(ClipId clip, double volume, std::
         [this, id, ended = std::move(ended), ref = OwnerRef(owner)] {
             m_voices.erase(id);
             std::shared_ptr<const void> hold;
-            if (ended && ref.pin(hold)) CallbackGuard::run("sound end handler", ended);
+            if (ended && ref.pin(hold)) runGuarded("sound end handler", ended);
         }, this);
     m_voices.emplace(id, Voice{timer, Clock::instance().now(), volume});
     return id;
