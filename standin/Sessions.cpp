@@ -14,10 +14,6 @@ QByteArray Sessions::open(qint64 memberIdx) {
     return token;
 }
 
-bool Sessions::hasCookie(const ServiceRequest& request) const {
-    return request.cookies.contains(COOKIE);
-}
-
 std::optional<qint64> Sessions::memberOf(const ServiceRequest& request) const {
     const auto it = m_members.constFind(request.cookies.value(COOKIE).toLatin1());
     if (it == m_members.cend())

@@ -20,7 +20,6 @@ public:
     QByteArray open(qint64 memberIdx);
     // The member of the request's session cookie, or nothing (no cookie, unknown or malformed token).
     std::optional<qint64> memberOf(const ServiceRequest& request) const;
-    bool hasCookie(const ServiceRequest& request) const;
     // The Set-Cookie value for a token.
     static QByteArray cookieHeader(const QByteArray& token);
 
