@@ -1,6 +1,7 @@
 #include "runtime/services/FileDownloader.h"
 
 #include "runtime/core/Guarded.h"
+#include "runtime/services/Browser.h"
 #include "runtime/services/QtFileDownloader.h"
 #include "runtime/services/ServiceSlot.h"
 #include "runtime/services/StorageFolder.h"
@@ -42,8 +43,7 @@ DownloadId FileDownloader::download(const QString& url, const QString& target, L
         return id;
     }
     const QUrl address(url, QUrl::StrictMode);
-    const QString scheme = address.scheme().toLower();
-    if (!address.isValid() || address.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    if (!Browser::isWebAddress(address)) {
         failLater(std::move(listener), owner, path, QStringLiteral("not an http address"));
         return id;
     }
