@@ -25,11 +25,6 @@ struct TextFormat {
     static TextFormat defaults();
     // `other`'s set attributes replace this format's (NaN or infinite numbers count as unset).
     void merge(const TextFormat& other);
-    TextFormat mergedWith(const TextFormat& other) const {
-        TextFormat f = *this;
-        f.merge(other);
-        return f;
-    }
     bool operator==(const TextFormat& o) const = default;
 };
 
