@@ -24,7 +24,6 @@ public:
         int weight = QFont::Normal;
     };
     Face resolve(const QString& name) const;
-    void addAlias(const QString& name, Face face) { m_aliases.insert(name, std::move(face)); }
     const QStringList& fallbacks() const { return m_fallbacks; }
 
 private:

@@ -28,7 +28,6 @@ public:
     void loadJson(const QByteArray& json, const QString& fileName);
 
     bool has(const QString& className) const { return m_symbols.contains(className); }
-    QStringList classNames() const { return m_symbols.keys(); }
     // A new tree of the symbol; null (with a warning) for an unknown class name.
     DisplayObjectPtr create(const QString& className);
     template <class T>

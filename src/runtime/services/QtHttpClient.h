@@ -24,7 +24,6 @@ public:
     void cancel(HttpCallId id) override;
 
     int pendingCount() const { return static_cast<int>(m_pending.size()); }
-    QNetworkCookieJar* cookieJar() const { return m_network.cookieJar(); }
 
 private:
     struct Pending {
