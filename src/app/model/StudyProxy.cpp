@@ -35,9 +35,6 @@ namespace {
 
 const QString MEMBER_LESSON_ITEM = QStringLiteral("MemberLessonItem");
 
-// The whole number of a text; a text that is no number counts as 0.
-int wholeNumber(const JsonReader& value) { return value.asInt(); }
-
 double numberOr(const QString& text, double fallback) {
     const double value = JsonReader(QJsonValue(text)).asNumberOr(fallback);
     return std::isfinite(value) ? value : fallback;
@@ -201,8 +198,8 @@ void StudyProxy::responseAim(const QString& reply) {
         // month-old aim for today's.
         const QDate aimDay = QDate::fromString(row[QStringLiteral("RegDt")].asText().left(10), QStringLiteral("yyyy-MM-dd"));
         if (aimDay.isValid() && aimDay == rt::Clock::instance().currentDateTime().date()) {
-            const int remaining = wholeNumber(row[QStringLiteral("AimCntCd")]);
-            ctrl.setTodayAim(wholeNumber(row[QStringLiteral("AimMaxCd")]));
+            const int remaining = row[QStringLiteral("AimCntCd")].asInt();
+            ctrl.setTodayAim(row[QStringLiteral("AimMaxCd")].asInt());
             ctrl.setCurrentAim(remaining > 0 ? remaining : 0);
             needSetAim = remaining <= 0;
         }
