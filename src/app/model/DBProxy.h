@@ -61,8 +61,6 @@ public:
     const QList<int>& isMasterList() const { return m_isMasterList; }
     const QStringList& dayList() const { return m_dayList; }
 
-    const std::shared_ptr<DBController>& controller() const { return m_controller; }
-
 private:
     DBController& ensureController();
 

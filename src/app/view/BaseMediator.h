@@ -28,7 +28,6 @@ public:
     // Starts the activity check anew (stopping it first if it runs).
     void onStudyingCheck();
     void offStutdyCheck();
-    bool isStudyCheckRunning() const { return m_ivStudyCheck != 0; }
 
     QStringList listNotificationInterests() const override;
     void handleNotification(const mvc::Notification& notification) override;

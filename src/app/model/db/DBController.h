@@ -27,7 +27,6 @@ public:
     // UPDATE_ITEM, nothing otherwise. The rows of FIN_SELECT_ITEM travel as a QJsonArray of objects.
     void request(const QString& work, const std::any& argument = {});
 
-    const QString& lastWork() const { return m_lastWork; }
     bool isOpen() const { return m_database && m_database->isOpen(); }
 
 private:

@@ -51,7 +51,6 @@ public:
     int unsentLength() const;
     // The entries to send now; they count as in flight until confirmed or refused.
     Entries takeSnapshot();
-    bool hasSnapshot() const { return m_inFlight; }
     // The service stored the snapshot: its entries go unless answered again since. Returns how many
     // of them owed the aim a lowering.
     int confirm(const Entries& sent);

@@ -40,7 +40,6 @@ public:
 
     const QList<uint>& overlapCheck() const { return m_overlapCheck; }
     const QList<SoundData>& soundDataList() const { return m_soundDataList; }
-    const std::shared_ptr<rt::SoundChannel>& currentChannel() const { return m_channel; }
 
 private:
     void startLoad(SoundData& data);

@@ -39,7 +39,6 @@ public:
     const std::shared_ptr<rt::TextField>& tf() const { return m_tf; }
     const std::shared_ptr<rt::MovieClip>& okBtn() const { return m_okBtn; }
     const std::shared_ptr<rt::MovieClip>& cancelBtn() const { return m_cancelBtn; }
-    bool isArmed() const { return m_armed; }
 
 private:
     void fit();

@@ -61,7 +61,6 @@ public:
     void setVolume(double volume) { m_volume = volume; }
     const QString& type() const { return m_type; }
     int loop() const { return m_loop; }
-    void setLoop(int loop) { m_loop = loop; }
     int delay() const { return m_delay; }
     void setDelay(int ms) { m_delay = ms; }
     const std::shared_ptr<rt::SoundChannel>& channel() const { return m_channel; }

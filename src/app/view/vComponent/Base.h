@@ -97,8 +97,6 @@ public:
     const ShellHooks::View& setting() const { return m_setting; }
     const ShellHooks::View& shop() const { return m_shop; }
     const ShellHooks::View& msgBox() const { return m_msgBox; }
-    const ShellHooks::View& memInfo() const { return m_memInfo; }
-    const QString& keepMemIdx() const { return m_keepMemIdx; }
 
 private:
     void send(const QString& name, std::any body = {}) const;
