@@ -14,7 +14,7 @@
 #include "app/model/ShopProxy.h"
 #include "app/model/SystemProxy.h"
 #include "app/model/vo/CommonRequestData.h"
-#include "app/shell1/NoteRecorder.h"
+#include "support/NoteRecorder.h"
 #include "korvane7/net/DataStation.h"
 #include "korvane7/net/DataSubway.h"
 #include "korvane7/system/LogCapture.h"
@@ -33,7 +33,7 @@
 #include <QtTest>
 
 using namespace zel;
-using shell1test::NoteRecorder;
+using zeltest::NoteRecorder;
 
 namespace {
 const QStringList STARTUP_NOTES{ZelCMD::INTRO,      ZelCMD::INTRO_SHOP, ShopCMD::INIT_ITEM, ZelCMD::INTRO_OK,

@@ -9,7 +9,7 @@
 #include "app/control/ShopGetItemCommand.h"
 #include "app/control/StageInputKeyControl.h"
 #include "app/model/ShopProxy.h"
-#include "app/shell1/NoteRecorder.h"
+#include "support/NoteRecorder.h"
 #include "app/view/BaseMediator.h"
 #include "app/view/common/ProgressBar.h"
 #include "app/view/vComponent/Base.h"
@@ -23,7 +23,7 @@
 #include <QtTest>
 
 using namespace zel;
-using shell1test::NoteRecorder;
+using zeltest::NoteRecorder;
 
 namespace {
 const QStringList NOTES{ShopCMD::INIT_ITEM,          BaseView::MAKE_FILE_LOAD,  BaseView::SET_CURRENT_PROGRESS,

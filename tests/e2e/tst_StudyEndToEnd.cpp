@@ -15,7 +15,7 @@
 #include "app/model/module/AnswerMaker.h"
 #include "app/model/module/WaveSounds.h"
 #include "app/model/vo/StudyRequestData.h"
-#include "app/study/ScriptedStudyScreen.h"
+#include "support/ScriptedStudyScreen.h"
 #include "korvane7/data/JsonReader.h"
 #include "korvane7/net/DataStation.h"
 #include "korvane7/net/DataSubway.h"
@@ -27,7 +27,7 @@
 #include <QtTest>
 
 using namespace zel;
-using studytest::ScriptedStudyScreen;
+using zeltest::ScriptedStudyScreen;
 using Answer = ScriptedStudyScreen::Answer;
 
 namespace {

@@ -16,14 +16,14 @@
 #include "app/model/flow/FlowMaster.h"
 #include "app/model/module/StudyModeSetting.h"
 #include "app/model/vo/StudyRequestData.h"
-#include "app/study/ScriptedStudyScreen.h"
-#include "app/study/StudyFixture.h"
+#include "support/ScriptedStudyScreen.h"
+#include "support/StudyFixture.h"
 
 #include <QtTest>
 
 using namespace zel;
-using studytest::card;
-using studytest::StudyFixture;
+using zeltest::card;
+using zeltest::StudyFixture;
 
 namespace {
 const QStringList HEARD{ZelCMD::STUDY_NEXT_WAVE,     ZelCMD::STUDY_STAND_WAVE,  ZelCMD::STUDY_SAVE_WAVE,
@@ -333,7 +333,7 @@ private Q_SLOTS:
         mvc::Facade& hub = mvc::Facade::instance();
         hub.removeProxy(StudyProxy::NAME);
         hub.registerCommand<StartStudyCommand>(ZelCMD::START_STUDY);
-        auto screen = studytest::ScriptedStudyScreen::make([](const WordCardData&, int) { return studytest::ScriptedStudyScreen::Answer::Right; });
+        auto screen = zeltest::ScriptedStudyScreen::make([](const WordCardData&, int) { return zeltest::ScriptedStudyScreen::Answer::Right; });
         StartStudyCommand::setScreenFactory([screen] { return screen; });
         ZelCtrl& ctrl = ZelCtrl::gi();
         ctrl.isLastWord = true;
@@ -370,7 +370,7 @@ private Q_SLOTS:
         QFETCH(bool, isSL);
         QFETCH(bool, selected);
         StudyFixture f(HEARD);
-        auto screen = studytest::ScriptedStudyScreen::make([](const WordCardData&, int) { return studytest::ScriptedStudyScreen::Answer::Right; });
+        auto screen = zeltest::ScriptedStudyScreen::make([](const WordCardData&, int) { return zeltest::ScriptedStudyScreen::Answer::Right; });
         mvc::Facade& hub = mvc::Facade::instance();
         hub.registerMediator(screen);
         hub.registerCommand<StudyDefaultCommand>(ZelCMD::STUDY_DEFAULT);
@@ -397,7 +397,7 @@ private Q_SLOTS:
 
     void aLongTermStudyOfAllLessonsLeavesTheTypeAtZero() {
         StudyFixture f(HEARD);
-        auto screen = studytest::ScriptedStudyScreen::make([](const WordCardData&, int) { return studytest::ScriptedStudyScreen::Answer::Right; });
+        auto screen = zeltest::ScriptedStudyScreen::make([](const WordCardData&, int) { return zeltest::ScriptedStudyScreen::Answer::Right; });
         mvc::Facade& hub = mvc::Facade::instance();
         hub.registerMediator(screen);
         hub.registerCommand<StudyLongCommand>(ZelCMD::STUDY_LONG);

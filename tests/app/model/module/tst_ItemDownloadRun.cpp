@@ -1,11 +1,11 @@
-#include "app/shop/ShopSyncRun.h"
+#include "support/ShopSyncRun.h"
 
 #include <QFile>
 #include <QtTest>
 
 using namespace zel;
-using shoptest::itemRow;
-using shoptest::ShopSyncRun;
+using zeltest::itemRow;
+using zeltest::ShopSyncRun;
 
 // The download run that ends every item sync: three passes, one file at a time, the progress
 // values, the random boost and the time limit, and downloads that fail.

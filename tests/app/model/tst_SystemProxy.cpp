@@ -12,8 +12,8 @@
 #include "app/model/SystemProxy.h"
 #include "app/model/vo/CommonRequestData.h"
 #include "app/model/vo/MessageData.h"
-#include "app/shell1/NoteRecorder.h"
-#include "app/shell1/ScriptedService.h"
+#include "support/NoteRecorder.h"
+#include "support/ScriptedService.h"
 #include "korvane7/consts/ApplicationBaseType.h"
 #include "support/ManualClockScope.h"
 
@@ -23,8 +23,8 @@
 #include <QtTest>
 
 using namespace zel;
-using shell1test::NoteRecorder;
-using shell1test::ScriptedService;
+using zeltest::NoteRecorder;
+using zeltest::ScriptedService;
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "runtime/services/RecordingBrowser.h"
 #include "support/ManualClockScope.h"
 #include "support/Recorder.h"
-#include "NoteRecorder.h"
+#include "support/NoteRecorder.h"
 
 #include <QDir>
 #include <QtTest>

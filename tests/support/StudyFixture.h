@@ -10,15 +10,15 @@
 #include "app/model/flow/FlowServices.h"
 #include "app/model/module/AnswerMaker.h"
 #include "app/model/module/WaveSounds.h"
-#include "app/shell1/NoteRecorder.h"
-#include "app/shell1/ScriptedService.h"
+#include "support/NoteRecorder.h"
+#include "support/ScriptedService.h"
 #include "korvane7/net/DataSubway.h"
 #include "support/ManualClockScope.h"
 
 #include <QUrlQuery>
 #include <memory>
 
-namespace studytest {
+namespace zeltest {
 
 // One study's surroundings for a test: the manual clock, a scripted service, a fresh run (facade,
 // global state, popup texts) with the session and study proxies registered, and a recorder of the
@@ -37,7 +37,7 @@ struct StudyFixture {
         proxy = std::make_shared<zel::StudyProxy>();
         mvc::Facade::instance().registerProxy(system);
         mvc::Facade::instance().registerProxy(proxy);
-        notes = shell1test::NoteRecorder::install(heard);
+        notes = zeltest::NoteRecorder::install(heard);
         zel::ZelCtrl& ctrl = zel::ZelCtrl::gi();
         ctrl.memIdx = 1001;
         ctrl.appCode = 424242;
@@ -58,10 +58,10 @@ struct StudyFixture {
     int requestsTo(const QString& page) const { return static_cast<int>(service.requests.count(page)); }
 
     zeltest::ManualClockScope clock;
-    shell1test::ScriptedService service;
+    zeltest::ScriptedService service;
     std::shared_ptr<zel::SystemProxy> system;
     std::shared_ptr<zel::StudyProxy> proxy;
-    std::shared_ptr<shell1test::NoteRecorder> notes;
+    std::shared_ptr<zeltest::NoteRecorder> notes;
 };
 
 // A card as the wave holds it.
@@ -76,4 +76,4 @@ inline zel::WordCardPtr card(uint wIdx, const QString& deck, uint lessonIdx = 96
     return c;
 }
 
-} // namespace studytest
+} // namespace zeltest

@@ -28,7 +28,7 @@
 #include <functional>
 #include <vector>
 
-namespace shoptest {
+namespace zeltest {
 
 using namespace zel;
 
@@ -206,4 +206,4 @@ public:
     std::shared_ptr<SyncNotes> notes;
 };
 
-} // namespace shoptest
+} // namespace zeltest

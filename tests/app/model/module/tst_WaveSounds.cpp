@@ -1,17 +1,17 @@
 #include "app/consts/UrlList.h"
-#include "app/study/StudyFixture.h"
+#include "support/StudyFixture.h"
 #include "runtime/services/SilentSoundBackend.h"
 
 #include <QtTest>
 
 using namespace zel;
-using studytest::StudyFixture;
+using zeltest::StudyFixture;
 
 namespace {
 
 // A wave card with a sound of its own name.
 WordCardPtr soundCard(uint wIdx, const QString& sound) {
-    auto c = studytest::card(wIdx, QStringLiteral("D2"));
+    auto c = zeltest::card(wIdx, QStringLiteral("D2"));
     c->soundIdx = sound;
     c->soundUrl = sound.isEmpty() ? QString() : WordCardData::getSoundUrl(sound);
     return c;

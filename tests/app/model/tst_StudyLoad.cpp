@@ -1,7 +1,7 @@
 #include "app/consts/BaseView.h"
 #include "app/consts/PopupData.h"
 #include "app/consts/ZelCMD.h"
-#include "app/study/StudyFixture.h"
+#include "support/StudyFixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,7 +9,7 @@
 #include <QtTest>
 
 using namespace zel;
-using studytest::StudyFixture;
+using zeltest::StudyFixture;
 
 namespace {
 const QStringList HEARD{ZelCMD::STUDY_DATALOAD_FIN, BaseView::REMOVE_LOADING, BaseView::POPUP_OPEN};
@@ -149,7 +149,7 @@ private Q_SLOTS:
                                                    progressRow(4, "L2")}));
         f.service.reply("MemberAimGet.aspx", keyed("MemberAimGet", {}));
         ZelCtrl& ctrl = ZelCtrl::gi();
-        ctrl.deckN->append(studytest::card(99, "N"));
+        ctrl.deckN->append(zeltest::card(99, "N"));
         f.proxy->requestLongStudy();
         f.run();
         QCOMPARE(f.sent("MemberLessonItem.aspx", "LessonIdx"), QStringLiteral("-1"));
@@ -196,7 +196,7 @@ private Q_SLOTS:
         StudyFixture f(HEARD);
         f.proxy->lastRequestLessonCode = "96";
         f.proxy->keepPoint("14");
-        f.proxy->save(*studytest::card(1, "D2"));
+        f.proxy->save(*zeltest::card(1, "D2"));
         f.proxy->reset();
         QCOMPARE(f.proxy->lastRequestLessonCode, QStringLiteral(""));
         QVERIFY(f.proxy->pointGrp.isEmpty());

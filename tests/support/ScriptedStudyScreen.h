@@ -21,7 +21,7 @@
 #include <memory>
 #include <vector>
 
-namespace studytest {
+namespace zeltest {
 
 // Plays the study screen's part without a view: it answers the notifications a study screen
 // receives as the screen does (reset, aim screen, wave-ready screen with its polling, card with
@@ -243,4 +243,4 @@ private:
     rt::TimerId m_poll = 0;
 };
 
-} // namespace studytest
+} // namespace zeltest

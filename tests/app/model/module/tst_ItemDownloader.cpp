@@ -1,12 +1,12 @@
 #include "app/model/module/ItemDownloader.h"
-#include "app/shop/ShopSyncRun.h"
+#include "support/ShopSyncRun.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
 
 using namespace zel;
-using shoptest::ShopSyncRun;
+using zeltest::ShopSyncRun;
 
 Q_DECLARE_METATYPE(rt::HttpResponse)
 
@@ -29,8 +29,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("isKept");
         QTest::addColumn<int>("calledBackAtMs"); // -1: inside start()
 
-        const QString path = shoptest::imagePath("28", 'B');
-        const rt::HttpResponse picture = rt::HttpResponse::reply(200, shoptest::pngBytes());
+        const QString path = zeltest::imagePath("28", 'B');
+        const rt::HttpResponse picture = rt::HttpResponse::reply(200, zeltest::pngBytes());
         QTest::newRow("a picture") << path << "1/28.png" << picture << Fault::None << true << true << 20;
         QTest::newRow("missing on the service") << path << "1/28.png" << rt::HttpResponse::reply(404, "Not Found")
                                                 << Fault::None << true << false << 20;
@@ -75,7 +75,7 @@ private Q_SLOTS:
     void oneFileForManyAskers() {
         ShopSyncRun run;
         int calls = 0;
-        const QString path = shoptest::imagePath("28", 'B');
+        const QString path = zeltest::imagePath("28", 'B');
         ItemDownloader::start(path, "1/28.png", [&] { ++calls; });
         ItemDownloader::start(path, "1/28.png", [&] { ++calls; });
         run.advance(100);

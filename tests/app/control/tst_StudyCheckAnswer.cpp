@@ -5,13 +5,13 @@
 #include "app/model/flow/FlowDuck.h"
 #include "app/model/flow/FlowError.h"
 #include "app/model/flow/FlowMaster.h"
-#include "app/study/StudyFixture.h"
+#include "support/StudyFixture.h"
 
 #include <QtTest>
 
 using namespace zel;
-using studytest::card;
-using studytest::StudyFixture;
+using zeltest::card;
+using zeltest::StudyFixture;
 
 namespace {
 const QStringList HEARD{StudyView::EVENT_TIME_CLEAR, StudyView::EVENT_FADE_OUT_CARD};

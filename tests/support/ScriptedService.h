@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-namespace shell1test {
+namespace zeltest {
 
 // Stands in for the web service with scripted replies per page, installed as the run's HTTP client
 // for the life of the object. Replies come on the run's clock (a 0 ms timer unless delayed).
@@ -66,4 +66,4 @@ public:
     std::shared_ptr<rt::InProcessHttpTransport> transport;
 };
 
-} // namespace shell1test
+} // namespace zeltest

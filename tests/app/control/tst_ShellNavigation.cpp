@@ -12,7 +12,7 @@
 #include "runtime/display/KeyCode.h"
 #include "runtime/display/Sprite.h"
 #include "support/Recorder.h"
-#include "NoteRecorder.h"
+#include "support/NoteRecorder.h"
 
 #include <QtTest>
 

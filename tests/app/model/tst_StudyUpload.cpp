@@ -3,14 +3,14 @@
 #include "app/consts/StudyView.h"
 #include "app/consts/ZelCMD.h"
 #include "app/model/NextStep.h"
-#include "app/study/StudyFixture.h"
+#include "support/StudyFixture.h"
 #include "korvane7/system/LogCapture.h"
 
 #include <QtTest>
 
 using namespace zel;
-using studytest::card;
-using studytest::StudyFixture;
+using zeltest::card;
+using zeltest::StudyFixture;
 
 namespace {
 const QString UPLOAD = QStringLiteral("MemberLessonSaveV2.aspx");

@@ -1,11 +1,11 @@
-#include "app/shop/ShopSyncRun.h"
+#include "support/ShopSyncRun.h"
 
 #include <QFile>
 #include <QtTest>
 
 using namespace zel;
-using shoptest::itemRow;
-using shoptest::ShopSyncRun;
+using zeltest::itemRow;
+using zeltest::ShopSyncRun;
 
 // The item sync: local table, the service's list, the merge, the table writes and the hand-over to
 // the download run, one sync at a time.

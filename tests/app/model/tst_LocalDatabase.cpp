@@ -11,8 +11,8 @@
 #include "runtime/services/QtSqlDatabase.h"
 #include "runtime/services/ScriptedSqlDatabase.h"
 #include "runtime/services/StorageFolder.h"
-#include "app/shell1/NoteRecorder.h"
-#include "app/shell1/ScriptedService.h"
+#include "support/NoteRecorder.h"
+#include "support/ScriptedService.h"
 #include "support/ManualClockScope.h"
 #include "support/TempStorage.h"
 
@@ -22,8 +22,8 @@
 #include <QtTest>
 
 using namespace zel;
-using shell1test::NoteRecorder;
-using shell1test::ScriptedService;
+using zeltest::NoteRecorder;
+using zeltest::ScriptedService;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "app/control/RemoveMvcCommand.h"
 #include "app/model/module/AnswerMaker.h"
 #include "support/Recorder.h"
-#include "NoteRecorder.h"
+#include "support/NoteRecorder.h"
 
 #include <QtTest>
 
