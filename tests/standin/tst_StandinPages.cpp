@@ -543,8 +543,8 @@ void TestStandinPages::anyVariablesGiveWellFormedReplies() {
                 vars.insert(name, value);
             const standin::ServiceReply reply = f.raw(QStringLiteral("/Api/") + page, vars, QStringLiteral("POST"));
             QCOMPARE(reply.status, 200);
-            if (page == QStringLiteral("AppVersionCheck.aspx"))
-                continue;
+            if (page == QStringLiteral("AppVersionCheck.aspx") || page == QStringLiteral("EmailAuth.aspx"))
+                continue; // plain-text replies
             QJsonParseError error;
             QVERIFY2(QJsonDocument::fromJson(reply.body, &error).isObject(), qPrintable(page + QStringLiteral(": ") + error.errorString()));
         }

@@ -29,6 +29,11 @@
 #define ZEL_FIREBASE_KEY ""
 #endif
 
+// The login id that opens a guest session without asking the service (17 characters).
+#ifndef ZEL_GUEST_LOGIN_ID
+#define ZEL_GUEST_LOGIN_ID "4467#305%620Vstor"
+#endif
+
 namespace korvane7::Settings {
 inline constexpr const char* SERVICE_BASE = ZEL_SERVICE_BASE;
 inline constexpr const char* SITE = ZEL_SITE_ADDRESS;
@@ -36,4 +41,5 @@ inline constexpr const char* CONSOLE_NAME = ZEL_CONSOLE_NAME;
 inline constexpr const char* CONSOLE_PASSWORD = ZEL_CONSOLE_PASSWORD;
 inline constexpr const char* FIREBASE_URL = ZEL_FIREBASE_URL;
 inline constexpr const char* FIREBASE_KEY = ZEL_FIREBASE_KEY;
+inline constexpr const char* GUEST_LOGIN_ID = ZEL_GUEST_LOGIN_ID;
 } // namespace korvane7::Settings

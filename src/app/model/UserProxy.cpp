@@ -1,0 +1,211 @@
+#include "app/model/UserProxy.h"
+
+#include "app/ZelCtrl.h"
+#include "app/consts/BaseView.h"
+#include "app/consts/PopupMsg.h"
+#include "app/consts/UrlList.h"
+#include "app/consts/UserView.h"
+#include "app/consts/ZelCMD.h"
+#include "app/model/module/OwnedRequest.h"
+#include "app/model/vo/UserLoginData.h"
+#include "korvane7/data/DateCode.h"
+#include "korvane7/data/JsonReader.h"
+#include "korvane7/net/Variable.h"
+#include "korvane7/system/AppCode.h"
+#include "korvane7/system/Log.h"
+
+namespace zel {
+
+using korvane7::JsonReader;
+using korvane7::Log;
+
+namespace {
+
+const QString RET_CODE = QStringLiteral("RetCode");
+const QString RET_MSG = QStringLiteral("RetMsg");
+const QString OK = QStringLiteral("1");
+// Shown when a reply lacks its result row (a service fault): the page comes back behind the popup.
+const QString BROKEN_REPLY = QStringLiteral("잠시 후 다시 시도해 주세요.");
+
+// The first row under `key`, absent when the reply is no JSON or has no such row.
+JsonReader firstRow(const QString& reply, const QString& key) {
+    return JsonReader::parse(reply)[key][0];
+}
+
+void setWhenGiven(korvane7::Variable& variables, const QString& name, const QString& value) {
+    if (!value.isEmpty()) variables.setValue(name, value);
+}
+
+void logReply(const QString& page, const JsonReader& row, const QString& extraKey) {
+    Log::send(page + QStringLiteral(" RetCode : ") + row[RET_CODE].asText() + QStringLiteral(" / RetMsg : ") +
+              row[RET_MSG].asText() + QStringLiteral(" / ") + extraKey + QStringLiteral(" : ") + row[extraKey].asText());
+}
+
+} // namespace
+
+UserProxy::UserProxy() : mvc::Proxy(NAME) {}
+
+QString UserProxy::versionDigits(const QString& version) {
+    QString out = version;
+    return out.remove(QLatin1Char('.'));
+}
+
+void UserProxy::send(const QString& url, const korvane7::Variable& variables, ReplyHandler handler, bool post) {
+    sendNotification(BaseView::MAKE_LOADING);
+    startOwnedRequest<UserProxy>(*this, url, variables, std::move(handler), post);
+}
+
+// ---------------------------------------------------------------- login
+
+void UserProxy::requestLogin(const UserLoginData& data) {
+    ZelCtrl& ctrl = ZelCtrl::gi();
+    ctrl.appCode = korvane7::AppCode::getNewCode().toLongLong();
+    Log::send(QStringLiteral("AppCode : ") + QString::number(ctrl.appCode));
+    if (data.id == UserLoginData::GUEST) {
+        // The guest session asks the service nothing and records no id.
+        ctrl.isGuest = true;
+        ctrl.memIdx = GUEST_MEM_IDX;
+        sendNotification(ZelCMD::USER_LOGIN_OK, GUEST_MEM_IDX);
+        return;
+    }
+    ctrl.loginTime = korvane7::DateCode::makeTime();
+    korvane7::Variable variables;
+    variables.setValue(QStringLiteral("MemberId"), data.id);
+    variables.setValue(QStringLiteral("MemberPw"), data.pw);
+    variables.setValue(QStringLiteral("AppCode"), ctrl.appCode);
+    variables.setValue(QStringLiteral("AppType"), ctrl.applicationBaseType);
+    variables.setValue(QStringLiteral("Ver"), versionDigits(ctrl.version));
+    variables.addDate();
+    ctrl.memId = data.id;
+    send(UrlList::LOGIN, variables, [](UserProxy& self, const QString& reply) { self.responseLogin(reply); }, true);
+}
+
+void UserProxy::responseLogin(const QString& reply) {
+    const JsonReader row = firstRow(reply, QStringLiteral("LoginCertify"));
+    logReply(QStringLiteral("login"), row, QStringLiteral("MemIdx"));
+    const QString code = row[RET_CODE].asText();
+    const qint64 memIdx = row[QStringLiteral("MemIdx")].asInt64();
+    // An accepted login without a usable member index is a broken reply, not a login.
+    if (code == OK && memIdx > 0) {
+        sendNotification(ZelCMD::USER_LOGIN_OK, memIdx);
+        return;
+    }
+    ZelCtrl::gi().memId = QStringLiteral("");
+    sendNotification(BaseView::REMOVE_LOADING);
+    const PopupMsg& msg = PopupMsg::gi();
+    QStringList pair;
+    if (row.isAbsent() || code.isEmpty() || code == OK) pair = {QStringLiteral(""), BROKEN_REPLY};
+    else if (code == QLatin1String("0")) pair = {QStringLiteral("10"), msg.getMsg(PopupMsg::LOGIN_FAIL_ID)};
+    else if (code == QLatin1String("3")) pair = {QStringLiteral("11"), msg.getMsg(PopupMsg::LOGIN_FAIL_PW)};
+    else if (code == QLatin1String("4")) pair = {QStringLiteral("4"), msg.getMsg(PopupMsg::LOGIN_FAIL_OUT)};
+    else pair = {code, row[RET_MSG].asText(QStringLiteral(""))};
+    sendNotification(UserView::FAIL_LOGIN, pair);
+}
+
+// ---------------------------------------------------------------- find id
+
+void UserProxy::requestFindId(const QString& email, const QString& phone, const QString& certNo) {
+    korvane7::Variable variables;
+    setWhenGiven(variables, QStringLiteral("Email"), email);
+    setWhenGiven(variables, QStringLiteral("Hp"), phone);
+    setWhenGiven(variables, QStringLiteral("CertNo"), certNo);
+    variables.addDate();
+    send(UrlList::FIND_ID, variables, [](UserProxy& self, const QString& reply) { self.responseFindId(reply); }, false);
+}
+
+void UserProxy::responseFindId(const QString& reply) {
+    const JsonReader row = firstRow(reply, QStringLiteral("IdSearch"));
+    logReply(QStringLiteral("find id"), row, QStringLiteral("MemberId"));
+    sendNotification(BaseView::REMOVE_LOADING);
+    const QString code = row[RET_CODE].asText();
+    if (code == OK) {
+        sendNotification(UserView::FIND_ID, row[QStringLiteral("MemberId")].asText(QStringLiteral("")));
+        return;
+    }
+    // "0" is the service's "not found"; any other answer must not leave the page waiting either.
+    const QString message = row[RET_MSG].asText();
+    sendNotification(UserView::FAIL_FIND_ID, code == QLatin1String("0") || message.isEmpty()
+                                                 ? PopupMsg::gi().getMsg(PopupMsg::NOT_FOUND_ID)
+                                                 : message);
+}
+
+// ---------------------------------------------------------------- find password
+
+void UserProxy::requestFindPw(const QString& id, const QString& email, const QString& phone, const QString& certNo) {
+    korvane7::Variable variables;
+    setWhenGiven(variables, QStringLiteral("MemberId"), id);
+    setWhenGiven(variables, QStringLiteral("Email"), email);
+    setWhenGiven(variables, QStringLiteral("Hp"), phone);
+    setWhenGiven(variables, QStringLiteral("CertNo"), certNo);
+    variables.addDate();
+    const bool byPhone = !phone.isEmpty();
+    m_email = email;
+    send(UrlList::FIND_PW, variables,
+         [byPhone](UserProxy& self, const QString& reply) { self.responseFindPw(reply, byPhone); }, false);
+}
+
+void UserProxy::responseFindPw(const QString& reply, bool byPhone) {
+    const JsonReader row = firstRow(reply, QStringLiteral("PwSearch"));
+    logReply(QStringLiteral("find password"), row, QStringLiteral("MemberId"));
+    sendNotification(BaseView::REMOVE_LOADING);
+    const QString code = row[RET_CODE].asText();
+    if (code != OK) {
+        // "0" shows the service's words; any other answer too, so the page is never left waiting.
+        const QString message = row[RET_MSG].asText();
+        sendNotification(UserView::FAIL_FIND_PW,
+                         QStringList{QStringLiteral("0"),
+                                     message.isEmpty() ? PopupMsg::gi().getMsg(PopupMsg::NOT_FOUND_ID) : message});
+        return;
+    }
+    if (row[QStringLiteral("ManageTypeCd")].asText() == OK) {
+        sendNotification(UserView::FAIL_FIND_PW,
+                         QStringList{QStringLiteral("0"), PopupMsg::gi().getMsg(PopupMsg::ASK_MASTER)});
+        return;
+    }
+    if (byPhone) {
+        sendNotification(UserView::FIND_PW, true);
+        return;
+    }
+    sendEmailPw();
+}
+
+void UserProxy::sendEmailPw(const std::optional<QString>& email) {
+    korvane7::Variable variables;
+    variables.setValue(QStringLiteral("Email"), email.value_or(m_email));
+    variables.setValue(QStringLiteral("Emailtype"), QStringLiteral("2"));
+    variables.addDate();
+    send(UrlList::SEND_EMAIL, variables, [](UserProxy& self, const QString& reply) { self.responseEmailPw(reply); }, false);
+}
+
+void UserProxy::responseEmailPw(const QString& reply) {
+    Log::send(QStringLiteral("password mail : ") + reply);
+    sendNotification(BaseView::REMOVE_LOADING);
+    if (reply == QLatin1String("OK")) sendNotification(UserView::FIND_PW, false);
+    else sendNotification(UserView::FAIL_FIND_PW, QStringList{QStringLiteral(""), reply.isEmpty() ? BROKEN_REPLY : reply});
+}
+
+// ---------------------------------------------------------------- sign-up
+
+void UserProxy::requestJoin(const QStringList& list) {
+    korvane7::Variable variables;
+    variables.setValue(QStringLiteral("MemberId"), list.value(0));
+    variables.setValue(QStringLiteral("MemberPw"), list.value(1));
+    variables.setValue(QStringLiteral("Email"), list.value(2));
+    variables.setValue(QStringLiteral("RecommId"), list.value(3));
+    variables.addDate();
+    send(UrlList::JOIN, variables, [](UserProxy& self, const QString& reply) { self.responseJoin(reply); }, true);
+}
+
+void UserProxy::responseJoin(const QString& reply) {
+    const JsonReader row = firstRow(reply, QStringLiteral("EmailCertify"));
+    logReply(QStringLiteral("join"), row, RET_MSG);
+    sendNotification(BaseView::REMOVE_LOADING);
+    if (row[RET_CODE].asText() == OK) {
+        sendNotification(UserView::EVENT_GO_JOIN_FINISH);
+        return;
+    }
+    const QString message = row[RET_MSG].asText();
+    sendNotification(UserView::FAIL_JOIN, message.isEmpty() ? BROKEN_REPLY : message);
+}
+
+} // namespace zel

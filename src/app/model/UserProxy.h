@@ -1,0 +1,59 @@
+#pragma once
+
+#include "mvc/Proxy.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace korvane7 {
+class JsonReader;
+class Variable;
+} // namespace korvane7
+
+namespace zel {
+
+class UserLoginData;
+
+// The account requests of the account screen: login (or the guest session, which asks nothing),
+// finding an id, finding a password with the password mail that follows a search by e-mail, and
+// sign-up. Replies become notifications for the screen; the loading overlay is up from each request
+// to its reply (after an accepted login it stays for the post-login chain).
+class UserProxy : public mvc::Proxy {
+public:
+    static inline const QString NAME = QStringLiteral("UserProxy");
+    // The service's member index for every guest.
+    static constexpr qint64 GUEST_MEM_IDX = 3251;
+
+    UserProxy();
+
+    void requestLogin(const UserLoginData& data);
+    // Each argument "" when not given; empty ones are not sent.
+    void requestFindId(const QString& email, const QString& phone, const QString& certNo);
+    void requestFindPw(const QString& id, const QString& email, const QString& phone, const QString& certNo);
+    // Without an e-mail, to the address of the last password search.
+    void sendEmailPw(const std::optional<QString>& email = std::nullopt);
+    // [id, password, e-mail, recommender id, phone number]; the phone number is not sent.
+    void requestJoin(const QStringList& list);
+
+    // The e-mail of the last password search ("" after a search by phone).
+    const QString& searchedEmail() const { return m_email; }
+
+    // The version as the login sends it: the digits without dots ("2.1.0.3" -> "2103").
+    static QString versionDigits(const QString& version);
+
+private:
+    using ReplyHandler = std::function<void(UserProxy& self, const QString& reply)>;
+
+    void send(const QString& url, const korvane7::Variable& variables, ReplyHandler handler, bool post);
+    void responseLogin(const QString& reply);
+    void responseFindId(const QString& reply);
+    void responseFindPw(const QString& reply, bool byPhone);
+    void responseEmailPw(const QString& reply);
+    void responseJoin(const QString& reply);
+
+    QString m_email;
+};
+
+} // namespace zel
