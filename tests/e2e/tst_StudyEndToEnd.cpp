@@ -8,6 +8,7 @@
 #include "app/consts/UrlList.h"
 #include "app/consts/ZelCMD.h"
 #include "app/control/InitCommand.h"
+#include "app/control/ScreenTable.h"
 #include "app/control/StartStudyCommand.h"
 #include "app/model/StudyProxy.h"
 #include "app/model/SystemProxy.h"
@@ -195,7 +196,7 @@ private Q_SLOTS:
         startApp();
     }
     void cleanup() {
-        StartStudyCommand::setScreenFactory({});
+        ScreenTable::resetForTests();
         AnswerMaker::resetInstance();
         mvc::Facade::reset();
         FlowServices::reset();
@@ -215,7 +216,7 @@ private Q_SLOTS:
         QStringList kept;
         m_screen = ScriptedStudyScreen::make(mixedRule);
         m_screen->continueAfterAimPopup = true;
-        StartStudyCommand::setScreenFactory([this] { return m_screen; });
+        ScreenTable::replaceMediator(ContentsType::STUDY, QStringLiteral("StudyMediator"), [this] { return m_screen; });
         startStudy(StudyRequestData().setDefaultStudy(QStringLiteral("1001")));
         QVERIFY(runUntil([this] { return !m_screen->ended.isEmpty(); }));
         QCOMPARE(m_screen->ended, QStringLiteral("finish"));
@@ -258,7 +259,7 @@ private Q_SLOTS:
 
         m_screen = ScriptedStudyScreen::make(mixedRule);
         m_screen->continueAfterAimPopup = true;
-        StartStudyCommand::setScreenFactory([this] { return m_screen; });
+        ScreenTable::replaceMediator(ContentsType::STUDY, QStringLiteral("StudyMediator"), [this] { return m_screen; });
         startStudy(StudyRequestData().setMasterStudy());
         QVERIFY(runUntil([this] { return !m_screen->ended.isEmpty(); }));
         QCOMPARE(m_screen->ended, QStringLiteral("stop"));
@@ -281,7 +282,7 @@ private Q_SLOTS:
         logIn(QStringLiteral("demo"), QStringLiteral("demo1234"));
         const qint64 memIdx = ZelCtrl::gi().memIdx;
         m_screen = ScriptedStudyScreen::make(mixedRule);
-        StartStudyCommand::setScreenFactory([this] { return m_screen; });
+        ScreenTable::replaceMediator(ContentsType::STUDY, QStringLiteral("StudyMediator"), [this] { return m_screen; });
         startStudy(StudyRequestData().setDefaultStudy(QStringLiteral("1001")));
         QVERIFY(runUntil([this] { return m_screen->answers >= 2; }));
         // The member logs in elsewhere while the first wave is under way.
@@ -317,7 +318,7 @@ private Q_SLOTS:
 
         m_screen = ScriptedStudyScreen::make(mixedRule);
         m_screen->continueAfterAimPopup = true;
-        StartStudyCommand::setScreenFactory([this] { return m_screen; });
+        ScreenTable::replaceMediator(ContentsType::STUDY, QStringLiteral("StudyMediator"), [this] { return m_screen; });
         startStudy(StudyRequestData().setDefaultStudy(QStringLiteral("1001")));
         // The refusal sends the member to the main menu; the teardown sends the kept answers again.
         QVERIFY(runUntil([this] { return m_shell->popups.contains(StudyProxy::SAVE_FAILED); }));

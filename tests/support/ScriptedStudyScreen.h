@@ -39,7 +39,7 @@ public:
 
     explicit ScriptedStudyScreen(Rule rule) : Mediator(QStringLiteral("StudyMediator")), m_rule(std::move(rule)) {}
 
-    // A screen to hand to StartStudyCommand::setScreenFactory.
+    // A screen to hand to ScreenTable::replaceMediator.
     static std::shared_ptr<ScriptedStudyScreen> make(Rule rule) { return std::make_shared<ScriptedStudyScreen>(std::move(rule)); }
 
     int aimChoice = 50;

@@ -62,7 +62,11 @@ void StudyProxy::sendLoad(const QString& url, const korvane7::Variable& variable
     });
 }
 
-void StudyProxy::onRemove() { m_removed = true; }
+// Leaving the study: what is still buffered goes up first, then no reply leads a study step.
+void StudyProxy::onRemove() {
+    dispose();
+    m_removed = true;
+}
 
 void StudyProxy::reset() {
     wordIdxGrp.clear();

@@ -57,7 +57,9 @@ public:
     void keepPoint(const QString& code) { pointGrp.append(code); }
     int saveLength() const { return saveData.length(); }
     bool isUploading() const { return m_uploading; }
+    // Sends up what a review wave or a refused upload left buffered.
     void dispose();
+    // The teardown: dispose(), and from then on replies save but start no study step.
     void onRemove() override;
 
 private:

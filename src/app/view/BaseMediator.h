@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mvc/Mediator.h"
+#include "app/view/AppMediator.h"
 #include "runtime/core/Clock.h"
 #include "runtime/display/DisplayObjectContainer.h"
 
@@ -14,7 +14,7 @@ class IoErrorPanel;
 // The mediator of the root shell: builds the shell view on the document's root and turns the
 // shell's notifications into calls on it. Also runs the study screen's activity check: every
 // 3000 ms it tells the study screen to pause (pointer still) or resume (pointer moved) its clock.
-class BaseMediator : public mvc::Mediator {
+class BaseMediator : public AppMediator {
 public:
     static inline const QString NAME = QStringLiteral("BaseMediator");
     static constexpr int STUDY_CHECK_MS = 3000;
@@ -29,10 +29,9 @@ public:
     void onStudyingCheck();
     void offStutdyCheck();
 
-    QStringList listNotificationInterests() const override;
-    void handleNotification(const mvc::Notification& notification) override;
-
 private:
+    // The shell's notifications and what each does.
+    void route();
     void checkStudy();
     void introOff();
 

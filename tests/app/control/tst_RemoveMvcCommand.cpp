@@ -4,6 +4,7 @@
 #include "app/consts/ContentsType.h"
 #include "app/consts/ZelCMD.h"
 #include "app/control/RemoveMvcCommand.h"
+#include "app/control/ScreenTable.h"
 #include "app/model/module/AnswerMaker.h"
 #include "support/Recorder.h"
 #include "support/NoteRecorder.h"
@@ -30,33 +31,36 @@ public:
 const QStringList kShellNotes = {BaseView::PRESS_ADD_EVENT, BaseView::PRESS_REMOVE_EVENT, BaseView::CHECK_STUDYING_OFF,
                                  BaseView::CHANGE_BG, BaseView::DISPOSE};
 
-void registerScreen(const RemoveMvcCommand::ScreenPart& part) {
+void registerScreen(const ScreenRow& part) {
     mvc::Facade& hub = ZelFacade::gi();
-    for (const QString& name : part.commands) hub.registerCommand<FakeCommand>(name);
-    if (!part.proxy.isEmpty()) hub.registerProxy(std::make_shared<FakeProxy>(part.proxy));
-    hub.registerMediator(std::make_shared<zeltest::NoteRecorder>(part.mediator, QStringList{part.disposeNotification}, *g_rec, true));
+    for (const auto& c : part.commands) hub.registerCommand<FakeCommand>(c.name);
+    for (const auto& p : part.proxies) hub.registerProxy(std::make_shared<FakeProxy>(p.name));
+    for (const auto& m : part.mediators)
+        hub.registerMediator(std::make_shared<zeltest::NoteRecorder>(m.name, QStringList{part.disposeNotification}, *g_rec, true));
 }
 
 // Everything still registered of the eight screens, as "kind:name" lines.
 QStringList screenRegistrations() {
     mvc::Facade& hub = ZelFacade::gi();
     QStringList out;
-    for (const auto& part : RemoveMvcCommand::screenParts()) {
-        for (const QString& name : part.commands)
-            if (hub.hasCommand(name)) out << "cmd:" + name;
-        if (!part.proxy.isEmpty() && hub.hasProxy(part.proxy)) out << "proxy:" + part.proxy;
-        if (hub.hasMediator(part.mediator)) out << "med:" + part.mediator;
+    for (const auto& part : ScreenTable::rows()) {
+        for (const auto& c : part.commands)
+            if (hub.hasCommand(c.name)) out << "cmd:" + c.name;
+        for (const auto& p : part.proxies)
+            if (hub.hasProxy(p.name)) out << "proxy:" + p.name;
+        for (const auto& m : part.mediators)
+            if (hub.hasMediator(m.name)) out << "med:" + m.name;
     }
     return out;
 }
 
 QStringList registrationsOf(unsigned code) {
     QStringList out;
-    for (const auto& part : RemoveMvcCommand::screenParts()) {
-        if (part.sparedBy != code) continue;
-        for (const QString& name : part.commands) out << "cmd:" + name;
-        if (!part.proxy.isEmpty()) out << "proxy:" + part.proxy;
-        out << "med:" + part.mediator;
+    for (const auto& part : ScreenTable::rows()) {
+        if (part.code != code) continue;
+        for (const auto& c : part.commands) out << "cmd:" + c.name;
+        for (const auto& p : part.proxies) out << "proxy:" + p.name;
+        for (const auto& m : part.mediators) out << "med:" + m.name;
     }
     return out;
 }
@@ -71,14 +75,12 @@ private Q_SLOTS:
         rec.clear();
         g_rec = &rec;
         ZelCtrl::gi().isMobile = true;
-        RemoveMvcCommand::studyProxyDispose() = [](mvc::Proxy& p) { g_rec->add(p.getProxyName() + ":dispose"); };
         ZelFacade::gi().registerCommand<RemoveMvcCommand>(ZelCMD::REMOVE_MVC);
         ZelFacade::gi().registerMediator(std::make_shared<zeltest::NoteRecorder>("Shell", kShellNotes, rec, true));
-        for (const auto& part : RemoveMvcCommand::screenParts()) registerScreen(part);
+        for (const auto& part : ScreenTable::rows()) registerScreen(part);
         rec.clear();
     }
     void cleanup() {
-        RemoveMvcCommand::studyProxyDispose() = nullptr;
         mvc::Facade::reset();
     }
 
@@ -89,7 +91,7 @@ private Q_SLOTS:
             "FrontMediator:FrontView_DISPOSE", "FrontMediator:removed", "Shell:BaseView_PRESS_ADD_EVENT:false",
             "UserProxy:removed", "UserMediator:UserView_DISPOSE", "UserMediator:removed",
             "LibraryProxy:removed", "LibraryMediator:LibraryView_DISPOSE", "LibraryMediator:removed",
-            "Shell:BaseView_CHECK_STUDYING_OFF", "StudyProxy:dispose", "StudyProxy:removed",
+            "Shell:BaseView_CHECK_STUDYING_OFF", "StudyProxy:removed",
             "StudyMediator:StudyView_DISPOSE", "StudyMediator:removed",
             "MyPageProxy:removed", "MyPageMediator:MypageView_DISPOSE", "MyPageMediator:removed",
             "StudyInfoProxy:removed", "StudyInfoMediator:InfoViewDISPOSE", "StudyInfoMediator:removed",
@@ -158,14 +160,14 @@ private Q_SLOTS:
     // The shut-down takes every screen, then the shell and the run's own registrations.
     void shutDownRemovesEverythingAndItself() {
         mvc::Facade& hub = ZelFacade::gi();
-        for (const QString& name : RemoveMvcCommand::runCommands())
+        for (const QString& name : ScreenTable::runCommandNames())
             if (name != ZelCMD::REMOVE_MVC) hub.registerCommand<FakeCommand>(name);
-        for (const QString& name : RemoveMvcCommand::runProxies()) hub.registerProxy(std::make_shared<FakeProxy>(name));
+        for (const QString& name : ScreenTable::runProxyNames()) hub.registerProxy(std::make_shared<FakeProxy>(name));
         hub.sendNotification(ZelCMD::REMOVE_MVC, ContentsType::NONE);
 
         QVERIFY(screenRegistrations().isEmpty());
-        for (const QString& name : RemoveMvcCommand::runCommands()) QVERIFY2(!hub.hasCommand(name), qPrintable(name));
-        for (const QString& name : RemoveMvcCommand::runProxies()) QVERIFY(!hub.hasProxy(name));
+        for (const QString& name : ScreenTable::runCommandNames()) QVERIFY2(!hub.hasCommand(name), qPrintable(name));
+        for (const QString& name : ScreenTable::runProxyNames()) QVERIFY(!hub.hasProxy(name));
         QVERIFY(rec.log().contains("Shell:BaseView_PRESS_ADD_EVENT:false"));
         QCOMPARE(rec.log().filter("Shell:BaseView_DISPOSE").size(), 1);
         QVERIFY(rec.log().indexOf("Shell:BaseView_DISPOSE") > rec.log().indexOf("RankMediator:removed"));

@@ -3,6 +3,7 @@
 #include "app/consts/PopupData.h"
 #include "app/consts/StudyView.h"
 #include "app/consts/ZelCMD.h"
+#include "app/control/ScreenTable.h"
 #include "app/control/StartStudyCommand.h"
 #include "app/control/StudyDataLoadFinCommand.h"
 #include "app/control/StudyDefaultCommand.h"
@@ -334,12 +335,12 @@ private Q_SLOTS:
         hub.removeProxy(StudyProxy::NAME);
         hub.registerCommand<StartStudyCommand>(ZelCMD::START_STUDY);
         auto screen = zeltest::ScriptedStudyScreen::make([](const WordCardData&, int) { return zeltest::ScriptedStudyScreen::Answer::Right; });
-        StartStudyCommand::setScreenFactory([screen] { return screen; });
+        ScreenTable::replaceMediator(ContentsType::STUDY, QStringLiteral("StudyMediator"), [screen] { return screen; });
         ZelCtrl& ctrl = ZelCtrl::gi();
         ctrl.isLastWord = true;
         ctrl.isFirstWave = false;
         hub.sendNotification(ZelCMD::START_STUDY, StudyRequestData().setDefaultStudy(QStringLiteral("1001")));
-        StartStudyCommand::setScreenFactory({});
+        ScreenTable::resetForTests();
         QCOMPARE(heard(f, HEARD).mid(0, 6),
                  (QStringList{ZelCMD::REMOVE_MVC, BaseView::CHECK_STUDYING_ON, BaseView::MAKE_LOADING,
                               BaseView::REMOVE_LEFT_MENU, BaseView::MENU_ON, ZelCMD::STUDY_DEFAULT}));

@@ -319,6 +319,22 @@ private Q_SLOTS:
         QCOMPARE(f.requestsTo(UPLOAD), 1);
     }
 
+    // The study's teardown is the proxy's removal: what a study wave left buffered goes up then,
+    // and its reply is still saved.
+    void removingTheProxySendsUpWhatIsBuffered() {
+        StudyFixture f(HEARD);
+        f.service.reply(UPLOAD, uploadReply("1", "424242"));
+        f.service.reply(POINT, pointReply("0", "0", "0", "0"));
+        ZelCtrl::gi().waveType = ZelCtrl::WAVE_STUDY;
+        f.proxy->save(*card(1, DeckType::DECK2));
+        mvc::Facade::instance().removeProxy(StudyProxy::NAME);
+        f.run();
+        QCOMPARE(f.requestsTo(UPLOAD), 1);
+        QCOMPARE(f.sent(UPLOAD, "LessonItemIdxGrp"), QStringLiteral("1"));
+        QCOMPARE(f.proxy->saveLength(), 0);
+        QCOMPARE(f.notes->count(ZelCMD::STUDY_STAND_WAVE), 0);
+    }
+
     // Long-term answers go up every few cards and when the long-term decks run low; one upload at
     // a time, and what is answered while it is on its way goes with the next.
     void longTermAnswersGoUpInBundlesWithoutLossOrRepeat() {

@@ -9,6 +9,7 @@
 #include "app/consts/StudyView.h"
 #include "app/consts/UserView.h"
 #include "app/consts/ZelCMD.h"
+#include "app/control/ShellViewTable.h"
 #include "app/control/StageInputKeyControl.h"
 #include "app/model/vo/MessageData.h"
 #include "app/model/vo/StudyRequestData.h"
@@ -83,7 +84,7 @@ private Q_SLOTS:
         ZelCtrl::gi().isMobile = true;
         PopupMsg::resetForTests();
         StageInputKeyControl::resetInstance();
-        Base::hooks() = ShellHooks();
+        ShellViewTable::resetForTests();
         m_browser = std::make_shared<rt::RecordingBrowser>();
         rt::Browser::setInstance(m_browser);
         rec.clear();
@@ -105,7 +106,7 @@ private Q_SLOTS:
         m_logo.reset();
         m_host.reset();
         StageInputKeyControl::resetInstance();
-        Base::hooks() = ShellHooks();
+        ShellViewTable::resetForTests();
         rt::Browser::setInstance(nullptr);
         rt::HttpClient::setInstance(nullptr);
         m_clock.reset();
@@ -266,7 +267,7 @@ private Q_SLOTS:
         PopupMsg::gi().setRow(PopupMsg::PLZ_WAIT_UPDATE, "please wait");
         ZelCtrl::gi().applicationBaseType = korvane7::ApplicationBaseType::DESKTOP;
         QString version;
-        Base::hooks().startDesktopUpdate = [&](const QString& v) { version = v; };
+        ShellViewTable::forTests().startDesktopUpdate = [&](const QString& v) { version = v; };
         Base& base = *m_mediator->base();
         openPopup(PopupData(PopupData::APPLICATION_UPDATE, "update"));
         m_host->tap(centreOf(base.popup()->okBtn()));
@@ -356,7 +357,7 @@ private Q_SLOTS:
     // Views made by other parts: each request reaches its hook, and the shell places and drops them.
     void hooksAreReached() {
         Base& base = *m_mediator->base();
-        ShellHooks& hooks = Base::hooks();
+        ShellViews& hooks = ShellViewTable::forTests();
         hooks.newSettingPanel = [] { return fake("setting"); };
         hooks.settingBugSendOk = [](korvane7::Section&) { g_rec->add("setting:bugSendOk"); };
         hooks.newChoiceStudyType = [] { return fake("choice"); };
@@ -393,7 +394,7 @@ private Q_SLOTS:
         ZelCtrl::gi().levelStoneCnt = 4;
         ZelCtrl::gi().levelNo = 12;
         ZelCtrl::gi().levelStoneStep = 2;
-        Base::hooks().newLevelUp = [](uint stones, uint level, uint step) {
+        ShellViewTable::forTests().newLevelUp = [](uint stones, uint level, uint step) {
             return fake(QString("level %1/%2/%3").arg(stones).arg(level).arg(step));
         };
         send(BaseView::MAKE_LEVEL_UP);
@@ -424,7 +425,7 @@ private Q_SLOTS:
         PopupMsg::gi().setRow(PopupMsg::LIMIT_MENU, "lock LIMIT/CT");
         ZelCtrl::gi().isBlockWrite = blocked;
         ZelCtrl::gi().limitShop = limit;
-        ShellHooks& hooks = Base::hooks();
+        ShellViews& hooks = ShellViewTable::forTests();
         hooks.newShop = [](const QString& page) { return fake("shop " + page); };
         hooks.shopShowItem = [](korvane7::Section& s, const std::any&) { g_rec->add(s.name() + ":items"); };
         hooks.shopPopup = [](korvane7::Section& s, const QString& t) { g_rec->add(s.name() + ":popup " + t); };
@@ -448,7 +449,7 @@ private Q_SLOTS:
         });
         rt::HttpClient::setInstance(transport);
         QString shown;
-        Base::hooks().newMemInfo = [&shown](const korvane7::JsonReader& row) {
+        ShellViewTable::forTests().newMemInfo = [&shown](const korvane7::JsonReader& row) {
             shown = row["NickNm"].asText() + "/" + row["MemIdx"].asText();
             return fake("card");
         };
@@ -463,7 +464,7 @@ private Q_SLOTS:
         auto transport = std::make_shared<rt::InProcessHttpTransport>();
         transport->setFallback([](const rt::HttpRequest&) { return rt::HttpResponse::reply(200, R"({"Table":[]})"); });
         rt::HttpClient::setInstance(transport);
-        Base::hooks().newMemInfo = [](const korvane7::JsonReader&) { return fake("card"); };
+        ShellViewTable::forTests().newMemInfo = [](const korvane7::JsonReader&) { return fake("card"); };
         send(BaseView::SHOW_MEM_INFO, QString("42"));
         m_clock->clock().advance(10);
         QVERIFY(rec.log().isEmpty());
@@ -507,11 +508,11 @@ private Q_SLOTS:
     // The desktop form passes mouse-wheel turns on as SET_DELTA, and builds its own menus.
     void desktopWheelAndMenus() {
         ZelCtrl::gi().isMobile = false;
-        Base::hooks().newLeftMenuDesktop = [](uint code) {
+        ShellViewTable::forTests().newLeftMenuDesktop = [](uint code) {
             g_rec->add("left " + QString::number(code));
             return std::make_shared<LeftMenu>(code);
         };
-        Base::hooks().newGnbMenu = [] { return fake("gnb"); };
+        ShellViewTable::forTests().newGnbMenu = [] { return fake("gnb"); };
         rt::HeadlessStage host;
         auto root = std::make_shared<rt::Sprite>();
         auto desktop = std::make_shared<BaseMediator>(root);

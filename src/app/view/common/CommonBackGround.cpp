@@ -1,19 +1,14 @@
 #include "app/view/common/CommonBackGround.h"
 
-#include "runtime/display/SymbolLibrary.h"
-
 namespace zel {
 
-CommonBackGround::CommonBackGround() {
-    setName(QStringLiteral("CommonBackGround"));
-    rt::SymbolLibrary::instance().populate(*this, QStringLiteral("CommonBackGround"));
+CommonBackGround::CommonBackGround() : SymbolClipView(QStringLiteral("CommonBackGround")) {
     gotoAndStop(1);
 }
 
 void CommonBackGround::dispose() {
     stop();
-    removeChildren();
-    removeFromParent();
+    SymbolClipView::dispose();
 }
 
 } // namespace zel

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "runtime/display/MovieClip.h"
+#include "app/view/vComponent/SymbolView.h"
 
 namespace zel {
 
 // The background behind every screen, one frame per study situation: 1 default, 2 review wave,
 // 3 long-term study (the shell's background codes).
-class CommonBackGround : public rt::MovieClip {
+class CommonBackGround : public SymbolClipView {
 public:
     CommonBackGround();
 
-    void dispose();
+    void dispose() override;
 };
 
 } // namespace zel

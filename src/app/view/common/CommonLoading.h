@@ -1,6 +1,6 @@
 #pragma once
 
-#include "korvane7/viewComponent/Section.h"
+#include "app/view/vComponent/SymbolView.h"
 
 namespace rt {
 class MovieClip;
@@ -10,7 +10,7 @@ namespace zel {
 
 // The loading overlay: a dimmed stage with a loading sign and a small character whose animation
 // starts at a random frame.
-class CommonLoading : public korvane7::Section {
+class CommonLoading : public SymbolView {
 public:
     CommonLoading();
 

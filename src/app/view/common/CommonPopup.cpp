@@ -4,7 +4,6 @@
 #include "app/consts/PopupMsg.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/display/SymbolLibrary.h"
 #include "runtime/display/TextField.h"
 
 namespace zel {
@@ -21,10 +20,6 @@ constexpr double PHONE_OK_X = 251;
 constexpr double PHONE_CANCEL_X = 500;
 constexpr double DESKTOP_OK_X = 759;
 constexpr double DESKTOP_CANCEL_X = 520;
-
-std::shared_ptr<rt::TextField> captionOf(const std::shared_ptr<rt::MovieClip>& button) {
-    return button ? button->getChildAs<rt::TextField>(QStringLiteral("tf")) : nullptr;
-}
 
 // The prompt whose buttons read short-term / long-term study. An empty table text matches no
 // popup: a missing text must not turn an ordinary popup into the study-type question.
@@ -51,41 +46,32 @@ QString CommonPopup::caretsToBreaks(const QString& text) {
     return out;
 }
 
-CommonPopup::CommonPopup(const std::optional<QString>& text, bool isTwoBtn) : m_isMobile(ZelCtrl::gi().isMobile) {
-    setName(QStringLiteral("CommonPopup"));
-    rt::SymbolLibrary::instance().populate(*this, QStringLiteral("CommonPopup"));
-    m_tf = getChildAs<rt::TextField>(QStringLiteral("tf"));
-    m_okBtn = getChildAs<rt::MovieClip>(QStringLiteral("okBtn"));
-    m_cancelBtn = getChildAs<rt::MovieClip>(QStringLiteral("cancelBtn"));
+CommonPopup::CommonPopup(const std::optional<QString>& text, bool isTwoBtn)
+    : SymbolView(QStringLiteral("CommonPopup")), m_isMobile(ZelCtrl::gi().isMobile) {
+    m_tf = part<rt::TextField>(QStringLiteral("tf"));
+    m_okBtn = part<rt::MovieClip>(QStringLiteral("okBtn"));
+    m_cancelBtn = part<rt::MovieClip>(QStringLiteral("cancelBtn"));
+    const auto okCaption = part<rt::TextField>(QStringLiteral("okBtn.tf"));
+    const auto cancelCaption = part<rt::TextField>(QStringLiteral("cancelBtn.tf"));
 
-    if (m_tf && text) m_tf->setText(caretsToBreaks(*text));
+    if (text) m_tf->setText(caretsToBreaks(*text));
     fit();
 
     const bool studyType = isStudyTypeQuestion(text);
-    if (auto caption = captionOf(m_okBtn)) {
-        if (studyType) caption->setText(SHORT_STUDY_CAPTION);
-        caption->setMouseEnabled(false);
-    }
+    if (studyType) okCaption->setText(SHORT_STUDY_CAPTION);
+    okCaption->setMouseEnabled(false);
     korvane7::BtnMotionBundle::Buttons motions;
     if (!isTwoBtn) {
-        if (m_okBtn) {
-            m_okBtn->setX(m_isMobile ? PHONE_SINGLE_X : DESKTOP_SINGLE_X);
-            motions.append(m_okBtn);
-        }
-        if (m_cancelBtn) m_cancelBtn->setVisible(false);
+        m_okBtn->setX(m_isMobile ? PHONE_SINGLE_X : DESKTOP_SINGLE_X);
+        motions.append(m_okBtn);
+        m_cancelBtn->setVisible(false);
     } else {
-        if (auto caption = captionOf(m_cancelBtn)) {
-            if (studyType) caption->setText(LONG_STUDY_CAPTION);
-            caption->setMouseEnabled(false);
-        }
-        if (m_okBtn) {
-            m_okBtn->setX(m_isMobile ? PHONE_OK_X : DESKTOP_OK_X);
-            motions.append(m_okBtn);
-        }
-        if (m_cancelBtn) {
-            m_cancelBtn->setX(m_isMobile ? PHONE_CANCEL_X : DESKTOP_CANCEL_X);
-            motions.append(m_cancelBtn);
-        }
+        if (studyType) cancelCaption->setText(LONG_STUDY_CAPTION);
+        cancelCaption->setMouseEnabled(false);
+        m_okBtn->setX(m_isMobile ? PHONE_OK_X : DESKTOP_OK_X);
+        motions.append(m_okBtn);
+        m_cancelBtn->setX(m_isMobile ? PHONE_CANCEL_X : DESKTOP_CANCEL_X);
+        motions.append(m_cancelBtn);
     }
     m_motions.addBtns(motions);
     arm(m_okBtn);
@@ -96,7 +82,6 @@ CommonPopup::CommonPopup(const std::optional<QString>& text, bool isTwoBtn) : m_
 CommonPopup::~CommonPopup() = default;
 
 void CommonPopup::fit() {
-    if (!m_tf) return;
     const double top = m_isMobile ? PHONE_BAND_TOP : DESKTOP_BAND_TOP;
     const double band = m_isMobile ? PHONE_BAND_HEIGHT : DESKTOP_BAND_HEIGHT;
     m_tf->setHeight(m_tf->textHeight() + 5);
@@ -104,13 +89,13 @@ void CommonPopup::fit() {
 }
 
 void CommonPopup::arm(const std::shared_ptr<rt::MovieClip>& button) {
-    if (button) button->addEventListener(rt::MouseEvent::CLICK, this, &CommonPopup::onClick);
+    button->addEventListener(rt::MouseEvent::CLICK, this, &CommonPopup::onClick);
 }
 
 void CommonPopup::disarm() {
     m_armed = false;
-    if (m_okBtn) m_okBtn->removeEventListener(rt::MouseEvent::CLICK, this, &CommonPopup::onClick);
-    if (m_cancelBtn) m_cancelBtn->removeEventListener(rt::MouseEvent::CLICK, this, &CommonPopup::onClick);
+    m_okBtn->removeEventListener(rt::MouseEvent::CLICK, this, &CommonPopup::onClick);
+    m_cancelBtn->removeEventListener(rt::MouseEvent::CLICK, this, &CommonPopup::onClick);
 }
 
 void CommonPopup::onClick(rt::MouseEvent& event) {
@@ -121,14 +106,13 @@ void CommonPopup::onClick(rt::MouseEvent& event) {
 }
 
 void CommonPopup::setData(const QString& text) {
-    if (m_tf) m_tf->setText(text);
+    m_tf->setText(text);
 }
 
 void CommonPopup::dispose() {
     m_motions.removeBtns();
     disarm();
-    removeChildren();
-    removeFromParent();
+    SymbolView::dispose();
 }
 
 } // namespace zel

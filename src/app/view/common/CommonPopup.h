@@ -1,7 +1,7 @@
 #pragma once
 
 #include "korvane7/viewControl/BtnMotionBundle.h"
-#include "runtime/display/Sprite.h"
+#include "app/view/vComponent/SymbolView.h"
 
 #include <QString>
 #include <optional>
@@ -16,7 +16,7 @@ namespace zel {
 
 // The one message box of the app: a text with OK, or with OK and cancel. It reports which button
 // was pressed, once, and never decides what follows: its owner listens on it, then disposes it.
-class CommonPopup : public rt::Sprite {
+class CommonPopup : public SymbolView {
 public:
     static inline const QString EVENT_POPUP_OK = QStringLiteral("EVENT_POPUP_OK");
     static inline const QString EVENT_POPUP_CANCEL = QStringLiteral("EVENT_POPUP_CANCEL");
@@ -34,7 +34,7 @@ public:
     // Shows the string unchanged (no caret rule, no new fit).
     void setData(const QString& text);
     // Takes the popup off the screen; harmless in any state and when repeated.
-    void dispose();
+    void dispose() override;
 
     const std::shared_ptr<rt::TextField>& tf() const { return m_tf; }
     const std::shared_ptr<rt::MovieClip>& okBtn() const { return m_okBtn; }

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "runtime/display/Sprite.h"
+#include "app/view/vComponent/SymbolView.h"
 
 namespace zel {
 
 // The network-error panel the shell would lay over everything (nothing in the app asks for it).
-class IoErrorPanel : public rt::Sprite {
+class IoErrorPanel : public SymbolView {
 public:
-    IoErrorPanel();
-
-    void dispose();
+    IoErrorPanel() : SymbolView(QStringLiteral("IoErrorPanel")) {}
 };
 
 } // namespace zel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/display/Sprite.h"
+#include "app/view/vComponent/SymbolView.h"
 
 namespace rt {
 class TextField;
@@ -10,7 +10,7 @@ namespace zel {
 
 // The download bar of the shop's item images at start-up: a filled part as wide as the share done
 // and a marker riding on its end with the percentage.
-class ProgressBar : public rt::Sprite {
+class ProgressBar : public SymbolView {
 public:
     static constexpr double FULL_WIDTH = 301;
 
@@ -18,7 +18,6 @@ public:
 
     // The fraction done (1 or more counts as 1).
     void setCurrentPer(double fraction);
-    void dispose();
 
     const rt::DisplayObjectPtr& maskMc() const { return m_maskMc; }
     const rt::DisplayObjectPtr& perMc() const { return m_perMc; }

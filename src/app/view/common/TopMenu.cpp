@@ -1,14 +1,10 @@
 #include "app/view/common/TopMenu.h"
 
-#include "runtime/display/SymbolLibrary.h"
-
 namespace zel {
 
-TopMenu::TopMenu() {
-    setName(QStringLiteral("TopMenu"));
-    rt::SymbolLibrary::instance().populate(*this, QStringLiteral("TopMenu"));
-    m_menuBtn = getChildByName(QStringLiteral("menuBtn"));
-    m_settingBtn = getChildByName(QStringLiteral("settingBtn"));
+TopMenu::TopMenu() : SymbolView(QStringLiteral("TopMenu")) {
+    m_menuBtn = part(QStringLiteral("menuBtn"));
+    m_settingBtn = part(QStringLiteral("settingBtn"));
     setMouseEnabled(false);
     setMouseChildren(false);
 }
@@ -17,10 +13,5 @@ TopMenu::TopMenu() {
 void TopMenu::addEvents() {}
 
 void TopMenu::removeEvents() {}
-
-void TopMenu::dispose() {
-    removeChildren();
-    removeFromParent();
-}
 
 } // namespace zel

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "runtime/display/Sprite.h"
+#include "app/view/vComponent/SymbolView.h"
 
 namespace zel {
 
 // The shell's top menu, built once into the menu layer. Its buttons are never armed: the screens
 // draw their own top bars, so it takes no taps and covers nothing.
-class TopMenu : public rt::Sprite {
+class TopMenu : public SymbolView {
 public:
     TopMenu();
 
     void addEvents();
     void removeEvents();
-    void dispose();
 
     const rt::DisplayObjectPtr& menuBtn() const { return m_menuBtn; }
     const rt::DisplayObjectPtr& settingBtn() const { return m_settingBtn; }

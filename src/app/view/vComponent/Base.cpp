@@ -54,11 +54,6 @@ bool isTextOf(const QString& text, const QString& code) {
 }
 } // namespace
 
-ShellHooks& Base::hooks() {
-    static ShellHooks shellHooks;
-    return shellHooks;
-}
-
 QString Base::storePage(uint applicationBaseType) {
     if (applicationBaseType == korvane7::ApplicationBaseType::IOS) return QStringLiteral(ZEL_STORE_IOS);
     return QStringLiteral(ZEL_STORE_ANDROID);
@@ -232,7 +227,7 @@ void Base::runFollowUp() {
         const uint platform = ZelCtrl::gi().applicationBaseType;
         if (platform == korvane7::ApplicationBaseType::DESKTOP) {
             popupOn(PopupData(PopupData::NONE, PopupMsg::gi().getMsg(PopupMsg::PLZ_WAIT_UPDATE)));
-            if (hooks().startDesktopUpdate) hooks().startDesktopUpdate(updateVersionText(ZelCtrl::gi().version));
+            if (views().startDesktopUpdate) views().startDesktopUpdate(updateVersionText(ZelCtrl::gi().version));
             else korvane7::Log::send(QStringLiteral("desktop update is not available"));
         } else if (platform == korvane7::ApplicationBaseType::ANDROID ||
                    platform == korvane7::ApplicationBaseType::IOS) {
@@ -254,75 +249,34 @@ void Base::runFollowUp() {
     }
 }
 
-// --- views that other parts of the app make
-
-void Base::disposeView(ShellHooks::View& view) {
-    if (!view) return;
-    auto gone = std::move(view);
-    gone->dispose();
-}
+// --- views that other parts of the app make (ShellViewTable), one at a time each (ShellSlot)
 
 void Base::makeLevelUp() {
-    if (!hooks().newLevelUp) {
+    if (!views().newLevelUp) {
         korvane7::Log::send(QStringLiteral("level-up popup is not available"));
         return;
     }
     if (isMobile()) m_sectionPanel->setVisible(false);
+    m_levelUp.close();
     const ZelCtrl& ctrl = ZelCtrl::gi();
-    m_levelUp = hooks().newLevelUp(ctrl.levelStoneCnt, ctrl.levelNo, ctrl.levelStoneStep);
+    auto popup = views().newLevelUp(ctrl.levelStoneCnt, ctrl.levelNo, ctrl.levelStoneStep);
     ZelCtrl::gi().isLevelUpPopup = true;
-    if (!m_levelUp) {
+    if (!m_levelUp.show(popup, this, rt::Event::COMPLETE, [this] { m_sectionPanel->setVisible(true); }))
         m_sectionPanel->setVisible(true);
-        return;
-    }
-    m_levelUp->addEventListener(rt::Event::COMPLETE, this, &Base::onLevelUpComplete);
-    addChild(m_levelUp);
-}
-
-void Base::onLevelUpComplete() {
-    m_sectionPanel->setVisible(true);
-    if (!m_levelUp) return;
-    m_levelUp->removeEventListener(rt::Event::COMPLETE, this, &Base::onLevelUpComplete);
-    m_levelUp->dispose();
 }
 
 void Base::makeSetting() {
-    if (m_setting) return;
-    if (!hooks().newSettingPanel) {
-        korvane7::Log::send(QStringLiteral("settings panel is not available"));
-        return;
-    }
-    m_setting = hooks().newSettingPanel();
-    if (!m_setting) return;
-    m_setting->addEventListener(rt::Event::CLOSE, this, &Base::onSettingClose);
-    m_menuPanel->addChild(m_setting);
-}
-
-void Base::onSettingClose() {
-    if (!m_setting) return;
-    m_setting->removeEventListener(rt::Event::CLOSE, this, &Base::onSettingClose);
-    disposeView(m_setting);
+    if (m_setting.isOpen()) return;
+    m_setting.show(views().newSettingPanel ? views().newSettingPanel() : nullptr, m_menuPanel.get(), rt::Event::CLOSE);
 }
 
 void Base::sendBugOk() {
-    if (m_setting && hooks().settingBugSendOk) hooks().settingBugSendOk(*m_setting);
+    if (m_setting.isOpen() && views().settingBugSendOk) views().settingBugSendOk(*m_setting.view());
 }
 
 void Base::makeChoiceStudyType() {
-    if (!hooks().newChoiceStudyType) {
-        korvane7::Log::send(QStringLiteral("study-type choice is not available"));
-        return;
-    }
-    m_choiceStudyPopup = hooks().newChoiceStudyType();
-    if (!m_choiceStudyPopup) return;
-    m_choiceStudyPopup->addEventListener(EVENT_DISPOSE, this, &Base::onChoiceStudyTypeDispose);
-    addChild(m_choiceStudyPopup);
-}
-
-void Base::onChoiceStudyTypeDispose() {
-    if (!m_choiceStudyPopup) return;
-    m_choiceStudyPopup->removeEventListener(EVENT_DISPOSE, this, &Base::onChoiceStudyTypeDispose);
-    disposeView(m_choiceStudyPopup);
+    m_choiceStudyPopup.close();
+    m_choiceStudyPopup.show(views().newChoiceStudyType ? views().newChoiceStudyType() : nullptr, this, EVENT_DISPOSE);
 }
 
 void Base::makeShop(const QString& page) {
@@ -330,60 +284,50 @@ void Base::makeShop(const QString& page) {
         send(BaseView::POPUP_OPEN, PopupData(PopupData::NONE, PopupMsg::gi().getMsg(PopupMsg::STOP_BLOCK_WRITE)));
         return;
     }
-    if (m_shop) {
-        if (!isMobile() && hooks().closeShopWindow) hooks().closeShopWindow(m_shop);
-        disposeView(m_shop);
-    }
-    if (!hooks().newShop) {
-        korvane7::Log::send(QStringLiteral("shop is not available"));
-        return;
-    }
-    m_shop = hooks().newShop(page);
-    if (!m_shop) return;
-    if (isMobile()) m_marketPanel->addChild(m_shop);
-    else if (hooks().openShopWindow) hooks().openShopWindow(m_shop);
+    if (m_shop.isOpen() && !isMobile() && views().closeShopWindow) views().closeShopWindow(m_shop.view());
+    m_shop.close();
+    auto shop = views().newShop ? views().newShop(page) : nullptr;
+    // The desktop shop lives in a native window of its own, not in the shell's shop layer.
+    const bool inWindow = !isMobile();
+    if (m_shop.show(shop, inWindow ? nullptr : m_marketPanel.get()) && inWindow && views().openShopWindow)
+        views().openShopWindow(shop);
 }
 
 void Base::showItem(const std::any& items) {
-    if (m_shop && hooks().shopShowItem) hooks().shopShowItem(*m_shop, items);
+    if (m_shop.isOpen() && views().shopShowItem) views().shopShowItem(*m_shop.view(), items);
 }
 
 void Base::shopPopup(const QString& codeOrText) {
-    if (m_shop && hooks().shopPopup) hooks().shopPopup(*m_shop, codeOrText);
+    if (m_shop.isOpen() && views().shopPopup) views().shopPopup(*m_shop.view(), codeOrText);
 }
 
 void Base::showCoininfo(const std::any& coinInfo) {
-    if (m_shop && hooks().shopShowCoinInfo) hooks().shopShowCoinInfo(*m_shop, coinInfo);
+    if (m_shop.isOpen() && views().shopShowCoinInfo) views().shopShowCoinInfo(*m_shop.view(), coinInfo);
 }
 
 void Base::refreshItemShop() {
-    if (m_shop && hooks().shopRefresh) hooks().shopRefresh(*m_shop);
+    if (m_shop.isOpen() && views().shopRefresh) views().shopRefresh(*m_shop.view());
 }
 
 void Base::makeCoinGetPopup(const QString& text) {
-    if (!hooks().newCoinGetPopup) {
+    if (!views().newCoinGetPopup) {
         korvane7::Log::send(QStringLiteral("coin popup is not available"));
         return;
     }
-    if (auto popup = hooks().newCoinGetPopup(text)) addChild(popup);
+    if (auto popup = views().newCoinGetPopup(text)) addChild(popup);
 }
 
 void Base::makeCoinGetPopupB(const QString& text) {
-    if (!hooks().newCoinGetPopupB) {
+    if (!views().newCoinGetPopupB) {
         korvane7::Log::send(QStringLiteral("coin popup is not available"));
         return;
     }
-    if (auto popup = hooks().newCoinGetPopupB(text)) addChild(popup);
+    if (auto popup = views().newCoinGetPopupB(text)) addChild(popup);
 }
 
 void Base::makeMsgBox(const QList<MessageData>& notes) {
-    disposeView(m_msgBox);
-    if (!hooks().newMessageBox) {
-        korvane7::Log::send(QStringLiteral("notes box is not available"));
-        return;
-    }
-    m_msgBox = hooks().newMessageBox(notes);
-    if (m_msgBox) m_sectionPanel->addChild(m_msgBox);
+    m_msgBox.close(); // the old box goes before the new one is made
+    m_msgBox.show(views().newMessageBox ? views().newMessageBox(notes) : nullptr, m_sectionPanel.get());
 }
 
 // --- download bar
@@ -426,12 +370,8 @@ void Base::responseMemInfo() {
     }
     QJsonObject fields = row.raw().toObject();
     fields.insert(QStringLiteral("MemIdx"), m_keepMemIdx);
-    if (!hooks().newMemInfo) {
-        korvane7::Log::send(QStringLiteral("member card is not available"));
-        return;
-    }
-    m_memInfo = hooks().newMemInfo(korvane7::JsonReader(fields));
-    if (m_memInfo) addChild(m_memInfo);
+    m_memInfo.close();
+    m_memInfo.show(views().newMemInfo ? views().newMemInfo(korvane7::JsonReader(fields)) : nullptr, this);
 }
 
 // --- desktop extras
@@ -442,7 +382,7 @@ void Base::makeLeftMenu(uint code) {
         return;
     }
     if (isMobile()) m_leftMenu = std::make_shared<LeftMenu>(code);
-    else if (hooks().newLeftMenuDesktop) m_leftMenu = hooks().newLeftMenuDesktop(code);
+    else if (views().newLeftMenuDesktop) m_leftMenu = views().newLeftMenuDesktop(code);
     if (m_leftMenu) m_menuPanel->addChild(m_leftMenu);
 }
 
@@ -453,13 +393,12 @@ void Base::removeLeftMenu() {
 }
 
 void Base::makeGnbMenu() {
-    if (m_gnbMenu || !hooks().newGnbMenu) return;
-    m_gnbMenu = hooks().newGnbMenu();
-    if (m_gnbMenu) m_menuPanel->addChild(m_gnbMenu);
+    if (m_gnbMenu.isOpen() || !views().newGnbMenu) return;
+    m_gnbMenu.show(views().newGnbMenu(), m_menuPanel.get());
 }
 
 void Base::removeGnbMenu() {
-    disposeView(m_gnbMenu);
+    m_gnbMenu.close();
 }
 
 void Base::onAddedToStage() {
@@ -476,20 +415,16 @@ void Base::onStageWheel(rt::MouseEvent& event) {
 
 void Base::dispose() {
     clearKeptTimers();
-    disposeView(m_memInfo);
-    disposeView(m_msgBox);
-    if (m_choiceStudyPopup)
-        m_choiceStudyPopup->removeEventListener(EVENT_DISPOSE, this, &Base::onChoiceStudyTypeDispose);
-    disposeView(m_choiceStudyPopup);
+    m_memInfo.close();
+    m_msgBox.close();
+    m_choiceStudyPopup.close();
     m_background->dispose();
     closePopup();
-    if (m_levelUp) m_levelUp->removeEventListener(rt::Event::COMPLETE, this, &Base::onLevelUpComplete);
-    disposeView(m_levelUp);
-    disposeView(m_gnbMenu);
+    m_levelUp.close();
+    m_gnbMenu.close();
     removeLeftMenu();
     m_menu->dispose();
-    if (m_setting) m_setting->removeEventListener(rt::Event::CLOSE, this, &Base::onSettingClose);
-    disposeView(m_setting);
+    m_setting.close();
     m_popupData.reset();
     removeChildren();
     removeFromParent();

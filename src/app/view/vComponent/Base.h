@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app/consts/PopupData.h"
-#include "app/view/vComponent/ShellHooks.h"
+#include "app/control/ShellViewTable.h"
+#include "app/view/vComponent/ShellSlot.h"
 #include "runtime/core/Clock.h"
 #include "runtime/display/Sprite.h"
 
@@ -41,8 +42,8 @@ public:
     Base();
     ~Base() override;
 
-    // The views other parts of the app make for the shell (filled at start-up).
-    static ShellHooks& hooks();
+    // The views other parts of the app make for the shell (ShellViewTable).
+    static const ShellViews& views() { return ShellViewTable::views(); }
     // The store page of a platform code (the application's page in the Android or iOS store).
     static QString storePage(uint applicationBaseType);
     // The installer's version text: the dots dropped, then one dot after the first digit.
@@ -94,9 +95,9 @@ public:
     const std::shared_ptr<TopMenu>& menu() const { return m_menu; }
     const std::shared_ptr<ProgressBar>& progressBar() const { return m_progressBar; }
     const std::shared_ptr<LeftMenu>& leftMenu() const { return m_leftMenu; }
-    const ShellHooks::View& setting() const { return m_setting; }
-    const ShellHooks::View& shop() const { return m_shop; }
-    const ShellHooks::View& msgBox() const { return m_msgBox; }
+    const ShellSlot::View& setting() const { return m_setting.view(); }
+    const ShellSlot::View& shop() const { return m_shop.view(); }
+    const ShellSlot::View& msgBox() const { return m_msgBox.view(); }
 
 private:
     void send(const QString& name, std::any body = {}) const;
@@ -108,13 +109,9 @@ private:
     void setKeptTimeout(int ms, std::function<void()> fn);
     void clearKeptTimers();
     void runFollowUp();
-    void onLevelUpComplete();
-    void onSettingClose();
-    void onChoiceStudyTypeDispose();
     void onAddedToStage();
     void onStageWheel(rt::MouseEvent& event);
     void responseMemInfo();
-    static void disposeView(ShellHooks::View& view);
 
     std::shared_ptr<CommonBackGround> m_background;
     rt::SpritePtr m_sectionPanel;
@@ -132,13 +129,14 @@ private:
         rt::TimerId id;
     };
     std::vector<KeptTimer> m_pendingTimers;
-    ShellHooks::View m_setting;
-    ShellHooks::View m_levelUp;
-    ShellHooks::View m_choiceStudyPopup;
-    ShellHooks::View m_msgBox;
-    ShellHooks::View m_shop;
-    ShellHooks::View m_memInfo;
-    ShellHooks::View m_gnbMenu;
+    // The one-at-a-time views (each closes the one it showed before).
+    ShellSlot m_setting{QStringLiteral("settings panel"), this};
+    ShellSlot m_levelUp{QStringLiteral("level-up popup"), this};
+    ShellSlot m_choiceStudyPopup{QStringLiteral("study-type choice"), this};
+    ShellSlot m_msgBox{QStringLiteral("notes box"), this};
+    ShellSlot m_shop{QStringLiteral("shop"), this};
+    ShellSlot m_memInfo{QStringLiteral("member card"), this};
+    ShellSlot m_gnbMenu{QStringLiteral("navigation bar"), this};
     std::shared_ptr<LeftMenu> m_leftMenu;
     std::shared_ptr<ProgressBar> m_progressBar;
     QString m_keepMemIdx;

@@ -17,11 +17,12 @@ namespace zel {
 class LeftMenu;
 class MessageData;
 
-// Where the shell meets the views that other parts of the app build: the shell owns the layers,
-// the stacking, the listeners and the clean-up; each hook only makes (or feeds) one view. A hook
-// that is not filled leaves its request without effect (the shell logs it), so the shell runs
-// before every view exists. Each is filled once, at start-up, by the part that owns the view.
-struct ShellHooks {
+// The views other parts of the app build for the shell, one entry each: the shell owns the layers,
+// the stacking, the listeners and the clean-up (ShellSlot); an entry only makes (or feeds) one view.
+// An entry left empty leaves its request without effect (the shell logs it), so the shell runs
+// before every view exists. The entries are compiled in (ShellViewTable.cpp): a view built later
+// fills its line there.
+struct ShellViews {
     using View = std::shared_ptr<korvane7::Section>;
 
     // Settings panel: dispatches a bubbling "close" when it closes; told when a card error report
@@ -53,6 +54,15 @@ struct ShellHooks {
     std::function<std::shared_ptr<LeftMenu>(uint code)> newLeftMenuDesktop;
     std::function<View()> newGnbMenu;
     std::function<void(const QString& versionText)> startDesktopUpdate;
+};
+
+class ShellViewTable {
+public:
+    static const ShellViews& views();
+    // The entries a test puts its own views on; resetForTests() brings back the compiled-in ones
+    // (the run scope of the tests calls it).
+    static ShellViews& forTests();
+    static void resetForTests();
 };
 
 } // namespace zel
