@@ -5,7 +5,7 @@
 #include "app/consts/UrlList.h"
 #include "app/model/DBProxy.h"
 #include "korvane7/data/JsonReader.h"
-#include "korvane7/net/DataStation.h"
+#include "app/model/module/ServiceRequest.h"
 #include "korvane7/net/DataSubway.h"
 #include "korvane7/net/Variable.h"
 #include "korvane7/system/Log.h"
@@ -51,16 +51,12 @@ qsizetype ShopProxy::findFromEnd(const QString& cateIdx, const QString& idx) con
 }
 
 void ShopProxy::getServerItem() {
-    korvane7::Variable variables;
-    variables.addDate();
-    std::weak_ptr<ShopProxy> weak = sharedAs<ShopProxy>();
-    korvane7::DataSubway::startSubway(UrlList::EMBLEM_INFO, variables, [weak] {
-        const QString text = korvane7::DataStation::gi().getData();
-        const auto self = weak.lock();
-        if (!self) return; // the run was torn down meanwhile
-        self->mergeServerItems(JsonReader::parse(text));
-        self->sendNotification(ShopCMD::FIN_SERVER_ITEM);
-    });
+    // Dropped when the run was torn down meanwhile.
+    ServiceRequest(UrlList::EMBLEM_INFO).dated().send(*this, ReplyOwner::DroppedWhenGone,
+                                                      [](ShopProxy& self, const ServiceReply& reply) {
+                                                          self.mergeServerItems(reply);
+                                                          self.sendNotification(ShopCMD::FIN_SERVER_ITEM);
+                                                      });
 }
 
 void ShopProxy::mergeServerItems(const JsonReader& reply) {

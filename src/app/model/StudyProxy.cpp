@@ -15,9 +15,7 @@
 #include "app/model/vo/CommonRequestData.h"
 #include "korvane7/consts/ApplicationBaseType.h"
 #include "korvane7/data/JsonReader.h"
-#include "app/model/module/OwnedRequest.h"
-#include "korvane7/net/DataStation.h"
-#include "korvane7/net/DataSubway.h"
+#include "app/model/module/ServiceRequest.h"
 #include "korvane7/net/Variable.h"
 #include "korvane7/system/Log.h"
 #include "mvc/Facade.h"
@@ -48,12 +46,8 @@ bool isLongOrMaster(const QString& deck) {
 
 StudyProxy::StudyProxy() : mvc::Proxy(NAME) {}
 
-void StudyProxy::send(const QString& url, const korvane7::Variable& variables, ReplyHandler handler, bool post) {
-    startOwnedRequest<StudyProxy>(*this, url, variables, std::move(handler), post);
-}
-
-void StudyProxy::sendLoad(const QString& url, const korvane7::Variable& variables, ReplyHandler handler) {
-    send(url, variables, [url, handler](StudyProxy& self, const QString& reply) {
+void StudyProxy::sendLoad(const ServiceRequest& request, ReplyHandler handler) {
+    request.send(*this, ReplyOwner::Kept, [url = request.page(), handler](StudyProxy& self, const ServiceReply& reply) {
         if (self.m_removed) {
             Log::send(QStringLiteral("study load reply after the study was left, dropped: ") + url);
             return;
@@ -86,25 +80,24 @@ void StudyProxy::requestDefaultStudy(const QString& lessonIdx) {
     korvane7::Variable variables;
     variables.setValue(QStringLiteral("LessonIdx"), lessonIdx);
     variables.setValue(QStringLiteral("MemIdx"), ctrl.memIdx);
-    variables.addDate();
     lastRequestLessonCode = lessonIdx;
-    sendLoad(UrlList::SAVE_LESSON_IDX, variables,
-             [lessonIdx](StudyProxy& self, const QString&) { self.requestDeckList(lessonIdx); });
+    sendLoad(ServiceRequest(UrlList::SAVE_LESSON_IDX, variables).dated(),
+             [lessonIdx](StudyProxy& self, const ServiceReply&) { self.requestDeckList(lessonIdx); });
 }
 
 void StudyProxy::requestDeckList(const QString& lessonIdx) {
     korvane7::Variable variables;
     variables.setValue(QStringLiteral("LessonIdx"), lessonIdx);
     variables.setValue(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx);
-    variables.addDate();
-    sendLoad(UrlList::DEFAULT_DECK_LIST, variables, [lessonIdx](StudyProxy& self, const QString& reply) {
-        self.responseDeckList(reply);
-        self.requestLessonList(lessonIdx);
-    });
+    sendLoad(ServiceRequest(UrlList::DEFAULT_DECK_LIST, variables).dated(),
+             [lessonIdx](StudyProxy& self, const ServiceReply& reply) {
+                 self.responseDeckList(reply);
+                 self.requestLessonList(lessonIdx);
+             });
 }
 
-void StudyProxy::responseDeckList(const QString& reply) {
-    const JsonReader rows = JsonReader::parse(reply)[MEMBER_LESSON_ITEM];
+void StudyProxy::responseDeckList(const JsonReader& reply) {
+    const JsonReader rows = reply[MEMBER_LESSON_ITEM];
     bool anyShortTerm = false;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         auto card = WordCardData::create();
@@ -122,13 +115,12 @@ void StudyProxy::responseDeckList(const QString& reply) {
 void StudyProxy::requestLessonList(const QString& lessonIdx) {
     korvane7::Variable variables;
     variables.setValue(QStringLiteral("LessonIdx"), lessonIdx);
-    variables.addDate();
-    sendLoad(UrlList::DEFAULT_LESSON_LIST, variables,
-             [](StudyProxy& self, const QString& reply) { self.responseLessonList(reply); });
+    sendLoad(ServiceRequest(UrlList::DEFAULT_LESSON_LIST, variables).dated(),
+             [](StudyProxy& self, const ServiceReply& reply) { self.responseLessonList(reply); });
 }
 
-void StudyProxy::responseLessonList(const QString& reply) {
-    const JsonReader rows = JsonReader::parse(reply)[QStringLiteral("LessonItemList")];
+void StudyProxy::responseLessonList(const JsonReader& reply) {
+    const JsonReader rows = reply[QStringLiteral("LessonItemList")];
     if (!rows.isArray()) {
         loadFailed(QStringLiteral("the lesson's word list is not a list"));
         return;
@@ -164,13 +156,12 @@ void StudyProxy::requestLongDeckList() {
     variables.setValue(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx);
     variables.setValue(QStringLiteral("DeckType"), QStringLiteral("L"));
     variables.setValue(QStringLiteral("IsInfo"), QStringLiteral("1"));
-    variables.addDate();
-    sendLoad(UrlList::DEFAULT_DECK_LIST, variables,
-             [](StudyProxy& self, const QString& reply) { self.responseLongDeckList(reply); });
+    sendLoad(ServiceRequest(UrlList::DEFAULT_DECK_LIST, variables).dated(),
+             [](StudyProxy& self, const ServiceReply& reply) { self.responseLongDeckList(reply); });
 }
 
-void StudyProxy::responseLongDeckList(const QString& reply) {
-    const JsonReader rows = JsonReader::parse(reply)[MEMBER_LESSON_ITEM];
+void StudyProxy::responseLongDeckList(const JsonReader& reply) {
+    const JsonReader rows = reply[MEMBER_LESSON_ITEM];
     ZelCtrl& ctrl = ZelCtrl::gi();
     QSet<uint> placed(wordIdxGrp.cbegin(), wordIdxGrp.cend());
     for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -189,13 +180,13 @@ void StudyProxy::responseLongDeckList(const QString& reply) {
 void StudyProxy::requestAim() {
     korvane7::Variable variables;
     variables.setValue(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx);
-    variables.addDate();
-    sendLoad(UrlList::STUDY_AIM_LOAD, variables, [](StudyProxy& self, const QString& reply) { self.responseAim(reply); });
+    sendLoad(ServiceRequest(UrlList::STUDY_AIM_LOAD, variables).dated(),
+             [](StudyProxy& self, const ServiceReply& reply) { self.responseAim(reply); });
 }
 
-void StudyProxy::responseAim(const QString& reply) {
+void StudyProxy::responseAim(const JsonReader& reply) {
     ZelCtrl& ctrl = ZelCtrl::gi();
-    const JsonReader row = JsonReader::parse(reply)[QStringLiteral("MemberAimGet")][0];
+    const JsonReader row = reply[QStringLiteral("MemberAimGet")][0];
     bool needSetAim = true;
     if (row.isObject()) {
         // Today's aim only when its whole date is today: the day of the month alone would take a
@@ -285,14 +276,16 @@ void StudyProxy::upload(const QString& step) {
         variables.setValue(name, group(name));
     variables.setValue(QStringLiteral("StudyTimeGrp"), ctrl.todayStudyTime);
     variables.setValue(QStringLiteral("AppCode"), ctrl.appCode);
-    send(UrlList::STUDY_DATA_SEND, variables,
-         [sent, step](StudyProxy& self, const QString& reply) { self.responseUpload(reply, sent, step); }, true);
+    ServiceRequest(UrlList::STUDY_DATA_SEND, variables)
+        .post()
+        .send(*this, ReplyOwner::Kept,
+              [sent, step](StudyProxy& self, const ServiceReply& reply) { self.responseUpload(reply, sent, step); });
 }
 
-void StudyProxy::responseUpload(const QString& reply, const SaveCardData::Entries& sent, const QString& step) {
+void StudyProxy::responseUpload(const JsonReader& reply, const SaveCardData::Entries& sent, const QString& step) {
     m_uploading = false;
     ZelCtrl& ctrl = ZelCtrl::gi();
-    const JsonReader row = JsonReader::parse(reply)[QStringLiteral("MemberLessonSave")][0];
+    const JsonReader row = reply[QStringLiteral("MemberLessonSave")][0];
 
     // An echo of another login code: the member has logged in on another device since.
     const qint64 serverCode = row[QStringLiteral("AppCode")].asInt64();
@@ -376,14 +369,15 @@ void StudyProxy::requestSavePoint(const QString& step) {
     variables.setValue(QStringLiteral("LessonIdx"), ctrl.lessonIdx);
     variables.setValue(QStringLiteral("MemIdx"), ctrl.memIdx);
     variables.setValue(QStringLiteral("PointInfoIdxGrp"), codes);
-    variables.addDate();
-    send(UrlList::SAVE_POINT, variables,
-         [step](StudyProxy& self, const QString& reply) { self.responseSavePoint(reply, step); });
+    ServiceRequest(UrlList::SAVE_POINT, variables)
+        .dated()
+        .send(*this, ReplyOwner::Kept,
+              [step](StudyProxy& self, const ServiceReply& reply) { self.responseSavePoint(reply, step); });
 }
 
-void StudyProxy::responseSavePoint(const QString& reply, const QString& step) {
+void StudyProxy::responseSavePoint(const JsonReader& reply, const QString& step) {
     ZelCtrl& ctrl = ZelCtrl::gi();
-    const JsonReader row = JsonReader::parse(reply)[QStringLiteral("MemberPointSave")][0];
+    const JsonReader row = reply[QStringLiteral("MemberPointSave")][0];
 
     // The aim save carries the step on (the next wave); it does not depend on the coins.
     const CommonRequestData aim(CommonRequestData::AIM, QString::number(ctrl.currentAim()),

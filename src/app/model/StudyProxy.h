@@ -13,10 +13,13 @@
 #include <optional>
 
 namespace korvane7 {
-class Variable;
+class JsonReader;
 }
 
 namespace zel {
+
+class ServiceReply;
+class ServiceRequest;
 
 // The study screen's proxy: it fills the decks of ZelCtrl from the service at the start of a
 // study (one lesson with its progress, or every long-term card), reads the daily aim, buffers the
@@ -63,28 +66,27 @@ public:
     void onRemove() override;
 
 private:
-    using ReplyHandler = std::function<void(StudyProxy& self, const QString& reply)>;
-    void send(const QString& url, const korvane7::Variable& variables, ReplyHandler handler, bool post = false);
+    using ReplyHandler = std::function<void(StudyProxy& self, const ServiceReply& reply)>;
     // A load step: its reply is dropped once the proxy has left the facade, so a late reply never
     // fills the decks of the study that follows or starts its wave loop.
-    void sendLoad(const QString& url, const korvane7::Variable& variables, ReplyHandler handler);
+    void sendLoad(const ServiceRequest& request, ReplyHandler handler);
 
     void requestDeckList(const QString& lessonIdx);
-    void responseDeckList(const QString& reply);
+    void responseDeckList(const korvane7::JsonReader& reply);
     void requestLessonList(const QString& lessonIdx);
-    void responseLessonList(const QString& reply);
+    void responseLessonList(const korvane7::JsonReader& reply);
     void requestLongDeckList();
-    void responseLongDeckList(const QString& reply);
+    void responseLongDeckList(const korvane7::JsonReader& reply);
     void requestAim();
-    void responseAim(const QString& reply);
+    void responseAim(const korvane7::JsonReader& reply);
     // The chain cannot go on: the start's overlay goes and the member returns to the main menu.
     void loadFailed(const QString& why);
 
     void upload(const QString& step);
-    void responseUpload(const QString& reply, const SaveCardData::Entries& sent, const QString& step);
+    void responseUpload(const korvane7::JsonReader& reply, const SaveCardData::Entries& sent, const QString& step);
     void uploadRefused(const SaveCardData::Entries& sent, const QString& step);
     void requestSavePoint(const QString& step);
-    void responseSavePoint(const QString& reply, const QString& step);
+    void responseSavePoint(const korvane7::JsonReader& reply, const QString& step);
     void uploadWaiting();
 
     QHash<uint, qsizetype> m_progressAt; // word index -> position in deckGrp

@@ -23,9 +23,7 @@
 #include "app/model/vo/WordCardData.h"
 #include "korvane7/consts/ApplicationBaseType.h"
 #include "korvane7/data/JsonReader.h"
-#include "app/model/module/OwnedRequest.h"
-#include "korvane7/net/DataStation.h"
-#include "korvane7/net/DataSubway.h"
+#include "app/model/module/ServiceRequest.h"
 #include "korvane7/net/Variable.h"
 #include "korvane7/system/Log.h"
 #include "korvane7/system/VersionCheck.h"
@@ -48,11 +46,6 @@ const QString CODE_NM = QStringLiteral("CodeNm");
 const QString CODE_VAL = QStringLiteral("CodeVal");
 const QString REMARK = QStringLiteral("Remark");
 const QString NO_LAST_LESSON = QStringLiteral("마지막 학습 정보가 없습니다.");
-
-// A reply's rows under "Table"; absent or not a list reads as no rows.
-JsonReader tableOf(const QString& reply) {
-    return JsonReader::parse(reply)[TABLE];
-}
 
 void logHeading(const QString& title) {
     Log::blank();
@@ -128,11 +121,6 @@ SystemProxy::SystemProxy() : mvc::Proxy(NAME) {}
 
 // ---------------------------------------------------------------- requests
 
-void SystemProxy::send(const QString& url, const korvane7::Variable& variables, ReplyHandler handler, bool post) {
-    // The reply is handled by this proxy even when it was removed meanwhile: the request keeps it.
-    startOwnedRequest<SystemProxy>(*this, url, variables, std::move(handler), post);
-}
-
 QString SystemProxy::takeStep(const QString& step) {
     nextStep = step;
     return step;
@@ -147,34 +135,33 @@ void SystemProxy::releaseStep(const QString& step) {
 void SystemProxy::requestCode(const QString& group, ReplyHandler handler) {
     korvane7::Variable variables;
     variables.setValue(QStringLiteral("Cd"), group);
-    variables.addDate();
-    send(UrlList::COMMON_CODE, variables, std::move(handler));
+    ServiceRequest(UrlList::COMMON_CODE, variables).dated().send(*this, ReplyOwner::Kept, std::move(handler));
 }
 
 void SystemProxy::requestPopupCode() {
-    requestCode(QStringLiteral("C23"), [](SystemProxy& self, const QString& reply) {
-        self.responsePopupCode(tableOf(reply));
+    requestCode(QStringLiteral("C23"), [](SystemProxy& self, const ServiceReply& reply) {
+        self.responsePopupCode(reply[TABLE]);
         self.requestSkinCode();
     });
 }
 
 void SystemProxy::requestSkinCode() {
-    requestCode(QStringLiteral("C25"), [](SystemProxy& self, const QString& reply) {
-        self.responseSkinCode(tableOf(reply));
+    requestCode(QStringLiteral("C25"), [](SystemProxy& self, const ServiceReply& reply) {
+        self.responseSkinCode(reply[TABLE]);
         self.requestErrCode();
     });
 }
 
 void SystemProxy::requestErrCode() {
-    requestCode(QStringLiteral("C30"), [](SystemProxy& self, const QString& reply) {
-        self.responseErrCode(tableOf(reply));
+    requestCode(QStringLiteral("C30"), [](SystemProxy& self, const ServiceReply& reply) {
+        self.responseErrCode(reply[TABLE]);
         self.requestLStudyCode();
     });
 }
 
 void SystemProxy::requestLStudyCode() {
-    requestCode(QStringLiteral("C24"), [](SystemProxy& self, const QString& reply) {
-        self.responseLStudyCode(tableOf(reply));
+    requestCode(QStringLiteral("C24"), [](SystemProxy& self, const ServiceReply& reply) {
+        self.responseLStudyCode(reply[TABLE]);
         self.requestVersionCheck();
     });
 }
@@ -182,9 +169,9 @@ void SystemProxy::requestLStudyCode() {
 void SystemProxy::requestVersionCheck() {
     korvane7::Variable variables;
     variables.setValue(QStringLiteral("Code"), versionCode(ZelCtrl::gi().applicationBaseType));
-    variables.addDate();
-    send(UrlList::VERSION_CHECK, variables,
-         [](SystemProxy& self, const QString& reply) { self.responseVersionCheck(reply.trimmed()); });
+    ServiceRequest(UrlList::VERSION_CHECK, variables).dated()
+        .send(*this, ReplyOwner::Kept,
+              [](SystemProxy& self, const ServiceReply& reply) { self.responseVersionCheck(reply.text().trimmed()); });
 }
 
 // A missing or broken table keeps every default and the chain goes on: the service's texts and
@@ -243,9 +230,9 @@ void SystemProxy::responseVersionCheck(const QString& serverVersion) {
 
 void SystemProxy::requesPointTable() {
     korvane7::Variable variables;
-    variables.addDate();
-    send(UrlList::POINT_INFO, variables, [](SystemProxy& self, const QString& reply) {
-        self.responsePointTable(tableOf(reply));
+    ServiceRequest(UrlList::POINT_INFO, variables).dated()
+        .send(*this, ReplyOwner::Kept, [](SystemProxy& self, const ServiceReply& reply) {
+        self.responsePointTable(reply[TABLE]);
         self.requestLoadSettingState();
     });
 }
@@ -266,9 +253,9 @@ void SystemProxy::requestMain(const QString& step) {
     korvane7::Variable variables;
     variables.setValue(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx);
     variables.setValue(QStringLiteral("InfoType"), QStringLiteral("1"));
-    variables.addDate();
-    send(UrlList::MYPAGE_MAIN, variables,
-         [carried](SystemProxy& self, const QString& reply) { self.responseMain(reply, carried); });
+    ServiceRequest(UrlList::MYPAGE_MAIN, variables).dated()
+        .send(*this, ReplyOwner::Kept,
+              [carried](SystemProxy& self, const ServiceReply& reply) { self.responseMain(reply, carried); });
 }
 
 namespace {
@@ -367,10 +354,10 @@ bool removesLoadingAfter(const QString& step) {
 
 } // namespace
 
-void SystemProxy::responseMain(const QString& reply, const QString& step) {
+void SystemProxy::responseMain(const JsonReader& reply, const QString& step) {
     logHeading(QStringLiteral("member data"));
     releaseStep(step);
-    const JsonReader info = JsonReader::parse(reply)[QStringLiteral("MemberInfo")];
+    const JsonReader info = reply[QStringLiteral("MemberInfo")];
     if (info.isAbsent()) {
         // Nothing changes and the step is not taken; but the counts its caller raised for it go,
         // so the screen does not stay under the loading overlay.
@@ -436,15 +423,16 @@ void SystemProxy::requestCheckDeckL(const QString& step, const QString& lessonId
         variables.setValue(QStringLiteral("MemIdx"), ctrl.memIdx);
         variables.addDate();
     }
-    send(UrlList::DEFAULT_DECK_LIST, variables,
-         [carried](SystemProxy& self, const QString& reply) { self.responseCheckDeckL(reply, carried); });
+    ServiceRequest(UrlList::DEFAULT_DECK_LIST, variables)
+        .send(*this, ReplyOwner::Kept,
+              [carried](SystemProxy& self, const ServiceReply& reply) { self.responseCheckDeckL(reply, carried); });
 }
 
-void SystemProxy::responseCheckDeckL(const QString& reply, const QString& step) {
+void SystemProxy::responseCheckDeckL(const JsonReader& reply, const QString& step) {
     logHeading(QStringLiteral("long-term readiness"));
     releaseStep(step);
     ZelCtrl& ctrl = ZelCtrl::gi();
-    const JsonReader rows = JsonReader::parse(reply)[QStringLiteral("MemberLessonItem")];
+    const JsonReader rows = reply[QStringLiteral("MemberLessonItem")];
     int cntDeckD = 0;
     int cntDeckL = 0;
     int cntLinkComp = 0;
@@ -489,14 +477,14 @@ void SystemProxy::responseCheckDeckL(const QString& reply, const QString& step) 
 void SystemProxy::requestLoadSettingState() {
     korvane7::Variable variables;
     variables.setValue(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx);
-    variables.addDate();
-    send(UrlList::LOAD_SETTING, variables,
-         [](SystemProxy& self, const QString& reply) { self.responseLoadSettingState(reply); });
+    ServiceRequest(UrlList::LOAD_SETTING, variables).dated()
+        .send(*this, ReplyOwner::Kept,
+              [](SystemProxy& self, const ServiceReply& reply) { self.responseLoadSettingState(reply); });
 }
 
-void SystemProxy::responseLoadSettingState(const QString& reply) {
+void SystemProxy::responseLoadSettingState(const JsonReader& reply) {
     logHeading(QStringLiteral("settings string"));
-    const JsonReader row = tableOf(reply)[0];
+    const JsonReader row = reply[TABLE][0];
     const QString state = row[QStringLiteral("SettigState")].asText();
     const QString values = row.isPresent() ? row[QStringLiteral("ValueGrp")].asText() : QStringLiteral("0");
     Log::send(QStringLiteral("SettigState : ") + state + QStringLiteral(", ValueGrp : ") + values);
@@ -509,8 +497,8 @@ void SystemProxy::requestSaveSettingState(const CommonRequestData& data) {
     variables.setValue(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx);
     variables.setValue(QStringLiteral("SettigState"), data.attribute1);
     variables.setValue(QStringLiteral("ValueGrp"), data.attribute2);
-    variables.addDate();
-    send(UrlList::SAVE_SETTING, variables, [](SystemProxy&, const QString&) {});
+    ServiceRequest(UrlList::SAVE_SETTING, variables).dated()
+        .send(*this, ReplyOwner::Kept, [](SystemProxy&, const ServiceReply&) {});
 }
 
 void SystemProxy::requesSetAim(const CommonRequestData& data) {
@@ -526,10 +514,10 @@ void SystemProxy::requesSetAim(const CommonRequestData& data) {
     variables.setValue(QStringLiteral("AimCntCd"), remaining);
     variables.setValue(QStringLiteral("AimMaxCd"), data.attribute2);
     variables.setValue(QStringLiteral("MemIdx"), ctrl.memIdx);
-    variables.addDate();
     const QString carried = takeStep(data.nextStepType);
-    send(UrlList::STUDY_SET_AIM_OK, variables,
-         [carried](SystemProxy& self, const QString&) { self.responseSetAim(carried); });
+    ServiceRequest(UrlList::STUDY_SET_AIM_OK, variables).dated()
+        .send(*this, ReplyOwner::Kept,
+              [carried](SystemProxy& self, const ServiceReply&) { self.responseSetAim(carried); });
 }
 
 void SystemProxy::responseSetAim(const QString& step) {
@@ -552,9 +540,9 @@ void SystemProxy::requesBugReport(const CommonRequestData& data) {
     variables.setValue(QStringLiteral("SaveType"), QStringLiteral("I"));
     variables.setValue(QStringLiteral("BoardConfigIdx"), QStringLiteral("4"));
     variables.setValue(QStringLiteral("Content"), data.attribute1);
-    variables.addDate();
     const QString carried = takeStep(data.nextStepType);
-    send(UrlList::BOARD_WRITE, variables, [carried](SystemProxy& self, const QString&) {
+    ServiceRequest(UrlList::BOARD_WRITE, variables).dated()
+        .send(*this, ReplyOwner::Kept, [carried](SystemProxy& self, const ServiceReply&) {
         self.releaseStep(carried);
         self.sendNotification(BaseView::REMOVE_LOADING);
         if (carried == NextStep::BUG_SEND_OK) self.sendNotification(BaseView::BUG_SEND_OK);
@@ -570,14 +558,14 @@ void SystemProxy::requestMessage() {
     variables.setValue(QStringLiteral("TransType"), QStringLiteral("B"));
     variables.setValue(QStringLiteral("PageSize"), QStringLiteral("50"));
     variables.setValue(QStringLiteral("CurPage"), QStringLiteral("1"));
-    variables.addDate();
-    send(UrlList::MSG_LIST, variables,
-         [](SystemProxy& self, const QString& reply) { self.responseMessage(reply); });
+    ServiceRequest(UrlList::MSG_LIST, variables).dated()
+        .send(*this, ReplyOwner::Kept,
+              [](SystemProxy& self, const ServiceReply& reply) { self.responseMessage(reply); });
 }
 
-void SystemProxy::responseMessage(const QString& reply) {
+void SystemProxy::responseMessage(const JsonReader& reply) {
     // A reply without the list opens an empty box rather than leaving the overlay up.
-    const JsonReader elements = JsonReader::parse(reply)[QStringLiteral("MemberNoteList")];
+    const JsonReader elements = reply[QStringLiteral("MemberNoteList")];
     std::optional<QList<MessageData>> list;
     for (qsizetype i = elements.size() - 1; i >= 0; --i) {
         const JsonReader element = elements[static_cast<int>(i)];
@@ -597,13 +585,13 @@ void SystemProxy::requestDeleteMessage(const QString& boxType, const QString& in
     korvane7::Variable variables;
     variables.setValue(QStringLiteral("TransType"), boxType);
     variables.setValue(QStringLiteral("ReciveIdxGrp"), indexes);
-    variables.addDate();
-    send(UrlList::MSG_DELETE, variables,
-         [](SystemProxy& self, const QString& reply) { self.responseDeleteMessage(reply); });
+    ServiceRequest(UrlList::MSG_DELETE, variables).dated()
+        .send(*this, ReplyOwner::Kept,
+              [](SystemProxy& self, const ServiceReply& reply) { self.responseDeleteMessage(reply); });
 }
 
-void SystemProxy::responseDeleteMessage(const QString& reply) {
-    const JsonReader row = JsonReader::parse(reply)[QStringLiteral("MemberNoteDump")][0];
+void SystemProxy::responseDeleteMessage(const JsonReader& reply) {
+    const JsonReader row = reply[QStringLiteral("MemberNoteDump")][0];
     const JsonReader message = row[QStringLiteral("RetMsg")];
     if (row[QStringLiteral("RetCode")].asText() != QStringLiteral("1") && message.isPresent() && !message.isNull())
         sendNotification(BaseView::POPUP_OPEN, PopupData(PopupData::NONE, message.asText()));
@@ -613,8 +601,8 @@ void SystemProxy::responseDeleteMessage(const QString& reply) {
 void SystemProxy::requestReadMessage(const QString& idx) {
     korvane7::Variable variables;
     variables.setValue(QStringLiteral("ReciveIdx"), idx);
-    variables.addDate();
-    send(UrlList::MSG_READ, variables, [](SystemProxy&, const QString&) {});
+    ServiceRequest(UrlList::MSG_READ, variables).dated()
+        .send(*this, ReplyOwner::Kept, [](SystemProxy&, const ServiceReply&) {});
 }
 
 void SystemProxy::requestReplyMessage(const MessageData& message) {
@@ -623,9 +611,8 @@ void SystemProxy::requestReplyMessage(const MessageData& message) {
     variables.setValue(QStringLiteral("PreReciveIdx"), message.idx);
     variables.setValue(QStringLiteral("ReciveMemIdxGrp"), QStringLiteral("1000"));
     variables.setValue(QStringLiteral("Memo"), message.reMsg);
-    variables.addDate();
-    send(UrlList::MSG_REPLY, variables,
-         [](SystemProxy& self, const QString&) { self.requestMessage(); }, true);
+    ServiceRequest(UrlList::MSG_REPLY, variables).dated().post()
+        .send(*this, ReplyOwner::Kept, [](SystemProxy& self, const ServiceReply&) { self.requestMessage(); });
 }
 
 } // namespace zel

@@ -14,6 +14,7 @@ class Variable;
 namespace zel {
 
 class CommonRequestData;
+class ServiceReply;
 class MessageData;
 
 // The start-up and session requests: the service's code tables and the version check, the
@@ -53,10 +54,8 @@ public:
     void requestReplyMessage(const MessageData& message);
 
 private:
-    using ReplyHandler = std::function<void(SystemProxy& self, const QString& reply)>;
+    using ReplyHandler = std::function<void(SystemProxy& self, const ServiceReply& reply)>;
 
-    void send(const QString& url, const korvane7::Variable& variables, ReplyHandler handler,
-              bool post = false);
     // Remembers `step` as the latest pending code and returns it, for the request to carry.
     QString takeStep(const QString& step);
     // Clears `nextStep` if it still names the step a finished request carried.
@@ -69,12 +68,12 @@ private:
     void responseLStudyCode(const korvane7::JsonReader& table);
     void responseVersionCheck(const QString& serverVersion);
     void responsePointTable(const korvane7::JsonReader& table);
-    void responseMain(const QString& reply, const QString& step);
-    void responseCheckDeckL(const QString& reply, const QString& step);
-    void responseLoadSettingState(const QString& reply);
+    void responseMain(const korvane7::JsonReader& reply, const QString& step);
+    void responseCheckDeckL(const korvane7::JsonReader& reply, const QString& step);
+    void responseLoadSettingState(const korvane7::JsonReader& reply);
     void responseSetAim(const QString& step);
-    void responseMessage(const QString& reply);
-    void responseDeleteMessage(const QString& reply);
+    void responseMessage(const korvane7::JsonReader& reply);
+    void responseDeleteMessage(const korvane7::JsonReader& reply);
 
     void runNextStep(const QString& step);
 };

@@ -6,7 +6,7 @@
 #include "app/consts/UrlList.h"
 #include "app/consts/UserView.h"
 #include "app/consts/ZelCMD.h"
-#include "app/model/module/OwnedRequest.h"
+#include "app/model/module/ServiceRequest.h"
 #include "app/model/vo/UserLoginData.h"
 #include "korvane7/data/DateCode.h"
 #include "korvane7/data/JsonReader.h"
@@ -28,8 +28,8 @@ const QString OK = QStringLiteral("1");
 const QString BROKEN_REPLY = QStringLiteral("잠시 후 다시 시도해 주세요.");
 
 // The first row under `key`, absent when the reply is no JSON or has no such row.
-JsonReader firstRow(const QString& reply, const QString& key) {
-    return JsonReader::parse(reply)[key][0];
+JsonReader firstRow(const JsonReader& reply, const QString& key) {
+    return reply[key][0];
 }
 
 void setWhenGiven(korvane7::Variable& variables, const QString& name, const QString& value) {
@@ -50,9 +50,9 @@ QString UserProxy::versionDigits(const QString& version) {
     return out.remove(QLatin1Char('.'));
 }
 
-void UserProxy::send(const QString& url, const korvane7::Variable& variables, ReplyHandler handler, bool post) {
+void UserProxy::send(const ServiceRequest& request, ReplyHandler handler) {
     sendNotification(BaseView::MAKE_LOADING);
-    startOwnedRequest<UserProxy>(*this, url, variables, std::move(handler), post);
+    request.send(*this, ReplyOwner::Kept, std::move(handler));
 }
 
 // ---------------------------------------------------------------- login
@@ -75,12 +75,12 @@ void UserProxy::requestLogin(const UserLoginData& data) {
     variables.setValue(QStringLiteral("AppCode"), ctrl.appCode);
     variables.setValue(QStringLiteral("AppType"), ctrl.applicationBaseType);
     variables.setValue(QStringLiteral("Ver"), versionDigits(ctrl.version));
-    variables.addDate();
     ctrl.memId = data.id;
-    send(UrlList::LOGIN, variables, [](UserProxy& self, const QString& reply) { self.responseLogin(reply); }, true);
+    send(ServiceRequest(UrlList::LOGIN, variables).dated().post(),
+         [](UserProxy& self, const ServiceReply& reply) { self.responseLogin(reply); });
 }
 
-void UserProxy::responseLogin(const QString& reply) {
+void UserProxy::responseLogin(const JsonReader& reply) {
     const JsonReader row = firstRow(reply, QStringLiteral("LoginCertify"));
     logReply(QStringLiteral("login"), row, QStringLiteral("MemIdx"));
     const QString code = row[RET_CODE].asText();
@@ -109,11 +109,11 @@ void UserProxy::requestFindId(const QString& email, const QString& phone, const 
     setWhenGiven(variables, QStringLiteral("Email"), email);
     setWhenGiven(variables, QStringLiteral("Hp"), phone);
     setWhenGiven(variables, QStringLiteral("CertNo"), certNo);
-    variables.addDate();
-    send(UrlList::FIND_ID, variables, [](UserProxy& self, const QString& reply) { self.responseFindId(reply); }, false);
+    send(ServiceRequest(UrlList::FIND_ID, variables).dated(),
+         [](UserProxy& self, const ServiceReply& reply) { self.responseFindId(reply); });
 }
 
-void UserProxy::responseFindId(const QString& reply) {
+void UserProxy::responseFindId(const JsonReader& reply) {
     const JsonReader row = firstRow(reply, QStringLiteral("IdSearch"));
     logReply(QStringLiteral("find id"), row, QStringLiteral("MemberId"));
     sendNotification(BaseView::REMOVE_LOADING);
@@ -137,14 +137,13 @@ void UserProxy::requestFindPw(const QString& id, const QString& email, const QSt
     setWhenGiven(variables, QStringLiteral("Email"), email);
     setWhenGiven(variables, QStringLiteral("Hp"), phone);
     setWhenGiven(variables, QStringLiteral("CertNo"), certNo);
-    variables.addDate();
     const bool byPhone = !phone.isEmpty();
     m_email = email;
-    send(UrlList::FIND_PW, variables,
-         [byPhone](UserProxy& self, const QString& reply) { self.responseFindPw(reply, byPhone); }, false);
+    send(ServiceRequest(UrlList::FIND_PW, variables).dated(),
+         [byPhone](UserProxy& self, const ServiceReply& reply) { self.responseFindPw(reply, byPhone); });
 }
 
-void UserProxy::responseFindPw(const QString& reply, bool byPhone) {
+void UserProxy::responseFindPw(const JsonReader& reply, bool byPhone) {
     const JsonReader row = firstRow(reply, QStringLiteral("PwSearch"));
     logReply(QStringLiteral("find password"), row, QStringLiteral("MemberId"));
     sendNotification(BaseView::REMOVE_LOADING);
@@ -173,8 +172,8 @@ void UserProxy::sendEmailPw(const std::optional<QString>& email) {
     korvane7::Variable variables;
     variables.setValue(QStringLiteral("Email"), email.value_or(m_email));
     variables.setValue(QStringLiteral("Emailtype"), QStringLiteral("2"));
-    variables.addDate();
-    send(UrlList::SEND_EMAIL, variables, [](UserProxy& self, const QString& reply) { self.responseEmailPw(reply); }, false);
+    send(ServiceRequest(UrlList::SEND_EMAIL, variables).dated(),
+         [](UserProxy& self, const ServiceReply& reply) { self.responseEmailPw(reply.text()); });
 }
 
 void UserProxy::responseEmailPw(const QString& reply) {
@@ -192,11 +191,11 @@ void UserProxy::requestJoin(const QStringList& list) {
     variables.setValue(QStringLiteral("MemberPw"), list.value(1));
     variables.setValue(QStringLiteral("Email"), list.value(2));
     variables.setValue(QStringLiteral("RecommId"), list.value(3));
-    variables.addDate();
-    send(UrlList::JOIN, variables, [](UserProxy& self, const QString& reply) { self.responseJoin(reply); }, true);
+    send(ServiceRequest(UrlList::JOIN, variables).dated().post(),
+         [](UserProxy& self, const ServiceReply& reply) { self.responseJoin(reply); });
 }
 
-void UserProxy::responseJoin(const QString& reply) {
+void UserProxy::responseJoin(const JsonReader& reply) {
     const JsonReader row = firstRow(reply, QStringLiteral("EmailCertify"));
     logReply(QStringLiteral("join"), row, RET_MSG);
     sendNotification(BaseView::REMOVE_LOADING);

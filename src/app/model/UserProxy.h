@@ -14,6 +14,8 @@ class Variable;
 
 namespace zel {
 
+class ServiceReply;
+class ServiceRequest;
 class UserLoginData;
 
 // The account requests of the account screen: login (or the guest session, which asks nothing),
@@ -44,14 +46,15 @@ public:
     static QString versionDigits(const QString& version);
 
 private:
-    using ReplyHandler = std::function<void(UserProxy& self, const QString& reply)>;
+    using ReplyHandler = std::function<void(UserProxy& self, const ServiceReply& reply)>;
 
-    void send(const QString& url, const korvane7::Variable& variables, ReplyHandler handler, bool post);
-    void responseLogin(const QString& reply);
-    void responseFindId(const QString& reply);
-    void responseFindPw(const QString& reply, bool byPhone);
+    // Every account request puts the loading overlay up first; the reply keeps the proxy.
+    void send(const ServiceRequest& request, ReplyHandler handler);
+    void responseLogin(const korvane7::JsonReader& reply);
+    void responseFindId(const korvane7::JsonReader& reply);
+    void responseFindPw(const korvane7::JsonReader& reply, bool byPhone);
     void responseEmailPw(const QString& reply);
-    void responseJoin(const QString& reply);
+    void responseJoin(const korvane7::JsonReader& reply);
 
     QString m_email;
 };

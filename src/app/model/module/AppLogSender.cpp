@@ -2,7 +2,7 @@
 
 #include "app/ZelCtrl.h"
 #include "app/consts/UrlList.h"
-#include "korvane7/net/DataSubway.h"
+#include "app/model/module/ServiceRequest.h"
 #include "korvane7/system/Log.h"
 
 namespace zel {
@@ -44,8 +44,7 @@ void AppLogSender::sendError(const QString& first, const QString& second, const 
     variables.setValue(QStringLiteral("Content"), text);
     if (quotesSessionCodes)
         variables.maskInLog(QStringLiteral("Content"));
-    variables.addDate();
-    korvane7::DataSubway::startSubway(UrlList::BOARD_WRITE, variables);
+    ServiceRequest(UrlList::BOARD_WRITE, variables).dated().sendUnowned();
 }
 
 } // namespace zel

@@ -3,10 +3,8 @@
 #include "app/ZelCtrl.h"
 #include "app/consts/UrlList.h"
 #include "app/model/module/AppLogSender.h"
+#include "app/model/module/ServiceRequest.h"
 #include "korvane7/data/JsonReader.h"
-#include "korvane7/net/DataStation.h"
-#include "korvane7/net/DataSubway.h"
-#include "korvane7/net/Variable.h"
 #include "korvane7/system/Log.h"
 
 namespace zel {
@@ -111,26 +109,22 @@ void WaveSounds::playFrom(const std::shared_ptr<rt::Sound>& sound, quint64 play,
 }
 
 void WaveSounds::lookUp(uint wordIdx, quint64 play) {
-    korvane7::Variable variables;
-    variables.setValue(QStringLiteral("LessonItemIdx"), wordIdx);
-    variables.addDate();
-    const std::weak_ptr<WaveSounds> weak = sharedAs<WaveSounds>();
-    korvane7::DataSubway::startSubway(UrlList::SEARCH_SOUND, variables, [weak, play] {
-        const QString reply = korvane7::DataStation::gi().getData();
-        auto self = weak.lock();
-        if (!self) return;
-        const korvane7::JsonReader row = korvane7::JsonReader::parse(reply)[QStringLiteral("Table")][0];
-        if (row.isObject()) {
-            // A newer play (or a new study) has taken over: this word is no longer the one to hear.
-            if (play != self->m_play) return;
-            self->m_lookedUp = std::make_shared<rt::Sound>();
-            self->m_lookedUp->load(WordCardData::getSoundUrl(row[QStringLiteral("Sound")].asText()));
-            self->playFrom(self->m_lookedUp, play, true);
-            return;
-        }
-        if (ZelCtrl::gi().isSendSoundErr) AppLogSender::gi().sendError(QStringLiteral("failLOADsound"));
-        self->announceLater(NO_SOUND_MS, play);
-    });
+    ServiceRequest(UrlList::SEARCH_SOUND)
+        .set(QStringLiteral("LessonItemIdx"), wordIdx)
+        .dated()
+        .send(*this, ReplyOwner::DroppedWhenGone, [play](WaveSounds& self, const ServiceReply& reply) {
+            const korvane7::JsonReader row = reply[QStringLiteral("Table")][0];
+            if (row.isObject()) {
+                // A newer play (or a new study) has taken over: this word is no longer the one to hear.
+                if (play != self.m_play) return;
+                self.m_lookedUp = std::make_shared<rt::Sound>();
+                self.m_lookedUp->load(WordCardData::getSoundUrl(row[QStringLiteral("Sound")].asText()));
+                self.playFrom(self.m_lookedUp, play, true);
+                return;
+            }
+            if (ZelCtrl::gi().isSendSoundErr) AppLogSender::gi().sendError(QStringLiteral("failLOADsound"));
+            self.announceLater(NO_SOUND_MS, play);
+        });
 }
 
 void WaveSounds::announceLater(int ms, quint64 play) {

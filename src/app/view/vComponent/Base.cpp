@@ -10,6 +10,7 @@
 #include "app/consts/ZelCMD.h"
 #include "app/control/MenuControl.h"
 #include "app/control/StageInputKeyControl.h"
+#include "app/model/module/ServiceRequest.h"
 #include "app/model/vo/MessageData.h"
 #include "app/view/common/CommonBackGround.h"
 #include "app/view/common/CommonLoading.h"
@@ -19,9 +20,6 @@
 #include "app/view/common/TopMenu.h"
 #include "runtime/services/Browser.h"
 #include "korvane7/consts/ApplicationBaseType.h"
-#include "korvane7/net/DataStation.h"
-#include "korvane7/net/DataSubway.h"
-#include "korvane7/net/Variable.h"
 #include "korvane7/system/Log.h"
 #include "korvane7/viewComponent/Section.h"
 #include "runtime/display/MouseEvent.h"
@@ -350,26 +348,21 @@ void Base::removeFileLoad() {
 // --- another member's card
 
 void Base::showMemInfo(const QString& memberIdx) {
-    m_keepMemIdx = memberIdx;
-    korvane7::Variable variables;
-    variables.setValue(QStringLiteral("MemIdx"), memberIdx);
-    variables.addDate();
-    std::weak_ptr<Base> weak = sharedAs<Base>();
-    korvane7::DataSubway::startSubway(UrlList::COMMUNITY_MEM_INFO, variables, [weak] {
-        if (auto self = weak.lock()) self->responseMemInfo();
-        else korvane7::DataStation::gi().getData();
-    });
+    ServiceRequest(UrlList::COMMUNITY_MEM_INFO)
+        .set(QStringLiteral("MemIdx"), memberIdx)
+        .dated()
+        .send(*this, ReplyOwner::DroppedWhenGone,
+              [memberIdx](Base& self, const ServiceReply& reply) { self.responseMemInfo(reply, memberIdx); });
 }
 
-void Base::responseMemInfo() {
-    const QString reply = korvane7::DataStation::gi().getData();
-    const korvane7::JsonReader row = korvane7::JsonReader::parse(reply)[QStringLiteral("Table")].at(0);
+void Base::responseMemInfo(const korvane7::JsonReader& reply, const QString& memberIdx) {
+    const korvane7::JsonReader row = reply[QStringLiteral("Table")].at(0);
     if (!row.isObject()) {
         korvane7::Log::send(QStringLiteral("member card: no row in the reply"));
         return;
     }
     QJsonObject fields = row.raw().toObject();
-    fields.insert(QStringLiteral("MemIdx"), m_keepMemIdx);
+    fields.insert(QStringLiteral("MemIdx"), memberIdx);
     m_memInfo.close();
     m_memInfo.show(views().newMemInfo ? views().newMemInfo(korvane7::JsonReader(fields)) : nullptr, this);
 }

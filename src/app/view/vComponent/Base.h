@@ -15,6 +15,7 @@ namespace rt {
 class MouseEvent;
 }
 namespace korvane7 {
+class JsonReader;
 class Section;
 }
 
@@ -111,7 +112,7 @@ private:
     void runFollowUp();
     void onAddedToStage();
     void onStageWheel(rt::MouseEvent& event);
-    void responseMemInfo();
+    void responseMemInfo(const korvane7::JsonReader& reply, const QString& memberIdx);
 
     std::shared_ptr<CommonBackGround> m_background;
     rt::SpritePtr m_sectionPanel;
@@ -139,7 +140,6 @@ private:
     ShellSlot m_gnbMenu{QStringLiteral("navigation bar"), this};
     std::shared_ptr<LeftMenu> m_leftMenu;
     std::shared_ptr<ProgressBar> m_progressBar;
-    QString m_keepMemIdx;
     bool m_wheelHeard = false;
 };
 
