@@ -1,6 +1,9 @@
 #include "app/control/ShellViewTable.h"
 
+#include "app/view/common/ChoiceStudyTypePopup.h"
+#include "app/view/common/CoinGetPopup.h"
 #include "app/view/common/LeftMenu.h"
+#include "app/view/common/PopupLevelUp.h"
 #include "korvane7/viewComponent/Section.h"
 
 namespace zel {
@@ -11,6 +14,14 @@ namespace {
 //   views.newLevelUp = [](uint stones, uint level, uint step) { ... return popup; };
 ShellViews compiledViews() {
     ShellViews views;
+    views.newLevelUp = [](uint stones, uint level, uint step) {
+        auto popup = std::make_shared<PopupLevelUp>();
+        popup->setData(stones, level, step);
+        return popup;
+    };
+    views.newChoiceStudyType = [] { return std::make_shared<ChoiceStudyTypePopup>(); };
+    views.newCoinGetPopup = [](const QString& text) { return std::make_shared<CoinGetPopup>(text); };
+    views.newCoinGetPopupB = [](const QString& text) { return std::make_shared<CoinGetPopupB>(text); };
     return views;
 }
 

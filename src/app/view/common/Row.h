@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/view/vComponent/SymbolView.h"
+#include "korvane7/viewComponent/Section.h"
+
+#include <QString>
+#include <any>
+
+namespace zel {
+
+// The base of list rows that their owner fills from a reply record: subclasses fill themselves in
+// setData and may extend dispose. A row that stands on a symbol names it and finds its parts by name.
+class Row : public korvane7::Section {
+public:
+    Row() = default;
+
+    // Fills the row from its record; the base does nothing.
+    virtual void setData(const std::any& record);
+    // Removes the row's children and takes it off its list; harmless when repeated.
+    void dispose() override;
+
+protected:
+    // Builds the row's symbol into it (ViewPartError when there is none).
+    explicit Row(const QString& symbol);
+    // A part of the row's symbol; ViewPartError naming the symbol and the part when it is missing.
+    template <class T = rt::DisplayObject>
+    std::shared_ptr<T> part(const QString& path) const {
+        return SymbolParts::require<T>(*this, m_symbol, path);
+    }
+
+private:
+    QString m_symbol;
+};
+
+} // namespace zel
