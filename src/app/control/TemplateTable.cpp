@@ -1,0 +1,58 @@
+#include "app/control/TemplateTable.h"
+
+#include "app/consts/ComponentType.h"
+#include "app/view/study/CardTemplate.h"
+
+namespace zel {
+
+namespace {
+
+// One row per template, filled as each template is built (phone form, then the desktop form where
+// it has its own class).
+QHash<QString, TemplateTable::Row> compiledRows() {
+    QHash<QString, TemplateTable::Row> rows;
+    return rows;
+}
+
+} // namespace
+
+const QStringList& TemplateTable::types() {
+    static const QStringList all = {ComponentType::REVIEW,          ComponentType::PREVIEW,
+                                    ComponentType::OX,              ComponentType::MATCH_WORD,
+                                    ComponentType::CHOICE_EK,       ComponentType::CHOICE_KE,
+                                    ComponentType::LISTEN_CHOICE_WORD, ComponentType::SCRAMBLE,
+                                    ComponentType::TEST_CHOICE_EK,  ComponentType::TEST_CHOICE_KE,
+                                    ComponentType::LINK,            ComponentType::SENTENCE_WRITE,
+                                    ComponentType::SENTENCE_SCRAMBLE};
+    return all;
+}
+
+QHash<QString, TemplateTable::Row>& TemplateTable::rows() {
+    static QHash<QString, Row> table = compiledRows();
+    return table;
+}
+
+bool TemplateTable::has(const QString& componentType) {
+    const auto row = rows().constFind(componentType);
+    return row != rows().cend() && row->phone;
+}
+
+std::shared_ptr<CardTemplate> TemplateTable::make(const QString& componentType, bool isMobile) {
+    const auto row = rows().constFind(componentType);
+    if (row == rows().cend()) return nullptr;
+    const Maker& maker = !isMobile && row->desktop ? row->desktop : row->phone;
+    if (!maker) return nullptr;
+    auto made = maker();
+    if (made) made->isMobile = isMobile;
+    return made;
+}
+
+void TemplateTable::replaceForTests(const QString& componentType, Row row) {
+    rows().insert(componentType, std::move(row));
+}
+
+void TemplateTable::resetForTests() {
+    rows() = compiledRows();
+}
+
+} // namespace zel

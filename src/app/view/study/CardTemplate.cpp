@@ -1,0 +1,20 @@
+#include "app/view/study/CardTemplate.h"
+
+#include "app/consts/StudyView.h"
+#include "korvane7/event/CustomEvent.h"
+
+namespace zel {
+
+void CardTemplate::dispose() {
+    m_disposed = true;
+    removeChildren();
+    Section::dispose();
+}
+
+void CardTemplate::report(const QString& eventName, std::any payload) {
+    if (m_disposed) return;
+    korvane7::CustomEvent event(StudyView::CUSTOM_EVENT, korvane7::CustomEventData(eventName, std::move(payload)));
+    dispatchEvent(event);
+}
+
+} // namespace zel

@@ -1,0 +1,89 @@
+#include "app/consts/ComponentType.h"
+#include "app/consts/StudyView.h"
+#include "app/control/TemplateTable.h"
+#include "app/view/study/CardTemplate.h"
+#include "korvane7/event/CustomEvent.h"
+#include "runtime/display/Sprite.h"
+
+#include <QtTest>
+
+using namespace zel;
+
+namespace {
+
+// A template double: reports on request, counts its disposals.
+class Double : public CardTemplate {
+public:
+    explicit Double(QString form = QStringLiteral("phone")) : form(std::move(form)) {}
+    bool init() override { return true; }
+    void pressEnter() override { report(StudyView::EVENT_CHECK_ANSWER); }
+    void dispose() override {
+        ++disposals;
+        CardTemplate::dispose();
+    }
+    QString form;
+    int disposals = 0;
+};
+
+class DesktopDouble : public Double {
+public:
+    DesktopDouble() : Double(QStringLiteral("desktop")) {}
+};
+
+} // namespace
+
+class TestTemplateTable : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { TemplateTable::resetForTests(); }
+
+    void thirteenTypesNoneBuiltYet() {
+        QCOMPARE(TemplateTable::types().size(), 13);
+        QVERIFY(!TemplateTable::types().contains(ComponentType::SENTENCE_CHOICE));
+        for (const QString& type : TemplateTable::types()) QVERIFY(!TemplateTable::make(type, true));
+        QVERIFY(!TemplateTable::make(QStringLiteral("NO_SUCH_TYPE"), true));
+    }
+
+    // The form picks its class; a type without a desktop class builds the phone one there.
+    void theFormPicksTheClass() {
+        TemplateTable::replaceForTests(ComponentType::OX,
+                                       {TemplateTable::maker<Double>(), TemplateTable::maker<DesktopDouble>()});
+        TemplateTable::replaceForTests(ComponentType::LINK, {TemplateTable::maker<Double>(), {}});
+        auto phone = std::dynamic_pointer_cast<Double>(TemplateTable::make(ComponentType::OX, true));
+        auto desktop = std::dynamic_pointer_cast<Double>(TemplateTable::make(ComponentType::OX, false));
+        auto link = std::dynamic_pointer_cast<Double>(TemplateTable::make(ComponentType::LINK, false));
+        QCOMPARE(phone->form, QStringLiteral("phone"));
+        QVERIFY(phone->isMobile);
+        QCOMPARE(desktop->form, QStringLiteral("desktop"));
+        QVERIFY(!desktop->isMobile);
+        QCOMPARE(link->form, QStringLiteral("phone"));
+        QVERIFY(TemplateTable::has(ComponentType::LINK));
+        TemplateTable::resetForTests();
+        QVERIFY(!TemplateTable::has(ComponentType::LINK));
+    }
+
+    // A template reports by the bubbling study event, and nothing after it was disposed (twice).
+    void reportsBubbleUntilDisposed() {
+        auto card = std::make_shared<rt::Sprite>();
+        auto tmpl = std::make_shared<Double>();
+        card->addChild(tmpl);
+        QStringList heard;
+        card->addEventListener(StudyView::CUSTOM_EVENT, [&heard](rt::Event& e) {
+            if (auto* custom = dynamic_cast<korvane7::CustomEvent*>(&e))
+                if (const auto* data = custom->eventData()) heard << data->eventName;
+        });
+        tmpl->pressEnter();
+        QCOMPARE(heard, QStringList{StudyView::EVENT_CHECK_ANSWER});
+        tmpl->dispose();
+        tmpl->dispose();
+        QVERIFY(tmpl->isDisposed());
+        QVERIFY(!tmpl->parent());
+        card->addChild(tmpl);
+        tmpl->pressEnter();
+        QCOMPARE(heard.size(), 1);
+        QCOMPARE(tmpl->disposals, 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTemplateTable)
+#include "tst_TemplateTable.moc"
