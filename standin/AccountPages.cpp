@@ -61,8 +61,11 @@ ServiceReply login(PageContext& context, const ServiceRequest& request) {
     if (!context.store().exec(QStringLiteral("UPDATE members SET app_code = ? WHERE idx = ?"),
                               {QString::number(*appCode), memIdx}))
         return loginReply(QStringLiteral("9"), STORE_FAILED);
+    const QByteArray token = context.sessions().open(memIdx);
+    if (token.isEmpty())
+        return loginReply(QStringLiteral("9"), STORE_FAILED);
     ServiceReply reply = loginReply(QStringLiteral("1"), QString(), QString::number(memIdx));
-    reply.setCookies.append(Sessions::cookieHeader(context.sessions().open(memIdx)));
+    reply.setCookies.append(Sessions::cookieHeader(token));
     return reply;
 }
 
@@ -222,7 +225,8 @@ ServiceReply memberRegist(PageContext& context, const ServiceRequest& request) {
 
 void AccountPages::install(PageTable& table, PageContext& context) {
     auto grants = std::make_shared<MailGrants>();
-    table.add(QStringLiteral("LoginCertify.aspx"), context, login);
+    // A repeated login only opens one more session.
+    table.add(QStringLiteral("LoginCertify.aspx"), context, login, PageTable::Repeats::RunAgain);
     table.add(QStringLiteral("IdSearch.aspx"), context, idSearch);
     table.add(QStringLiteral("PwSearch.aspx"),
               [&context, grants](const ServiceRequest& request) { return pwSearch(context, *grants, request); });

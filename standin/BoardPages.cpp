@@ -27,7 +27,7 @@ ServiceReply boardWrite(PageContext& context, const ServiceRequest& request) {
         return ServiceReply::result(KEY, QStringLiteral("0"), QStringLiteral("없는 게시판입니다."));
     qint64 author = 0; // 0: no member (an error report sent before login or after logout)
     if (board->value(QStringLiteral("anonymous_write")).toInt() != 0) {
-        author = context.sessionMember(request).value_or(0);
+        author = context.sessions().memberOf(request).value_or(0); // anyone may report
     } else {
         const auto owner = context.owner(request);
         if (!owner)

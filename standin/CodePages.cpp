@@ -57,9 +57,9 @@ ServiceReply pointPolicy(PageContext& context, const ServiceRequest&) {
 } // namespace
 
 void CodePages::install(PageTable& table, PageContext& context) {
-    table.add(QStringLiteral("CommonCode.aspx"), context, commonCode);
-    table.add(QStringLiteral("AppVersionCheck.aspx"), context, versionCheck);
-    table.add(QStringLiteral("PointPolicy.aspx"), context, pointPolicy);
+    table.add(QStringLiteral("CommonCode.aspx"), context, commonCode, PageTable::Repeats::RunAgain);
+    table.add(QStringLiteral("AppVersionCheck.aspx"), context, versionCheck, PageTable::Repeats::RunAgain);
+    table.add(QStringLiteral("PointPolicy.aspx"), context, pointPolicy, PageTable::Repeats::RunAgain);
 }
 
 } // namespace standin

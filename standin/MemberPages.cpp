@@ -202,13 +202,16 @@ ServiceReply loadAim(PageContext& context, const ServiceRequest& request) {
 } // namespace
 
 void MemberPages::install(PageTable& table, PageContext& context) {
-    auto add = [&](const char* page, PageTable::ContextHandler handler) { table.add(QLatin1String(page), context, handler); };
-    add("MemberInfo.aspx", memberInfo);
-    add("MemberSettingView.aspx", loadSetting);
-    add("MemberSettingSave.aspx", saveSetting);
-    add("StudyModeSave.aspx", saveStudyMode);
-    add("MemberAimSet.aspx", setAim);
-    add("MemberAimGet.aspx", loadAim);
+    auto add = [&](const char* page, PageTable::ContextHandler handler, PageTable::Repeats repeats) {
+        table.add(QLatin1String(page), context, handler, repeats);
+    };
+    using enum PageTable::Repeats;
+    add("MemberInfo.aspx", memberInfo, RunAgain);
+    add("MemberSettingView.aspx", loadSetting, RunAgain);
+    add("MemberSettingSave.aspx", saveSetting, AnswerFirstReply);
+    add("StudyModeSave.aspx", saveStudyMode, AnswerFirstReply);
+    add("MemberAimSet.aspx", setAim, AnswerFirstReply);
+    add("MemberAimGet.aspx", loadAim, RunAgain);
 }
 
 } // namespace standin

@@ -160,7 +160,7 @@ ServiceReply noteSave(PageContext& context, const ServiceRequest& request) {
 } // namespace
 
 void NotePages::install(PageTable& table, PageContext& context) {
-    table.add(QStringLiteral("MemberNoteList.aspx"), context, noteList);
+    table.add(QStringLiteral("MemberNoteList.aspx"), context, noteList, PageTable::Repeats::RunAgain);
     table.add(QStringLiteral("MemberNoteDump.aspx"), context, noteDelete);
     table.add(QStringLiteral("MemberNoteReadSave.aspx"), context, noteRead);
     table.add(QStringLiteral("MemberNoteSave.aspx"), context, noteSave);

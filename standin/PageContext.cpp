@@ -18,14 +18,17 @@ QDateTime PageContext::now() const {
 
 std::optional<qint64> PageContext::owner(const ServiceRequest& request) const {
     const auto claimed = request.integer(QStringLiteral("MemIdx"), 1, 2147483647);
-    const auto session = m_sessions.memberOf(request);
+    const auto session = sessionMember(request);
     if (!claimed || !session || *claimed != *session)
         return std::nullopt;
     return claimed;
 }
 
 std::optional<qint64> PageContext::sessionMember(const ServiceRequest& request) const {
-    return m_sessions.memberOf(request);
+    const Sessions::Found found = m_sessions.find(request);
+    if (found.expired)
+        m_refusedAsExpired = true;
+    return found.member;
 }
 
 QString PageContext::soundDir() const {

@@ -28,8 +28,13 @@ public:
     // The member a request acts for: its "MemIdx" as a whole number, which must be the member of
     // the request's session. Nothing when either is missing or they differ.
     std::optional<qint64> owner(const ServiceRequest& request) const;
-    // The session's member, for pages that name no member.
+    // The session's member, for pages that name no member and need one.
     std::optional<qint64> sessionMember(const ServiceRequest& request) const;
+
+    // Whether a page of the current request was refused its member because the request's session
+    // had expired (the service then answers it as unauthorised). Cleared as each request starts.
+    void beginRequest() { m_refusedAsExpired = false; }
+    bool refusedAsExpired() const { return m_refusedAsExpired; }
 
     // The stored sound file of a sound name (digits only), or "" when there is none.
     QString soundFile(const QString& soundName) const;
@@ -39,6 +44,7 @@ private:
     Store& m_store;
     Sessions& m_sessions;
     QString m_dataDir;
+    mutable bool m_refusedAsExpired = false;
 };
 
 } // namespace standin

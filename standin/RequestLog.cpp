@@ -37,6 +37,18 @@ QString cut(const QString& text, qsizetype length) {
 // The variables that one line shows; the rest are counted.
 constexpr qsizetype MAX_LOGGED_VARIABLES = 60;
 
+// The app's login-elsewhere report ("APPCODEserver__<code>client<code>") quotes both login codes
+// under a plain name; its mark stays readable, the codes do not.
+const QString SESSION_CODE_REPORT = QStringLiteral("APPCODEserver");
+
+QString shownValue(const QString& name, const QString& value) {
+    if (RequestLog::isMasked(name))
+        return QStringLiteral("******");
+    if (value.contains(SESSION_CODE_REPORT, Qt::CaseInsensitive))
+        return SESSION_CODE_REPORT + QStringLiteral("__******");
+    return cut(value, 80);
+}
+
 } // namespace
 
 bool RequestLog::isMasked(const QString& name) {
@@ -58,7 +70,7 @@ QString RequestLog::line(const ServiceRequest& request, const ServiceReply& repl
             pairs << QStringLiteral("(%1 more)").arg(names.size() - MAX_LOGGED_VARIABLES);
             break;
         }
-        const QString value = isMasked(name) ? QStringLiteral("******") : cut(request.variables.value(name), 80);
+        const QString value = shownValue(name, request.variables.value(name));
         pairs << printable(cut(name, 40)) + QLatin1Char('=') + printable(value);
     }
     // Joined, not formatted: a "%1" in a value must stay what it is.

@@ -1,30 +1,42 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 #include <optional>
 
 namespace standin {
 
+class Store;
 struct ServiceRequest;
 
-// Login sessions, kept in memory: a restart of the stand-in asks every client to log in again.
+// Login sessions, kept in the store so that a restart of the stand-in is invisible to the app. Only
+// a hash of each token is stored. A session that has not been used for EXPIRY_DAYS has expired: its
+// requests are refused as expired (not as unknown), so the app can ask for a new login.
 // A member may hold several sessions (several devices); a newer login does not end the older ones,
 // so the older device still reaches the upload page and learns from its reply that it was replaced.
 class Sessions {
 public:
     static inline const QString COOKIE = QStringLiteral("ZelSession");
+    static constexpr qint64 EXPIRY_DAYS = 28;
 
-    // A new session for the member; returns the cookie value.
+    struct Found {
+        std::optional<qint64> member; // set for a live session only
+        bool expired = false;         // the cookie names a session that expired, or one the store does not know
+    };
+
+    explicit Sessions(Store& store) : m_store(store) {}
+
+    // A new session for the member; returns the cookie value, or "" when the store failed.
     QByteArray open(qint64 memberIdx);
-    // The member of the request's session cookie, or nothing (no cookie, unknown or malformed token).
-    std::optional<qint64> memberOf(const ServiceRequest& request) const;
+    // The session of the request's cookie; using a live session keeps it alive.
+    Found find(const ServiceRequest& request) const;
+    // The member of the request's live session, or nothing (no cookie, unknown, expired or malformed token).
+    std::optional<qint64> memberOf(const ServiceRequest& request) const { return find(request).member; }
     // The Set-Cookie value for a token.
     static QByteArray cookieHeader(const QByteArray& token);
 
 private:
-    QHash<QByteArray, qint64> m_members;
+    Store& m_store;
 };
 
 } // namespace standin

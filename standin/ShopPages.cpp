@@ -48,7 +48,7 @@ ServiceReply emblemInfo(PageContext& context, const ServiceRequest&) {
 } // namespace
 
 void ShopPages::install(PageTable& table, PageContext& context) {
-    table.add(QStringLiteral("EmblemInfo.aspx"), context, emblemInfo);
+    table.add(QStringLiteral("EmblemInfo.aspx"), context, emblemInfo, PageTable::Repeats::RunAgain);
 }
 
 } // namespace standin

@@ -47,6 +47,7 @@ bool StandinService::open(const Options& options, QString* report) {
     }
     m_context = std::make_unique<PageContext>(m_store, m_sessions, m_dataDir);
     m_pages = PageTable();
+    m_pages.setRepeatGuard(&m_repeatGuard);
     CodePages::install(m_pages, *m_context);
     AccountPages::install(m_pages, *m_context);
     MemberPages::install(m_pages, *m_context);
@@ -68,7 +69,11 @@ bool StandinService::open(const Options& options, QString* report) {
 }
 
 ServiceReply StandinService::handle(const ServiceRequest& request) {
+    if (m_context)
+        m_context->beginRequest();
     ServiceReply reply = route(request);
+    if (m_context && m_context->refusedAsExpired() && reply.status == 200)
+        reply.status = 401;
     RequestLog::write(RequestLog::line(request, reply));
     return reply;
 }

@@ -3,6 +3,7 @@
 #include "PageContext.h"
 #include "PageTable.h"
 #include "PasswordHasher.h"
+#include "RepeatGuard.h"
 #include "Sessions.h"
 #include "Store.h"
 
@@ -32,6 +33,8 @@ public:
 
     // Routes one request: "/Api/<page>" (also "/Api//<page>"), "/Upload/Sound/<n>.mp3" and
     // "/Upload/Emblem/<file>.png" (also with the doubled leading slash the app's addresses carry).
+    // A page that refused its member because the request's session expired is answered with status
+    // 401 (its refusal reply as the body), so the app can ask for a new login.
     // Writes one log line. Never throws.
     ServiceReply handle(const ServiceRequest& request);
 
@@ -47,7 +50,8 @@ private:
 
     QString m_dataDir;
     Store m_store;
-    Sessions m_sessions;
+    Sessions m_sessions{m_store};
+    RepeatGuard m_repeatGuard{m_store, m_sessions};
     PageTable m_pages;
     std::unique_ptr<PageContext> m_context;
 };

@@ -90,6 +90,25 @@ const QStringList& schemaV1() {
     return statements;
 }
 
+// Version 2: sessions kept over restarts, and the replies of applied writes kept for their repeats.
+const QStringList& schemaV2() {
+    static const QStringList statements = {
+        QStringLiteral("CREATE TABLE sessions (token_hash TEXT PRIMARY KEY, member_idx INTEGER NOT NULL,"
+                       " opened_at INTEGER NOT NULL, used_at INTEGER NOT NULL)"),
+        QStringLiteral("CREATE TABLE applied_requests (member_idx INTEGER NOT NULL, request_id TEXT NOT NULL,"
+                       " page TEXT NOT NULL, applied_at INTEGER NOT NULL, status INTEGER NOT NULL,"
+                       " content_type TEXT NOT NULL, body BLOB NOT NULL, PRIMARY KEY (member_idx, request_id, page))"),
+        QStringLiteral("CREATE INDEX applied_requests_by_age ON applied_requests (member_idx, applied_at)"),
+    };
+    return statements;
+}
+
+// The steps from each version to the next: steps()[n] brings version n to n + 1.
+const QList<const QStringList*>& steps() {
+    static const QList<const QStringList*> all = {&schemaV1(), &schemaV2()};
+    return all;
+}
+
 } // namespace
 
 // A null text binds as SQL NULL; the stand-in's texts are never NULL, so it binds as "".
@@ -148,6 +167,7 @@ int Store::schemaVersion() {
 }
 
 bool Store::migrate(QString* error) {
+    static_assert(SCHEMA_VERSION == 2, "a new schema version needs its step");
     const int version = schemaVersion();
     if (version > SCHEMA_VERSION) {
         if (error)
@@ -158,15 +178,19 @@ bool Store::migrate(QString* error) {
     if (version == SCHEMA_VERSION)
         return true;
     Transaction tx(*this);
-    for (const QString& statement : schemaV1()) {
-        if (!exec(statement)) {
-            if (error)
-                *error = QStringLiteral("could not create the schema");
-            return false;
+    for (int step = version; step < SCHEMA_VERSION; ++step) {
+        for (const QString& statement : *steps().at(step)) {
+            if (!exec(statement)) {
+                if (error)
+                    *error = QStringLiteral("could not bring the schema to version %1").arg(step + 1);
+                return false;
+            }
         }
     }
-    exec(QStringLiteral("INSERT INTO meta (key, value) VALUES ('schema_version', ?)"), {QString::number(SCHEMA_VERSION)});
-    if (!tx.commit()) {
+    if (!exec(QStringLiteral("INSERT INTO meta (key, value) VALUES ('schema_version', ?)"
+                             " ON CONFLICT (key) DO UPDATE SET value = excluded.value"),
+              {QString::number(SCHEMA_VERSION)}) ||
+        !tx.commit()) {
         if (error)
             *error = QStringLiteral("could not commit the schema");
         return false;
@@ -226,22 +250,46 @@ void Store::logError(const QString& what, const QString& sql, const QString& rea
     qWarning().noquote() << "standin store:" << what << "failed:" << reason << "in" << sql.left(120);
 }
 
-Store::Transaction::Transaction(Store& store) : m_store(store) {
-    m_active = QSqlDatabase::database(m_store.m_connection, false).transaction();
+// The outermost unit is a database transaction; one begun inside it is a savepoint, so that a page
+// run inside the repeat guard's unit still commits or rolls back its own writes on its own.
+Store::Transaction::Transaction(Store& store) : m_store(store), m_level(store.m_depth) {
+    if (m_level == 0)
+        m_active = QSqlDatabase::database(m_store.m_connection, false).transaction();
+    else
+        m_active = m_store.exec(QStringLiteral("SAVEPOINT unit%1").arg(m_level));
     if (!m_active)
         m_store.logError(QStringLiteral("begin"), QStringLiteral("BEGIN"), QStringLiteral("no transaction"));
+    else
+        ++m_store.m_depth;
 }
 
 Store::Transaction::~Transaction() {
     if (m_active && !m_done)
-        QSqlDatabase::database(m_store.m_connection, false).rollback();
+        end(false);
 }
 
 bool Store::Transaction::commit() {
     if (!m_active || m_done)
         return false;
+    return end(true);
+}
+
+bool Store::Transaction::end(bool commit) {
     m_done = true;
+    --m_store.m_depth;
     QSqlDatabase db = QSqlDatabase::database(m_store.m_connection, false);
+    if (m_level > 0) {
+        const QString name = QStringLiteral("unit%1").arg(m_level);
+        if (commit && m_store.exec(QStringLiteral("RELEASE ") + name))
+            return true;
+        m_store.exec(QStringLiteral("ROLLBACK TO ") + name);
+        m_store.exec(QStringLiteral("RELEASE ") + name);
+        return false;
+    }
+    if (!commit) {
+        db.rollback();
+        return false;
+    }
     if (db.commit())
         return true;
     m_store.logError(QStringLiteral("commit"), QStringLiteral("COMMIT"), db.lastError().text());

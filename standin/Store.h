@@ -15,7 +15,7 @@ namespace standin {
 // page's failure reply. Writes that belong together run in one transaction.
 class Store {
 public:
-    static constexpr int SCHEMA_VERSION = 1;
+    static constexpr int SCHEMA_VERSION = 2;
 
     using Row = QVariantMap;
     using Rows = QList<Row>;
@@ -40,7 +40,8 @@ public:
     // Like exec; gives the new row's id.
     std::optional<qint64> insert(const QString& sql, const QVariantList& args = {});
 
-    // A unit of writes: rolled back unless commit() succeeds.
+    // A unit of writes: rolled back unless commit() succeeds. Units nest: an inner one commits or
+    // rolls back its own writes, which the outer one then keeps or drops with its own.
     class Transaction {
     public:
         explicit Transaction(Store& store);
@@ -51,7 +52,10 @@ public:
         bool commit();
 
     private:
+        bool end(bool commit);
+
         Store& m_store;
+        int m_level;
         bool m_active = false;
         bool m_done = false;
     };
@@ -62,6 +66,7 @@ private:
 
     QString m_connection;
     QString m_file;
+    int m_depth = 0; // units open
 };
 
 } // namespace standin

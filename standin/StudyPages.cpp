@@ -136,9 +136,9 @@ ServiceReply searchSound(PageContext& context, const ServiceRequest& request) {
 
 void StudyPages::install(PageTable& table, PageContext& context) {
     table.add(QStringLiteral("MemberLessonSet.aspx"), context, saveLessonIdx);
-    table.add(QStringLiteral("MemberLessonItem.aspx"), context, memberLessonItems);
-    table.add(QStringLiteral("LessonItemList.aspx"), context, lessonItems);
-    table.add(QStringLiteral("SoundNmCheck.aspx"), context, searchSound);
+    table.add(QStringLiteral("MemberLessonItem.aspx"), context, memberLessonItems, PageTable::Repeats::RunAgain);
+    table.add(QStringLiteral("LessonItemList.aspx"), context, lessonItems, PageTable::Repeats::RunAgain);
+    table.add(QStringLiteral("SoundNmCheck.aspx"), context, searchSound, PageTable::Repeats::RunAgain);
 }
 
 } // namespace standin

@@ -4,6 +4,7 @@
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/ContentsType.h"
+#include "app/consts/PopupData.h"
 #include "app/consts/ZelCMD.h"
 #include "app/control/InitCommand.h"
 #include "app/model/module/AppLogSender.h"
@@ -14,6 +15,10 @@
 #include "runtime/display/SymbolLibrary.h"
 
 namespace zel {
+
+namespace {
+const QString SESSION_EXPIRED = QStringLiteral("로그인이 만료되었습니다.^다시 로그인해 주세요.");
+}
 
 void Zel::startApplication(const QString& className, bool isMobile) {
     korvane7::Log::send(className);
@@ -28,6 +33,10 @@ void Zel::startApplication(const QString& className, bool isMobile) {
     // A reply handler that failed is reported to the error board.
     korvane7::DataSubway::setFailureHook(
         [](const QString& url, const QString& reason) { AppLogSender::gi().sendError(url, reason); });
+    // A refused session (it expired on the service) asks for a new login; what was sent is kept.
+    korvane7::DataSubway::setSessionExpiredHook([](const QString&) {
+        ZelFacade::gi().sendNotification(BaseView::POPUP_OPEN, PopupData(PopupData::LOG_OVERLAP, SESSION_EXPIRED));
+    });
 
     ZelFacade& facade = ZelFacade::gi();
     facade.registerCommand<InitCommand>(ZelCMD::INIT);

@@ -569,6 +569,14 @@ void TestStandinPages::logMasksSecrets() {
     QVERIFY(f.log.at(0).contains(QStringLiteral("MemberPw=******")));
     QVERIFY(f.log.at(0).startsWith(QStringLiteral("POST /Api/LoginCertify.aspx")));
     QVERIFY(f.log.at(0).endsWith(QStringLiteral("-> 200")));
+    // The login-elsewhere report quotes both login codes under a plain name.
+    f.log.clear();
+    f.ask(QStringLiteral("BoardCommSave.aspx"), {{QStringLiteral("MemIdx"), DEMO}, {QStringLiteral("SaveType"), QStringLiteral("I")},
+                                                 {QStringLiteral("BoardConfigIdx"), QStringLiteral("7")},
+                                                 {QStringLiteral("Content"), QStringLiteral("APPCODEserver__777777client654321")}});
+    QCOMPARE(f.log.size(), 1);
+    QVERIFY2(!f.log.at(0).contains(QStringLiteral("777777")) && !f.log.at(0).contains(QStringLiteral("654321")), qPrintable(f.log.at(0)));
+    QVERIFY(f.log.at(0).contains(QStringLiteral("Content=APPCODEserver__******")));
     // Whatever a request holds, it stays one line and keeps its own text.
     f.log.clear();
     f.raw(QStringLiteral("/Api/Nothing.aspx\nGET /Api/Forged.aspx"), {{QStringLiteral("Memo"), QStringLiteral("%1 %2\r\nx")}});

@@ -5,6 +5,7 @@
 #include "mvc/Facade.h"
 #include "runtime/services/HttpForm.h"
 
+#include <QRandomGenerator>
 #include <algorithm>
 #include <exception>
 #include <set>
@@ -16,6 +17,7 @@ struct LayerState {
     QString makeLoading = QStringLiteral("BaseView_MAKE_LOADING");
     QString removeLoading = QStringLiteral("BaseView_REMOVE_LOADING");
     DataSubway::FailureHook failureHook;
+    DataSubway::SessionHook sessionExpiredHook;
     std::set<std::shared_ptr<DataSubway>> active;
 };
 LayerState& layer() {
@@ -33,7 +35,18 @@ std::shared_ptr<DataSubway> DataSubway::startSubway(const QString& url, const Va
 }
 
 DataSubway::DataSubway(QString url, Variable variables, Callback callback, Method method)
-    : m_url(std::move(url)), m_variables(std::move(variables)), m_func(std::move(callback)), m_method(method) {}
+    : m_url(std::move(url)), m_variables(std::move(variables)), m_func(std::move(callback)), m_method(method),
+      // One id for every attempt of this request: the service applies a repeated write once.
+      m_requestId(m_variables.contains(REQUEST_ID) ? m_variables.value(REQUEST_ID) : newRequestId()) {}
+
+QString DataSubway::newRequestId() {
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    QString id;
+    for (const quint32 word : words)
+        id += QStringLiteral("%1").arg(word, 8, 16, QLatin1Char('0'));
+    return id;
+}
 
 DataSubway::~DataSubway() { stopRetrying(); }
 
@@ -50,6 +63,8 @@ void DataSubway::setOverlayNotifications(const QString& make, const QString& rem
 }
 
 void DataSubway::setFailureHook(FailureHook hook) { layer().failureHook = std::move(hook); }
+
+void DataSubway::setSessionExpiredHook(SessionHook hook) { layer().sessionExpiredHook = std::move(hook); }
 
 int DataSubway::activeCount() { return static_cast<int>(layer().active.size()); }
 
@@ -80,6 +95,8 @@ void DataSubway::sendAttempt() {
     request.url = m_url;
     request.method = m_method;
     request.variables = m_variables.getURLVariable();
+    if (!m_variables.contains(REQUEST_ID))
+        request.variables.append({REQUEST_ID, m_requestId});
     m_loader = std::make_shared<JSonLoader>(QStringLiteral("utf-8"));
     m_loader->setEventHandler(
         [this](JSonLoader& loader, JSonLoader::Outcome outcome) { onOutcome(loader, outcome); });
@@ -108,9 +125,23 @@ void DataSubway::onOutcome(JSonLoader& loader, JSonLoader::Outcome outcome) {
         }
         return;
     }
+    const bool sessionExpired = loader.status == SESSION_EXPIRED_STATUS;
     finish();
     runCallback();
+    if (sessionExpired)
+        tellSessionExpired();
     layer().active.erase(self);
+}
+
+void DataSubway::tellSessionExpired() {
+    Log::send(QStringLiteral("session expired : ") + m_url);
+    if (auto hook = layer().sessionExpiredHook) {
+        try {
+            hook(m_url);
+        } catch (...) {
+            Log::send(QStringLiteral("session hook failed"));
+        }
+    }
 }
 
 void DataSubway::onRetryTick() {

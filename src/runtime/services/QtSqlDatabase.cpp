@@ -19,9 +19,26 @@ QString errorText(const QSqlError& error) {
     const QString text = error.text().trimmed();
     return text.isEmpty() ? QStringLiteral("unknown database error") : text;
 }
+
+// SQLite's primary result codes that say what kind of failure this was.
+constexpr int SQLITE_BUSY_CODE = 5;
+constexpr int SQLITE_LOCKED_CODE = 6;
+constexpr int SQLITE_CORRUPT_CODE = 11;
+constexpr int SQLITE_NOTADB_CODE = 26;
+
+// The primary code of a QSQLITE error (an extended code keeps it in its low byte); -1 when there is none.
+int primaryCode(const QSqlError& error) {
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? (code & 0xFF) : -1;
+}
+
+// The sidecar files SQLite keeps beside a database; they belong to it and move with it.
+const char* const SIDECARS[] = {"-journal", "-wal", "-shm"};
 } // namespace
 
-QtSqlDatabase::QtSqlDatabase() : m_connection(QStringLiteral("zel-sql-%1").arg(nextConnection++)) {}
+QtSqlDatabase::QtSqlDatabase(int busyTimeoutMs)
+    : m_busyTimeoutMs(busyTimeoutMs), m_connection(QStringLiteral("zel-sql-%1").arg(nextConnection++)) {}
 
 QtSqlDatabase::~QtSqlDatabase() {
     close();
@@ -36,42 +53,79 @@ SqlOpenResult QtSqlDatabase::open(const QString& file) {
         return result;
     }
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QString problem = openAndCheck();
-    if (!problem.isEmpty()) {
-        qWarning("local database %s unusable (%s): making a new one", qPrintable(m_path), qPrintable(problem));
+    Check check = openAndCheck();
+    if (check.verdict == Verdict::Damaged) {
         close();
-        setAside();
+        result.setAsideAs = setAside();
+        if (result.setAsideAs.isEmpty()) {
+            qWarning("local database %s is damaged (%s) and cannot be moved aside: going on without it",
+                     qPrintable(m_path), qPrintable(check.reason));
+            result.error = check.reason + QStringLiteral("; the file could not be moved aside");
+            return result;
+        }
+        qWarning("local database %s is damaged (%s): kept as %s, making a new one", qPrintable(m_path),
+                 qPrintable(check.reason), qPrintable(result.setAsideAs));
         result.recreated = true;
-        problem = openAndCheck();
+        check = openAndCheck();
     }
-    if (!problem.isEmpty()) {
+    if (check.verdict != Verdict::Usable) {
         close();
-        result.error = problem;
+        result.locked = check.verdict == Verdict::Locked;
+        result.error = check.reason;
         return result;
     }
     result.ok = true;
     return result;
 }
 
-QString QtSqlDatabase::openAndCheck() {
+QtSqlDatabase::Check QtSqlDatabase::openAndCheck() {
+    // A folder where the file should be is no database; it is moved aside like a damaged file.
+    if (QFileInfo(m_path).isDir()) return {Verdict::Damaged, QStringLiteral("a folder in place of the database")};
     QSqlDatabase db = QSqlDatabase::contains(m_connection) ? QSqlDatabase::database(m_connection, false)
                                                            : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    if (!db.isValid()) return QStringLiteral("SQLite driver missing");
+    if (!db.isValid()) return {Verdict::Unusable, QStringLiteral("SQLite driver missing")};
     db.setDatabaseName(m_path);
-    if (!db.open()) return errorText(db.lastError());
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
+    const auto verdictOf = [](const QSqlError& error) {
+        switch (primaryCode(error)) {
+        case SQLITE_NOTADB_CODE:
+        case SQLITE_CORRUPT_CODE: return Check{Verdict::Damaged, errorText(error)};
+        case SQLITE_BUSY_CODE:
+        case SQLITE_LOCKED_CODE: return Check{Verdict::Locked, errorText(error)};
+        default: return Check{Verdict::Unusable, errorText(error)};
+        }
+    };
+    if (!db.open()) return verdictOf(db.lastError());
     QSqlQuery check(db);
     // Reading the schema and checking the pages finds a file that is not a database or is torn.
-    if (!check.exec(QStringLiteral("PRAGMA quick_check"))) return errorText(check.lastError());
-    if (!check.next() || check.value(0).toString() != QLatin1String("ok"))
-        return QStringLiteral("damaged: ") + check.value(0).toString();
+    if (!check.exec(QStringLiteral("PRAGMA quick_check"))) return verdictOf(check.lastError());
+    if (!check.next()) return verdictOf(check.lastError());
+    if (check.value(0).toString() != QLatin1String("ok"))
+        return {Verdict::Damaged, QStringLiteral("damaged: ") + check.value(0).toString()};
     return {};
 }
 
-void QtSqlDatabase::setAside() {
-    const QString aside = m_path + QStringLiteral(".damaged");
-    QFile::remove(aside);
-    if (!QFile::rename(m_path, aside)) QFile::remove(m_path);
-    for (const char* sidecar : {"-journal", "-wal", "-shm"}) QFile::remove(m_path + QLatin1String(sidecar));
+QString QtSqlDatabase::setAside() {
+    QString aside = m_path + QStringLiteral(".damaged");
+    const auto taken = [](const QString& name) {
+        if (QFileInfo::exists(name)) return true;
+        for (const char* sidecar : SIDECARS)
+            if (QFileInfo::exists(name + QLatin1String(sidecar))) return true;
+        return false;
+    };
+    for (int n = 2; taken(aside); ++n) {
+        if (n > 9999) return {};
+        aside = m_path + QStringLiteral(".damaged.%1").arg(n);
+    }
+    const bool moved = QFileInfo(m_path).isDir() ? QDir().rename(m_path, aside) : QFile::rename(m_path, aside);
+    if (!moved) return {};
+    // The journal and the log go with their file: left behind they would be read into the new one.
+    for (const char* sidecar : SIDECARS) {
+        const QString from = m_path + QLatin1String(sidecar);
+        if (QFileInfo::exists(from) && !QFile::rename(from, aside + QLatin1String(sidecar)))
+            qWarning("could not move %s aside with its database", qPrintable(from));
+    }
+    return aside;
 }
 
 bool QtSqlDatabase::isOpen() const {

@@ -7,7 +7,7 @@ void ScriptedSqlDatabase::failNext(int count, const QString& containing) {
 }
 
 SqlOpenResult ScriptedSqlDatabase::open(const QString& file) {
-    if (m_failOpen) return SqlOpenResult{false, false, QStringLiteral("injected open failure")};
+    if (m_failOpen) return SqlOpenResult::failure(QStringLiteral("injected open failure"));
     return m_inner->open(file);
 }
 

@@ -19,8 +19,16 @@ struct SqlResult {
 
 struct SqlOpenResult {
     bool ok = false;
-    bool recreated = false; // the file was damaged or unreadable: it was put aside and a new one made
+    bool recreated = false; // the file was not a database or was corrupt: it was put aside and a new one made
     QString error;
+    bool locked = false;    // another program held the file past the wait: nothing was touched
+    QString setAsideAs;     // where a damaged file went, when it was put aside
+
+    static SqlOpenResult failure(QString reason) {
+        SqlOpenResult result;
+        result.error = std::move(reason);
+        return result;
+    }
 };
 
 // An embedded SQL database on one file of the storage folder. Everything is synchronous; each

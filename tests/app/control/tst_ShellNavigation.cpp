@@ -149,6 +149,8 @@ private Q_SLOTS:
         QTest::newRow("below the limit") << 30 << "12" << 500 << 100 << false << false << false;
         QTest::newRow("equal to the limit") << 30 << "30" << 500 << 100 << false << false << true;
         QTest::newRow("no amount yet") << 30 << "" << 500 << 0 << false << false << false;
+        QTest::newRow("a fraction reaching the limit") << 30 << "30.9" << 500 << 100 << false << false << true;
+        QTest::newRow("a fraction below the limit") << 30 << " 12.9" << 500 << 100 << false << false << false;
         QTest::newRow("newcomer") << 30 << "0" << 99 << 100 << false << false << true;
         QTest::newRow("administrator") << 30 << "0" << 500 << 0 << true << false << true;
         QTest::newRow("weekend") << 30 << "0" << 500 << 0 << false << true << true;
@@ -177,7 +179,7 @@ private Q_SLOTS:
         if (open) {
             QVERIFY(rec.log().isEmpty());
         } else {
-            const QString amount = QString::number(today.toInt());
+            const QString amount = QString::number(static_cast<int>(today.trimmed().toDouble()));
             const QString text = QString("%1 words a day (%2 today), %1-%2").arg(limit).arg(amount);
             QCOMPARE(rec.log(), QStringList({BaseView::POPUP_OPEN + ":" + text, BaseView::POPUP_OPEN + ":" + text}));
         }

@@ -88,8 +88,11 @@ private Q_SLOTS:
         m_clock = std::make_unique<zeltest::ManualClockScope>();
         m_previousClient = rt::HttpClient::sharedInstance();
         m_transport = std::make_shared<rt::InProcessHttpTransport>();
+        // Echoes the variables the caller set (the layer's request id is looked at on its own).
         m_transport->route("/Api/Echo.aspx", [](const HttpRequest& r) {
-            return HttpResponse::reply(200, rt::HttpForm::encode(r.variables));
+            auto variables = r.variables;
+            variables.removeIf([](const auto& pair) { return pair.first == DataSubway::REQUEST_ID; });
+            return HttpResponse::reply(200, rt::HttpForm::encode(variables));
         });
         rt::HttpClient::setInstance(m_transport);
         m_notes.clear();
@@ -141,10 +144,53 @@ private Q_SLOTS:
         v.setValue("a", 1);
         DataSubway::startSubway("http://svc/Api/Echo.aspx", v, {}, DataSubway::Method::Post);
         QCOMPARE(m_transport->sent().at(0).method, HttpRequest::Method::Get);
-        QVERIFY(m_transport->sent().at(0).variables.isEmpty());
+        QCOMPARE(m_transport->sent().at(0).variables.size(), 1); // the request id alone
         QCOMPARE(m_transport->sent().at(1).method, HttpRequest::Method::Post);
         advance(0);
         QCOMPARE(DataSubway::activeCount(), 0);
+    }
+
+    // Every attempt of one request carries the same id; another request has its own; a caller's own
+    // id (one write sent again as a new request) is kept. The id is not logged.
+    void aRequestIdStaysTheSameAcrossAttempts() {
+        LogCapture cap;
+        m_transport->failNext(2);
+        auto first = DataSubway::startSubway("http://svc/Api/Echo.aspx", {}, [] {});
+        advance(6000);
+        QCOMPARE(m_transport->sent().size(), 3);
+        const auto idOf = [](const HttpRequest& request) {
+            QStringList ids;
+            for (const auto& [name, value] : request.variables)
+                if (name == DataSubway::REQUEST_ID) ids << value;
+            return ids;
+        };
+        QCOMPARE(idOf(m_transport->sent().at(0)), QStringList{first->requestId()});
+        QCOMPARE(idOf(m_transport->sent().at(1)), QStringList{first->requestId()});
+        QCOMPARE(idOf(m_transport->sent().at(2)), QStringList{first->requestId()});
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(first->requestId()).hasMatch());
+        QVERIFY(!cap.lines().join("\n").contains(first->requestId()));
+
+        auto second = DataSubway::startSubway("http://svc/Api/Echo.aspx");
+        QVERIFY(second->requestId() != first->requestId());
+        Variable again;
+        again.setValue(DataSubway::REQUEST_ID, first->requestId());
+        DataSubway::startSubway("http://svc/Api/Echo.aspx", again);
+        QCOMPARE(idOf(m_transport->sent().last()), QStringList{first->requestId()});
+        advance(0);
+    }
+
+    // A reply of an expired session still reaches the callback (which keeps what it sent), then
+    // the session hook; other replies never call it.
+    void anExpiredSessionIsToldAfterTheCallback() {
+        QStringList order;
+        DataSubway::setSessionExpiredHook([&order](const QString& url) { order << "hook " + url; });
+        m_transport->route("/Api/Expired.aspx", [](const HttpRequest&) { return HttpResponse::reply(401, R"({"X":[]})"); });
+        DataSubway::startSubway("http://svc/Api/Expired.aspx", {}, [&order] { order << "callback " + DataStation::gi().getData(); });
+        DataSubway::startSubway("http://svc/Api/Echo.aspx", {}, [&order] { order << "echo"; });
+        advance(0);
+        DataSubway::setSessionExpiredHook({});
+        QCOMPARE(order, (QStringList{"callback {\"X\":[]}", "hook http://svc/Api/Expired.aspx", "echo"}));
+        QCOMPARE(m_notes, QStringList{});
     }
 
     void variables() {
@@ -307,7 +353,8 @@ private Q_SLOTS:
             QTcpSocket* socket = server.nextPendingConnection();
             connect(socket, &QTcpSocket::readyRead, socket, [socket, &seen] {
                 seen += socket->readAll();
-                if (!seen.contains("\r\n\r\n") || !seen.endsWith("b=%ED%95%9C"))
+                static const QRegularExpression end(QStringLiteral("a=1&b=%ED%95%9C&RequestId=[0-9a-f]{32}$"));
+                if (!seen.contains("\r\n\r\n") || !end.match(QString::fromLatin1(seen)).hasMatch())
                     return;
                 const QByteArray body = R"({"Echo":[{"RetCode":"1"}]})";
                 socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void badStatementsAreReportedNotRun();
     void unusableFileIsSetAsideAndRecreated_data();
     void unusableFileIsSetAsideAndRecreated();
+    void earlierSetAsideFilesAreKept();
+    void lockedFileIsLeftAloneAfterABoundedWait();
     void notOpenOrOutsideIsAnError();
     void scriptedDoubleFailsWhatItIsTold();
 };
@@ -118,10 +120,70 @@ void TestSqlDatabase::unusableFileIsSetAsideAndRecreated() {
     const rt::SqlOpenResult opened = db.open("DB/Zelvarin.db");
     QVERIFY2(opened.ok, qPrintable(opened.error));
     QVERIFY(opened.recreated);
+    QCOMPARE(opened.setAsideAs, path + ".damaged");
     QVERIFY(QFileInfo::exists(path + ".damaged")); // kept for a look, not thrown away
     QVERIFY(db.exec(createItems).ok);
     QVERIFY(db.exec("INSERT INTO items15 (item) VALUES (?)", {"1"}).ok);
     QCOMPARE(db.exec("SELECT * FROM items15").rows.size(), 1);
+}
+
+// A second damaged file is numbered beside the first, which stays as it was.
+void TestSqlDatabase::earlierSetAsideFilesAreKept() {
+    StorageScope storage;
+    const QString path = storage.file("DB/Zelvarin.db");
+    QVERIFY(storage.write("DB/Zelvarin.db.damaged", "the first one"));
+    QVERIFY(storage.write("DB/Zelvarin.db", QByteArray(8192, 'x')));
+
+    rt::QtSqlDatabase db;
+    const rt::SqlOpenResult opened = db.open("DB/Zelvarin.db");
+    QVERIFY2(opened.ok, qPrintable(opened.error));
+    QVERIFY(opened.recreated);
+    QCOMPARE(opened.setAsideAs, path + ".damaged.2");
+    QCOMPARE(storage.read("DB/Zelvarin.db.damaged"), QByteArray("the first one"));
+    QCOMPARE(storage.read("DB/Zelvarin.db.damaged.2"), QByteArray(8192, 'x'));
+    QVERIFY(db.exec(createItems).ok);
+    db.close();
+
+    // A third one takes the next number.
+    QVERIFY(storage.write("DB/Zelvarin.db", QByteArray(4096, 'y')));
+    QCOMPARE(db.open("DB/Zelvarin.db").setAsideAs, path + ".damaged.3");
+    QCOMPARE(storage.read("DB/Zelvarin.db.damaged.2"), QByteArray(8192, 'x'));
+}
+
+// Another program holding the file is no damage: after a short wait the open fails and every file
+// stays as it was, journal included; once the lock is gone the data is all there.
+void TestSqlDatabase::lockedFileIsLeftAloneAfterABoundedWait() {
+    StorageScope storage;
+    const QString path = storage.file("DB/Zelvarin.db");
+    {
+        rt::QtSqlDatabase db;
+        QVERIFY(db.open("DB/Zelvarin.db").ok);
+        QVERIFY(db.exec(createItems).ok);
+        QVERIFY(db.exec("INSERT INTO items15 (item, name) VALUES (?, ?)", {"28", "kept"}).ok);
+    }
+    rt::QtSqlDatabase holder(0);
+    QVERIFY(holder.open("DB/Zelvarin.db").ok);
+    QVERIFY(holder.exec("BEGIN EXCLUSIVE").ok);
+    QVERIFY(holder.exec("INSERT INTO items15 (item, name) VALUES (?, ?)", {"29", "pending"}).ok);
+    QVERIFY(QFileInfo::exists(path + "-journal"));
+
+    QElapsedTimer waited;
+    waited.start();
+    rt::QtSqlDatabase db(50);
+    const rt::SqlOpenResult opened = db.open("DB/Zelvarin.db");
+    QVERIFY(!opened.ok);
+    QVERIFY(opened.locked);
+    QVERIFY(!opened.recreated);
+    QVERIFY2(waited.elapsed() < 2000, qPrintable(QString::number(waited.elapsed())));
+    QVERIFY(!db.isOpen());
+    QVERIFY(QFileInfo::exists(path + "-journal"));
+    QVERIFY(!QFileInfo::exists(path + ".damaged"));
+
+    QVERIFY(holder.exec("ROLLBACK").ok);
+    holder.close();
+    const rt::SqlOpenResult later = db.open("DB/Zelvarin.db");
+    QVERIFY2(later.ok, qPrintable(later.error));
+    QCOMPARE(names(db.exec("SELECT * FROM items15")), QStringList{"28=kept"});
 }
 
 void TestSqlDatabase::notOpenOrOutsideIsAnError() {

@@ -75,11 +75,15 @@ void DBController::request(const QString& work, const std::any& argument) {
 void DBController::findDBFile() {
     Log::func(QStringLiteral("findDBFile"));
     const QString file = DBCons::DB_FOLDER + QLatin1Char('/') + DBCons::DB_FILE;
-    const rt::SqlOpenResult opened = m_database ? m_database->open(file) : rt::SqlOpenResult{false, false, QStringLiteral("no database")};
+    const rt::SqlOpenResult opened = m_database ? m_database->open(file) : rt::SqlOpenResult::failure(QStringLiteral("no database"));
     if (!opened.ok) {
+        // Locked by another program, unreadable or not movable: this run goes on without it.
+        if (opened.locked) Log::send(QStringLiteral("the local database is locked by another program"), SQL_COLOUR);
         reportFailure(QStringLiteral("open ") + file, opened.error);
     } else if (opened.recreated) {
-        Log::send(QStringLiteral("the local database was damaged: it was set aside and made anew"), SQL_COLOUR);
+        Log::send(QStringLiteral("the local database was damaged: it was kept as ") + opened.setAsideAs +
+                      QStringLiteral(" and made anew"),
+                  SQL_COLOUR);
     }
     readIdLog();
 }

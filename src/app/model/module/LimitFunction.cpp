@@ -5,6 +5,7 @@
 #include "app/consts/BaseView.h"
 #include "app/consts/PopupData.h"
 #include "app/consts/PopupMsg.h"
+#include "korvane7/data/JsonReader.h"
 
 namespace zel {
 
@@ -18,9 +19,8 @@ bool LimitFunction::checkShop() {
 
 bool LimitFunction::check(int limit) {
     const ZelCtrl& ctrl = ZelCtrl::gi();
-    bool isNumber = false;
-    int today = ctrl.studyAmtToday.trimmed().toInt(&isNumber);
-    if (!isNumber) today = 0;
+    // Read as every reply field is: "12.9" is 12, anything that is not a number is 0.
+    const int today = korvane7::JsonReader(QJsonValue(ctrl.studyAmtToday.trimmed())).asInt();
     const bool holds = ctrl.totalAmt >= ctrl.limitNewbie && !ctrl.isAdmin(QString::number(ctrl.memIdx)) && !ctrl.isWeekend && limit > today;
     if (!holds) return true;
     QString text = PopupMsg::gi().getMsg(PopupMsg::LIMIT_MENU);
