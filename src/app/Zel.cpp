@@ -16,10 +16,6 @@
 
 namespace zel {
 
-namespace {
-const QString SESSION_EXPIRED = QStringLiteral("로그인이 만료되었습니다.^다시 로그인해 주세요.");
-}
-
 void Zel::startApplication(const QString& className, bool isMobile) {
     korvane7::Log::send(className);
     if (rt::Stage* s = stage()) s->setScaleMode(rt::Stage::ScaleMode::ExactFit);
@@ -29,6 +25,14 @@ void Zel::startApplication(const QString& className, bool isMobile) {
     ctrl.appHei = rt::Stage::DEFAULT_HEIGHT;
     ctrl.isMobile = isMobile;
     korvane7::Log::setDesktopConsole(!isMobile);
+    installRequestHooks();
+
+    ZelFacade& facade = ZelFacade::gi();
+    facade.registerCommand<InitCommand>(ZelCMD::INIT);
+    facade.sendNotification(ZelCMD::INIT, sharedAs<Zel>());
+}
+
+void Zel::installRequestHooks() {
     korvane7::DataSubway::setOverlayNotifications(BaseView::MAKE_LOADING, BaseView::REMOVE_LOADING);
     // A reply handler that failed is reported to the error board.
     korvane7::DataSubway::setFailureHook(
@@ -37,10 +41,6 @@ void Zel::startApplication(const QString& className, bool isMobile) {
     korvane7::DataSubway::setSessionExpiredHook([](const QString&) {
         ZelFacade::gi().sendNotification(BaseView::POPUP_OPEN, PopupData(PopupData::LOG_OVERLAP, SESSION_EXPIRED));
     });
-
-    ZelFacade& facade = ZelFacade::gi();
-    facade.registerCommand<InitCommand>(ZelCMD::INIT);
-    facade.sendNotification(ZelCMD::INIT, sharedAs<Zel>());
 }
 
 std::shared_ptr<rt::MovieClip> Zel::makeIntroLogo() {

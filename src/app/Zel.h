@@ -2,6 +2,7 @@
 
 #include "runtime/display/Sprite.h"
 
+#include <QString>
 #include <memory>
 
 namespace rt {
@@ -16,6 +17,12 @@ public:
     // Tears the whole application down: every screen, the shell and the run-long registrations
     // (only INIT stays registered).
     virtual void dispose();
+
+    // The popup text of a refused session (it expired on the service).
+    static inline const QString SESSION_EXPIRED = QStringLiteral("로그인이 만료되었습니다.^다시 로그인해 주세요.");
+    // What the request layer needs of the app: the overlay names, the failure report and the new
+    // login that an expired session asks for. Part of every start; tests call it on its own.
+    static void installRequestHooks();
 
 protected:
     // The start shared by both forms, once the document is shared-owned and on the stage: fixes the

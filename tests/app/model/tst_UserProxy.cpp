@@ -16,6 +16,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include "korvane7/net/DataSubway.h"
+
 #include <QtTest>
 
 using namespace zel;
@@ -50,7 +52,9 @@ class tst_UserProxy : public QObject {
         const auto& sent = m_service->transport->sent();
         const rt::HttpRequest& request = sent.at(index < 0 ? sent.size() + index : index);
         QStringList out;
-        for (const auto& [name, value] : request.variables) out.append(name);
+        // The request layer's own id goes with every request; the names here are the page's.
+        for (const auto& [name, value] : request.variables)
+            if (name != korvane7::DataSubway::REQUEST_ID) out.append(name);
         return out;
     }
     const rt::HttpRequest& lastRequest() const { return m_service->transport->sent().last(); }
