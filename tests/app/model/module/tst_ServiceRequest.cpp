@@ -2,6 +2,7 @@
 #include "korvane7/net/DataStation.h"
 #include "runtime/services/InProcessHttpTransport.h"
 #include "support/ManualClockScope.h"
+#include "korvane7/net/DataSubway.h"
 
 #include <QtTest>
 
@@ -43,14 +44,22 @@ private Q_SLOTS:
         ServiceRequest(QStringLiteral("http://svc/B.aspx")).set("Grp", "1,2").post().sendUnowned();
         m_clock->clock().advance(10);
         QCOMPARE(m_transport->sent().size(), 2);
+        // The request layer's own id follows the page's variables on the wire.
+        const auto pageVariables = [](rt::HttpRequest request) {
+            if (!request.variables.isEmpty() && request.variables.last().first == korvane7::DataSubway::REQUEST_ID)
+                request.variables.removeLast();
+            return request.variables;
+        };
         const rt::HttpRequest& dated = m_transport->sent().at(0);
-        QCOMPARE(dated.variables.size(), 3);
-        QCOMPARE(dated.variables.at(0), pair("MemIdx", "12"));
-        QCOMPARE(dated.variables.at(1), pair("Cd", "C23"));
-        QCOMPARE(dated.variables.at(2).first, QStringLiteral("dummy"));
+        QCOMPARE(dated.variables.last().first, korvane7::DataSubway::REQUEST_ID);
+        const auto variables = pageVariables(dated);
+        QCOMPARE(variables.size(), 3);
+        QCOMPARE(variables.at(0), pair("MemIdx", "12"));
+        QCOMPARE(variables.at(1), pair("Cd", "C23"));
+        QCOMPARE(variables.at(2).first, QStringLiteral("dummy"));
         QCOMPARE(dated.method, rt::HttpRequest::Method::Get);
         const rt::HttpRequest& posted = m_transport->sent().at(1);
-        QCOMPARE(posted.variables, (QList<std::pair<QString, QString>>{pair("Grp", "1,2")}));
+        QCOMPARE(pageVariables(posted), (QList<std::pair<QString, QString>>{pair("Grp", "1,2")}));
         QCOMPARE(posted.method, rt::HttpRequest::Method::Post);
     }
 
