@@ -105,7 +105,8 @@ class tst_StudyEndToEnd : public QObject {
         m_shell = std::make_shared<ShellDouble>();
         facade.registerMediator(m_shell);
         if (!facade.hasCommand(ZelCMD::START_STUDY)) facade.registerCommand<StartStudyCommand>(ZelCMD::START_STUDY);
-        run(100); // the code tables and the version check
+        // The start-up runs to the login screen, which clears the session it opens on.
+        QVERIFY(runUntil([] { return mvc::Facade::instance().hasMediator(QStringLiteral("UserMediator")); }, 60000));
     }
 
     // The login page's request, then the session's post-login chain up to the main menu.

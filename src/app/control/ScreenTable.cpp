@@ -18,6 +18,7 @@
 #include "app/control/RemoveMvcCommand.h"
 #include "app/control/ShopGetItemCommand.h"
 #include "app/control/StartStudyCommand.h"
+#include "app/control/StartUserCommand.h"
 #include "app/control/StudyCheckAnswerCommand.h"
 #include "app/control/StudyDataLoadFinCommand.h"
 #include "app/control/StudyDefaultCommand.h"
@@ -27,11 +28,19 @@
 #include "app/control/StudyNextWaveCommand.h"
 #include "app/control/StudySaveWaveCommand.h"
 #include "app/control/StudyStandWaveCommand.h"
+#include "app/control/UserFindIdCommand.h"
+#include "app/control/UserFindPwCommand.h"
+#include "app/control/UserJoinCommand.h"
+#include "app/control/UserLoginCommand.h"
+#include "app/control/UserLoginOkCommand.h"
+#include "app/control/UserSendEmailCommand.h"
 #include "app/model/DBProxy.h"
 #include "app/model/ShopProxy.h"
 #include "app/model/StudyProxy.h"
 #include "app/model/SystemProxy.h"
+#include "app/model/UserProxy.h"
 #include "app/model/module/AnswerMaker.h"
+#include "app/view/user/UserMediator.h"
 #include "korvane7/system/Log.h"
 #include "mvc/Notifier.h"
 
@@ -62,11 +71,12 @@ ScreenRow frontRow() {
 ScreenRow userRow() {
     ScreenRow row;
     row.code = ContentsType::USER;
-    row.start = command(ZelCMD::START_USER);
-    row.commands = {command(ZelCMD::USER_JOIN),   command(ZelCMD::USER_LOGIN),   command(ZelCMD::USER_LOGIN_OK),
-                    command(ZelCMD::USER_FIND_ID), command(ZelCMD::USER_FIND_PW), command(ZelCMD::USER_SEND_EMAIL)};
-    row.mediators = {mediator(QStringLiteral("UserMediator"))};
-    row.proxies = {proxy(QStringLiteral("UserProxy"))};
+    row.start = command<StartUserCommand>(ZelCMD::START_USER);
+    row.commands = {command<UserJoinCommand>(ZelCMD::USER_JOIN),       command<UserLoginCommand>(ZelCMD::USER_LOGIN),
+                    command<UserLoginOkCommand>(ZelCMD::USER_LOGIN_OK), command<UserFindIdCommand>(ZelCMD::USER_FIND_ID),
+                    command<UserFindPwCommand>(ZelCMD::USER_FIND_PW),   command<UserSendEmailCommand>(ZelCMD::USER_SEND_EMAIL)};
+    row.mediators = {mediator<UserMediator>()};
+    row.proxies = {proxy<UserProxy>()};
     row.disposeNotification = UserView::DISPOSE;
     return row;
 }
@@ -250,12 +260,6 @@ void ScreenTable::replaceMediator(unsigned code, const QString& name,
         for (MediatorRegistration& m : entry.mediators)
             if (m.name == name) m.make = make;
     }
-}
-
-ScreenRow* ScreenTable::rowForTests(unsigned code) {
-    for (ScreenRow& entry : mutableRows())
-        if (entry.code == code) return &entry;
-    return nullptr;
 }
 
 void ScreenTable::resetForTests() {

@@ -1,5 +1,6 @@
 #include "app/model/SystemProxy.h"
 
+#include "app/GuestCtrl.h"
 #include "app/ZelConst.h"
 #include "app/ZelCtrl.h"
 #include "app/consts/BaseView.h"
@@ -26,11 +27,13 @@
 #include "app/model/module/ServiceRequest.h"
 #include "korvane7/net/Variable.h"
 #include "korvane7/system/Log.h"
+#include "korvane7/system/Random.h"
 #include "korvane7/system/VersionCheck.h"
 #include "mvc/Facade.h"
 #include "runtime/core/Clock.h"
 
 
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -248,7 +251,30 @@ void SystemProxy::responsePointTable(const JsonReader& table) {
     ZelCtrl::gi().pointData = points;
 }
 
+// A guest's session data is fixed and local: the service is not asked.
+void SystemProxy::fillGuestSession() {
+    ZelCtrl& ctrl = ZelCtrl::gi();
+    GuestCtrl::gi().init();
+    ctrl.memIdx = 3251;
+    ctrl.nickName = QStringLiteral("Guest");
+    ctrl.levelNo = 13;
+    ctrl.levelStoneCnt = 5;
+    ctrl.levelStoneStep = 3;
+    ctrl.point = 1000 + std::floor(korvane7::Random::next() * 59001);
+    ctrl.lessonIdx = QStringLiteral("");
+    ctrl.lastLessonList.clear();
+    ctrl.setTodayAim(100);
+    ctrl.isBlockWrite = false;
+}
+
 void SystemProxy::requestMain(const QString& step) {
+    if (ZelCtrl::gi().isGuest) {
+        logHeading(QStringLiteral("member data (guest)"));
+        fillGuestSession();
+        sendNotification(ZelCMD::REFRESH_USER_INFO);
+        runNextStep(step);
+        return;
+    }
     const QString carried = takeStep(step);
     korvane7::Variable variables;
     variables.setValue(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx);

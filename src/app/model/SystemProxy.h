@@ -61,6 +61,7 @@ private:
     // Clears `nextStep` if it still names the step a finished request carried.
     void releaseStep(const QString& step);
 
+    void fillGuestSession();
     void requestCode(const QString& group, ReplyHandler handler);
     void responsePopupCode(const korvane7::JsonReader& table);
     void responseSkinCode(const korvane7::JsonReader& table);

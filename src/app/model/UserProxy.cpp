@@ -60,7 +60,8 @@ void UserProxy::send(const ServiceRequest& request, ReplyHandler handler) {
 void UserProxy::requestLogin(const UserLoginData& data) {
     ZelCtrl& ctrl = ZelCtrl::gi();
     ctrl.appCode = korvane7::AppCode::getNewCode().toLongLong();
-    Log::send(QStringLiteral("AppCode : ") + QString::number(ctrl.appCode));
+    // The code itself stays out of the log, with the request's other session codes.
+    Log::send(QStringLiteral("AppCode : new"));
     if (data.id == UserLoginData::GUEST) {
         // The guest session asks the service nothing and records no id.
         ctrl.isGuest = true;

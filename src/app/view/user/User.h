@@ -1,0 +1,85 @@
+#pragma once
+
+#include "app/view/user/UserPageStack.h"
+#include "korvane7/viewComponent/Section.h"
+#include "runtime/core/Clock.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <any>
+#include <functional>
+#include <memory>
+
+namespace rt {
+class Event;
+}
+
+namespace zel {
+
+class CommonPopup;
+class UserPage;
+
+// The account screen's view: one page at a time with a back stack of page names, at most one
+// message popup above the page whose code goes back to the page when it closes, and the login lock.
+// Pages report by bubbling events; this view turns them into page changes, popups and notifications.
+class User : public korvane7::Section {
+public:
+    static inline const QString VIEW_NAME = QStringLiteral("user");
+    // Shown where a page is asked for that this build does not have.
+    static inline const QString NOT_READY = QStringLiteral("준비중입니다.");
+    // The sign-up form hears of a closed popup this much later.
+    static constexpr int WRITE_INFO_POPUP_DELAY_MS = 10;
+
+    using PageMaker = std::function<std::shared_ptr<UserPage>(const std::any& argument)>;
+
+    User();
+    ~User() override;
+
+    void makeUserLogin();
+    void makeAgreement();
+    void findId(const QString& id);
+    void findPw(bool byPhone);
+    void joinOk();
+    void failLogin(const QStringList& pair);
+    void failFindId(const QString& text);
+    void failFindPw(const QStringList& pair);
+    void failJoin(const QString& text);
+    void prevReturnBack();
+    void popupOn(const QStringList& pair);
+    void dispose() override;
+
+    const std::shared_ptr<UserPage>& currentSection() const { return m_current; }
+    const QStringList& prevSectionNameGrp() const { return m_stack.names(); }
+    const std::shared_ptr<CommonPopup>& popup() const { return m_popup; }
+    const QString& requestPopupCode() const { return m_requestPopupCode; }
+    bool isLockLoginSend() const { return m_isLockLoginSend; }
+
+    // The pages this view can show, by page name (the makers of the pages that are built).
+    static const QHash<QString, PageMaker>& pageMakers();
+
+private:
+    void send(const QString& name, std::any body = {}) const;
+    void showPage(const QString& name, const std::any& argument = {});
+    void onLogin(rt::Event& event);
+    void onCustomEvent(rt::Event& event);
+    void onPopupOk();
+    void onPopupCancel();
+    void closePopup(bool ok);
+    void closeAllPopup();
+    void tellLater(const QString& code);
+
+    std::shared_ptr<UserPage> m_current;
+    UserPageStack m_stack;
+    std::shared_ptr<CommonPopup> m_popup;
+    QString m_requestPopupCode;
+    // Popups asked for while one is open, shown one after the other.
+    QList<QStringList> m_waitingPopups;
+    bool m_isLockLoginSend = false;
+    bool m_disposed = false;
+    std::weak_ptr<rt::Clock> m_timerClock;
+    QList<rt::TimerId> m_timers;
+};
+
+} // namespace zel

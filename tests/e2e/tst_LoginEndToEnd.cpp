@@ -1,0 +1,362 @@
+#include "app/ZelCtrl.h"
+#include "app/ZelFacade.h"
+#include "app/ZelMobileMain.h"
+#include "app/consts/BaseView.h"
+#include "app/consts/ContentsType.h"
+#include "app/consts/PopupMsg.h"
+#include "app/consts/UserView.h"
+#include "app/consts/ZelCMD.h"
+#include "app/model/db/SqlQuery.h"
+#include "app/model/vo/UserLoginData.h"
+#include "app/view/common/CommonPopup.h"
+#include "app/view/user/User.h"
+#include "app/view/vComponent/Base.h"
+#include "app/view/user/UserLogin.h"
+#include "korvane7/event/CustomEvent.h"
+#include "korvane7/net/DataSubway.h"
+#include "korvane7/system/LogCapture.h"
+#include "runtime/display/HeadlessStage.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/TextField.h"
+#include "runtime/display/SymbolLibrary.h"
+#include "runtime/services/HeadlessNativeField.h"
+#include "runtime/services/HeadlessNativeFieldHost.h"
+#include "runtime/services/NativeTextField.h"
+#include "runtime/services/QtSqlDatabase.h"
+#include "support/NoteRecorder.h"
+#include "support/StandinAppFixture.h"
+
+#include <QUrl>
+#include <QtTest>
+
+using namespace zel;
+using zeltest::NoteRecorder;
+
+namespace {
+const QStringList NOTES{ZelCMD::USER_LOGIN, ZelCMD::USER_LOGIN_OK, UserView::FAIL_LOGIN, ZelCMD::START_FRONT,
+                        BaseView::MAKE_LOADING, BaseView::REMOVE_LOADING, BaseView::PRESS_ADD_EVENT,
+                        BaseView::PRESS_REMOVE_EVENT};
+} // namespace
+
+// The login screen in the real app against the stand-in: typed into the native fields, tapped as a
+// person taps, answered by the stand-in's login page, on to the end of the post-login chain.
+class tst_LoginEndToEnd : public QObject {
+    Q_OBJECT
+
+    zeltest::StandinAppFixture m_app;
+    std::unique_ptr<rt::HeadlessStage> m_host;
+    std::shared_ptr<ZelMobileMain> m_document;
+    std::shared_ptr<NoteRecorder> m_notes;
+
+    void run(qint64 ms = 100) { m_app.clock().advance(ms); }
+    bool runUntil(const std::function<bool()>& done, qint64 limitMs = 30000) {
+        for (qint64 t = 0; t < limitMs; t += 10) {
+            if (done()) return true;
+            run(10);
+        }
+        return done();
+    }
+
+    std::shared_ptr<Base> shell() const {
+        auto mediator = ZelFacade::gi().retrieveMediator(QStringLiteral("BaseMediator"));
+        return mediator ? mediator->viewAs<Base>() : nullptr;
+    }
+    std::shared_ptr<User> user() const {
+        auto mediator = ZelFacade::gi().retrieveMediator(QStringLiteral("UserMediator"));
+        return mediator ? mediator->viewAs<User>() : nullptr;
+    }
+    std::shared_ptr<UserLogin> page() const {
+        auto view = user();
+        return view ? std::dynamic_pointer_cast<UserLogin>(view->currentSection()) : nullptr;
+    }
+    rt::HeadlessNativeField* field(const std::shared_ptr<rt::NativeTextField>& tf) const {
+        auto host = rt::HeadlessNativeFieldHost::forStage(m_host->stagePtr());
+        if (!host || !tf) return nullptr;
+        return host->fieldAt(tf->viewPort().center());
+    }
+    rt::HeadlessNativeField* idField() const { return page() ? field(page()->idTf()) : nullptr; }
+    rt::HeadlessNativeField* pwField() const { return page() ? field(page()->pwTf()) : nullptr; }
+
+    // Taps the middle of a named part of the page (or of the screen's popup).
+    void tap(const rt::DisplayObjectPtr& target) {
+        QVERIFY(target);
+        m_host->tap(target->getBounds(&m_host->stage()).center());
+    }
+    void tapPart(const QString& name) { tap(page()->getChildByName(name)); }
+    void tapPopupOk() {
+        QVERIFY(user()->popup());
+        tap(user()->popup()->okBtn());
+    }
+    QString popupText() const { return user() && user()->popup() ? user()->popup()->tf()->text() : QString(); }
+
+    void startApp() {
+        m_document = std::make_shared<ZelMobileMain>();
+        m_host->addChild(m_document);
+        ZelFacade::gi();
+        m_notes = NoteRecorder::install(NOTES);
+        m_document->start();
+        QVERIFY(runUntil([this] { return page() && page()->isListening(); }));
+    }
+
+    // Types into the page's fields as a person does: into the field, the text, then the return key.
+    void typeInto(rt::HeadlessNativeField* f, const QString& text) {
+        QVERIFY(f);
+        f->tapIn();
+        f->type(text);
+    }
+
+    QList<rt::HttpRequest> loginRequests() const {
+        QList<rt::HttpRequest> out;
+        for (const rt::HttpRequest& r : m_app.transport().transport()->sent())
+            if (QUrl(r.url).fileName() == QLatin1String("LoginCertify.aspx")) out << r;
+        return out;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { rt::SymbolLibrary::instance().loadAll(); }
+    void init() {
+        QVERIFY(m_app.setUp());
+        m_host = std::make_unique<rt::HeadlessStage>();
+    }
+    void cleanup() {
+        m_notes.reset();
+        mvc::Facade::reset();
+        m_document.reset();
+        m_host.reset();
+        m_app.tearDown();
+    }
+
+    void theDemoMemberLogsInThroughTheNativeFields() {
+        korvane7::LogCapture log;
+        startApp();
+        QCOMPARE(m_notes->names.last(), BaseView::PRESS_REMOVE_EVENT); // no key handled on the login page
+        QCOMPARE(idField()->state().text, QStringLiteral("아이디 입력"));
+        QCOMPARE(pwField()->state().text, QStringLiteral("비밀번호 입력"));
+        QVERIFY(!pwField()->state().displayAsPassword);
+
+        typeInto(idField(), QStringLiteral("demo"));
+        QCOMPARE(idField()->state().text, QStringLiteral("demo"));
+        idField()->pressKey(13);
+        run(40);
+        QVERIFY(!pwField()->hasFocus());
+        run(20);
+        QVERIFY(pwField()->hasFocus());
+        QCOMPARE(pwField()->state().text, QString());
+        QVERIFY(pwField()->state().displayAsPassword);
+        pwField()->type(QStringLiteral("demo1234"));
+        m_notes->clear();
+        tapPart(QStringLiteral("loginBtn"));
+        // (the recorder hears the login after its command ran, which put the overlay up)
+        QCOMPARE(m_notes->names.mid(0, 2), (QStringList{BaseView::MAKE_LOADING, ZelCMD::USER_LOGIN}));
+        QVERIFY(!idField() && !pwField()); // hidden while the request is out
+        QVERIFY(runUntil([this] { return m_notes->count(ZelCMD::START_FRONT) > 0; }));
+
+        ZelCtrl& ctrl = ZelCtrl::gi();
+        QCOMPARE(ctrl.memIdx, 1001);
+        QCOMPARE(ctrl.memId, QStringLiteral("demo"));
+        QCOMPARE(ctrl.lastLoginId, QStringLiteral("demo"));
+        QVERIFY(!ctrl.nickName.isEmpty());
+        QCOMPARE(m_notes->count(ZelCMD::USER_LOGIN_OK), 1);
+        // The password went once, in the body of a POST, and reached no log line.
+        const QList<rt::HttpRequest> logins = loginRequests();
+        QCOMPARE(logins.size(), 1);
+        QCOMPARE(logins.first().method, rt::HttpRequest::Method::Post);
+        QVERIFY(!logins.first().url.contains(QLatin1String("demo1234")));
+        QVERIFY(logins.first().variables.contains({QStringLiteral("MemberPw"), QStringLiteral("demo1234")}));
+        for (const QString& line : log.lines()) QVERIFY2(!line.contains(QLatin1String("demo1234")), qPrintable(line));
+        // The id history holds the member.
+        rt::QtSqlDatabase db;
+        QVERIFY(db.open(QStringLiteral("DB/Zelvarin.db")).ok);
+        const auto rows = db.exec(QStringLiteral("SELECT userId FROM ") + SqlQuery::idLogTable(ctrl.dbVersion)).rows;
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().value(QStringLiteral("userId")).toString(), QStringLiteral("demo"));
+    }
+
+    // The page refuses empty or untouched fields itself; OK clears and focuses the field at fault.
+    void localChecks_data() {
+        QTest::addColumn<QString>("id");        // "-" : never focused
+        QTest::addColumn<QString>("password");  // "-" : never focused
+        QTest::addColumn<QString>("popupCode");
+        QTest::addColumn<bool>("idAtFault");
+        QTest::newRow("fresh page, a password typed") << "-" << "pw" << PopupMsg::PLZ_INPUT_ID << true;
+        QTest::newRow("id focused, nothing typed") << "" << "pw" << PopupMsg::PLZ_INPUT_ID << true;
+        QTest::newRow("id typed, password never focused") << "kim01" << "-" << PopupMsg::PLZ_INPUT_PW << false;
+        QTest::newRow("id typed, password focused and empty") << "kim01" << "" << PopupMsg::PLZ_INPUT_PW << false;
+    }
+    void localChecks() {
+        QFETCH(QString, id);
+        QFETCH(QString, password);
+        QFETCH(QString, popupCode);
+        QFETCH(bool, idAtFault);
+        startApp();
+        if (id != QLatin1String("-")) typeInto(idField(), id);
+        if (password != QLatin1String("-")) typeInto(pwField(), password);
+        tapPart(QStringLiteral("loginBtn"));
+        QCOMPARE(popupText(), CommonPopup::caretsToBreaks(PopupMsg::gi().getMsg(popupCode)));
+        QCOMPARE(user()->requestPopupCode(), idAtFault ? UserLogin::RESET_ID_FIELD : UserLogin::RESET_PW_FIELD);
+        QVERIFY(!idField() && !pwField()); // under the popup
+        QVERIFY(loginRequests().isEmpty());
+        tapPopupOk();
+        QVERIFY(!user()->popup());
+        rt::HeadlessNativeField* atFault = idAtFault ? idField() : pwField();
+        QVERIFY(atFault && atFault->hasFocus());
+        QCOMPARE(atFault->state().text, QString());
+        if (!idAtFault) QCOMPARE(idField()->state().text, id);
+        QVERIFY(page()->isListening());
+    }
+
+    // The service's refusals: the popup shows its text, OK restores the page by the code.
+    void refusals_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("popupCode");
+        QTest::addColumn<QString>("idAfter");
+        QTest::addColumn<QString>("passwordAfter");
+        QTest::newRow("unknown id") << "nobody" << "x1234" << PopupMsg::LOGIN_FAIL_ID << "" << "x1234";
+        QTest::newRow("wrong password") << "demo" << "wrong" << PopupMsg::LOGIN_FAIL_PW << "demo" << "";
+        QTest::newRow("withdrawn member") << "gone" << "gone1234" << PopupMsg::LOGIN_FAIL_OUT << "gone" << "gone1234";
+    }
+    void refusals() {
+        QFETCH(QString, id);
+        QFETCH(QString, password);
+        QFETCH(QString, popupCode);
+        QFETCH(QString, idAfter);
+        QFETCH(QString, passwordAfter);
+        startApp();
+        typeInto(idField(), id);
+        typeInto(pwField(), password);
+        tapPart(QStringLiteral("loginBtn"));
+        QVERIFY(runUntil([this] { return user()->popup() != nullptr; }));
+        QCOMPARE(popupText(), CommonPopup::caretsToBreaks(PopupMsg::gi().getMsg(popupCode)));
+        QCOMPARE(shell()->loadingCnt(), 0);
+        QVERIFY(!user()->isLockLoginSend());
+        QCOMPARE(ZelCtrl::gi().memId, QString());
+        tapPopupOk();
+        QCOMPARE(idField()->state().text, idAfter);
+        QCOMPARE(pwField()->state().text, passwordAfter);
+        // The next login goes out.
+        if (idAfter.isEmpty()) typeInto(idField(), QStringLiteral("demo"));
+        if (passwordAfter.isEmpty() || id == QLatin1String("gone")) {
+            pwField()->tapIn();
+            pwField()->type(passwordAfter.isEmpty() ? QStringLiteral("demo1234") : QString());
+        }
+        tapPart(QStringLiteral("loginBtn"));
+        QCOMPARE(loginRequests().size(), 2);
+    }
+
+    void theGuestIdStartsAGuestSession() {
+        startApp();
+        typeInto(idField(), UserLoginData::GUEST);
+        typeInto(pwField(), QStringLiteral("x"));
+        m_notes->clear();
+        tapPart(QStringLiteral("loginBtn"));
+        QCOMPARE(m_notes->count(BaseView::MAKE_LOADING), 0);
+        QCOMPARE(m_notes->last(ZelCMD::USER_LOGIN_OK).bodyOr<qint64>(0), 3251);
+        QVERIFY(runUntil([this] { return m_notes->count(ZelCMD::START_FRONT) > 0; }));
+        QVERIFY(loginRequests().isEmpty());
+        QVERIFY(ZelCtrl::gi().isGuest);
+        QCOMPARE(ZelCtrl::gi().memIdx, 3251);
+        QCOMPARE(ZelCtrl::gi().nickName, QStringLiteral("Guest"));
+        QCOMPARE(ZelCtrl::gi().lastLoginId, QString());
+    }
+
+    // One login at a time: while one is out the page is deaf and covered, and the screen drops a
+    // second request that still reaches it.
+    void aSecondLoginWhileOneIsOutIsDropped() {
+        startApp();
+        typeInto(idField(), QStringLiteral("demo"));
+        typeInto(pwField(), QStringLiteral("wrong"));
+        m_app.transport().transport()->delayNext(2000, 1, QStringLiteral("/Api/LoginCertify.aspx"));
+        tapPart(QStringLiteral("loginBtn"));
+        QVERIFY(user()->isLockLoginSend());
+        korvane7::CustomEvent again(UserView::EVENT_LOGIN, UserLoginData(QStringLiteral("demo"), QStringLiteral("demo1234")));
+        page()->dispatchEvent(again);
+        run(100);
+        QCOMPARE(m_notes->count(ZelCMD::USER_LOGIN), 1);
+        QVERIFY(runUntil([this] { return user()->popup() != nullptr; }));
+        QCOMPARE(loginRequests().size(), 1);
+        QVERIFY(!user()->isLockLoginSend());
+        tapPopupOk();
+        typeInto(pwField(), QStringLiteral("demo1234"));
+        tapPart(QStringLiteral("loginBtn"));
+        QCOMPARE(m_notes->count(ZelCMD::USER_LOGIN), 2);
+        QVERIFY(runUntil([this] { return m_notes->count(ZelCMD::START_FRONT) > 0; }));
+    }
+
+    // The screen goes while its login is out: the late reply changes nothing and leaves nothing behind.
+    void aReplyAfterTheScreenWentIsHarmless_data() {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("refused") << "wrong";
+        QTest::newRow("accepted") << "demo1234";
+    }
+    void aReplyAfterTheScreenWentIsHarmless() {
+        QFETCH(QString, password);
+        startApp();
+        typeInto(idField(), QStringLiteral("demo"));
+        typeInto(pwField(), password);
+        m_app.transport().transport()->delayNext(2000, 1, QStringLiteral("/Api/LoginCertify.aspx"));
+        const int pendingBefore = korvane7::DataSubway::activeCount();
+        tapPart(QStringLiteral("loginBtn"));
+        std::weak_ptr<User> view = user();
+        ZelFacade::gi().sendNotification(ZelCMD::REMOVE_MVC, ContentsType::FRONT);
+        QVERIFY(!user());
+        QVERIFY(view.expired() || !view.lock()->parent());
+        run(3000);
+        QVERIFY(runUntil([pendingBefore] { return korvane7::DataSubway::activeCount() == pendingBefore; }));
+        QCOMPARE(m_notes->count(ZelCMD::START_FRONT), 0);
+        auto host = rt::HeadlessNativeFieldHost::forStage(m_host->stagePtr());
+        QVERIFY(host->fields().empty());
+        QCOMPARE(shell()->sectionPanel()->numChildren(), 0);
+    }
+
+    // A logout (START_USER again, here while the account screen is still up) clears the session
+    // before the new login page shows, and leaves exactly one account screen on the stage.
+    void aLogoutClearsTheSession() {
+        startApp();
+        typeInto(idField(), UserLoginData::GUEST);
+        typeInto(pwField(), QStringLiteral("x"));
+        tapPart(QStringLiteral("loginBtn"));
+        QVERIFY(runUntil([this] { return m_notes->count(ZelCMD::START_FRONT) > 0; }));
+        QCOMPARE(ZelCtrl::gi().nickName, QStringLiteral("Guest"));
+        ZelFacade::gi().sendNotification(ZelCMD::START_USER);
+        const ZelCtrl& ctrl = ZelCtrl::gi();
+        QVERIFY(!ctrl.isGuest);
+        QCOMPARE(ctrl.nickName, QString());
+        QCOMPARE(ctrl.memIdx, 0);
+        QCOMPARE(ctrl.fromWhere, QStringLiteral("User"));
+        QCOMPARE(shell()->sectionPanel()->numChildren(), 1);
+        QVERIFY(!user()->isLockLoginSend());
+        QVERIFY(runUntil([this] { return page() && page()->isListening(); }));
+        QCOMPARE(idField()->state().text, QStringLiteral("아이디 입력"));
+        QCOMPARE(rt::HeadlessNativeFieldHost::forStage(m_host->stagePtr())->fields().size(), size_t(2));
+    }
+
+    // The phone form fills the id of the last login; the password alone and Go log in with it.
+    void theLastIdIsFilledIn() {
+        startApp();
+        ZelCtrl::gi().lastLoginId = QStringLiteral("demo");
+        ZelFacade::gi().sendNotification(ZelCMD::START_USER);
+        QVERIFY(runUntil([this] { return page() && page()->isListening(); }));
+        QCOMPARE(ZelCtrl::gi().lastLoginId, QStringLiteral("demo")); // the logout keeps the device's history
+        QCOMPARE(idField()->state().text, QStringLiteral("demo"));
+        typeInto(pwField(), QStringLiteral("demo1234"));
+        pwField()->pressKey(13);
+        run(60);
+        QCOMPARE(loginRequests().size(), 1);
+        QVERIFY(loginRequests().first().variables.contains({QStringLiteral("MemberId"), QStringLiteral("demo")}));
+    }
+
+    // Sign-up and recovery pages come with the next part of the screen: the page says so and stays.
+    void aPageNotBuiltYetSaysSo() {
+        startApp();
+        typeInto(idField(), QStringLiteral("kim"));
+        tapPart(QStringLiteral("goJoinBtn"));
+        QCOMPARE(popupText(), User::NOT_READY);
+        tapPopupOk();
+        QCOMPARE(idField()->state().text, QStringLiteral("kim"));
+        QCOMPARE(user()->prevSectionNameGrp(), QStringList{UserLogin::NAME});
+    }
+};
+
+QTEST_MAIN(tst_LoginEndToEnd)
+#include "tst_LoginEndToEnd.moc"
