@@ -51,6 +51,7 @@ bool NoteReader::boolOr(bool fallback) const {
 
 QString NoteReader::text(const QString& fallback) const {
     if (const QString* v = m_note.bodyAs<QString>()) return *v;
+    if (const char* const* v = m_note.bodyAs<const char*>()) return *v ? QString::fromUtf8(*v) : fallback;
     if (const auto value = number()) return QString::number(*value);
     return fallback;
 }

@@ -262,6 +262,12 @@ void ScreenTable::replaceMediator(unsigned code, const QString& name,
     }
 }
 
+ScreenRow* ScreenTable::rowForTests(unsigned code) {
+    for (ScreenRow& entry : mutableRows())
+        if (entry.code == code) return &entry;
+    return nullptr;
+}
+
 void ScreenTable::resetForTests() {
     mutableRows() = compiledRows();
 }

@@ -101,6 +101,8 @@ public:
 
     // Puts another maker on a mediator of a row (tests and headless runs: a scripted screen).
     static void replaceMediator(unsigned code, const QString& name, std::function<std::shared_ptr<mvc::Mediator>()> make);
+    // The row itself, for a test that swaps other parts of it (null for an unknown code).
+    static ScreenRow* rowForTests(unsigned code);
     // Back to the compiled-in rows (the run scope of the tests calls this).
     static void resetForTests();
 

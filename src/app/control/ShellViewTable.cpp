@@ -10,8 +10,7 @@ namespace zel {
 
 namespace {
 
-// One line per view the shell shows, filled where that view is built, e.g.
-//   views.newLevelUp = [](uint stones, uint level, uint step) { ... return popup; };
+// One line per view the shell shows, added here when that view is built.
 ShellViews compiledViews() {
     ShellViews views;
     views.newLevelUp = [](uint stones, uint level, uint step) {

@@ -18,12 +18,15 @@ namespace zel {
 //     public:
 //         static inline const QString NAME = QStringLiteral("LibraryMediator");
 //         LibraryMediator() : AppMediator(NAME) {
+//             m_view = std::make_shared<Library>();
+//             setViewComponent(m_view);
 //             on(LibraryView::SHOW_LIST, &LibraryMediator::showList);   // reads the body
-//             on(LibraryView::DISPOSE, [this] { view().dispose(); });   // no body needed
+//             on(LibraryView::DISPOSE, [this] { m_view->dispose(); });  // no body needed
 //             listen(BaseView::PRESS_REMOVE_EVENT);                      // listed, no action here
 //         }
 //     private:
-//         void showList(const NoteReader& body) { ... body.record<QList<LessonData>>() ... }
+//         void showList(const NoteReader& body) { m_view->show(body.recordOr<QList<LessonData>>({})); }
+//         std::shared_ptr<Library> m_view;
 //     };
 //
 // Routes are set in the constructor (the facade reads the interests when the mediator is
