@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/consts/BaseView.h"
 #include "app/control/NoteReader.h"
+#include "korvane7/viewComponent/Section.h"
 #include "mvc/Mediator.h"
 
 #include <QHash>
@@ -18,8 +20,7 @@ namespace zel {
 //     public:
 //         static inline const QString NAME = QStringLiteral("LibraryMediator");
 //         LibraryMediator() : AppMediator(NAME) {
-//             m_view = std::make_shared<Library>();
-//             setViewComponent(m_view);
+//             m_view = addSection(std::make_shared<Library>());     // into the shell's screen layer
 //             on(LibraryView::SHOW_LIST, &LibraryMediator::showList);   // reads the body
 //             on(LibraryView::DISPOSE, [this] { m_view->dispose(); });  // no body needed
 //             listen(BaseView::PRESS_REMOVE_EVENT);                      // listed, no action here
@@ -57,6 +58,15 @@ protected:
     }
     // Heard with no action here (kept in the interest list, in its place).
     void listen(const QString& notification);
+
+    // Makes `view` this mediator's view component and hands it to the shell's screen layer
+    // (BaseView::ADD_SECTION); returns it.
+    template <class V>
+    std::shared_ptr<V> addSection(std::shared_ptr<V> view) {
+        setViewComponent(view);
+        sendNotification(BaseView::ADD_SECTION, std::shared_ptr<korvane7::Section>(view));
+        return view;
+    }
 
 private:
     QStringList m_order;

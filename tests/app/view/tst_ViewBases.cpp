@@ -1,4 +1,5 @@
 #include "app/ZelFacade.h"
+#include "app/consts/BaseView.h"
 #include "app/control/NoteReader.h"
 #include "app/view/AppMediator.h"
 #include "app/view/vComponent/ShellSlot.h"
@@ -54,6 +55,7 @@ public:
         listen(QStringLiteral("D"));
         on(QStringLiteral("C"), [this](const NoteReader& n) { m_rec.add("C2:" + n.text()); });
     }
+    using AppMediator::addSection;
 
 private:
     void onA(const NoteReader& n) { m_rec.add("A:" + QString::number(n.intOr(-1))); }
@@ -172,6 +174,20 @@ private Q_SLOTS:
         hub.sendNotification("D");
         hub.sendNotification("E");
         QCOMPARE(rec.log(), QStringList({"A:7", "A:8", "A:-1", "B", "C2:12"}));
+
+        // Its view goes into the shell's screen layer as a Section, and is its view component.
+        std::shared_ptr<korvane7::Section> added;
+        struct Shell : AppMediator {
+            explicit Shell(std::shared_ptr<korvane7::Section>& added) : AppMediator(QStringLiteral("Shell")) {
+                on(BaseView::ADD_SECTION, [&added](const NoteReader& n) {
+                    added = n.recordOr<std::shared_ptr<korvane7::Section>>(nullptr);
+                });
+            }
+        };
+        hub.registerMediator(std::make_shared<Shell>(added));
+        auto view = mediator->addSection(std::make_shared<Probe>());
+        QCOMPARE(added, std::static_pointer_cast<korvane7::Section>(view));
+        QCOMPARE(mediator->viewAs<Probe>(), view);
         mvc::Facade::reset();
     }
 
