@@ -17,6 +17,7 @@ public:
     explicit Double(QString form = QStringLiteral("phone")) : form(std::move(form)) {}
     bool init() override { return true; }
     void pressEnter() override { report(StudyView::EVENT_CHECK_ANSWER); }
+    void pressEtc(int) override { report(StudyView::EVENT_DECK_ICON_UP); }
     void dispose() override {
         ++disposals;
         CardTemplate::dispose();
@@ -62,7 +63,8 @@ private Q_SLOTS:
         QVERIFY(!TemplateTable::has(ComponentType::LINK));
     }
 
-    // A template reports by the bubbling study event, and nothing after it was disposed (twice).
+    // A template reports by the bubbling study event, its answer once, and nothing after it was
+    // disposed (twice).
     void reportsBubbleUntilDisposed() {
         auto card = std::make_shared<rt::Sprite>();
         auto tmpl = std::make_shared<Double>();
@@ -72,15 +74,21 @@ private Q_SLOTS:
             if (auto* custom = dynamic_cast<korvane7::CustomEvent*>(&e))
                 if (const auto* data = custom->eventData()) heard << data->eventName;
         });
+        tmpl->pressEtc(48);
         tmpl->pressEnter();
-        QCOMPARE(heard, QStringList{StudyView::EVENT_CHECK_ANSWER});
+        tmpl->pressEnter(); // one answer per card, whatever is pressed after it
+        tmpl->pressEtc(48);
+        QCOMPARE(heard, QStringList({StudyView::EVENT_DECK_ICON_UP, StudyView::EVENT_CHECK_ANSWER,
+                                     StudyView::EVENT_DECK_ICON_UP}));
+        QVERIFY(tmpl->hasReportedAnswer());
+        heard.clear();
         tmpl->dispose();
         tmpl->dispose();
         QVERIFY(tmpl->isDisposed());
         QVERIFY(!tmpl->parent());
         card->addChild(tmpl);
-        tmpl->pressEnter();
-        QCOMPARE(heard.size(), 1);
+        tmpl->pressEtc(48);
+        QVERIFY(heard.isEmpty());
         QCOMPARE(tmpl->disposals, 2);
     }
 };

@@ -2,6 +2,7 @@
 
 #include "app/consts/StudyView.h"
 #include "korvane7/event/CustomEvent.h"
+#include "korvane7/system/Log.h"
 
 namespace zel {
 
@@ -13,6 +14,13 @@ void CardTemplate::dispose() {
 
 void CardTemplate::report(const QString& eventName, std::any payload) {
     if (m_disposed) return;
+    if (eventName == StudyView::EVENT_CHECK_ANSWER) {
+        if (m_answered) {
+            korvane7::Log::send(QStringLiteral("a second answer of the same card, not reported"));
+            return;
+        }
+        m_answered = true;
+    }
     korvane7::CustomEvent event(StudyView::CUSTOM_EVENT, korvane7::CustomEventData(eventName, std::move(payload)));
     dispatchEvent(event);
 }

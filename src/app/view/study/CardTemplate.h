@@ -52,14 +52,16 @@ public:
     // Implementations end with CardTemplate::dispose().
     void dispose() override;
     bool isDisposed() const { return m_disposed; }
+    bool hasReportedAnswer() const { return m_answered; }
 
 protected:
     // Dispatches the study event `eventName` (a StudyView name) with its payload; nothing once
-    // disposed.
+    // disposed, and EVENT_CHECK_ANSWER only the first time (the engine books a card at each check).
     void report(const QString& eventName, std::any payload = {});
 
 private:
     bool m_disposed = false;
+    bool m_answered = false;
 };
 
 } // namespace zel
