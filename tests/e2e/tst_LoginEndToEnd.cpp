@@ -356,6 +356,77 @@ private Q_SLOTS:
         QCOMPARE(idField()->state().text, QStringLiteral("kim"));
         QCOMPARE(user()->prevSectionNameGrp(), QStringList{UserLogin::NAME});
     }
+
+    // The screen's one popup: asked for by a page event, its code handed back on OK.
+    void thePopupHandsItsCodeBack() {
+        startApp();
+        typeInto(idField(), QStringLiteral("kim01"));
+        const auto ask = [this](const QString& code, const QString& text) {
+            korvane7::CustomEvent event(UserView::USER_CUSTOM_EVENT,
+                                        korvane7::CustomEventData(UserView::MAKE_POPUP, QStringList{code, text}));
+            page()->dispatchEvent(event);
+        };
+        // Two asked at once: the second waits for the first, each code goes to the page in turn.
+        ask(UserLogin::RESET_PW_FIELD, QStringLiteral("first"));
+        ask(UserLogin::RESET_ID_FIELD, QStringLiteral("second"));
+        QCOMPARE(popupText(), QStringLiteral("first"));
+        QVERIFY(!user()->popup()->cancelBtn()->visible());
+        tapPopupOk();
+        QCOMPARE(popupText(), QStringLiteral("second"));
+        QCOMPARE(user()->requestPopupCode(), UserLogin::RESET_ID_FIELD);
+        tapPopupOk();
+        QVERIFY(!user()->popup());
+        QCOMPARE(user()->requestPopupCode(), QString());
+        QVERIFY(idField()->hasFocus());
+        QCOMPARE(idField()->state().text, QString());
+
+        // The recommender question has two buttons; its cancel tells the login page nothing.
+        typeInto(idField(), QStringLiteral("kim01"));
+        ask(QStringLiteral("IS_PASS_RCMD"), QStringLiteral("skip?"));
+        QVERIFY(user()->popup()->cancelBtn()->visible());
+        tap(user()->popup()->cancelBtn());
+        QVERIFY(!user()->popup());
+        QCOMPARE(idField()->state().text, QStringLiteral("kim01"));
+
+        // Closing every popup tells no page either.
+        ask(UserLogin::RESET_ID_FIELD, QStringLiteral("closed"));
+        korvane7::CustomEvent closeAll(UserView::USER_CUSTOM_EVENT, korvane7::CustomEventData(UserView::EVENT_CLOSE_ALL_POPUP));
+        page()->dispatchEvent(closeAll);
+        QVERIFY(!user()->popup());
+        QCOMPARE(idField()->state().text, QStringLiteral("kim01"));
+    }
+
+    // A page shown while the popup is open goes below it: the popup keeps working and its code goes
+    // to the page shown then.
+    void aPageShownUnderThePopupLeavesItOnTop() {
+        startApp();
+        typeInto(idField(), QStringLiteral("kim01"));
+        tapPart(QStringLiteral("loginBtn")); // password untouched: the password popup
+        const auto oldPage = page();
+        korvane7::CustomEvent goLogin(UserView::USER_CUSTOM_EVENT, korvane7::CustomEventData(UserView::EVENT_GO_LOGIN));
+        oldPage->dispatchEvent(goLogin);
+        QVERIFY(page() != oldPage);
+        QCOMPARE(user()->getChildIndex(user()->popup().get()), user()->numChildren() - 1);
+        QVERIFY(runUntil([this] { return page()->isListening(); }));
+        tapPopupOk();
+        QVERIFY(pwField()->hasFocus());
+        QVERIFY(pwField()->state().displayAsPassword);
+    }
+
+    // The screen torn down at awkward moments: with its popup open, or before the page made its fields.
+    void leavingAtAnyMomentLeavesNothing() {
+        startApp();
+        tapPart(QStringLiteral("loginBtn"));
+        QVERIFY(user()->popup());
+        ZelFacade::gi().sendNotification(ZelCMD::REMOVE_MVC, ContentsType::FRONT);
+        QCOMPARE(shell()->sectionPanel()->numChildren(), 0);
+        ZelFacade::gi().sendNotification(ZelCMD::START_USER);
+        run(20); // the page is made, its fields are not yet
+        ZelFacade::gi().sendNotification(ZelCMD::REMOVE_MVC, ContentsType::FRONT);
+        run(200);
+        QVERIFY(rt::HeadlessNativeFieldHost::forStage(m_host->stagePtr())->fields().empty());
+        QCOMPARE(shell()->sectionPanel()->numChildren(), 0);
+    }
 };
 
 QTEST_MAIN(tst_LoginEndToEnd)

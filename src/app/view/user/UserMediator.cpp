@@ -6,8 +6,8 @@
 
 namespace zel {
 
-UserMediator::UserMediator() : AppMediator(NAME), m_view(std::make_shared<User>()) {
-    setViewComponent(m_view);
+UserMediator::UserMediator() : AppMediator(NAME) {
+    m_view = addSection(std::make_shared<User>());
     User& view = *m_view;
     on(BaseView::PRESS_PREV, [&view] { view.prevReturnBack(); });
     on(UserView::MAKE_USER_LOGIN, [&view] { view.makeUserLogin(); });
@@ -20,7 +20,6 @@ UserMediator::UserMediator() : AppMediator(NAME), m_view(std::make_shared<User>(
     on(UserView::FAIL_FIND_PW, [&view](const NoteReader& body) { view.failFindPw(body.recordOr<QStringList>({})); });
     on(UserView::FAIL_JOIN, [&view](const NoteReader& body) { view.failJoin(body.text()); });
     on(UserView::DISPOSE, [&view] { view.dispose(); });
-    sendNotification(BaseView::ADD_SECTION, std::static_pointer_cast<korvane7::Section>(m_view));
 }
 
 } // namespace zel
