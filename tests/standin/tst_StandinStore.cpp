@@ -37,7 +37,7 @@ void TestStandinStore::seededOnceAndKeptAcrossRestarts() {
     QVERIFY(again.open(options, &report));
     QVERIFY(!report.contains(QStringLiteral("seeded")));
     QCOMPARE(again.store().selectOne(QStringLiteral("SELECT coin FROM members WHERE idx = 1001"))->value(QStringLiteral("coin")).toInt(), 77);
-    QCOMPARE(again.store().selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM words"))->value(QStringLiteral("n")).toInt(), 120);
+    QCOMPARE(again.store().selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM words"))->value(QStringLiteral("n")).toInt(), 400);
 }
 
 void TestStandinStore::newerSchemaIsRefused() {

@@ -1,0 +1,105 @@
+#include "app/model/LibraryProxy.h"
+
+#include "app/ZelCtrl.h"
+#include "app/consts/BaseView.h"
+#include "app/consts/LibraryView.h"
+#include "app/consts/PopupData.h"
+#include "app/consts/PopupMsg.h"
+#include "app/consts/UrlList.h"
+#include "app/model/module/ServiceRequest.h"
+#include "korvane7/data/JsonReader.h"
+#include "korvane7/net/Variable.h"
+#include "korvane7/system/Log.h"
+#include "mvc/Facade.h"
+
+namespace zel {
+
+using korvane7::JsonReader;
+using korvane7::Log;
+
+LibraryProxy::LibraryProxy() : mvc::Proxy(NAME) {}
+
+void LibraryProxy::send(const QString& url, korvane7::Variable variables, ReplyHandler handler) {
+    // Kept: a reply after the screen went still lowers its overlay (and a sub-category still asks for its books).
+    ServiceRequest(url, std::move(variables)).dated().post().send(*this, ReplyOwner::Kept, [url, handler](LibraryProxy& self, const ServiceReply& reply) {
+        if (reply.isAbsent()) Log::send(QStringLiteral("LibraryProxy: the reply is not JSON: ") + url);
+        handler(self, reply);
+    });
+}
+
+void LibraryProxy::requestSubCategory(const QString& categoryCode) {
+    Log::func(QStringLiteral("LibraryProxy.requestSubCategory ") + categoryCode);
+    sendNotification(BaseView::MAKE_LOADING);
+    korvane7::Variable variables;
+    variables.setValue(QStringLiteral("CategoryIdx"), categoryCode);
+    send(UrlList::SUB_CATE_LIST, variables, &LibraryProxy::onSubCategory);
+}
+
+void LibraryProxy::requestBook(const QString& subCategoryCode) {
+    Log::func(QStringLiteral("LibraryProxy.requestBook ") + subCategoryCode);
+    sendNotification(BaseView::MAKE_LOADING);
+    korvane7::Variable variables;
+    variables.setValue(QStringLiteral("SubCategoryIdx"), subCategoryCode);
+    variables.setValue(QStringLiteral("MemIdx"), QString::number(ZelCtrl::gi().memIdx));
+    send(UrlList::BOOK_LIST, variables, &LibraryProxy::onBook);
+}
+
+void LibraryProxy::requestLesson(const QString& bookCode) {
+    Log::func(QStringLiteral("LibraryProxy.requestLesson ") + bookCode);
+    m_lessonBookCode = bookCode;
+    sendNotification(BaseView::MAKE_LOADING);
+    korvane7::Variable variables;
+    variables.setValue(QStringLiteral("BookIdx"), bookCode);
+    variables.setValue(QStringLiteral("MemIdx"), QString::number(ZelCtrl::gi().memIdx));
+    send(UrlList::LESSON_LIST, variables, &LibraryProxy::onLesson);
+}
+
+void LibraryProxy::resetLesson(const QString& lessonIdx) {
+    Log::func(QStringLiteral("LibraryProxy.resetLesson ") + lessonIdx);
+    korvane7::Variable variables;
+    variables.setValue(QStringLiteral("LessonIdx"), lessonIdx);
+    variables.setValue(QStringLiteral("MemIdx"), QString::number(ZelCtrl::gi().memIdx));
+    send(UrlList::LESSON_RESET, variables, &LibraryProxy::onReset);
+}
+
+void LibraryProxy::onSubCategory(const JsonReader& reply) {
+    sendNotification(BaseView::REMOVE_LOADING);
+    const JsonReader first = reply[QStringLiteral("SubCategory")].at(0);
+    if (first.isAbsent()) {
+        // Nothing to show: the category page keeps its taps off; the back key still leads away.
+        Log::send(QStringLiteral("LibraryProxy: the category has no sub-category"));
+        return;
+    }
+    requestBook(first[QStringLiteral("SubCategoryIdx")].asText(QStringLiteral("")));
+}
+
+void LibraryProxy::onBook(const JsonReader& reply) {
+    const JsonReader rows = reply[QStringLiteral("MemberBook")];
+    m_listData.setNewBook();
+    for (qsizetype i = 0; i < rows.size(); ++i) m_listData.addBookList(rows.at(i));
+    sendNotification(BaseView::REMOVE_LOADING);
+    sendNotification(LibraryView::MAKE_BOOK, m_listData.getBookList());
+}
+
+void LibraryProxy::onLesson(const JsonReader& reply) {
+    const JsonReader rows = reply[QStringLiteral("MemberLesson")];
+    m_listData.setNewLesson();
+    for (qsizetype i = 0; i < rows.size(); ++i) m_listData.addLessonList(rows.at(i));
+    sendNotification(BaseView::REMOVE_LOADING);
+    sendNotification(LibraryView::MAKE_LESSON, m_listData.getLessonList());
+}
+
+void LibraryProxy::onReset(const JsonReader& reply) {
+    const JsonReader result = reply[QStringLiteral("MemberLessonReset")].at(0);
+    if (result[QStringLiteral("RetCode")].asText() != QStringLiteral("1")) {
+        const QString message = result[QStringLiteral("RetMsg")].asText();
+        Log::send(QStringLiteral("LibraryProxy: the reset was refused: ") + message);
+        sendNotification(BaseView::POPUP_OPEN, PopupData(PopupData::NONE, message.isEmpty() ? RESET_FAILED : message));
+        return;
+    }
+    sendNotification(BaseView::POPUP_OPEN, PopupData(PopupData::NONE, PopupMsg::gi().getMsg(PopupMsg::RESET_OK)));
+    // The figures come anew only while the screen that asked still stands.
+    if (!m_lessonBookCode.isEmpty() && facade().retrieveProxy(NAME).get() == this) requestLesson(m_lessonBookCode);
+}
+
+} // namespace zel
