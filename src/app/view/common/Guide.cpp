@@ -23,6 +23,7 @@ Guide::Guide() : SymbolView(QStringLiteral("Guide")) {
     m_rightBtn = part(QStringLiteral("rightBtn"));
     m_btnClose = part(QStringLiteral("btnClose"));
     m_btnCloseNever = part(QStringLiteral("btnCloseNever"));
+    for (int i = 0; i < PAGE_COUNT; ++i) m_pages.append(part(QStringLiteral("stepMc.page%1").arg(i)));
 
     m_dotContainer = std::make_shared<rt::Sprite>();
     m_dotContainer->setName(QStringLiteral("dots"));
@@ -31,6 +32,33 @@ Guide::Guide() : SymbolView(QStringLiteral("Guide")) {
     addChild(m_dotContainer);
     newMover();
     m_leftBtn->setVisible(false);
+    showPagesInView();
+}
+
+void Guide::showPagesInView() {
+    const double stripX = m_stepMc->x();
+    for (int i = 0; i < m_pages.size(); ++i) {
+        const double left = stripX + i * PAGE_WIDTH;
+        m_pages[i]->setVisible(left < PAGE_WIDTH && left + PAGE_WIDTH > 0);
+    }
+}
+
+void Guide::watchStrip() {
+    if (m_stripFrame || isDisposed()) return;
+    auto clock = rt::Clock::sharedInstance();
+    m_stripClock = clock;
+    m_stripFrame = clock->addFrameCallback([this] { onStripFrame(); }, this);
+}
+
+void Guide::onStripFrame() {
+    showPagesInView();
+    if (!m_dragging && !(m_mover && m_mover->isMoving())) unwatchStrip();
+}
+
+void Guide::unwatchStrip() {
+    if (auto clock = m_stripClock.lock(); clock && m_stripFrame) clock->removeFrameCallback(m_stripFrame);
+    m_stripFrame = 0;
+    m_stripClock.reset();
 }
 
 Guide::~Guide() = default;
@@ -84,6 +112,7 @@ void Guide::changePage(Move move) {
     m_leftBtn->setVisible(m_page != 0);
     m_rightBtn->setVisible(m_page != PAGE_COUNT - 1);
     if (m_mover) m_mover->move(-m_page * PAGE_WIDTH);
+    watchStrip();
     for (int i = 0; i < m_dots.size(); ++i) {
         m_dots[i]->setAlpha(1);
         m_dots[i]->setVisible(i == m_page);
@@ -110,11 +139,14 @@ void Guide::onPress(rt::MouseEvent& event) {
     m_releaseStage = shared;
     shared->addEventListener(rt::MouseEvent::MOUSE_UP, this, &Guide::onRelease);
     m_pressX = m_stepMc->x();
+    m_dragging = true;
     newMover(); // stops a slide under way
+    watchStrip();
 }
 
 void Guide::onRelease(rt::MouseEvent& event) {
     Q_UNUSED(event);
+    m_dragging = false;
     m_stepMc->stopDrag();
     if (auto releaseStage = m_releaseStage.lock())
         releaseStage->removeEventListener(rt::MouseEvent::MOUSE_UP, this, &Guide::onRelease);
@@ -162,7 +194,9 @@ void Guide::dispose() {
     m_releaseStage.reset();
     if (m_mover) m_mover->dispose();
     m_mover.reset();
+    unwatchStrip();
     m_dots.clear();
+    m_pages.clear();
     SymbolView::dispose();
 }
 

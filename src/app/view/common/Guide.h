@@ -2,6 +2,8 @@
 
 #include "app/view/vComponent/SymbolView.h"
 
+#include "runtime/core/Clock.h"
+
 #include <QList>
 #include <QString>
 #include <memory>
@@ -59,16 +61,25 @@ private:
     void onCloseNever();
     void closeSoon();
     void newMover();
+    // Only the pages on the stage are drawn; while the strip moves they are picked every frame.
+    void showPagesInView();
+    void watchStrip();
+    void onStripFrame();
+    void unwatchStrip();
 
     std::shared_ptr<rt::Sprite> m_stepMc;
     std::shared_ptr<rt::DisplayObject> m_leftBtn;
     std::shared_ptr<rt::DisplayObject> m_rightBtn;
     std::shared_ptr<rt::DisplayObject> m_btnClose;
     std::shared_ptr<rt::DisplayObject> m_btnCloseNever;
+    QList<std::shared_ptr<rt::DisplayObject>> m_pages;
     std::shared_ptr<rt::Sprite> m_dotContainer;
     QList<std::shared_ptr<rt::Shape>> m_dots;
     std::shared_ptr<korvane7::Slider> m_mover;
     std::weak_ptr<rt::Stage> m_releaseStage;
+    rt::TimerId m_stripFrame = 0;
+    std::weak_ptr<rt::Clock> m_stripClock;
+    bool m_dragging = false;
     int m_page = 0;
     double m_pressX = 0;
     bool m_armWhenOnStage = false;

@@ -86,11 +86,15 @@ private Q_SLOTS:
         f->host->move(from + QPointF(dx / 2, 0));
         f->host->move(from + QPointF(dx, 0));
         QCOMPARE(guide->stepMc()->x(), -startPage * 750.0 + dx); // the strip follows the finger
+        f->clock->stepFrames(1);
+        const int neighbour = startPage + (dx < 0 ? 1 : -1);
+        if (neighbour >= 0 && neighbour < 16) QVERIFY(pageShown(neighbour)); // coming into view
         f->host->release(from + QPointF(dx, 0));
         QCOMPARE(guide->page(), page);
         QCOMPARE(visibleDots(), QList<int>{page});
         settle();
         QCOMPARE(guide->stepMc()->x(), -page * 750.0);
+        for (int i = 0; i < 16; ++i) QCOMPARE(pageShown(i), i == page); // only the page in view is drawn
     }
 
     // Not armed until it is on the stage.
@@ -141,6 +145,7 @@ private:
         f->host->release(at);
     }
     void settle() { f->clock->stepFrames(120); }
+    bool pageShown(int page) const { return guide->stepMc()->getChildByName(QString("page%1").arg(page))->visible(); }
     QList<int> visibleDots() const {
         QList<int> shown;
         for (int i = 0; i < guide->dots().size(); ++i)
