@@ -1,27 +1,50 @@
 #pragma once
 
-#include <QAbstractHttpServer>
+#include <QObject>
+#include <QTcpServer>
 
 namespace standin {
 
 class StandinService;
 
-// The stand-in on HTTP: every request (GET query or POST form) is handed to the service as it is;
-// no routing of Qt's own, so the app's doubled slashes ("Api//CommonCode.aspx") reach it unchanged.
-class StandinServer final : public QAbstractHttpServer {
+// The stand-in on HTTP/1.1 (loopback only): every request (GET query or POST form) is handed to the
+// service as it is, so the app's doubled slashes ("Api//CommonCode.aspx", "//Upload/...") reach it
+// unchanged. Keep-alive and pipelined requests are answered in order.
+//
+// It cannot be starved: a connection with no request under way is closed after the idle time-out,
+// a request must arrive whole within the request time-out (else 408), no more than maxConnections
+// are served at once (further ones wait in the listen queue, unread), and a head or a body past its
+// limit is refused (431, 413) as soon as that is known, before it is read. Bodies are taken with a
+// Content-Length only (a chunked body: 501). Time-outs run on the run's clock.
+class StandinServer final : public QObject {
     Q_OBJECT
 public:
+    struct Limits {
+        int maxConnections = 64;
+        int idleTimeoutMs = 10000;
+        int requestTimeoutMs = 15000;
+        qsizetype maxHeadBytes = 16 * 1024;  // request line and headers
+        qsizetype maxBodyBytes = 1024 * 1024;
+    };
+
     explicit StandinServer(StandinService& service, QObject* parent = nullptr);
+    StandinServer(StandinService& service, const Limits& limits, QObject* parent = nullptr);
+    ~StandinServer() override;
 
     // Listens on the loopback address only; port 0 picks a free port. Returns the port, or 0.
     quint16 listenLocal(quint16 port);
-
-protected:
-    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
-    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    // Connections being served now.
+    int openConnections() const { return m_open; }
+    const Limits& limits() const { return m_limits; }
 
 private:
+    class Connection;
+    void takePending();
+
     StandinService& m_service;
+    Limits m_limits;
+    QTcpServer m_listener;
+    int m_open = 0;
 };
 
 } // namespace standin

@@ -83,7 +83,7 @@ ServiceReply StandinService::handle(const ServiceRequest& request) {
 ServiceReply StandinService::route(const ServiceRequest& request) {
     static const QRegularExpression page(QStringLiteral("^/Api//?([A-Za-z0-9_]{1,64}\\.aspx)$"));
     // Sound and image addresses are BASE + "/Upload/...": "//Upload/Sound/1.mp3" as the app writes it,
-    // "/Sound/1.mp3" once Qt's HTTP server has read "//Upload" as an authority (see StandinServer).
+    // "/Sound/1.mp3" as an HTTP server that reads "//Upload" as an authority would hand it over.
     static const QRegularExpression sound(QStringLiteral("^(//?Upload)?/Sound/([0-9]{1,10})\\.mp3$"));
     static const QRegularExpression image(QStringLiteral("^(//?Upload)?/Emblem/([A-Za-z0-9_]{1,64}\\.png)$"));
     if (request.method != QStringLiteral("GET") && request.method != QStringLiteral("POST"))

@@ -1,0 +1,187 @@
+#include "standin/RequestLog.h"
+#include "standin/StandinServer.h"
+#include "standin/StandinService.h"
+#include "support/ManualClockScope.h"
+
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+// The stand-in's HTTP server under clients that would starve it: idle and slow connections, too
+// many connections, oversized heads and bodies. Real loopback sockets; the time-outs run on the
+// manual clock, so the waits below are for the sockets' I/O only.
+class TestStandinLimits : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void keepAliveRequestsAreAnsweredInOrder();
+    void idleAndSlowConnectionsAreClosed();
+    void oversizedHeadsAndBodiesAreRefusedUnread_data();
+    void oversizedHeadsAndBodiesAreRefusedUnread();
+    void connectionsPastTheCapWaitUntilOneEnds();
+
+private:
+    std::unique_ptr<QTcpSocket> connectClient();
+    // Everything the server sends until it closes the connection.
+    static QByteArray readToClose(QTcpSocket& socket);
+    static QByteArray page(const QByteArray& extra = {}) {
+        return "GET /Api/CommonCode.aspx?Cd=C25 HTTP/1.1\r\nHost: x\r\n" + extra + "\r\n";
+    }
+
+    std::unique_ptr<zeltest::ManualClockScope> m_clock;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<standin::StandinService> m_service;
+    std::unique_ptr<standin::StandinServer> m_server;
+    quint16 m_port = 0;
+    QStringList m_log;
+};
+
+void TestStandinLimits::init() {
+    m_clock = std::make_unique<zeltest::ManualClockScope>();
+    m_log.clear();
+    standin::RequestLog::setSink([this](const QString& line) { m_log << line; });
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_service = std::make_unique<standin::StandinService>();
+    standin::StandinService::Options options;
+    options.dataDir = m_dir->path();
+    options.makeSounds = false;
+    options.passwordIterations = 10;
+    QVERIFY(m_service->open(options));
+    standin::StandinServer::Limits limits;
+    limits.maxConnections = 4;
+    limits.idleTimeoutMs = 1000;
+    limits.requestTimeoutMs = 3000;
+    limits.maxHeadBytes = 2048;
+    limits.maxBodyBytes = 64 * 1024;
+    m_server = std::make_unique<standin::StandinServer>(*m_service, limits);
+    m_port = m_server->listenLocal(0);
+    QVERIFY(m_port != 0);
+}
+
+void TestStandinLimits::cleanup() {
+    m_server.reset();
+    m_service.reset();
+    m_dir.reset();
+    standin::RequestLog::setSink({});
+    m_clock.reset();
+}
+
+std::unique_ptr<QTcpSocket> TestStandinLimits::connectClient() {
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->connectToHost(QHostAddress::LocalHost, m_port);
+    if (!socket->waitForConnected(5000))
+        return nullptr;
+    return socket;
+}
+
+QByteArray TestStandinLimits::readToClose(QTcpSocket& socket) {
+    QByteArray all;
+    QElapsedTimer limit;
+    limit.start();
+    // The server runs on this thread's event loop: the wait must run it (no blocking waitFor...).
+    while (socket.state() != QAbstractSocket::UnconnectedState && limit.elapsed() < 5000) {
+        QTest::qWait(5);
+        all += socket.readAll();
+    }
+    return all + socket.readAll();
+}
+
+void TestStandinLimits::keepAliveRequestsAreAnsweredInOrder() {
+    auto client = connectClient();
+    QVERIFY(client);
+    // Two requests in one write (pipelined), then a form whose "+" and escapes decode once.
+    client->write(page() + page());
+    client->write("POST /Api/CommonCode.aspx HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                  "Content-Length: 10\r\nConnection: close\r\n\r\nCd=C%32+5&");
+    const QByteArray all = readToClose(*client);
+    QCOMPARE(all.count("HTTP/1.1 200 OK"), 3);
+    QCOMPARE(all.count("Connection: keep-alive"), 2);
+    QCOMPARE(all.count("Connection: close"), 1);
+    QCOMPARE(m_log.filter(QStringLiteral("POST /Api/CommonCode.aspx Cd=C2 5")).size(), 1);
+}
+
+void TestStandinLimits::idleAndSlowConnectionsAreClosed() {
+    auto idle = connectClient();
+    auto slow = connectClient();
+    QVERIFY(idle && slow);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 2, 5000);
+    // The slow one sends half a head, then a byte now and then: the request's time-out still holds.
+    slow->write("GET /Api/CommonCode.aspx HTTP/1.1\r\nHost");
+    QVERIFY(slow->waitForBytesWritten(5000));
+    QTest::qWait(50); // the socket's delivery to the server, not a time-out
+    m_clock->clock().advance(999);
+    QCOMPARE(idle->state(), QAbstractSocket::ConnectedState);
+    m_clock->clock().advance(1);
+    QTRY_COMPARE_WITH_TIMEOUT(idle->state(), QAbstractSocket::UnconnectedState, 5000);
+    for (int i = 0; i < 3; ++i) {
+        slow->write("x");
+        QVERIFY(slow->waitForBytesWritten(5000));
+        m_clock->clock().advance(500);
+    }
+    QCOMPARE(slow->state(), QAbstractSocket::ConnectedState);
+    m_clock->clock().advance(500);
+    QVERIFY(readToClose(*slow).startsWith("HTTP/1.1 408 Request Timeout"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 0, 5000);
+    // The server is as good as new.
+    auto next = connectClient();
+    QVERIFY(next);
+    next->write(page("Connection: close\r\n"));
+    QVERIFY(readToClose(*next).startsWith("HTTP/1.1 200 OK"));
+}
+
+void TestStandinLimits::oversizedHeadsAndBodiesAreRefusedUnread_data() {
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("status");
+    QTest::newRow("a body of a gigabyte, announced") << QByteArray("POST /Api/MemberLessonSaveV2.aspx HTTP/1.1\r\nContent-Type: "
+                                                                   "application/x-www-form-urlencoded\r\nContent-Length: 1073741824\r\n\r\nMemIdx=1")
+                                                     << QByteArray("413");
+    QTest::newRow("a body just past the limit") << QByteArray("POST /Api/CommonCode.aspx HTTP/1.1\r\nContent-Length: 65537\r\n\r\n")
+                                                << QByteArray("413");
+    QTest::newRow("a head past the limit") << "GET /Api/CommonCode.aspx HTTP/1.1\r\nCookie: " + QByteArray(4096, 'c')
+                                           << QByteArray("431");
+    QTest::newRow("a chunked body") << QByteArray("POST /Api/CommonCode.aspx HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nCd=C2\r\n")
+                                    << QByteArray("501");
+    QTest::newRow("not HTTP") << QByteArray("\x16\x03\x01\x02\x01\r\n\r\n") << QByteArray("400");
+}
+
+void TestStandinLimits::oversizedHeadsAndBodiesAreRefusedUnread() {
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, status);
+    auto client = connectClient();
+    QVERIFY(client);
+    client->write(request);
+    const QByteArray reply = readToClose(*client);
+    QVERIFY2(reply.startsWith("HTTP/1.1 " + status + ' '), reply.left(80).constData());
+    QVERIFY(reply.contains("Connection: close"));
+    QCOMPARE(m_log.filter(QStringLiteral("refused ") + QString::fromLatin1(status)).size(), 1);
+    // No page ran.
+    QCOMPARE(m_log.filter(QStringLiteral(".aspx")).size(), 0);
+}
+
+void TestStandinLimits::connectionsPastTheCapWaitUntilOneEnds() {
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int i = 0; i < 4; ++i) {
+        idle.push_back(connectClient());
+        QVERIFY(idle.back());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 4, 5000);
+    // A normal page past the cap waits, unread, while the four are open...
+    auto waiting = connectClient();
+    QVERIFY(waiting);
+    waiting->write(page("Connection: close\r\n"));
+    QVERIFY(waiting->waitForBytesWritten(5000));
+    QTest::qWait(200);
+    QCOMPARE(waiting->bytesAvailable(), 0);
+    QCOMPARE(m_server->openConnections(), 4);
+    // ...and is answered once the idle ones have timed out.
+    m_clock->clock().advance(1000);
+    QVERIFY(readToClose(*waiting).startsWith("HTTP/1.1 200 OK"));
+    for (const auto& socket : idle)
+        QTRY_COMPARE_WITH_TIMEOUT(socket->state(), QAbstractSocket::UnconnectedState, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 0, 5000);
+}
+
+QTEST_GUILESS_MAIN(TestStandinLimits)
+#include "tst_StandinLimits.moc"
