@@ -23,6 +23,7 @@
 #include "runtime/services/HeadlessNativeFieldHost.h"
 #include "runtime/services/NativeTextField.h"
 #include "runtime/services/QtSqlDatabase.h"
+#include "runtime/services/RecordingBrowser.h"
 #include "support/NoteRecorder.h"
 #include "support/StandinAppFixture.h"
 
@@ -344,6 +345,32 @@ private Q_SLOTS:
         run(60);
         QCOMPARE(loginRequests().size(), 1);
         QVERIFY(loginRequests().first().variables.contains({QStringLiteral("MemberId"), QStringLiteral("demo")}));
+    }
+
+    // The desktop form shows the prompt even with a history; on this stage, too narrow for the desktop
+    // places, its fields lie over the page's panels as the phone's do.
+    void theDesktopFormShowsThePrompt() {
+        startApp();
+        ZelCtrl::gi().isMobile = false;
+        ZelCtrl::gi().lastLoginId = QStringLiteral("demo");
+        ZelFacade::gi().sendNotification(ZelCMD::START_USER);
+        QVERIFY(runUntil([this] { return page() && page()->isListening(); }));
+        QCOMPARE(page()->idTf()->text(), QStringLiteral("아이디 입력"));
+        QCOMPARE(page()->idTf()->viewPort(), QRectF(153, 629, 500, 50));
+        // Its sign-up and recovery open the web site's pages; the page stays as it is.
+        auto browser = std::make_shared<rt::RecordingBrowser>();
+        auto previous = rt::Browser::sharedInstance();
+        rt::Browser::setInstance(browser);
+        tapPart(QStringLiteral("goJoinBtn"));
+        tapPart(QStringLiteral("goFindIdBtn"));
+        tapPart(QStringLiteral("goFindPwBtn"));
+        rt::Browser::setInstance(previous);
+        QCOMPARE(browser->opened().size(), 3);
+        QCOMPARE(browser->opened().at(0).path(), QStringLiteral("/User/Member/Join.aspx"));
+        QCOMPARE(browser->opened().at(1).path(), QStringLiteral("/User/Member/LoseLogin.aspx"));
+        QCOMPARE(browser->opened().at(2).path(), QStringLiteral("/User/Member/LoseLogin.aspx"));
+        QVERIFY(page()->isListening() && idField());
+        QVERIFY(!user()->popup());
     }
 
     // Sign-up and recovery pages come with the next part of the screen: the page says so and stays.

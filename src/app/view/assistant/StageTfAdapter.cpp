@@ -21,10 +21,14 @@ const QString CODE_PROMPT = QStringLiteral("인증번호 입력");
 } // namespace
 
 QList<StageTfData> StageTfAdapter::setStageTf(const QString& pageName) {
+    return setStageTf(pageName, ZelCtrl::gi().isMobile);
+}
+
+QList<StageTfData> StageTfAdapter::setStageTf(const QString& pageName, bool isMobile) {
     const QString& next = RETURN_NEXT;
     const QString& go = RETURN_GO;
     if (pageName == QLatin1String("UserLogin")) {
-        if (!ZelCtrl::gi().isMobile)
+        if (!isMobile)
             return {field(next, ID_PROMPT, {489, 351, 355, 42}, DESKTOP_LOGIN_FONT_SIZE),
                     field(go, PW_PROMPT, {489, 429, 355, 42}, DESKTOP_LOGIN_FONT_SIZE)};
         return {field(next, ID_PROMPT, {153, 629, 500, 50}), field(go, PW_PROMPT, {153, 738, 500, 50})};

@@ -31,6 +31,8 @@ public:
     // New descriptions of the page's fields, in the order of its fields; an unknown name gives none.
     // The login page takes its desktop places and size in the desktop form.
     static QList<StageTfData> setStageTf(const QString& pageName);
+    // The same for the phone form (true) or the desktop form (false).
+    static QList<StageTfData> setStageTf(const QString& pageName, bool isMobile);
     // A native field set up from the description, in the platform's order: keyboard, return key,
     // font, size, colour, locale, stage (shown from then on), viewport, text.
     static std::shared_ptr<rt::NativeTextField> matchTf(const StageTfData& data, const std::shared_ptr<rt::Stage>& stage);

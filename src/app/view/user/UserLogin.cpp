@@ -49,7 +49,11 @@ void UserLogin::makeFields() {
         korvane7::Log::send(QStringLiteral("UserLogin: not on the stage, no fields"));
         return;
     }
-    const QList<StageTfData> data = StageTfAdapter::setStageTf(NAME);
+    QList<StageTfData> data = StageTfAdapter::setStageTf(NAME);
+    // The desktop places belong to the desktop form's wider stage; on a stage too narrow for them
+    // the fields take the phone places, over the panels this page draws.
+    const QRectF stageRect(0, 0, stagePtr->stageWidth(), stagePtr->stageHeight());
+    if (!data.isEmpty() && !stageRect.contains(data.first().viewPort)) data = StageTfAdapter::setStageTf(NAME, true);
     if (data.size() < 2) return;
     m_idTf = StageTfAdapter::matchTf(data.at(0), stagePtr);
     m_pwTf = StageTfAdapter::matchTf(data.at(1), stagePtr);
