@@ -179,7 +179,7 @@ void TestStandinPages::memberPagesRefuseAnotherMember() {
     const auto member = f.service.store().selectOne(QStringLiteral("SELECT study_mode, setting_state, point FROM members WHERE idx = 1002"));
     QCOMPARE(member->value(QStringLiteral("study_mode")).toInt(), 2);
     QVERIFY(member->value(QStringLiteral("setting_state")).isNull());
-    QCOMPARE(member->value(QStringLiteral("point")).toInt(), 900);
+    QCOMPARE(member->value(QStringLiteral("point")).toInt(), 56400);
     QCOMPARE(f.service.store().selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM board_posts"))->value(QStringLiteral("n")).toInt(), 0);
 }
 
@@ -200,9 +200,9 @@ void TestStandinPages::memberInfoCarriesTheChosenLessonFirst() {
                             "TotalStudyAmt", "IsForbid"})
         QVERIFY2(basic.contains(QLatin1String(key)), key);
     QCOMPARE(basic.value(QStringLiteral("MemberId")).toString(), QStringLiteral("learner"));
-    QCOMPARE(basic.value(QStringLiteral("Point")).toString(), QStringLiteral("900"));
-    QCOMPARE(basic.value(QStringLiteral("LevelNm")).toString(), QStringLiteral("☆☆☆LV3"));  // 600 <= 900 < 1200
-    QCOMPARE(basic.value(QStringLiteral("NextPoint")).toString(), QStringLiteral("1200"));
+    QCOMPARE(basic.value(QStringLiteral("Point")).toString(), QStringLiteral("56400"));
+    QCOMPARE(basic.value(QStringLiteral("LevelNm")).toString(), QStringLiteral("☆☆☆☆LV24"));  // 55200 <= 56400 < 60000
+    QCOMPARE(basic.value(QStringLiteral("NextPoint")).toString(), QStringLiteral("60000"));
     QCOMPARE(basic.value(QStringLiteral("IsWeekend")).toString(), QStringLiteral("0"));      // a Monday
     QCOMPARE(basic.value(QStringLiteral("IsNewMsg")).toString(), QStringLiteral("1"));
     const QJsonArray lessons = info.at(2).toObject().value(QStringLiteral("MemberLessonChoice")).toArray();
@@ -215,12 +215,12 @@ void TestStandinPages::memberInfoCarriesTheChosenLessonFirst() {
     QVERIFY(!current.value(QStringLiteral("SubCategoryNm")).toString().isEmpty());
     QCOMPARE(lessons.at(1).toObject().value(QStringLiteral("LessonIdx")).toString(), QStringLiteral("1001"));
     const QJsonArray emblems = info.at(3).toObject().value(QStringLiteral("MemberEmblem")).toArray();
-    QCOMPARE(emblems.size(), 3);
+    QCOMPARE(emblems.size(), 5);
     const QJsonObject dress = emblems.at(1).toObject();
     QCOMPARE(dress.value(QStringLiteral("EmblemInfoIdx")).toString(), QStringLiteral("102"));
     QCOMPARE(dress.value(QStringLiteral("IsEquip")).toString(), QStringLiteral("Y"));
     QCOMPARE(dress.value(QStringLiteral("RemainDay")).toString(), QStringLiteral("30"));
-    QCOMPARE(emblems.at(2).toObject().value(QStringLiteral("IsEquip")).toString(), QStringLiteral("N"));
+    QCOMPARE(emblems.at(4).toObject().value(QStringLiteral("IsEquip")).toString(), QStringLiteral("N"));
     QCOMPARE(info.at(1).toObject().value(QStringLiteral("MemberAvatar")).toArray().at(0).toObject().value(QStringLiteral("AvatarIdx")).toString(), QStringLiteral("1"));
 }
 
