@@ -133,9 +133,9 @@ ServiceReply resetLesson(PageContext& context, const ServiceRequest& request) {
 } // namespace
 
 void LibraryPages::install(PageTable& table, PageContext& context) {
-    table.add(QStringLiteral("SubCategory.aspx"), context, subCategories);
-    table.add(QStringLiteral("MemberBook.aspx"), context, memberBooks);
-    table.add(QStringLiteral("MemberLesson.aspx"), context, memberLessons);
+    table.add(QStringLiteral("SubCategory.aspx"), context, subCategories, PageTable::Repeats::RunAgain);
+    table.add(QStringLiteral("MemberBook.aspx"), context, memberBooks, PageTable::Repeats::RunAgain);
+    table.add(QStringLiteral("MemberLesson.aspx"), context, memberLessons, PageTable::Repeats::RunAgain);
     table.add(QStringLiteral("MemberLessonReset.aspx"), context, resetLesson);
 }
 
