@@ -246,6 +246,7 @@ private Q_SLOTS:
     }
 
     void theGuestIdStartsAGuestSession() {
+        korvane7::LogCapture log;
         startApp();
         typeInto(idField(), UserLoginData::GUEST);
         typeInto(pwField(), QStringLiteral("x"));
@@ -259,6 +260,7 @@ private Q_SLOTS:
         QCOMPARE(ZelCtrl::gi().memIdx, 3251);
         QCOMPARE(ZelCtrl::gi().nickName, QStringLiteral("Guest"));
         QCOMPARE(ZelCtrl::gi().lastLoginId, QString());
+        QVERIFY(log.linesWith(UserLoginData::GUEST).isEmpty());
     }
 
     // One login at a time: while one is out the page is deaf and covered, and the screen drops a

@@ -15,7 +15,8 @@ void UserLoginCommand::execute(const mvc::Notification& notification) {
         korvane7::Log::send(QStringLiteral("UserLoginCommand: no login data or no accounts proxy"));
         return;
     }
-    korvane7::Log::send(QStringLiteral("id : ") + data->id);
+    // The guest id is a setting of the build, not a member's id: the log names it only as the guest.
+    korvane7::Log::send(QStringLiteral("id : ") + (data->id == UserLoginData::GUEST ? QStringLiteral("(guest)") : data->id));
     korvane7::Log::send(QStringLiteral("pw : -"));
     proxy->requestLogin(*data);
 }
