@@ -18,6 +18,9 @@
 #include "app/control/RemoveMvcCommand.h"
 #include "app/control/ShopGetItemCommand.h"
 #include "app/control/StartStudyCommand.h"
+#include "app/control/LibResetLessonCommand.h"
+#include "app/control/LibraryListCommand.h"
+#include "app/control/StartLibraryCommand.h"
 #include "app/control/StartUserCommand.h"
 #include "app/control/StudyCheckAnswerCommand.h"
 #include "app/control/StudyDataLoadFinCommand.h"
@@ -38,8 +41,10 @@
 #include "app/model/ShopProxy.h"
 #include "app/model/StudyProxy.h"
 #include "app/model/SystemProxy.h"
+#include "app/model/LibraryProxy.h"
 #include "app/model/UserProxy.h"
 #include "app/model/module/AnswerMaker.h"
+#include "app/view/library/LibraryMediator.h"
 #include "app/view/user/UserMediator.h"
 #include "korvane7/system/Log.h"
 #include "mvc/Notifier.h"
@@ -84,10 +89,10 @@ ScreenRow userRow() {
 ScreenRow libraryRow() {
     ScreenRow row;
     row.code = ContentsType::LIBRARY;
-    row.start = command(ZelCMD::START_LIBRARY);
-    row.commands = {command(ZelCMD::LIBRARY_LIST), command(ZelCMD::LIBRARY_RESET_LESSON)};
-    row.mediators = {mediator(QStringLiteral("LibraryMediator"))};
-    row.proxies = {proxy(QStringLiteral("LibraryProxy"))};
+    row.start = command<StartLibraryCommand>(ZelCMD::START_LIBRARY);
+    row.commands = {command<LibraryListCommand>(ZelCMD::LIBRARY_LIST), command<LibResetLessonCommand>(ZelCMD::LIBRARY_RESET_LESSON)};
+    row.mediators = {mediator<LibraryMediator>()};
+    row.proxies = {proxy<LibraryProxy>()};
     row.disposeNotification = LibraryView::DISPOSE;
     return row;
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "korvane7/data/JsonReader.h"
+#include "runtime/display/Sprite.h"
+
+namespace zel {
+
+// The base of book rows (the phone's book grid and the desktop's book list): filled from one book
+// row of the service with one of six colours.
+class Book : public rt::Sprite {
+public:
+    static constexpr uint COLOURS = 6;
+
+    // Fills the row; the base does nothing.
+    virtual void setData(const korvane7::JsonReader& row, uint colour) {
+        Q_UNUSED(row);
+        Q_UNUSED(colour);
+    }
+    // Removes the row's children and takes it off its list; harmless when repeated.
+    virtual void dispose();
+};
+
+} // namespace zel

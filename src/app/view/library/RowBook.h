@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/view/library/Book.h"
+
+#include <QString>
+#include <memory>
+
+namespace rt {
+class MovieClip;
+class TextField;
+}
+
+namespace zel {
+
+// One book of the grid: its title, "(총 N단어)", the book picture and start badge in the row's
+// colour, and a spot when it is the book of the member's most recent lesson. Taps anywhere on it.
+class RowBook : public Book {
+public:
+    static inline const QString SYMBOL = QStringLiteral("RowBook");
+
+    RowBook();
+
+    void setData(const korvane7::JsonReader& row, uint colour) override;
+    void dispose() override;
+
+    const QString& code() const { return m_code; }
+    const QString& bookName() const { return m_bookName; }
+    const std::shared_ptr<rt::TextField>& titleTf() const { return m_titleTf; }
+    const std::shared_ptr<rt::TextField>& infoTf() const { return m_infoTf; }
+    const std::shared_ptr<rt::MovieClip>& bookMc() const { return m_bookMc; }
+    const std::shared_ptr<rt::DisplayObject>& spot() const { return m_spot; }
+
+private:
+    std::shared_ptr<rt::TextField> m_titleTf;
+    std::shared_ptr<rt::TextField> m_infoTf;
+    std::shared_ptr<rt::MovieClip> m_bookMc;
+    std::shared_ptr<rt::MovieClip> m_startBtnMc;
+    std::shared_ptr<rt::DisplayObject> m_spot;
+    QString m_code;
+    QString m_bookName;
+};
+
+} // namespace zel
