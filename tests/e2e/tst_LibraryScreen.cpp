@@ -14,6 +14,7 @@
 #include "app/view/library/RowLesson.h"
 #include "app/view/common/CommonPopup.h"
 #include "korvane7/data/JsonReader.h"
+#include "korvane7/event/CustomEvent.h"
 #include "runtime/display/MovieClip.h"
 #include "app/view/vComponent/Base.h"
 #include "runtime/display/SymbolLibrary.h"
@@ -77,6 +78,7 @@ private Q_SLOTS:
     void shortTermStudyAsksHowNewWordsComeAndSavesTheChoice();
     void easyModeStartsAtOnce();
     void longTermStudy();
+    void aLongTermSelectionWaitsForTheReadinessCheck();
     void resetIsConfirmedAndShowsTheNewFigures();
     void resetRefusals();
     void aGuestHasNoReset();
@@ -305,6 +307,25 @@ void tst_LibraryScreen::longTermStudy() {
     QCOMPARE(lastStudy(f)->lessonCode, QStringLiteral("0"));
     QVERIFY(ZelCtrl::gi().isSL);
     QCOMPARE(ZelCtrl::gi().lastSelectLesson, QStringLiteral("Lesson 1 가족과 사람"));
+}
+
+// The desktop form's long-term button selects a lesson with isSL set: the service is asked whether
+// long-term cards are due before the lesson starts.
+void tst_LibraryScreen::aLongTermSelectionWaitsForTheReadinessCheck() {
+    QVERIFY(f.openLibrary());
+    openLessons();
+    const int overlays = f.notes->count(BaseView::MAKE_LOADING);
+    ZelCtrl::gi().isSL = true;
+    korvane7::CustomEvent select(LibraryView::LIB_CUSTOM_EVENT,
+                                 korvane7::CustomEventData(LibraryView::EVENT_SELECT_LESSON, QStringLiteral("1001")));
+    f.page<LibLesson>()->dispatchEvent(select);
+    QCOMPARE(f.notes->count(BaseView::MAKE_LOADING), overlays + 1);
+    QCOMPARE(f.library()->keepLessonIdx, QStringLiteral("1001"));
+    QVERIFY(f.runUntil([this] { return f.notes->count(ZelCMD::START_STUDY) == 1; }));
+    QVERIFY(f.pagesAsked().contains(QStringLiteral("MemberLessonItem.aspx")));
+    QCOMPARE(lastStudy(f)->type, StudyRequestData::DEFAULT_STUDY);
+    QCOMPARE(lastStudy(f)->lessonCode, QStringLiteral("1001"));
+    QCOMPARE(f.notes->count(BaseView::MAKE_LOADING) - overlays <= f.notes->count(BaseView::REMOVE_LOADING), true);
 }
 
 void tst_LibraryScreen::resetIsConfirmedAndShowsTheNewFigures() {
