@@ -151,10 +151,21 @@ public:
         QObject::connect(m_socket, &QTcpSocket::disconnected, this, [this] { close(); });
         QObject::connect(m_socket, &QTcpSocket::bytesWritten, this, [this] { onWritten(); });
         arm(limits().idleTimeoutMs);
-        if (m_socket->bytesAvailable() > 0)
-            onReadable();
     }
     ~Connection() override { disarm(); }
+
+    // When it last became idle or began its request: the connection that has waited longest gives
+    // way to a new one past the cap.
+    qint64 since() const { return m_since; }
+    void close() {
+        if (m_state == State::Closed)
+            return;
+        m_state = State::Closed;
+        disarm();
+        m_socket->abort();
+        m_server.forget(this);
+        deleteLater();
+    }
 
 private:
     enum class State { Head, Body, Draining, Closed };
@@ -163,6 +174,7 @@ private:
 
     void arm(int ms) {
         disarm();
+        m_since = rt::Clock::instance().now();
         m_clock = rt::Clock::sharedInstance();
         m_timer = m_clock.lock()->setTimeout(ms, [this] { onTimeout(); }, this);
     }
@@ -283,15 +295,6 @@ private:
         close();
     }
 
-    void close() {
-        if (m_state == State::Closed)
-            return;
-        m_state = State::Closed;
-        disarm();
-        m_socket->abort();
-        deleteLater();
-    }
-
     StandinServer& m_server;
     QTcpSocket* m_socket;
     State m_state = State::Head;
@@ -301,6 +304,7 @@ private:
     bool m_requestStarted = false;
     std::weak_ptr<rt::Clock> m_clock;
     rt::TimerId m_timer = 0;
+    qint64 m_since = 0;
 };
 
 StandinServer::StandinServer(StandinService& service, QObject* parent) : StandinServer(service, Limits(), parent) {}
@@ -313,7 +317,7 @@ StandinServer::StandinServer(StandinService& service, const Limits& limits, QObj
 
 StandinServer::~StandinServer() {
     m_listener.close();
-    m_limits.maxConnections = 0; // no connection is taken while the open ones go
+    m_taking = true; // nothing new is taken while the open ones go
     // The connections are this server's children: they go first, their timers with them.
     qDeleteAll(children());
 }
@@ -325,19 +329,31 @@ quint16 StandinServer::listenLocal(quint16 port) {
 }
 
 void StandinServer::takePending() {
-    // Past the cap, accepted connections wait in Qt's small queue and, once it is full, in the
-    // system's listen queue: nothing of theirs is read until a connection ends.
-    while (m_open < m_limits.maxConnections && m_listener.hasPendingConnections()) {
+    if (m_taking)
+        return;
+    m_taking = true;
+    while (m_listener.hasPendingConnections()) {
+        // Past the cap, the connection that has waited longest (idle, or slow with its request)
+        // gives way: a flood of idle or half-sent connections cannot keep a real request out.
+        if (static_cast<int>(m_connections.size()) >= m_limits.maxConnections) {
+            if (m_connections.empty())
+                break;
+            const auto oldest = std::min_element(m_connections.begin(), m_connections.end(),
+                                                 [](const Connection* a, const Connection* b) { return a->since() < b->since(); });
+            (*oldest)->close();
+            continue;
+        }
         QTcpSocket* socket = m_listener.nextPendingConnection();
         if (!socket)
             break;
-        ++m_open;
-        auto* connection = new Connection(*this, socket);
-        connect(connection, &QObject::destroyed, this, [this] {
-            --m_open;
-            takePending();
-        });
+        m_connections.push_back(new Connection(*this, socket)); // a child of this server
     }
+    m_taking = false;
+}
+
+void StandinServer::forget(Connection* connection) {
+    std::erase(m_connections, connection);
+    takePending();
 }
 
 } // namespace standin

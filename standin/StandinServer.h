@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QTcpServer>
+#include <vector>
 
 namespace standin {
 
@@ -13,8 +14,8 @@ class StandinService;
 //
 // It cannot be starved: a connection with no request under way is closed after the idle time-out,
 // a request must arrive whole within the request time-out (else 408), no more than maxConnections
-// are served at once (further ones wait in the listen queue, unread), and a head or a body past its
-// limit is refused (431, 413) as soon as that is known, before it is read. Bodies are taken with a
+// are open at once (past the cap, the one that has waited longest is closed for the new one), and a
+// head or a body past its limit is refused (431, 413) as soon as that is known, before it is read. Bodies are taken with a
 // Content-Length only (a chunked body: 501). Time-outs run on the run's clock.
 class StandinServer final : public QObject {
     Q_OBJECT
@@ -34,17 +35,19 @@ public:
     // Listens on the loopback address only; port 0 picks a free port. Returns the port, or 0.
     quint16 listenLocal(quint16 port);
     // Connections being served now.
-    int openConnections() const { return m_open; }
+    int openConnections() const { return static_cast<int>(m_connections.size()); }
     const Limits& limits() const { return m_limits; }
 
 private:
     class Connection;
     void takePending();
+    void forget(Connection* connection);
 
     StandinService& m_service;
     Limits m_limits;
     QTcpServer m_listener;
-    int m_open = 0;
+    std::vector<Connection*> m_connections; // children of this server
+    bool m_taking = false;
 };
 
 } // namespace standin

@@ -20,7 +20,7 @@ private Q_SLOTS:
     void idleAndSlowConnectionsAreClosed();
     void oversizedHeadsAndBodiesAreRefusedUnread_data();
     void oversizedHeadsAndBodiesAreRefusedUnread();
-    void connectionsPastTheCapWaitUntilOneEnds();
+    void connectionsPastTheCapGiveWayToANewOne();
 
 private:
     std::unique_ptr<QTcpSocket> connectClient();
@@ -160,26 +160,29 @@ void TestStandinLimits::oversizedHeadsAndBodiesAreRefusedUnread() {
     QCOMPARE(m_log.filter(QStringLiteral(".aspx")).size(), 0);
 }
 
-void TestStandinLimits::connectionsPastTheCapWaitUntilOneEnds() {
-    std::vector<std::unique_ptr<QTcpSocket>> idle;
+// Past the cap the connection that has waited longest gives way, so a flood of idle or half-sent
+// connections cannot keep a real request out; the count never passes the cap.
+void TestStandinLimits::connectionsPastTheCapGiveWayToANewOne() {
+    std::vector<std::unique_ptr<QTcpSocket>> flood;
     for (int i = 0; i < 4; ++i) {
-        idle.push_back(connectClient());
-        QVERIFY(idle.back());
+        flood.push_back(connectClient());
+        QVERIFY(flood.back());
+        flood.back()->write("GET /Api/CommonCode.aspx HTTP/1.1\r\n"); // half a head
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), i + 1, 5000);
+        m_clock->clock().advance(100);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 4, 5000);
-    // A normal page past the cap waits, unread, while the four are open...
-    auto waiting = connectClient();
-    QVERIFY(waiting);
-    waiting->write(page("Connection: close\r\n"));
-    QVERIFY(waiting->waitForBytesWritten(5000));
-    QTest::qWait(200);
-    QCOMPARE(waiting->bytesAvailable(), 0);
-    QCOMPARE(m_server->openConnections(), 4);
-    // ...and is answered once the idle ones have timed out.
-    m_clock->clock().advance(1000);
-    QVERIFY(readToClose(*waiting).startsWith("HTTP/1.1 200 OK"));
-    for (const auto& socket : idle)
-        QTRY_COMPARE_WITH_TIMEOUT(socket->state(), QAbstractSocket::UnconnectedState, 5000);
+    auto page = connectClient();
+    QVERIFY(page);
+    page->write(TestStandinLimits::page("Connection: close\r\n"));
+    QVERIFY(readToClose(*page).startsWith("HTTP/1.1 200 OK"));
+    QVERIFY(m_server->openConnections() <= 4);
+    // The oldest half-sent one went for it; the others wait out their own time-out.
+    QTRY_COMPARE_WITH_TIMEOUT(flood[0]->state(), QAbstractSocket::UnconnectedState, 5000);
+    for (int i = 1; i < 4; ++i)
+        QCOMPARE(flood[i]->state(), QAbstractSocket::ConnectedState);
+    m_clock->clock().advance(3000);
+    for (int i = 1; i < 4; ++i)
+        QVERIFY(readToClose(*flood[i]).startsWith("HTTP/1.1 408"));
     QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 0, 5000);
 }
 
