@@ -16,6 +16,8 @@ private Q_SLOTS:
     void wordSoundsAreMadeAndServed();
     void longTermExampleIsChunked_data();
     void longTermExampleIsChunked();
+    void unitsOfWritesNest();
+    void aFirstVersionStoreIsBroughtUpToDate();
 };
 
 void TestStandinStore::seededOnceAndKeptAcrossRestarts() {
@@ -109,6 +111,69 @@ void TestStandinStore::longTermExampleIsChunked() {
     QFETCH(QString, example);
     QFETCH(QString, chunks);
     QCOMPARE(standin::Seeder::chunked(example), chunks);
+}
+
+// An inner unit (a page inside the repeat guard's unit) keeps or drops its own writes; the outer
+// unit then keeps or drops everything.
+void TestStandinStore::unitsOfWritesNest() {
+    QTemporaryDir dir;
+    standin::Store store;
+    QVERIFY(store.open(QDir(dir.path()).filePath(QStringLiteral("s.sqlite"))));
+    QVERIFY(store.exec(QStringLiteral("CREATE TABLE t (v TEXT)")));
+    const auto values = [&store] {
+        QStringList out;
+        const auto rows = store.select(QStringLiteral("SELECT v FROM t ORDER BY rowid"));
+        for (const auto& row : rows.value_or(standin::Store::Rows{}))
+            out << row.value(QStringLiteral("v")).toString();
+        return out;
+    };
+    {
+        standin::Store::Transaction outer(store);
+        QVERIFY(outer.isActive());
+        store.exec(QStringLiteral("INSERT INTO t VALUES ('outer')"));
+        {
+            standin::Store::Transaction dropped(store);
+            QVERIFY(dropped.isActive());
+            store.exec(QStringLiteral("INSERT INTO t VALUES ('dropped')"));
+        }
+        {
+            standin::Store::Transaction kept(store);
+            store.exec(QStringLiteral("INSERT INTO t VALUES ('kept')"));
+            QVERIFY(kept.commit());
+        }
+        QVERIFY(outer.commit());
+    }
+    QCOMPARE(values(), (QStringList{"outer", "kept"}));
+    {
+        standin::Store::Transaction outer(store);
+        standin::Store::Transaction inner(store);
+        store.exec(QStringLiteral("INSERT INTO t VALUES ('gone with the outer')"));
+        QVERIFY(inner.commit());
+    }
+    QCOMPARE(values(), (QStringList{"outer", "kept"}));
+}
+
+void TestStandinStore::aFirstVersionStoreIsBroughtUpToDate() {
+    zeltest::ManualClockScope clock;
+    QTemporaryDir dir;
+    standin::StandinService::Options options;
+    options.dataDir = dir.path();
+    options.makeSounds = false;
+    options.passwordIterations = 10;
+    {
+        standin::StandinService service;
+        QVERIFY(service.open(options));
+        // As a store written before sessions and kept replies were stored.
+        QVERIFY(service.store().exec(QStringLiteral("DROP TABLE sessions")));
+        QVERIFY(service.store().exec(QStringLiteral("DROP TABLE applied_requests")));
+        QVERIFY(service.store().exec(QStringLiteral("UPDATE meta SET value = '1' WHERE key = 'schema_version'")));
+    }
+    standin::StandinService service;
+    QVERIFY(service.open(options));
+    QCOMPARE(service.store().schemaVersion(), standin::Store::SCHEMA_VERSION);
+    QVERIFY(service.store().select(QStringLiteral("SELECT * FROM sessions")).has_value());
+    QVERIFY(service.store().select(QStringLiteral("SELECT * FROM applied_requests")).has_value());
+    QVERIFY(service.store().selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM members"))->value(QStringLiteral("n")).toInt() > 0);
 }
 
 QTEST_GUILESS_MAIN(TestStandinStore)
