@@ -151,6 +151,14 @@ public:
         return QString();
     }
 
+    // The text fields shown under `path` whose text is wider or taller than their box (by name).
+    QStringList clippedFields(const QString& path = QStringLiteral("library")) const {
+        QStringList clipped;
+        auto root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(find(path));
+        if (root) collectClipped(*root, clipped);
+        return clipped;
+    }
+
     // Saves the stage as <build>/gallery/<name>.png for a person to look at.
     void picture(const QString& name) const {
         QDir().mkpath(QStringLiteral("gallery"));
@@ -164,6 +172,25 @@ public:
     QString error;
 
 private:
+    static QString pathOf(const rt::DisplayObject& object) {
+        QStringList names;
+        for (const rt::DisplayObject* o = &object; o; o = o->parent())
+            if (!o->name().isEmpty()) names.prepend(o->name());
+        return names.join(QLatin1Char('.'));
+    }
+    static void collectClipped(const rt::DisplayObjectContainer& container, QStringList& clipped) {
+        for (int i = 0; i < container.numChildren(); ++i) {
+            auto child = container.getChildAt(i);
+            if (!child->visible()) continue;
+            if (auto field = std::dynamic_pointer_cast<rt::TextField>(child)) {
+                // Two pixels of the layout's own rounding are no clipping.
+                if (!field->text().isEmpty() && (field->textWidth() > field->width() + 2 || field->textHeight() > field->height() + 2))
+                    clipped << pathOf(*field) + QStringLiteral(": ") + field->text();
+            } else if (auto c = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child)) {
+                collectClipped(*c, clipped);
+            }
+        }
+    }
     static rt::DisplayObjectPtr nearest(const rt::DisplayObjectContainer& root, const QString& name) {
         QList<const rt::DisplayObjectContainer*> level{&root};
         while (!level.isEmpty()) {

@@ -456,22 +456,29 @@ void tst_LibraryScreen::pictures() {
         giveCards(f, 1003, 1, 20, "M");
     }));
     f.picture(QStringLiteral("library-categories"));
+    QVERIFY2(f.clippedFields().isEmpty(), qPrintable(f.clippedFields().join(QLatin1Char('\n'))));
     LIB_TAP(f, QStringLiteral("library.row2Btn"));
     f.picture(QStringLiteral("library-category-row2-open"));
+    QVERIFY2(f.clippedFields().isEmpty(), qPrintable(f.clippedFields().join(QLatin1Char('\n'))));
     LIB_TAP(f, QStringLiteral("library.row2Btn"));
     LIB_TAP(f, QStringLiteral("library.row1Btn"));
     QVERIFY(f.runUntil([this] { return f.page<LibBookList>() != nullptr; }));
     f.picture(QStringLiteral("library-books"));
+    QVERIFY2(f.clippedFields().isEmpty(), qPrintable(f.clippedFields().join(QLatin1Char('\n'))));
     LIB_TAP(f, QStringLiteral("library.book101"));
     QVERIFY(f.runUntil([this] { return f.page<LibLesson>() != nullptr; }));
     f.picture(QStringLiteral("library-lessons"));
+    QVERIFY2(f.clippedFields().isEmpty(), qPrintable(f.clippedFields().join(QLatin1Char('\n'))));
     LIB_TAP(f, QStringLiteral("library.lesson1002"));
     f.picture(QStringLiteral("library-lesson-menu"));
+    QVERIFY2(f.clippedFields().isEmpty(), qPrintable(f.clippedFields().join(QLatin1Char('\n'))));
     LIB_TAP(f, QStringLiteral("library.dStudyBtn"));
     f.picture(QStringLiteral("library-new-word-chooser"));
+    QVERIFY2(f.clippedFields().isEmpty(), qPrintable(f.clippedFields().join(QLatin1Char('\n'))));
     LIB_TAP(f, QStringLiteral("library.SelectNewType.closeBtn"));
     LIB_TAP(f, QStringLiteral("library.resetBtn"));
     f.picture(QStringLiteral("library-reset-confirmation"));
+    QVERIFY2(f.clippedFields().isEmpty(), qPrintable(f.clippedFields().join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_LibraryScreen)
