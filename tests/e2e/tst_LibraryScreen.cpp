@@ -75,6 +75,8 @@ private Q_SLOTS:
     void aChoiceMakesThePageDeafAndADragChoosesNothing();
     void booksShowTheirColoursCountsAndTheRecentSpot();
     void lessonFiguresAndTheMenusDimming();
+    void lessonCountsAsNumbersOrTexts_data();
+    void lessonCountsAsNumbersOrTexts();
     void shortTermStudyAsksHowNewWordsComeAndSavesTheChoice();
     void easyModeStartsAtOnce();
     void longTermStudy();
@@ -243,6 +245,48 @@ void tst_LibraryScreen::lessonFiguresAndTheMenusDimming() {
         QCOMPARE(open, 1);
         QVERIFY(f.isShown(QStringLiteral("library.") + QLatin1String(c.row) + QStringLiteral(".offBg")));
     }
+}
+
+void tst_LibraryScreen::lessonCountsAsNumbersOrTexts_data() {
+    QTest::addColumn<QJsonValue>("w");
+    QTest::addColumn<QJsonValue>("s");
+    QTest::addColumn<QJsonValue>("l");
+    QTest::addColumn<QJsonValue>("m");
+    QTest::addColumn<QString>("progress");
+    QTest::addColumn<QString>("mastery");
+    QTest::addColumn<bool>("shortActive");
+    QTest::addColumn<bool>("longActive");
+    QTest::newRow("untouched") << QJsonValue(20) << QJsonValue(0) << QJsonValue(0) << QJsonValue(0) << "0" << "0" << true << true;
+    QTest::newRow("under way, texts") << QJsonValue("20") << QJsonValue("5") << QJsonValue("5") << QJsonValue("2") << "52" << "10" << true << true;
+    QTest::newRow("mixed forms") << QJsonValue(20) << QJsonValue("1") << QJsonValue(14) << QJsonValue("5") << "98" << "25" << true << true;
+    QTest::newRow("all long-term or mastered") << QJsonValue("20") << QJsonValue(0) << QJsonValue(15) << QJsonValue(5) << "100" << "25" << false << true;
+    QTest::newRow("all mastered") << QJsonValue(20) << QJsonValue(0) << QJsonValue(0) << QJsonValue(20) << "100" << "100" << false << false;
+    QTest::newRow("29 of 50 mastered") << QJsonValue(50) << QJsonValue(0) << QJsonValue(0) << QJsonValue(29) << "57" << "57" << true << true;
+    QTest::newRow("47 of 70 short-term") << QJsonValue(70) << QJsonValue(47) << QJsonValue(0) << QJsonValue(0) << "46" << "0" << true << true;
+    QTest::newRow("no words") << QJsonValue(0) << QJsonValue(3) << QJsonValue(0) << QJsonValue(0) << "0" << "0" << true << true;
+    QTest::newRow("empty and missing counts") << QJsonValue("") << QJsonValue("") << QJsonValue() << QJsonValue("x") << "0" << "0" << true << true;
+}
+
+// Rows as the service may send them: counts as numbers or numeric texts, none at all.
+void tst_LibraryScreen::lessonCountsAsNumbersOrTexts() {
+    QFETCH(QJsonValue, w);
+    QFETCH(QJsonValue, s);
+    QFETCH(QJsonValue, l);
+    QFETCH(QJsonValue, m);
+    QFETCH(QString, progress);
+    QFETCH(QString, mastery);
+    QFETCH(bool, shortActive);
+    QFETCH(bool, longActive);
+    QVERIFY(f.openLibrary());
+    QJsonObject row{{"LessonNm", "L"}, {"LessonIdx", "77"}, {"WordCnt", w}, {"ShortCnt", s}, {"MasterCnt", m}};
+    if (!l.isNull()) row.insert(QStringLiteral("LongCnt"), l);
+    ZelFacade::gi().sendNotification(LibraryView::MAKE_LESSON, LibraryListData::Rows{korvane7::JsonReader(row)});
+    QCOMPARE(f.text(QStringLiteral("library.lesson77.perTf")), progress);
+    QCOMPARE(f.text(QStringLiteral("library.lesson77.perMasterTf")), mastery);
+    QCOMPARE(f.find(QStringLiteral("library.lesson77.bar"))->width(), 370 * progress.toDouble() / 100);
+    LIB_TAP(f, QStringLiteral("library.lesson77"));
+    QCOMPARE(f.canTap(QStringLiteral("library.dStudyBtn")), shortActive);
+    QCOMPARE(f.canTap(QStringLiteral("library.lStudyBtn")), longActive);
 }
 
 void tst_LibraryScreen::shortTermStudyAsksHowNewWordsComeAndSavesTheChoice() {
