@@ -43,6 +43,7 @@
 #include "app/model/SystemProxy.h"
 #include "app/model/LibraryProxy.h"
 #include "app/model/UserProxy.h"
+#include "app/view/study/StudyMediator.h"
 #include "app/model/module/AnswerMaker.h"
 #include "app/view/library/LibraryMediator.h"
 #include "app/view/user/UserMediator.h"
@@ -124,7 +125,7 @@ ScreenRow studyRow() {
                     command<StudyCheckAnswerCommand>(ZelCMD::STUDY_CHECK_ANSWER),
                     command<StudySaveWaveCommand>(ZelCMD::STUDY_SAVE_WAVE),
                     command<StudyKeepPointCommand>(ZelCMD::STUDY_KEEP_POINT)};
-    row.mediators = {mediator(QStringLiteral("StudyMediator"))};
+    row.mediators = {mediator<StudyMediator>()};
     row.proxies = {proxy<StudyProxy>()};
     row.disposeNotification = StudyView::DISPOSE;
     row.beforeTeardown = [](const mvc::Notifier& hub, unsigned) {

@@ -39,10 +39,14 @@ private Q_SLOTS:
     // not built yet is skipped.
     void buildRegistersTheRowInOrder() {
         ZelFacade& hub = ZelFacade::gi();
-        ScreenTable::build(ContentsType::STUDY, hub);
-        QVERIFY(!hub.hasMediator(QStringLiteral("StudyMediator"))); // no study screen yet
-        QVERIFY(hub.hasProxy(StudyProxy::NAME));
-        QCOMPARE(hub.commandNames().size(), ScreenTable::row(ContentsType::STUDY)->commands.size());
+        ScreenTable::build(ContentsType::RANK, hub);
+        QVERIFY(!hub.hasMediator(QStringLiteral("RankMediator"))); // no ranking screen yet
+        mvc::Facade::reset();
+        ZelFacade& study = ZelFacade::gi();
+        ScreenTable::build(ContentsType::STUDY, study);
+        QVERIFY(study.hasMediator(QStringLiteral("StudyMediator")));
+        QVERIFY(study.hasProxy(StudyProxy::NAME));
+        QCOMPARE(study.commandNames().size(), ScreenTable::row(ContentsType::STUDY)->commands.size());
 
         mvc::Facade::reset();
         ScreenTable::replaceMediator(ContentsType::STUDY, QStringLiteral("StudyMediator"),
@@ -57,7 +61,7 @@ private Q_SLOTS:
         AppTables::resetForTests();
         mvc::Facade::reset();
         ScreenTable::build(ContentsType::STUDY, ZelFacade::gi());
-        QVERIFY(!ZelFacade::gi().hasMediator(QStringLiteral("StudyMediator")));
+        QVERIFY(!std::dynamic_pointer_cast<TellingMediator>(ZelFacade::gi().retrieveMediator(QStringLiteral("StudyMediator"))));
     }
 
     void anUnknownCodeBuildsNothing() {

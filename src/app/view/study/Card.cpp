@@ -1,0 +1,233 @@
+#include "app/view/study/Card.h"
+
+#include "app/ZelCtrl.h"
+#include "app/consts/ComponentType.h"
+#include "app/consts/StudyView.h"
+#include "app/control/TemplateTable.h"
+#include "app/model/flow/Flow.h"
+#include "app/view/study/CardTemplate.h"
+#include "app/view/study/StudyIcons.h"
+#include "app/view/study/StudyParts.h"
+#include "korvane7/event/CustomEvent.h"
+#include "korvane7/system/Log.h"
+#include "korvane7/viewControl/Slider.h"
+
+#include <cmath>
+
+namespace zel {
+
+namespace {
+using korvane7::Log;
+
+constexpr double REST_WITHIN_BEYOND = 65; // aiming beyond the rest point
+constexpr double REST_WITHIN = 5;
+} // namespace
+
+int Card::GET_TEXT_MAX_WIDTH() { return ZelCtrl::gi().isMobile ? TEXT_MAX_WIDTH : 676; }
+
+Card::Card() {
+    const ZelCtrl& ctrl = ZelCtrl::gi();
+    const bool mobile = ctrl.isMobile;
+    m_bottomLayer = std::make_shared<rt::Sprite>();
+    m_templateLayer = std::make_shared<rt::Sprite>();
+    m_topLayer = std::make_shared<rt::Sprite>();
+    addChild(m_bottomLayer);
+    addChild(m_templateLayer);
+    addChild(m_topLayer);
+
+    m_bg = std::make_shared<CardBackGround>();
+    m_bg->setY(mobile ? 122 : 0);
+    m_bg->setMouseEnabled(false);
+    m_bg->setMouseChildren(false);
+    m_bottomLayer->addChild(m_bg);
+    m_deckIcon = std::make_shared<IconDeckPosition>();
+    m_deckIcon->setX(mobile ? 321 : 573);
+    m_deckIcon->setY(mobile ? 125 : 124);
+    m_bottomLayer->addChild(m_deckIcon);
+
+    const bool starred = ctrl.cardData && ctrl.cardData->isPin();
+    if (ctrl.isReviewWave()) {
+        setX(mobile ? -750 : -987);
+        m_bg->setFrame(starred ? StudyView::BG_REVIEW_PIN : StudyView::BG_REVIEW);
+        if (mobile) m_bg->setY(90);
+    } else {
+        setY(-1334);
+        m_bg->setFrame(!mobile && ctrl.isSL ? 5 : (starred ? StudyView::BG_STUDY_PIN : StudyView::BG_STUDY));
+    }
+}
+
+Card::~Card() {
+    rt::Clock::instance().removeFrameCallback(m_moveX);
+    rt::Clock::instance().clear(m_clearTimer);
+}
+
+Card::SetUp Card::setData(const WordCardPtr& card) {
+    ZelCtrl& ctrl = ZelCtrl::gi();
+    if (!card || m_disposed) return SetUp::NoTemplate;
+    Log::send(QStringLiteral("Card setData deck : %1 / review wave : %2 / study type : %3 / prev deck : %4")
+                  .arg(card->deck)
+                  .arg(ctrl.isReviewWave() ? QStringLiteral("true") : QStringLiteral("false"))
+                  .arg(ctrl.studyType)
+                  .arg(card->prevDeck));
+    const QString deck = card->deck.isEmpty() ? card->prevDeck : card->deck;
+    const QString type = ctrl.flow ? ctrl.flow->getComponentType(*card, deck) : QString();
+    if (!ctrl.isReviewWave()) m_deckIcon->setData(ctrl.getDeckIcon(card->deck));
+    if (ctrl.isSL && card->isPin()) card->setIsPin(false);
+
+    auto made = TemplateTable::make(type, ctrl.isMobile);
+    if (!made) {
+        Log::send(QStringLiteral("Card : no template for the type \"%1\"; the card is skipped").arg(type));
+        return SetUp::NoTemplate;
+    }
+    card->componentType = type;
+    made->isMobile = ctrl.isMobile;
+    m_component = made;
+    // Not in the card yet: what the template reports from init reaches nobody.
+    if (!made->init()) {
+        Log::send(QStringLiteral("Card : the template %1 could not build its exercise").arg(type));
+        return SetUp::InitFailed;
+    }
+    if (m_disposed) return SetUp::InitFailed;
+    m_templateLayer->addChild(made);
+    card->info();
+    if (ctrl.isSL && type != ComponentType::REVIEW) {
+        // A long-term card shows no deck; on the phone no card background either.
+        m_deckIcon->setVisible(false);
+        if (ctrl.isMobile) m_bg->setVisible(false);
+    }
+    return SetUp::Ready;
+}
+
+void Card::driveIn() {
+    if (m_disposed) return;
+    if (ZelCtrl::gi().isReviewWave()) {
+        moveX(0, false, 0, false);
+        return;
+    }
+    m_propY = std::make_shared<korvane7::Slider>(std::static_pointer_cast<rt::DisplayObject>(sharedAs<Card>()),
+                                                 QStringLiteral("y"));
+    m_propY->move(0);
+}
+
+void Card::driveOut() {
+    const ZelCtrl& ctrl = ZelCtrl::gi();
+    const double out = ctrl.isMobile ? OUT_X : OUT_X_DESKTOP;
+    moveX(ctrl.cardData && ctrl.cardData->isRightMove ? out : -out);
+}
+
+void Card::driveOutReviewNext() {
+    const ZelCtrl& ctrl = ZelCtrl::gi();
+    double stop = ctrl.isMobile ? OUT_X : OUT_X_DESKTOP;
+    if (!ctrl.isMobile && x() > 1000) {
+        setX(1000);
+        stop = 1400;
+    }
+    moveX(stop, true, 300, true, 0);
+}
+
+void Card::moveX(double restX, bool plus, double distance, bool next, int delay) {
+    if (m_disposed) return;
+    stopX(); // a new motion replaces one under way, and its clear event
+    m_targetStopX = restX;
+    m_isPlusPosition = plus;
+    m_targetX = plus ? restX + (restX < 0 ? -distance : distance) : restX;
+    m_isNextProcess = next;
+    m_nextProcessInterval = delay;
+    m_moveX = rt::Clock::instance().addFrameCallback([this] { stepX(); }, this);
+}
+
+void Card::stepX() {
+    setX(x() + (m_targetX - x()) / 3);
+    const double within = m_isPlusPosition ? REST_WITHIN_BEYOND : REST_WITHIN;
+    if (std::abs(x() - m_targetStopX) >= within) return;
+    setX(m_targetStopX);
+    stopX();
+    if (!m_isNextProcess) return;
+    m_clearTimer = rt::Clock::instance().setTimeout(
+        m_nextProcessInterval,
+        [this] {
+            if (m_disposed) return;
+            korvane7::CustomEvent event(StudyView::CUSTOM_EVENT, korvane7::CustomEventData(StudyView::EVENT_CLEAR_CARD));
+            dispatchEvent(event);
+        },
+        this);
+}
+
+void Card::stopX() {
+    rt::Clock::instance().removeFrameCallback(m_moveX);
+    m_moveX = 0;
+    rt::Clock::instance().clear(m_clearTimer);
+    m_clearTimer = 0;
+}
+
+void Card::setBg(int frame) {
+    if (m_bg) m_bg->setFrame(frame);
+}
+void Card::bgOff() {
+    if (m_bg) m_bg->setVisible(false);
+}
+void Card::bgOn() {
+    if (m_bg) m_bg->setVisible(true);
+}
+void Card::setCover() {
+    if (m_component) m_component->setIcon();
+}
+
+void Card::iconGrow(bool init) {
+    const ZelCtrl& ctrl = ZelCtrl::gi();
+    if (!m_deckIcon || (ctrl.cardData && ctrl.cardData->isPin())) return;
+    m_deckIcon->plusUp(init);
+}
+
+void Card::pressNumber(int keyCode) {
+    if (m_component && !m_disposed) m_component->pressNumber(keyCode);
+}
+void Card::pressEnter() {
+    if (m_component && !m_disposed) m_component->pressEnter();
+}
+void Card::pressEtc(int keyCode) {
+    if (m_component && !m_disposed) m_component->pressEtc(keyCode);
+}
+void Card::scrollEH(double delta) {
+    if (m_component && !m_disposed) m_component->scrollEH(delta);
+}
+void Card::clickEnter() {
+    if (m_component && !m_disposed) m_component->checkAnswer();
+}
+
+namespace {
+bool isTimedType(const ZelCtrl& ctrl) {
+    if (!ctrl.cardData) return false;
+    const QString& type = ctrl.cardData->componentType;
+    return type == ComponentType::TEST_CHOICE_EK || type == ComponentType::TEST_CHOICE_KE ||
+           type == ComponentType::SENTENCE_WRITE;
+}
+} // namespace
+
+void Card::stopTestTEmplate() {
+    if (m_component && isTimedType(ZelCtrl::gi())) m_component->stopTestTemplate();
+}
+void Card::startTestTEmplate() {
+    if (m_component && isTimedType(ZelCtrl::gi())) m_component->startTestTemplate();
+}
+
+void Card::dispose() {
+    if (m_disposed) {
+        Section::dispose();
+        return;
+    }
+    m_disposed = true;
+    stopX();
+    if (m_bg) m_bg->dispose();
+    if (m_deckIcon) m_deckIcon->dispose();
+    if (m_propY) m_propY->dispose();
+    m_propY.reset();
+    if (m_component) {
+        m_component->removeBtnsMotion(); // still on the stage: a press motion lets go of it there
+        m_component->dispose();
+    }
+    removeChildren();
+    Section::dispose();
+}
+
+} // namespace zel
