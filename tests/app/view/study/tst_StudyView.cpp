@@ -13,6 +13,7 @@
 #include "app/view/study/StudyMobile.h"
 #include "app/view/study/StudyIcons.h"
 #include "app/view/study/StudyParts.h"
+#include "app/view/study/StudyTimer.h"
 #include "korvane7/event/CustomEvent.h"
 #include "StudyViewFixture.h"
 
@@ -341,6 +342,53 @@ private Q_SLOTS:
         send(BaseView::PRESS_NUMBER, 49);
         m_run->frames(10);
         QCOMPARE(m_run->notes->count(ZelCMD::STUDY_NEXT_CARD), 0);
+    }
+
+    // The screen's states as pictures (<build>/tests/gallery/*.png) for a person to look at.
+    void pictures() {
+        QDir().mkpath(QStringLiteral("gallery"));
+        const auto picture = [this](const QString& name) {
+            QVERIFY(m_run->host->savePng(QStringLiteral("gallery/") + name + QStringLiteral(".png")));
+        };
+        ZelCtrl& ctrl = ZelCtrl::gi();
+        for (int i = 0; i < 11; ++i) ctrl.deckWave->append(WordCardData::create());
+        const QStringList decks = {DeckType::DECKN, DeckType::DECK1, DeckType::DECK2, DeckType::DECK3, DeckType::DECK4,
+                                   DeckType::DECK5, DeckType::DECK6, DeckType::DECK7, DeckType::DECK8};
+        for (const QString& deck : decks) {
+            showCard(deck, deck == DeckType::DECK3);
+            m_run->frames(60);
+            picture(QStringLiteral("study-card-") + deck);
+        }
+        view().card()->deckIcon()->setData(10); // the long-term decks' icon (shown on the desktop form)
+        picture(QStringLiteral("study-card-L"));
+        ctrl.waveType = ZelCtrl::WAVE_REVIEW;
+        showCard(DeckType::DECK2);
+        m_run->frames(60);
+        picture(QStringLiteral("study-card-review"));
+        ctrl.waveType = ZelCtrl::WAVE_STUDY;
+        showCard(DeckType::DECK5);
+        m_run->frames(60);
+        ctrl.pointData.setData(QStringLiteral("14"), QStringLiteral("3"));
+        ctrl.pointData.setData(QStringLiteral("2"), QStringLiteral("2"));
+        ctrl.pointData.setData(QStringLiteral("1"), QStringLiteral("1"));
+        dispatch(StudyView::EVENT_SEND_POINT_LIST,
+                 std::make_shared<QStringList>(QStringList{QStringLiteral("14"), QStringLiteral("2"), QStringLiteral("1")}));
+        picture(QStringLiteral("study-point-popup"));
+        m_run->advance(PointIcon::LIFE_MS);
+        auto timer = std::make_shared<StudyTimer>();
+        timer->setX(375);
+        timer->setY(640);
+        view().addChild(timer);
+        timer->setNumber(5);
+        m_run->frames(6);
+        picture(QStringLiteral("study-timer-ring-5-first-half"));
+        m_run->frames(12);
+        picture(QStringLiteral("study-timer-ring-5-second-half"));
+        timer->setNumber(2);
+        m_run->frames(16);
+        picture(QStringLiteral("study-timer-ring-2"));
+        timer->setNumber(0);
+        picture(QStringLiteral("study-timer-time-up"));
     }
 };
 
