@@ -6,6 +6,8 @@
 #include "app/consts/LibraryView.h"
 #include "app/consts/ZelCMD.h"
 #include "app/control/ScreenTable.h"
+#include "app/model/LibraryProxy.h"
+#include "app/view/library/LibraryMediator.h"
 #include "korvane7/system/Log.h"
 #include "mvc/Facade.h"
 
@@ -17,10 +19,10 @@ void StartLibraryCommand::execute(const mvc::Notification&) {
     mvc::Facade& hub = facade();
     // The teardown spares this screen: a library already up (opened again from its own state) goes
     // first, so that a second view never stands behind the new one.
-    if (hub.hasMediator(QStringLiteral("LibraryMediator"))) {
+    if (hub.hasMediator(LibraryMediator::NAME)) {
         sendNotification(LibraryView::DISPOSE);
-        hub.removeMediator(QStringLiteral("LibraryMediator"));
-        if (hub.hasProxy(QStringLiteral("LibraryProxy"))) hub.removeProxy(QStringLiteral("LibraryProxy"));
+        hub.removeMediator(LibraryMediator::NAME);
+        if (hub.hasProxy(LibraryProxy::NAME)) hub.removeProxy(LibraryProxy::NAME);
     }
     ScreenTable::build(ContentsType::LIBRARY, hub);
     sendNotification(LibraryView::MAKE_CATEGORY);
