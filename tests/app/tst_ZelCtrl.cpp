@@ -4,6 +4,7 @@
 #include "app/model/flow/FlowMaster.h"
 #include "app/consts/ComponentType.h"
 #include "korvane7/edu/Answer.h"
+#include "support/RunScope.h"
 
 #include <QtTest>
 #include <cmath>
@@ -14,10 +15,8 @@ using namespace zel;
 class TestZelCtrl : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() {
-        ZelCtrl::resetForTests();
-        ZelConst::resetForTests();
-    }
+    void init() { m_run = std::make_unique<zeltest::RunScope>(); }
+    void cleanup() { m_run.reset(); }
     void defaultsBeforeAnyScreenRuns();
     void resetCtrlClearsTheMemberAndKeepsTheRest();
     void resetStudyKeepsWhatTheCommandsSetThemselves();
@@ -35,6 +34,9 @@ private Q_SLOTS:
     void singletonsAreOne();
     void answerMarkingFollowsTheStudy_data();
     void answerMarkingFollowsTheStudy();
+
+private:
+    std::unique_ptr<zeltest::RunScope> m_run;
 };
 
 void TestZelCtrl::defaultsBeforeAnyScreenRuns() {

@@ -15,8 +15,7 @@
 #include "runtime/services/QtSqlDatabase.h"
 #include "runtime/services/ScriptedSqlDatabase.h"
 #include "runtime/services/StorageFolder.h"
-#include "support/ManualClockScope.h"
-#include "support/TempStorage.h"
+#include "support/RunScope.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -95,17 +94,13 @@ inline QByteArray pngBytes() {
     return bytes;
 }
 
-// One app run of the item sync on a manual clock: the real local database in a temporary storage
-// folder, an in-process service answering the catalogue page and the item images, downloads through
+// One app run of the item sync on a fresh run (RunScope: manual clock, temporary storage folder,
+// global state): the real local database in the storage folder, an in-process service answering the catalogue page and the item images, downloads through
 // it, and the random boost of the progress bar off. restart() is the next start on the same device.
 class ShopSyncRun {
 public:
-    ShopSyncRun()
-        : m_previousClient(rt::HttpClient::sharedInstance()), m_previousDownloader(rt::FileDownloader::sharedInstance()),
-          m_previousRandom(korvane7::Random::setSource([] { return 0.5; })),
-          transport(std::make_shared<rt::InProcessHttpTransport>()) {
-        rt::StorageFolder::setRoot(storage.path());
-        ZelCtrl::resetForTests();
+    ShopSyncRun() : transport(std::make_shared<rt::InProcessHttpTransport>()) {
+        korvane7::Random::setSource([] { return 0.5; });
         transport->route(QStringLiteral("/Api/EmblemInfo.aspx"), [this](const rt::HttpRequest&) {
             ++catalogueAsked;
             return rt::HttpResponse::reply(200, catalogue);
@@ -122,14 +117,7 @@ public:
         rt::FileDownloader::setInstance(std::make_shared<rt::HttpClientFileDownloader>());
         start();
     }
-    ~ShopSyncRun() {
-        mvc::Facade::reset();
-        DBProxy::setDatabaseFactory({});
-        rt::FileDownloader::setInstance(m_previousDownloader);
-        rt::HttpClient::setInstance(m_previousClient);
-        korvane7::Random::setSource(m_previousRandom);
-        rt::StorageFolder::setRoot({});
-    }
+    ~ShopSyncRun() { RunScope::resetGlobals(); }
     ShopSyncRun(const ShopSyncRun&) = delete;
     ShopSyncRun& operator=(const ShopSyncRun&) = delete;
 
@@ -185,15 +173,9 @@ public:
         for (qint64 t = 0; t < limitMs && (shop->isSyncing() || transport->pendingCount() > 0); t += 10) advance(10);
     }
 
-    zeltest::ManualClockScope clock;
-    zeltest::TempStorage storage;
-
-private:
-    std::shared_ptr<rt::HttpClient> m_previousClient;
-    std::shared_ptr<rt::FileDownloader> m_previousDownloader;
-    korvane7::Random::Source m_previousRandom;
-
-public:
+    RunScope scope;
+    ManualClockScope& clock = scope.clockScope();
+    const TempStorage& storage = scope.storage();
     std::shared_ptr<rt::InProcessHttpTransport> transport;
     QByteArray catalogue = catalogueReply({});
     int catalogueAsked = 0;

@@ -13,25 +13,18 @@
 #include "support/NoteRecorder.h"
 #include "support/ScriptedService.h"
 #include "korvane7/net/DataSubway.h"
-#include "support/ManualClockScope.h"
+#include "support/RunScope.h"
 
 #include <QUrlQuery>
 #include <memory>
 
 namespace zeltest {
 
-// One study's surroundings for a test: the manual clock, a scripted service, a fresh run (facade,
-// global state, popup texts) with the session and study proxies registered, and a recorder of the
+// One study's surroundings for a test: a fresh run (RunScope: manual clock, facade, global state)
+// with a scripted service, the session and study proxies registered, and a recorder of the
 // notifications named.
 struct StudyFixture {
     explicit StudyFixture(const QStringList& heard) {
-        mvc::Facade::reset();
-        zel::ZelCtrl::resetForTests();
-        zel::ZelConst::resetForTests();
-        zel::PopupMsg::resetForTests();
-        zel::AnswerMaker::resetInstance();
-        zel::WaveSounds::resetInstance();
-        zel::FlowServices::reset();
         zel::ZelFacade::gi();
         system = std::make_shared<zel::SystemProxy>();
         proxy = std::make_shared<zel::StudyProxy>();
@@ -42,12 +35,7 @@ struct StudyFixture {
         ctrl.memIdx = 1001;
         ctrl.appCode = 424242;
     }
-    ~StudyFixture() {
-        mvc::Facade::reset();
-        zel::FlowServices::reset();
-        zel::WaveSounds::resetInstance();
-        zel::AnswerMaker::resetInstance();
-    }
+    ~StudyFixture() { RunScope::resetGlobals(); }
     StudyFixture(const StudyFixture&) = delete;
     StudyFixture& operator=(const StudyFixture&) = delete;
 
@@ -57,8 +45,9 @@ struct StudyFixture {
     QString sent(const QString& page, const QString& name) const { return service.lastValue(page, name); }
     int requestsTo(const QString& page) const { return static_cast<int>(service.requests.count(page)); }
 
-    zeltest::ManualClockScope clock;
-    zeltest::ScriptedService service;
+    RunScope scope;
+    ManualClockScope& clock = scope.clockScope();
+    ScriptedService service;
     std::shared_ptr<zel::SystemProxy> system;
     std::shared_ptr<zel::StudyProxy> proxy;
     std::shared_ptr<zeltest::NoteRecorder> notes;

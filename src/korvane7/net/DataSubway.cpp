@@ -68,6 +68,18 @@ void DataSubway::setSessionExpiredHook(SessionHook hook) { layer().sessionExpire
 
 int DataSubway::activeCount() { return static_cast<int>(layer().active.size()); }
 
+void DataSubway::dropAll() {
+    // Moved out first: a request's owner freed here may start another one.
+    std::set<std::shared_ptr<DataSubway>> dropped;
+    std::swap(dropped, layer().active);
+    for (const auto& subway : dropped) {
+        subway->m_finished = true;
+        subway->m_func = nullptr;
+        subway->stopRetrying();
+        subway->m_loader.reset();
+    }
+}
+
 QStringList DataSubway::logPairs(const Variable& variables) {
     QStringList pairs;
     for (const auto& [name, value] : variables.getURLVariable()) {

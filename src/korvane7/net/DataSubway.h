@@ -65,6 +65,8 @@ public:
     static QString newRequestId();
     // Requests pending in the layer (for tests and teardown checks).
     static int activeCount();
+    // Forgets every pending request without answering it: the end of a run (tests).
+    static void dropAll();
 
     // The log lines of a request: the address with its sorted pairs, then each pair.
     static QStringList logPairs(const Variable& variables);

@@ -7,6 +7,7 @@
 #include "app/control/ScreenTable.h"
 #include "app/model/module/AnswerMaker.h"
 #include "support/Recorder.h"
+#include "support/RunScope.h"
 #include "support/NoteRecorder.h"
 
 #include <QtTest>
@@ -71,7 +72,7 @@ class TestRemoveMvcCommand : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() {
-        mvc::Facade::reset();
+        m_run = std::make_unique<zeltest::RunScope>();
         rec.clear();
         g_rec = &rec;
         ZelCtrl::gi().isMobile = true;
@@ -80,9 +81,7 @@ private Q_SLOTS:
         for (const auto& part : ScreenTable::rows()) registerScreen(part);
         rec.clear();
     }
-    void cleanup() {
-        mvc::Facade::reset();
-    }
+    void cleanup() { m_run.reset(); }
 
     // Leaving the library for the community: the exact order of every step.
     void teardownOrderFromLibraryToCommunity() {
@@ -180,6 +179,7 @@ private Q_SLOTS:
 
 private:
     zeltest::Recorder rec;
+    std::unique_ptr<zeltest::RunScope> m_run;
 };
 
 QTEST_GUILESS_MAIN(TestRemoveMvcCommand)

@@ -12,6 +12,7 @@
 #include "runtime/display/KeyCode.h"
 #include "runtime/display/Sprite.h"
 #include "support/Recorder.h"
+#include "support/RunScope.h"
 #include "support/NoteRecorder.h"
 
 #include <QtTest>
@@ -30,17 +31,11 @@ class TestShellNavigation : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() {
-        mvc::Facade::reset();
-        ZelCtrl::resetForTests();
-        PopupMsg::resetForTests();
-        StageInputKeyControl::resetInstance();
+        m_run = std::make_unique<zeltest::RunScope>();
         rec.clear();
         ZelFacade::gi().registerMediator(std::make_shared<zeltest::NoteRecorder>("Listener", kSent, rec));
     }
-    void cleanup() {
-        StageInputKeyControl::resetInstance();
-        mvc::Facade::reset();
-    }
+    void cleanup() { m_run.reset(); }
 
     // --- key control
 
@@ -239,6 +234,7 @@ private Q_SLOTS:
 
 private:
     zeltest::Recorder rec;
+    std::unique_ptr<zeltest::RunScope> m_run;
 };
 
 QTEST_MAIN(TestShellNavigation)

@@ -13,8 +13,7 @@
 #include "runtime/services/StorageFolder.h"
 #include "support/NoteRecorder.h"
 #include "support/ScriptedService.h"
-#include "support/ManualClockScope.h"
-#include "support/TempStorage.h"
+#include "support/RunScope.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -46,8 +45,7 @@ ShopItemPtr item(const QString& idx, const QString& cate, const QString& name, c
 class tst_LocalDatabase : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<zeltest::TempStorage> m_storage;
-    std::unique_ptr<zeltest::ManualClockScope> m_clock;
+    std::unique_ptr<zeltest::RunScope> m_run;
     std::shared_ptr<NoteRecorder> m_notes;
     std::shared_ptr<rt::ScriptedSqlDatabase> m_db;
     std::unique_ptr<ScriptedService> m_service; // takes the error reports
@@ -66,29 +64,23 @@ class tst_LocalDatabase : public QObject {
 
 private Q_SLOTS:
     void init() {
-        m_clock = std::make_unique<zeltest::ManualClockScope>();
-        m_storage = std::make_unique<zeltest::TempStorage>();
-        rt::StorageFolder::setRoot(m_storage->path());
+        m_run = std::make_unique<zeltest::RunScope>();
         m_service = std::make_unique<ScriptedService>();
-        ZelCtrl::resetForTests();
     }
     void cleanup() {
         m_notes.reset();
         mvc::Facade::reset();
-        DBProxy::setDatabaseFactory({});
         m_db.reset();
-        m_clock->clock().advance(10);
+        m_run->clock().advance(10);
         m_service.reset();
-        rt::StorageFolder::setRoot({});
-        m_storage.reset();
-        m_clock.reset();
+        m_run.reset();
     }
 
     void firstRunCreatesTheFileAndStartsTheShopSync() {
         auto proxy = start();
         ZelCtrl::gi().lastLoginId = QStringLiteral("stale");
         proxy->initDB();
-        QVERIFY(QFile::exists(m_storage->file(QStringLiteral("DB/Zelvarin.db"))));
+        QVERIFY(QFile::exists(m_run->storage().file(QStringLiteral("DB/Zelvarin.db"))));
         QCOMPARE(ZelCtrl::gi().lastLoginId, QString());
         QCOMPARE(m_notes->names, QStringList{ZelCMD::INTRO_SHOP});
         QVERIFY(!m_notes->last(ZelCMD::INTRO_SHOP).hasBody());
@@ -202,8 +194,8 @@ private Q_SLOTS:
     }
 
     void aDamagedFileIsReplacedAndStartUpGoesOn() {
-        QDir(m_storage->path()).mkpath(QStringLiteral("DB"));
-        QFile file(m_storage->file(QStringLiteral("DB/Zelvarin.db")));
+        QDir(m_run->storage().path()).mkpath(QStringLiteral("DB"));
+        QFile file(m_run->storage().file(QStringLiteral("DB/Zelvarin.db")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(4096, '\x5a'));
         file.close();
@@ -243,7 +235,7 @@ private Q_SLOTS:
         QCOMPARE(m_notes->names, QStringList{ZelCMD::INTRO_SHOP});
         QVERIFY(!log.linesWith(QStringLiteral("SQL ERROR")).isEmpty());
         QVERIFY(!log.linesWith(QStringLiteral("Last work: ")).isEmpty());
-        m_clock->clock().advance(10);
+        m_run->clock().advance(10);
         QCOMPARE(m_service->requests, QStringList{QStringLiteral("BoardCommSave.aspx")});
         QVERIFY(m_service->lastValue(QStringLiteral("BoardCommSave.aspx"), QStringLiteral("Content")).startsWith(QLatin1String("SQL ERROR__")));
     }
@@ -258,7 +250,7 @@ private Q_SLOTS:
         proxy->updateItemTableList({item(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("a"))});
         QCOMPARE(m_notes->names,
                  (QStringList{ShopCMD::FIN_CHECK_TABLE, ShopCMD::BIN_SELECT_ITEM, ShopCMD::FIN_SYNC_ITEM}));
-        m_clock->clock().advance(10);
+        m_run->clock().advance(10);
         QCOMPARE(m_service->requests, QStringList{QStringLiteral("BoardCommSave.aspx")}); // one report a run
     }
 

@@ -15,7 +15,7 @@
 #include "support/NoteRecorder.h"
 #include "support/ScriptedService.h"
 #include "korvane7/consts/ApplicationBaseType.h"
-#include "support/ManualClockScope.h"
+#include "support/RunScope.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -68,12 +68,12 @@ QByteArray memberInfo(const QJsonArray& elements) {
 class tst_SystemProxy : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<zeltest::ManualClockScope> m_clock;
+    std::unique_ptr<zeltest::RunScope> m_run;
     std::unique_ptr<ScriptedService> m_service;
     std::shared_ptr<NoteRecorder> m_notes;
     std::shared_ptr<SystemProxy> m_proxy;
 
-    void settle() { m_clock->clock().advance(10); }
+    void settle() { m_run->clock().advance(10); }
 
     void standardCodeTables() {
         m_service->reply(QStringLiteral("CommonCode.aspx:C23"), table({code("PLZ_UPDATE", "", "update please")}));
@@ -85,12 +85,8 @@ class tst_SystemProxy : public QObject {
 
 private Q_SLOTS:
     void init() {
-        m_clock = std::make_unique<zeltest::ManualClockScope>();
+        m_run = std::make_unique<zeltest::RunScope>();
         m_service = std::make_unique<ScriptedService>();
-        mvc::Facade::reset();
-        ZelCtrl::resetForTests();
-        ZelConst::resetForTests();
-        PopupMsg::resetForTests();
         ZelFacade::gi();
         m_notes = NoteRecorder::install(NOTES);
         m_proxy = std::make_shared<SystemProxy>();
@@ -101,7 +97,7 @@ private Q_SLOTS:
         m_notes.reset();
         mvc::Facade::reset();
         m_service.reset();
-        m_clock.reset();
+        m_run.reset();
     }
 
     void theChainReadsTheTablesInOrderAndEndsWithIntro() {
@@ -486,7 +482,7 @@ private Q_SLOTS:
         m_service->transport->delayNext(200, 1, QString());
         m_proxy->requesBugReport(CommonRequestData(CommonRequestData::BUG_REPORT, QStringLiteral("0|x"), NextStep::BUG_SEND_OK));
         QCOMPARE(m_proxy->nextStep, NextStep::BUG_SEND_OK);
-        m_clock->clock().advance(400);
+        m_run->clock().advance(400);
         QCOMPARE(m_notes->count(ZelCMD::STUDY_STAND_WAVE), 1);
         QCOMPARE(m_notes->count(BaseView::BUG_SEND_OK), 1);
         const qsizetype wave = m_notes->names.indexOf(ZelCMD::STUDY_STAND_WAVE);

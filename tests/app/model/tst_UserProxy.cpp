@@ -11,7 +11,7 @@
 #include "support/NoteRecorder.h"
 #include "support/ScriptedService.h"
 #include "korvane7/system/LogCapture.h"
-#include "support/ManualClockScope.h"
+#include "support/RunScope.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,12 +41,12 @@ QByteArray rowReply(const QString& key, const QJsonObject& row) {
 class tst_UserProxy : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<zeltest::ManualClockScope> m_clock;
+    std::unique_ptr<zeltest::RunScope> m_run;
     std::unique_ptr<ScriptedService> m_service;
     std::shared_ptr<NoteRecorder> m_notes;
     std::shared_ptr<UserProxy> m_proxy;
 
-    void settle() { m_clock->clock().advance(10); }
+    void settle() { m_run->clock().advance(10); }
     // The names of the request's variables, in order.
     QStringList sentNames(int index = -1) const {
         const auto& sent = m_service->transport->sent();
@@ -65,12 +65,8 @@ class tst_UserProxy : public QObject {
 
 private Q_SLOTS:
     void init() {
-        m_clock = std::make_unique<zeltest::ManualClockScope>();
+        m_run = std::make_unique<zeltest::RunScope>();
         m_service = std::make_unique<ScriptedService>();
-        mvc::Facade::reset();
-        ZelCtrl::resetForTests();
-        ZelConst::resetForTests();
-        PopupMsg::resetForTests();
         PopupMsg& msg = PopupMsg::gi();
         msg.setRow(PopupMsg::LOGIN_FAIL_ID, QStringLiteral("no such id"));
         msg.setRow(PopupMsg::LOGIN_FAIL_PW, QStringLiteral("wrong password"));
@@ -87,7 +83,7 @@ private Q_SLOTS:
         m_notes.reset();
         mvc::Facade::reset();
         m_service.reset();
-        m_clock.reset();
+        m_run.reset();
     }
 
     void loginReplies_data() {

@@ -30,7 +30,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/services/InProcessHttpTransport.h"
 #include "runtime/services/RecordingBrowser.h"
-#include "support/ManualClockScope.h"
+#include "support/RunScope.h"
 #include "support/Recorder.h"
 #include "support/NoteRecorder.h"
 
@@ -78,13 +78,8 @@ private Q_SLOTS:
     void initTestCase() { rt::SymbolLibrary::instance().loadAll(); }
 
     void init() {
-        m_clock = std::make_unique<zeltest::ManualClockScope>();
-        mvc::Facade::reset();
-        ZelCtrl::resetForTests();
+        m_run = std::make_unique<zeltest::RunScope>();
         ZelCtrl::gi().isMobile = true;
-        PopupMsg::resetForTests();
-        StageInputKeyControl::resetInstance();
-        ShellViewTable::resetForTests();
         m_browser = std::make_shared<rt::RecordingBrowser>();
         rt::Browser::setInstance(m_browser);
         rec.clear();
@@ -105,11 +100,7 @@ private Q_SLOTS:
         m_root.reset();
         m_logo.reset();
         m_host.reset();
-        StageInputKeyControl::resetInstance();
-        ShellViewTable::resetForTests();
-        rt::Browser::setInstance(nullptr);
-        rt::HttpClient::setInstance(nullptr);
-        m_clock.reset();
+        m_run.reset();
     }
 
     void introEndShowsTheBackgroundAndDropsTheIntro() {
@@ -152,7 +143,7 @@ private Q_SLOTS:
         m_host->tap(centreOf(base.popup()->okBtn()));
         QVERIFY(!base.popup());
         QCOMPARE(countPopups(), 0);
-        m_clock->clock().advance(100);
+        m_run->clock().advance(100);
         QVERIFY(rec.log().isEmpty());
     }
 
@@ -178,9 +169,9 @@ private Q_SLOTS:
         send(BaseView::MAKE_LOADING);
         openPopup(PopupData(afterCode, "message", true));
         m_host->tap(centreOf(cancel ? base.popup()->cancelBtn() : base.popup()->okBtn()));
-        m_clock->clock().advance(Base::FOLLOW_UP_MS - 1);
+        m_run->clock().advance(Base::FOLLOW_UP_MS - 1);
         QVERIFY(rec.log().isEmpty());
-        m_clock->clock().advance(1);
+        m_run->clock().advance(1);
         QCOMPARE(rec.log(), sent);
         QCOMPARE(base.loadingCnt(), afterCode == PopupData::LOG_OVERLAP ? 0 : 1);
     }
@@ -189,9 +180,9 @@ private Q_SLOTS:
         Base& base = *m_mediator->base();
         openPopup(PopupData(PopupData::GO_JOIN, "join?"));
         m_host->tap(centreOf(base.popup()->okBtn()));
-        m_clock->clock().advance(Base::FOLLOW_UP_MS + Base::GO_JOIN_DELAY_MS - 1);
+        m_run->clock().advance(Base::FOLLOW_UP_MS + Base::GO_JOIN_DELAY_MS - 1);
         QVERIFY(!rec.log().contains(UserView::EVENT_GO_JOIN));
-        m_clock->clock().advance(1);
+        m_run->clock().advance(1);
         QCOMPARE(rec.log().last(), UserView::EVENT_GO_JOIN);
     }
 
@@ -200,9 +191,9 @@ private Q_SLOTS:
         Base& base = *m_mediator->base();
         openPopup(PopupData(PopupData::NONE, "first"));
         m_host->tap(centreOf(base.popup()->okBtn()));
-        m_clock->clock().advance(5);
+        m_run->clock().advance(5);
         openPopup(PopupData(PopupData::GO_MAIN, "second"));
-        m_clock->clock().advance(5);
+        m_run->clock().advance(5);
         QCOMPARE(rec.log(), QStringList{ZelCMD::START_FRONT});
     }
 
@@ -229,7 +220,7 @@ private Q_SLOTS:
         m_host->tap(centreOf(base.popup()->cancelBtn()));
         QCOMPARE(rec.log(), atOnce);
         rec.clear();
-        m_clock->clock().advance(Base::FOLLOW_UP_MS);
+        m_run->clock().advance(Base::FOLLOW_UP_MS);
         QCOMPARE(rec.log(), later);
     }
 
@@ -241,7 +232,7 @@ private Q_SLOTS:
         m_host->tap(centreOf(base.popup()->cancelBtn()));
         openPopup(PopupData(PopupData::GO_JOIN, "join as guest", true));
         m_host->tap(centreOf(base.popup()->cancelBtn()));
-        m_clock->clock().advance(300);
+        m_run->clock().advance(300);
         QCOMPARE(rec.log(), QStringList{LibraryView::DIRECT_NEW_TYPE});
     }
 
@@ -259,7 +250,7 @@ private Q_SLOTS:
         Base& base = *m_mediator->base();
         openPopup(PopupData(PopupData::APPLICATION_UPDATE, "update"));
         m_host->tap(centreOf(base.popup()->okBtn()));
-        m_clock->clock().advance(Base::FOLLOW_UP_MS);
+        m_run->clock().advance(Base::FOLLOW_UP_MS);
         QCOMPARE(m_browser->opened(), QList<QUrl>{QUrl(page)});
     }
 
@@ -271,7 +262,7 @@ private Q_SLOTS:
         Base& base = *m_mediator->base();
         openPopup(PopupData(PopupData::APPLICATION_UPDATE, "update"));
         m_host->tap(centreOf(base.popup()->okBtn()));
-        m_clock->clock().advance(Base::FOLLOW_UP_MS);
+        m_run->clock().advance(Base::FOLLOW_UP_MS);
         QCOMPARE(version, QString("2.103"));
         QCOMPARE(base.popup()->tf()->text(), QString("please wait"));
         QVERIFY(m_browser->opened().isEmpty());
@@ -281,37 +272,37 @@ private Q_SLOTS:
     void activityCheck() {
         m_host->move({120, 300});
         send(BaseView::CHECK_STUDYING_ON);
-        m_clock->clock().advance(BaseMediator::STUDY_CHECK_MS);
+        m_run->clock().advance(BaseMediator::STUDY_CHECK_MS);
         QVERIFY(rec.log().isEmpty());
-        m_clock->clock().advance(BaseMediator::STUDY_CHECK_MS);
+        m_run->clock().advance(BaseMediator::STUDY_CHECK_MS);
         QCOMPARE(rec.log(), QStringList{StudyView::TIMER_STOP});
         m_host->move({130, 300});
-        m_clock->clock().advance(BaseMediator::STUDY_CHECK_MS);
+        m_run->clock().advance(BaseMediator::STUDY_CHECK_MS);
         QCOMPARE(rec.log(), QStringList({StudyView::TIMER_STOP, StudyView::TIMER_START}));
 
         // A key restarts the check: TIMER_START at once, the next tick a full period after the key.
         rec.clear();
-        m_clock->clock().advance(1000);
+        m_run->clock().advance(1000);
         send(BaseView::PRESS_ENTER);
         QCOMPARE(rec.log(), QStringList{StudyView::TIMER_START});
-        m_clock->clock().advance(BaseMediator::STUDY_CHECK_MS - 1);
+        m_run->clock().advance(BaseMediator::STUDY_CHECK_MS - 1);
         QCOMPARE(rec.log().size(), 1);
-        m_clock->clock().advance(1);
+        m_run->clock().advance(1);
         QCOMPARE(rec.log(), QStringList({StudyView::TIMER_START, StudyView::TIMER_STOP}));
 
         // A screen switch stops it; the recorded point survives, so a restart compares at once.
         rec.clear();
         send(BaseView::CHECK_STUDYING_OFF);
-        m_clock->clock().advance(10 * BaseMediator::STUDY_CHECK_MS);
+        m_run->clock().advance(10 * BaseMediator::STUDY_CHECK_MS);
         QVERIFY(rec.log().isEmpty());
         send(BaseView::CHECK_STUDYING_ON);
-        m_clock->clock().advance(BaseMediator::STUDY_CHECK_MS);
+        m_run->clock().advance(BaseMediator::STUDY_CHECK_MS);
         QCOMPARE(rec.log(), QStringList{StudyView::TIMER_STOP});
     }
 
     void pointerAtTheOriginIsNeverCompared() {
         send(BaseView::CHECK_STUDYING_ON);
-        m_clock->clock().advance(3 * BaseMediator::STUDY_CHECK_MS);
+        m_run->clock().advance(3 * BaseMediator::STUDY_CHECK_MS);
         QVERIFY(rec.log().isEmpty());
     }
 
@@ -454,7 +445,7 @@ private Q_SLOTS:
             return fake("card");
         };
         send(BaseView::SHOW_MEM_INFO, QString("42"));
-        m_clock->clock().advance(10);
+        m_run->clock().advance(10);
         QCOMPARE(shown, QString("kim/42"));
         QVERIFY(m_mediator->base()->getChildByName("card"));
         QVERIFY(transport->sent().first().variables.contains(std::pair<QString, QString>("MemIdx", "42")));
@@ -466,7 +457,7 @@ private Q_SLOTS:
         rt::HttpClient::setInstance(transport);
         ShellViewTable::forTests().newMemInfo = [](const korvane7::JsonReader&) { return fake("card"); };
         send(BaseView::SHOW_MEM_INFO, QString("42"));
-        m_clock->clock().advance(10);
+        m_run->clock().advance(10);
         QVERIFY(rec.log().isEmpty());
     }
 
@@ -536,7 +527,7 @@ private Q_SLOTS:
         QCOMPARE(base.numChildren(), 0);
         QVERIFY(!base.parent());
         QVERIFY(!base.popupData());
-        m_clock->clock().advance(100);
+        m_run->clock().advance(100);
         QVERIFY(rec.log().isEmpty()); // the pending follow-up went with it
     }
 
@@ -556,7 +547,7 @@ private Q_SLOTS:
             other->advance(1);
             QCOMPARE(fired, 50);
         }
-        m_clock->clock().advance(10 * BaseMediator::STUDY_CHECK_MS);
+        m_run->clock().advance(10 * BaseMediator::STUDY_CHECK_MS);
         QVERIFY(rec.log().isEmpty()); // and the shell's own timers did stop
     }
 
@@ -564,7 +555,7 @@ private Q_SLOTS:
     void screenshotOfAPopupOverTheLoadingOverlay() {
         send(BaseView::INTRO_OFF);
         send(BaseView::MAKE_LOADING);
-        m_clock->clock().stepFrames(3);
+        m_run->clock().stepFrames(3);
         const QDir out(QStringLiteral(QT_TESTCASE_BUILDDIR));
         QVERIFY(m_host->savePng(out.filePath("shell-loading.png"), 0.5));
         openPopup(PopupData(PopupData::NONE, "네트워크가 느립니다.^잠시 후 다시 시도해 주세요.", true));
@@ -595,7 +586,7 @@ private:
     }
 
     zeltest::Recorder rec;
-    std::unique_ptr<zeltest::ManualClockScope> m_clock;
+    std::unique_ptr<zeltest::RunScope> m_run;
     std::unique_ptr<rt::HeadlessStage> m_host;
     std::shared_ptr<rt::Sprite> m_root;
     std::shared_ptr<rt::Sprite> m_logo;

@@ -10,7 +10,7 @@
 #include "korvane7/data/DateData.h"
 #include "korvane7/system/Log.h"
 #include "mvc/Facade.h"
-#include "support/ManualClockScope.h"
+#include "support/RunScope.h"
 
 #include <QDateTime>
 #include <QTest>
@@ -52,8 +52,8 @@ public:
     int stops = 0;
 };
 
-// A fresh run for one test: new global state, a quiet log, a manual clock at a fixed time,
-// doubles for the outside services and a seeded random source.
+// A fresh run for one test (RunScope: new global state, a manual clock at a fixed time), a quiet
+// log, doubles for the outside services and a seeded random source.
 class FlowFixture {
 public:
     static constexpr qint64 NOW = 20260105090000; // the clock's start below
@@ -61,10 +61,8 @@ public:
     static constexpr qint64 LONG_AGO = 20250101000000;
 
     explicit FlowFixture(unsigned seed = 7)
-        : m_clock(QDateTime(QDate(2026, 1, 5), QTime(9, 0, 0))), m_random(seed) {
+        : m_run(QDateTime(QDate(2026, 1, 5), QTime(9, 0, 0))), m_random(seed) {
         m_previousSink = korvane7::Log::setTraceSink([](const QString&) {});
-        ZelCtrl::resetForTests();
-        mvc::Facade::reset();
         sounds = std::make_shared<SoundLoaderDouble>();
         errors = std::make_shared<ErrorReporterDouble>();
         zel::FlowServices::setSoundLoader(sounds);
@@ -74,16 +72,14 @@ public:
         ZelCtrl::gi().waveGap = 3;
     }
     ~FlowFixture() {
-        mvc::Facade::reset();
-        zel::FlowServices::reset();
-        ZelCtrl::resetForTests();
+        zeltest::RunScope::resetGlobals();
         korvane7::Log::setTraceSink(std::move(m_previousSink));
     }
     FlowFixture(const FlowFixture&) = delete;
     FlowFixture& operator=(const FlowFixture&) = delete;
 
     ZelCtrl& ctrl() { return ZelCtrl::gi(); }
-    rt::ManualClock& clock() { return m_clock.clock(); }
+    rt::ManualClock& clock() { return m_run.clock(); }
 
     // A card of a deck, studied at `lastTest` (default: long ago, so due everywhere).
     WordCardPtr card(uint wIdx, const QString& deck, qint64 lastTest = LONG_AGO) {
@@ -131,7 +127,7 @@ public:
     std::shared_ptr<StopListener> stopListener;
 
 private:
-    zeltest::ManualClockScope m_clock;
+    zeltest::RunScope m_run;
     zeltest::RandomScope m_random;
     korvane7::Log::TraceSink m_previousSink;
 };

@@ -4,7 +4,7 @@
 #include "korvane7/net/DataSubway.h"
 #include "korvane7/system/LogCapture.h"
 #include "runtime/services/InProcessHttpTransport.h"
-#include "support/ManualClockScope.h"
+#include "support/RunScope.h"
 
 #include <QUrl>
 #include <QtTest>
@@ -14,10 +14,8 @@ using zel::AppLogSender;
 class tst_AppLogSender : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<zeltest::ManualClockScope> m_clock;
+    std::unique_ptr<zeltest::RunScope> m_run;
     std::shared_ptr<rt::InProcessHttpTransport> m_transport;
-    std::shared_ptr<rt::HttpClient> m_previous;
-    qint64 m_memIdx = 0;
 
     QString sent(const QString& name) const {
         for (const auto& [n, v] : m_transport->sent().last().variables) {
@@ -29,18 +27,13 @@ class tst_AppLogSender : public QObject {
 
 private Q_SLOTS:
     void init() {
-        m_clock = std::make_unique<zeltest::ManualClockScope>();
-        m_previous = rt::HttpClient::sharedInstance();
-        m_transport = std::make_shared<rt::InProcessHttpTransport>();
+        m_run = std::make_unique<zeltest::RunScope>();
+        m_transport = m_run->http();
         m_transport->setFallback([](const rt::HttpRequest&) { return rt::HttpResponse::reply(200, "{}"); });
-        rt::HttpClient::setInstance(m_transport);
-        m_memIdx = zel::ZelCtrl::gi().memIdx;
     }
     void cleanup() {
-        m_clock->clock().runPending();
-        zel::ZelCtrl::gi().memIdx = m_memIdx;
-        rt::HttpClient::setInstance(m_previous);
-        m_clock.reset();
+        m_run->clock().runPending();
+        m_run.reset();
     }
 
     void postsToTheErrorBoard_data() {

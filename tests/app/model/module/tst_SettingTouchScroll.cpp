@@ -3,7 +3,7 @@
 #include "runtime/display/HeadlessStage.h"
 #include "runtime/display/Shape.h"
 #include "runtime/services/TouchScroller.h"
-#include "support/ManualClockScope.h"
+#include "support/RunScope.h"
 
 #include <QtTest>
 
@@ -32,11 +32,10 @@ class TestSettingTouchScroll : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() {
-        m_clock = std::make_unique<zeltest::ManualClockScope>();
-        zel::ZelCtrl::resetForTests();
+        m_run = std::make_unique<zeltest::RunScope>();
         zel::ZelCtrl::gi().isMobile = true;
     }
-    void cleanup() { m_clock.reset(); }
+    void cleanup() { m_run.reset(); }
 
     void appliesTheSetUp_data() {
         QTest::addColumn<bool>("plainTouch");
@@ -120,7 +119,7 @@ private Q_SLOTS:
     }
 
 private:
-    std::unique_ptr<zeltest::ManualClockScope> m_clock;
+    std::unique_ptr<zeltest::RunScope> m_run;
 };
 
 QTEST_MAIN(TestSettingTouchScroll)

@@ -11,7 +11,7 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/display/TextField.h"
-#include "support/ManualClockScope.h"
+#include "support/RunScope.h"
 
 #include <QtTest>
 
@@ -31,12 +31,10 @@ private Q_SLOTS:
     void initTestCase() { rt::SymbolLibrary::instance().loadAll(); }
     // Every test runs on the manual clock: button motions and clips step on its frames.
     void init() {
-        m_clock = std::make_unique<zeltest::ManualClockScope>();
-        ZelCtrl::resetForTests();
+        m_run = std::make_unique<zeltest::RunScope>();
         ZelCtrl::gi().isMobile = true;
-        PopupMsg::resetForTests();
     }
-    void cleanup() { m_clock.reset(); }
+    void cleanup() { m_run.reset(); }
 
     void caretRule_data() {
         QTest::addColumn<QString>("given");
@@ -195,7 +193,7 @@ private Q_SLOTS:
     }
 
 private:
-    std::unique_ptr<zeltest::ManualClockScope> m_clock;
+    std::unique_ptr<zeltest::RunScope> m_run;
 };
 
 QTEST_MAIN(TestCommonViews)

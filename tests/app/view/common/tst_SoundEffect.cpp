@@ -1,6 +1,6 @@
 #include "app/view/common/SoundEffect.h"
 #include "runtime/services/SilentSoundBackend.h"
-#include "support/ManualClockScope.h"
+#include "support/RunScope.h"
 
 #include <QFile>
 #include <QtTest>
@@ -11,16 +11,11 @@ class TestSoundEffect : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() {
-        m_clock = std::make_unique<zeltest::ManualClockScope>();
+        m_run = std::make_unique<zeltest::RunScope>();
         m_backend = std::make_shared<rt::SilentSoundBackend>();
         rt::SoundBackend::setInstance(m_backend);
-        SoundEffect::resetCacheForTests();
     }
-    void cleanup() {
-        SoundEffect::resetCacheForTests();
-        rt::SoundBackend::setInstance(nullptr);
-        m_clock.reset();
-    }
+    void cleanup() { m_run.reset(); }
 
     void everySoundIsPackaged() {
         const QStringList all = {SoundEffect::CLICK,       SoundEffect::CORRECT_ANSWER, SoundEffect::WRONG_ANSWER,
@@ -40,10 +35,10 @@ private Q_SLOTS:
     void cachedPlaysKeepTheFirstVolume() {
         SoundEffect::play(SoundEffect::WRONG_ANSWER, 0, 0.3);
         QVERIFY(m_backend->plays().isEmpty());
-        m_clock->clock().advance(50);
+        m_run->clock().advance(50);
         QCOMPARE(m_backend->plays().size(), 1);
         SoundEffect::play(SoundEffect::WRONG_ANSWER, 0, 1.0);
-        m_clock->clock().advance(50);
+        m_run->clock().advance(50);
         QCOMPARE(m_backend->plays().size(), 2);
         QCOMPARE(m_backend->plays().at(0).volume, 0.3);
         QCOMPARE(m_backend->plays().at(1).volume, 0.3);
@@ -53,15 +48,15 @@ private Q_SLOTS:
     void quickPlaysOverlap() {
         SoundEffect::play(SoundEffect::CLAPS);
         SoundEffect::play(SoundEffect::CLAPS);
-        m_clock->clock().advance(20);
+        m_run->clock().advance(20);
         QCOMPARE(m_backend->activeVoices(), 2);
     }
 
     void delayedPlay() {
         SoundEffect::play(SoundEffect::COIN_EFFECT, 1000, 0.6);
-        m_clock->clock().advance(999);
+        m_run->clock().advance(999);
         QVERIFY(m_backend->plays().isEmpty());
-        m_clock->clock().advance(1);
+        m_run->clock().advance(1);
         QCOMPARE(m_backend->plays().size(), 1);
     }
 
@@ -69,7 +64,7 @@ private Q_SLOTS:
     void ownInstanceStops() {
         SoundEffect jingle(SoundEffect::LEVEL_UP);
         jingle.play();
-        m_clock->clock().advance(20);
+        m_run->clock().advance(20);
         QCOMPARE(m_backend->activeVoices(), 1);
         jingle.stop();
         QCOMPARE(m_backend->activeVoices(), 0);
@@ -82,8 +77,8 @@ private Q_SLOTS:
         SoundEffect loop(SoundEffect::CLICK, 3);
         loop.setDelay(60000);
         loop.play();
-        for (int i = 0; i < 1000 && m_backend->plays().isEmpty(); ++i) m_clock->clock().advance(10);
-        for (int i = 0; i < 1000 && m_backend->activeVoices() > 0; ++i) m_clock->clock().advance(10);
+        for (int i = 0; i < 1000 && m_backend->plays().isEmpty(); ++i) m_run->clock().advance(10);
+        for (int i = 0; i < 1000 && m_backend->activeVoices() > 0; ++i) m_run->clock().advance(10);
         QCOMPARE(m_backend->activeVoices(), 0); // the first play ended: the repeat waits
         zeltest::ManualClockScope other;
         int fired = 0;
@@ -94,7 +89,7 @@ private Q_SLOTS:
     }
 
 private:
-    std::unique_ptr<zeltest::ManualClockScope> m_clock;
+    std::unique_ptr<zeltest::RunScope> m_run;
     std::shared_ptr<rt::SilentSoundBackend> m_backend;
 };
 
