@@ -141,10 +141,10 @@ private Q_SLOTS:
         startApp();
         const QImage intro = host.render();
         QCOMPARE(intro.pixelColor(20, 20), QColor(QStringLiteral("#4A7BF7")));
-        QCOMPARE(intro.pixelColor(375, 640), QColor(Qt::white));
+        QCOMPARE(intro.pixelColor(375, 500), QColor(Qt::white));
         run(20000);
         // The login page stands where the logo was.
-        QVERIFY(host.render().pixelColor(375, 640) != QColor(Qt::white));
+        QVERIFY(host.render().pixelColor(375, 500) != QColor(Qt::white));
     }
 
     void disposingTheDocumentTearsTheRunDown() {

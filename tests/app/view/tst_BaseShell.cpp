@@ -131,6 +131,21 @@ private Q_SLOTS:
         QCOMPARE(base.loadingPanel()->numChildren(), 1);
     }
 
+    // Over the intro the overlay does not dim the logo; once the shell shows it dims again.
+    void loadingOverTheIntroIsNotDimmed() {
+        Base& base = *m_mediator->base();
+        send(BaseView::MAKE_LOADING);
+        auto loading = std::dynamic_pointer_cast<CommonLoading>(base.loadingPanel()->getChildAt(0));
+        QVERIFY(loading);
+        QVERIFY(!loading->getChildByName("dimMc")->visible());
+        send(BaseView::INTRO_OFF);
+        QVERIFY(loading->getChildByName("dimMc")->visible());
+        send(BaseView::REMOVE_LOADING);
+        send(BaseView::MAKE_LOADING);
+        loading = std::dynamic_pointer_cast<CommonLoading>(base.loadingPanel()->getChildAt(0));
+        QVERIFY(loading->getChildByName("dimMc")->visible());
+    }
+
     // A second popup replaces the first, whose follow-up never runs.
     void onePopupAtATime() {
         Base& base = *m_mediator->base();

@@ -15,6 +15,8 @@ public:
     CommonLoading();
 
     void dispose() override;
+    // Over the intro the overlay leaves the stage undimmed, so the logo keeps its colours.
+    void setDimmed(bool dimmed);
 
     const std::shared_ptr<rt::MovieClip>& chaMc() const { return m_chaMc; }
     const std::shared_ptr<rt::MovieClip>& loadingMc() const { return m_loadingMc; }
@@ -22,6 +24,7 @@ public:
 private:
     std::shared_ptr<rt::MovieClip> m_chaMc;
     std::shared_ptr<rt::MovieClip> m_loadingMc;
+    rt::DisplayObjectPtr m_dimMc;
 };
 
 } // namespace zel

@@ -115,6 +115,8 @@ void Base::removePrevEvent() {
 
 void Base::startUp() {
     m_background->setVisible(true);
+    for (const auto& child : m_loadingPanel->children())
+        if (const auto loading = std::dynamic_pointer_cast<CommonLoading>(child)) loading->setDimmed(true);
 }
 
 void Base::addSection(const std::shared_ptr<rt::DisplayObject>& section) {
@@ -137,7 +139,10 @@ void Base::changeBg(uint code) {
 
 void Base::makeLoading() {
     ++m_loadingCnt;
-    if (m_loadingCnt == 1) m_loadingPanel->addChild(std::make_shared<CommonLoading>());
+    if (m_loadingCnt != 1) return;
+    auto loading = std::make_shared<CommonLoading>();
+    loading->setDimmed(m_background->visible()); // the background shows once the intro is gone
+    m_loadingPanel->addChild(loading);
 }
 
 void Base::removeLoading() {

@@ -1,0 +1,150 @@
+// The screen gallery: drives the app headless against the in-process stand-in to each named state
+// of GalleryStates.cpp, writes one 750 x 1334 PNG per state and a contact sheet into the output
+// folder, lists every shown text field whose text does not fit its box, and fails when a state
+// cannot be reached. Usage: zel_gallery [--out <folder>] [state ...] (default: every state, into
+// <build>/gallery).
+
+#include "gallery/GalleryApp.h"
+#include "gallery/GalleryStates.h"
+#include "korvane7/system/Log.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/HeadlessStage.h"
+#include "runtime/display/SymbolError.h"
+#include "runtime/display/SymbolLibrary.h"
+#include "runtime/display/TextField.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTextStream>
+#include <cmath>
+
+namespace {
+
+using zeltest::GalleryApp;
+using zeltest::UiDriver;
+
+QTextStream& out() {
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+bool shown(const rt::DisplayObject& object) {
+    if (!object.onStage()) return false;
+    for (const rt::DisplayObject* o = &object; o; o = o->parent())
+        if (!o->visible() || o->alpha() <= 0) return false;
+    return true;
+}
+
+// Every shown text field whose text needs more room than its box gives (inside the 2 px gutter).
+void collectClipped(const rt::DisplayObject& object, QStringList& found) {
+    if (const auto* field = dynamic_cast<const rt::TextField*>(&object)) {
+        if (!field->text().isEmpty() && shown(*field)) {
+            // A line's height holds leading below the glyphs: a line may overrun the box by a fifth of
+            // itself before any glyph is cut.
+            constexpr double gutter = 2, slack = 0.5;
+            const double boxW = field->width() / std::max(1e-9, std::abs(field->scaleX()));
+            const double boxH = field->height() / std::max(1e-9, std::abs(field->scaleY()));
+            const double lineH = field->textHeight() / field->numLines();
+            const bool wide = !field->wordWrap() && field->textWidth() > boxW - 2 * gutter + slack;
+            const bool tall = field->textHeight() > boxH - 2 * gutter + std::max(slack, 0.2 * lineH);
+            if (wide || tall)
+                found << QStringLiteral("%1 \"%2\": text %3 x %4, box %5 x %6")
+                             .arg(UiDriver::pathOf(field), field->text().left(40))
+                             .arg(std::ceil(field->textWidth() + 2 * gutter))
+                             .arg(std::ceil(field->textHeight() + 2 * gutter))
+                             .arg(boxW)
+                             .arg(boxH);
+        }
+    }
+    if (const auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&object))
+        for (const auto& child : container->children()) collectClipped(*child, found);
+}
+
+// Small pictures in rows of four, each with its state's name under it.
+QImage contactSheet(const QList<QPair<QString, QImage>>& shots) {
+    constexpr int columns = 4, thumbW = 188, thumbH = 334, label = 30, gap = 24;
+    const int rows = std::max(1, int((shots.size() + columns - 1) / columns));
+    QImage sheet(gap + columns * (thumbW + gap), gap + rows * (thumbH + label + gap), QImage::Format_ARGB32);
+    sheet.fill(QColor(0x2B, 0x2F, 0x3A));
+    QPainter painter(&sheet);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QFont font(QStringLiteral("Noto Sans CJK KR"));
+    font.setPixelSize(13);
+    painter.setFont(font);
+    for (int i = 0; i < shots.size(); ++i) {
+        const int x = gap + (i % columns) * (thumbW + gap);
+        const int y = gap + (i / columns) * (thumbH + label + gap);
+        painter.drawImage(QRect(x, y, thumbW, thumbH), shots[i].second);
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(x - gap / 2, y + thumbH + 4, thumbW + gap, label - 4), Qt::AlignHCenter | Qt::AlignTop,
+                         painter.fontMetrics().elidedText(shots[i].first, Qt::ElideMiddle, thumbW + gap));
+    }
+    return sheet;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("ZEL_SOUND_BACKEND")) qputenv("ZEL_SOUND_BACKEND", "silent");
+    QGuiApplication application(argc, argv);
+
+    QString folder = QStringLiteral(ZEL_GALLERY_DIR);
+    QStringList only;
+    const QStringList args = application.arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--out") && i + 1 < args.size()) folder = args[++i];
+        else only << args[i];
+    }
+    QStringList known;
+    for (const auto& state : zeltest::galleryStates()) known << state.name;
+    for (const QString& name : only)
+        if (!known.contains(name)) {
+            out() << "unknown state \"" << name << "\"; the states are: " << known.join(QStringLiteral(", ")) << Qt::endl;
+            return 2;
+        }
+    if (!QDir().mkpath(folder)) {
+        out() << "cannot make the folder " << folder << Qt::endl;
+        return 2;
+    }
+    korvane7::Log::setTraceSink([](const QString&) {}); // the app's trace would drown the listing
+    try {
+        rt::SymbolLibrary::instance().loadAll();
+    } catch (const rt::SymbolError& e) {
+        out() << "the symbols do not load: " << e.what() << Qt::endl;
+        return 1;
+    }
+
+    int failures = 0;
+    QStringList clipped;
+    QList<QPair<QString, QImage>> shots;
+    for (const auto& state : zeltest::galleryStates()) {
+        if (!only.isEmpty() && !only.contains(state.name)) continue;
+        GalleryApp app;
+        if (!app.ready() || !state.drive(app)) {
+            out() << "FAIL " << state.name << ": " << app.error() << Qt::endl;
+            ++failures;
+            continue;
+        }
+        const QImage picture = app.host().render();
+        const QString file = QDir(folder).filePath(state.name + QStringLiteral(".png"));
+        if (picture.size() != QSize(750, 1334) || !picture.save(file)) {
+            out() << "FAIL " << state.name << ": cannot write " << file << Qt::endl;
+            ++failures;
+            continue;
+        }
+        QStringList here;
+        collectClipped(app.host().stage(), here);
+        for (const QString& line : here) clipped << state.name + QStringLiteral(": ") + line;
+        shots.append({state.name, picture});
+        out() << "ok   " << state.name << " -> " << file << Qt::endl;
+    }
+    if (!shots.isEmpty()) contactSheet(shots).save(QDir(folder).filePath(QStringLiteral("contact-sheet.png")));
+    out() << (clipped.isEmpty() ? QStringLiteral("no clipped text") : QStringLiteral("clipped text:")) << Qt::endl;
+    for (const QString& line : clipped) out() << "  " << line << Qt::endl;
+    out() << shots.size() << " pictures in " << folder << (failures ? QStringLiteral(", %1 states not reached").arg(failures) : QString())
+          << Qt::endl;
+    return failures ? 1 : 0;
+}
