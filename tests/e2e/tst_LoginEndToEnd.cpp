@@ -3,7 +3,9 @@
 #include "app/ZelMobileMain.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/ContentsType.h"
+#include "app/consts/PopupData.h"
 #include "app/consts/PopupMsg.h"
+#include "app/control/MenuControl.h"
 #include "app/consts/UserView.h"
 #include "app/consts/ZelCMD.h"
 #include "app/model/db/SqlQuery.h"
@@ -25,6 +27,7 @@
 #include "runtime/services/QtSqlDatabase.h"
 #include "runtime/services/RecordingBrowser.h"
 #include "support/NoteRecorder.h"
+#include "support/UiDriver.h"
 #include "support/StandinAppFixture.h"
 
 #include <QUrl>
@@ -34,6 +37,10 @@ using namespace zel;
 using zeltest::NoteRecorder;
 
 namespace {
+const QString ID_PANEL = QStringLiteral("user.UserLogin.idPanel");
+const QString PW_PANEL = QStringLiteral("user.UserLogin.pwPanel");
+const QString LOGIN_BTN = QStringLiteral("user.UserLogin.loginBtn");
+const QString POPUP_OK = QStringLiteral("user.CommonPopup.okBtn");
 const QStringList NOTES{ZelCMD::USER_LOGIN, ZelCMD::USER_LOGIN_OK, UserView::FAIL_LOGIN, ZelCMD::START_FRONT,
                         BaseView::MAKE_LOADING, BaseView::REMOVE_LOADING, BaseView::PRESS_ADD_EVENT,
                         BaseView::PRESS_REMOVE_EVENT};
@@ -46,17 +53,12 @@ class tst_LoginEndToEnd : public QObject {
 
     zeltest::StandinAppFixture m_app;
     std::unique_ptr<rt::HeadlessStage> m_host;
+    std::unique_ptr<zeltest::UiDriver> m_ui;
     std::shared_ptr<ZelMobileMain> m_document;
     std::shared_ptr<NoteRecorder> m_notes;
 
-    void run(qint64 ms = 100) { m_app.clock().advance(ms); }
-    bool runUntil(const std::function<bool()>& done, qint64 limitMs = 30000) {
-        for (qint64 t = 0; t < limitMs; t += 10) {
-            if (done()) return true;
-            run(10);
-        }
-        return done();
-    }
+    void run(qint64 ms = 100) { m_ui->advance(ms); }
+    bool runUntil(const std::function<bool()>& done, qint64 limitMs = 30000) { return m_ui->waitUntil(done, limitMs); }
 
     std::shared_ptr<Base> shell() const {
         auto mediator = ZelFacade::gi().retrieveMediator(QStringLiteral("BaseMediator"));
@@ -70,25 +72,10 @@ class tst_LoginEndToEnd : public QObject {
         auto view = user();
         return view ? std::dynamic_pointer_cast<UserLogin>(view->currentSection()) : nullptr;
     }
-    rt::HeadlessNativeField* field(const std::shared_ptr<rt::NativeTextField>& tf) const {
-        auto host = rt::HeadlessNativeFieldHost::forStage(m_host->stagePtr());
-        if (!host || !tf) return nullptr;
-        return host->fieldAt(tf->viewPort().center());
-    }
-    rt::HeadlessNativeField* idField() const { return page() ? field(page()->idTf()) : nullptr; }
-    rt::HeadlessNativeField* pwField() const { return page() ? field(page()->pwTf()) : nullptr; }
-
-    // Taps the middle of a named part of the page (or of the screen's popup).
-    void tap(const rt::DisplayObjectPtr& target) {
-        QVERIFY(target);
-        m_host->tap(target->getBounds(&m_host->stage()).center());
-    }
-    void tapPart(const QString& name) { tap(page()->getChildByName(name)); }
-    void tapPopupOk() {
-        QVERIFY(user()->popup());
-        tap(user()->popup()->okBtn());
-    }
-    QString popupText() const { return user() && user()->popup() ? user()->popup()->tf()->text() : QString(); }
+    // The visible native fields over the page's two panels (null while they are hidden).
+    rt::HeadlessNativeField* idField() const { return m_ui->nativeFieldAt(ID_PANEL); }
+    rt::HeadlessNativeField* pwField() const { return m_ui->nativeFieldAt(PW_PANEL); }
+    QString popupText() const { return m_ui->text(QStringLiteral("user.CommonPopup.tf")); }
 
     void startApp() {
         m_document = std::make_shared<ZelMobileMain>();
@@ -97,13 +84,6 @@ class tst_LoginEndToEnd : public QObject {
         m_notes = NoteRecorder::install(NOTES);
         m_document->start();
         QVERIFY(runUntil([this] { return page() && page()->isListening(); }));
-    }
-
-    // Types into the page's fields as a person does: into the field, the text, then the return key.
-    void typeInto(rt::HeadlessNativeField* f, const QString& text) {
-        QVERIFY(f);
-        f->tapIn();
-        f->type(text);
     }
 
     QList<rt::HttpRequest> loginRequests() const {
@@ -118,11 +98,13 @@ private Q_SLOTS:
     void init() {
         QVERIFY(m_app.setUp());
         m_host = std::make_unique<rt::HeadlessStage>();
+        m_ui = std::make_unique<zeltest::UiDriver>(*m_host, m_app.clock());
     }
     void cleanup() {
         m_notes.reset();
         mvc::Facade::reset();
         m_document.reset();
+        m_ui.reset();
         m_host.reset();
         m_app.tearDown();
     }
@@ -135,9 +117,9 @@ private Q_SLOTS:
         QCOMPARE(pwField()->state().text, QStringLiteral("비밀번호 입력"));
         QVERIFY(!pwField()->state().displayAsPassword);
 
-        typeInto(idField(), QStringLiteral("demo"));
+        ZEL_UI(*m_ui, type(ID_PANEL, QStringLiteral("demo")));
         QCOMPARE(idField()->state().text, QStringLiteral("demo"));
-        idField()->pressKey(13);
+        QVERIFY(m_ui->key(13));
         run(40);
         QVERIFY(!pwField()->hasFocus());
         run(20);
@@ -146,7 +128,7 @@ private Q_SLOTS:
         QVERIFY(pwField()->state().displayAsPassword);
         pwField()->type(QStringLiteral("demo1234"));
         m_notes->clear();
-        tapPart(QStringLiteral("loginBtn"));
+        ZEL_UI(*m_ui, tap(LOGIN_BTN));
         // (the recorder hears the login after its command ran, which put the overlay up)
         QCOMPARE(m_notes->names.mid(0, 2), (QStringList{BaseView::MAKE_LOADING, ZelCMD::USER_LOGIN}));
         QVERIFY(!idField() && !pwField()); // hidden while the request is out
@@ -190,14 +172,14 @@ private Q_SLOTS:
         QFETCH(QString, popupCode);
         QFETCH(bool, idAtFault);
         startApp();
-        if (id != QLatin1String("-")) typeInto(idField(), id);
-        if (password != QLatin1String("-")) typeInto(pwField(), password);
-        tapPart(QStringLiteral("loginBtn"));
+        if (id != QLatin1String("-")) ZEL_UI(*m_ui, type(ID_PANEL, id));
+        if (password != QLatin1String("-")) ZEL_UI(*m_ui, type(PW_PANEL, password));
+        ZEL_UI(*m_ui, tap(LOGIN_BTN));
         QCOMPARE(popupText(), CommonPopup::caretsToBreaks(PopupMsg::gi().getMsg(popupCode)));
         QCOMPARE(user()->requestPopupCode(), idAtFault ? UserLogin::RESET_ID_FIELD : UserLogin::RESET_PW_FIELD);
         QVERIFY(!idField() && !pwField()); // under the popup
         QVERIFY(loginRequests().isEmpty());
-        tapPopupOk();
+        ZEL_UI(*m_ui, tap(POPUP_OK));
         QVERIFY(!user()->popup());
         rt::HeadlessNativeField* atFault = idAtFault ? idField() : pwField();
         QVERIFY(atFault && atFault->hasFocus());
@@ -224,34 +206,31 @@ private Q_SLOTS:
         QFETCH(QString, idAfter);
         QFETCH(QString, passwordAfter);
         startApp();
-        typeInto(idField(), id);
-        typeInto(pwField(), password);
-        tapPart(QStringLiteral("loginBtn"));
+        ZEL_UI(*m_ui, type(ID_PANEL, id));
+        ZEL_UI(*m_ui, type(PW_PANEL, password));
+        ZEL_UI(*m_ui, tap(LOGIN_BTN));
         QVERIFY(runUntil([this] { return user()->popup() != nullptr; }));
         QCOMPARE(popupText(), CommonPopup::caretsToBreaks(PopupMsg::gi().getMsg(popupCode)));
         QCOMPARE(shell()->loadingCnt(), 0);
         QVERIFY(!user()->isLockLoginSend());
         QCOMPARE(ZelCtrl::gi().memId, QString());
-        tapPopupOk();
+        ZEL_UI(*m_ui, tap(POPUP_OK));
         QCOMPARE(idField()->state().text, idAfter);
         QCOMPARE(pwField()->state().text, passwordAfter);
         // The next login goes out.
-        if (idAfter.isEmpty()) typeInto(idField(), QStringLiteral("demo"));
-        if (passwordAfter.isEmpty() || id == QLatin1String("gone")) {
-            pwField()->tapIn();
-            pwField()->type(passwordAfter.isEmpty() ? QStringLiteral("demo1234") : QString());
-        }
-        tapPart(QStringLiteral("loginBtn"));
+        if (idAfter.isEmpty()) ZEL_UI(*m_ui, type(ID_PANEL, QStringLiteral("demo")));
+        if (passwordAfter.isEmpty()) ZEL_UI(*m_ui, type(PW_PANEL, QStringLiteral("demo1234")));
+        ZEL_UI(*m_ui, tap(LOGIN_BTN));
         QCOMPARE(loginRequests().size(), 2);
     }
 
     void theGuestIdStartsAGuestSession() {
         korvane7::LogCapture log;
         startApp();
-        typeInto(idField(), UserLoginData::GUEST);
-        typeInto(pwField(), QStringLiteral("x"));
+        ZEL_UI(*m_ui, type(ID_PANEL, UserLoginData::GUEST));
+        ZEL_UI(*m_ui, type(PW_PANEL, QStringLiteral("x")));
         m_notes->clear();
-        tapPart(QStringLiteral("loginBtn"));
+        ZEL_UI(*m_ui, tap(LOGIN_BTN));
         QCOMPARE(m_notes->count(BaseView::MAKE_LOADING), 0);
         QCOMPARE(m_notes->last(ZelCMD::USER_LOGIN_OK).bodyOr<qint64>(0), 3251);
         QVERIFY(runUntil([this] { return m_notes->count(ZelCMD::START_FRONT) > 0; }));
@@ -261,17 +240,26 @@ private Q_SLOTS:
         QCOMPARE(ZelCtrl::gi().nickName, QStringLiteral("Guest"));
         QCOMPARE(ZelCtrl::gi().lastLoginId, QString());
         QVERIFY(log.linesWith(UserLoginData::GUEST).isEmpty());
+        // My page is for members: the guest is asked to sign up first.
+        MenuControl::gi().goMyPage();
+        QVERIFY(shell()->popupData());
+        QCOMPARE(shell()->popupData()->afterCode, PopupData::GO_JOIN);
+        QVERIFY(shell()->popupData()->isTwoBtn);
+        QCOMPARE(shell()->popupData()->popupMsg, PopupMsg::gi().getMsg(PopupMsg::PLZ_JOIN_GUEST));
     }
 
     // One login at a time: while one is out the page is deaf and covered, and the screen drops a
     // second request that still reaches it.
     void aSecondLoginWhileOneIsOutIsDropped() {
         startApp();
-        typeInto(idField(), QStringLiteral("demo"));
-        typeInto(pwField(), QStringLiteral("wrong"));
+        ZEL_UI(*m_ui, type(ID_PANEL, QStringLiteral("demo")));
+        ZEL_UI(*m_ui, type(PW_PANEL, QStringLiteral("wrong")));
         m_app.transport().transport()->delayNext(2000, 1, QStringLiteral("/Api/LoginCertify.aspx"));
-        tapPart(QStringLiteral("loginBtn"));
+        ZEL_UI(*m_ui, tap(LOGIN_BTN));
         QVERIFY(user()->isLockLoginSend());
+        // No second tap reaches the button: the loading overlay lies over the page.
+        QVERIFY(!m_ui->canTap(LOGIN_BTN));
+        QVERIFY(!idField() && !pwField());
         korvane7::CustomEvent again(UserView::EVENT_LOGIN, UserLoginData(QStringLiteral("demo"), QStringLiteral("demo1234")));
         page()->dispatchEvent(again);
         run(100);
@@ -279,9 +267,9 @@ private Q_SLOTS:
         QVERIFY(runUntil([this] { return user()->popup() != nullptr; }));
         QCOMPARE(loginRequests().size(), 1);
         QVERIFY(!user()->isLockLoginSend());
-        tapPopupOk();
-        typeInto(pwField(), QStringLiteral("demo1234"));
-        tapPart(QStringLiteral("loginBtn"));
+        ZEL_UI(*m_ui, tap(POPUP_OK));
+        ZEL_UI(*m_ui, type(PW_PANEL, QStringLiteral("demo1234")));
+        ZEL_UI(*m_ui, tap(LOGIN_BTN));
         QCOMPARE(m_notes->count(ZelCMD::USER_LOGIN), 2);
         QVERIFY(runUntil([this] { return m_notes->count(ZelCMD::START_FRONT) > 0; }));
     }
@@ -295,11 +283,11 @@ private Q_SLOTS:
     void aReplyAfterTheScreenWentIsHarmless() {
         QFETCH(QString, password);
         startApp();
-        typeInto(idField(), QStringLiteral("demo"));
-        typeInto(pwField(), password);
+        ZEL_UI(*m_ui, type(ID_PANEL, QStringLiteral("demo")));
+        ZEL_UI(*m_ui, type(PW_PANEL, password));
         m_app.transport().transport()->delayNext(2000, 1, QStringLiteral("/Api/LoginCertify.aspx"));
         const int pendingBefore = korvane7::DataSubway::activeCount();
-        tapPart(QStringLiteral("loginBtn"));
+        ZEL_UI(*m_ui, tap(LOGIN_BTN));
         std::weak_ptr<User> view = user();
         ZelFacade::gi().sendNotification(ZelCMD::REMOVE_MVC, ContentsType::FRONT);
         QVERIFY(!user());
@@ -316,9 +304,9 @@ private Q_SLOTS:
     // before the new login page shows, and leaves exactly one account screen on the stage.
     void aLogoutClearsTheSession() {
         startApp();
-        typeInto(idField(), UserLoginData::GUEST);
-        typeInto(pwField(), QStringLiteral("x"));
-        tapPart(QStringLiteral("loginBtn"));
+        ZEL_UI(*m_ui, type(ID_PANEL, UserLoginData::GUEST));
+        ZEL_UI(*m_ui, type(PW_PANEL, QStringLiteral("x")));
+        ZEL_UI(*m_ui, tap(LOGIN_BTN));
         QVERIFY(runUntil([this] { return m_notes->count(ZelCMD::START_FRONT) > 0; }));
         QCOMPARE(ZelCtrl::gi().nickName, QStringLiteral("Guest"));
         ZelFacade::gi().sendNotification(ZelCMD::START_USER);
@@ -342,8 +330,8 @@ private Q_SLOTS:
         QVERIFY(runUntil([this] { return page() && page()->isListening(); }));
         QCOMPARE(ZelCtrl::gi().lastLoginId, QStringLiteral("demo")); // the logout keeps the device's history
         QCOMPARE(idField()->state().text, QStringLiteral("demo"));
-        typeInto(pwField(), QStringLiteral("demo1234"));
-        pwField()->pressKey(13);
+        ZEL_UI(*m_ui, type(PW_PANEL, QStringLiteral("demo1234")));
+        QVERIFY(m_ui->key(13));
         run(60);
         QCOMPARE(loginRequests().size(), 1);
         QVERIFY(loginRequests().first().variables.contains({QStringLiteral("MemberId"), QStringLiteral("demo")}));
@@ -363,9 +351,9 @@ private Q_SLOTS:
         auto browser = std::make_shared<rt::RecordingBrowser>();
         auto previous = rt::Browser::sharedInstance();
         rt::Browser::setInstance(browser);
-        tapPart(QStringLiteral("goJoinBtn"));
-        tapPart(QStringLiteral("goFindIdBtn"));
-        tapPart(QStringLiteral("goFindPwBtn"));
+        ZEL_UI(*m_ui, tap(QStringLiteral("user.UserLogin.goJoinBtn")));
+        ZEL_UI(*m_ui, tap(QStringLiteral("user.UserLogin.goFindIdBtn")));
+        ZEL_UI(*m_ui, tap(QStringLiteral("user.UserLogin.goFindPwBtn")));
         rt::Browser::setInstance(previous);
         QCOMPARE(browser->opened().size(), 3);
         QCOMPARE(browser->opened().at(0).path(), QStringLiteral("/User/Member/Join.aspx"));
@@ -378,10 +366,10 @@ private Q_SLOTS:
     // Sign-up and recovery pages come with the next part of the screen: the page says so and stays.
     void aPageNotBuiltYetSaysSo() {
         startApp();
-        typeInto(idField(), QStringLiteral("kim"));
-        tapPart(QStringLiteral("goJoinBtn"));
+        ZEL_UI(*m_ui, type(ID_PANEL, QStringLiteral("kim")));
+        ZEL_UI(*m_ui, tap(QStringLiteral("user.UserLogin.goJoinBtn")));
         QCOMPARE(popupText(), User::NOT_READY);
-        tapPopupOk();
+        ZEL_UI(*m_ui, tap(POPUP_OK));
         QCOMPARE(idField()->state().text, QStringLiteral("kim"));
         QCOMPARE(user()->prevSectionNameGrp(), QStringList{UserLogin::NAME});
     }
@@ -389,7 +377,7 @@ private Q_SLOTS:
     // The screen's one popup: asked for by a page event, its code handed back on OK.
     void thePopupHandsItsCodeBack() {
         startApp();
-        typeInto(idField(), QStringLiteral("kim01"));
+        ZEL_UI(*m_ui, type(ID_PANEL, QStringLiteral("kim01")));
         const auto ask = [this](const QString& code, const QString& text) {
             korvane7::CustomEvent event(UserView::USER_CUSTOM_EVENT,
                                         korvane7::CustomEventData(UserView::MAKE_POPUP, QStringList{code, text}));
@@ -400,20 +388,20 @@ private Q_SLOTS:
         ask(UserLogin::RESET_ID_FIELD, QStringLiteral("second"));
         QCOMPARE(popupText(), QStringLiteral("first"));
         QVERIFY(!user()->popup()->cancelBtn()->visible());
-        tapPopupOk();
+        ZEL_UI(*m_ui, tap(POPUP_OK));
         QCOMPARE(popupText(), QStringLiteral("second"));
         QCOMPARE(user()->requestPopupCode(), UserLogin::RESET_ID_FIELD);
-        tapPopupOk();
+        ZEL_UI(*m_ui, tap(POPUP_OK));
         QVERIFY(!user()->popup());
         QCOMPARE(user()->requestPopupCode(), QString());
         QVERIFY(idField()->hasFocus());
         QCOMPARE(idField()->state().text, QString());
 
         // The recommender question has two buttons; its cancel tells the login page nothing.
-        typeInto(idField(), QStringLiteral("kim01"));
+        ZEL_UI(*m_ui, type(ID_PANEL, QStringLiteral("kim01")));
         ask(QStringLiteral("IS_PASS_RCMD"), QStringLiteral("skip?"));
         QVERIFY(user()->popup()->cancelBtn()->visible());
-        tap(user()->popup()->cancelBtn());
+        ZEL_UI(*m_ui, tap(QStringLiteral("user.CommonPopup.cancelBtn")));
         QVERIFY(!user()->popup());
         QCOMPARE(idField()->state().text, QStringLiteral("kim01"));
 
@@ -429,15 +417,15 @@ private Q_SLOTS:
     // to the page shown then.
     void aPageShownUnderThePopupLeavesItOnTop() {
         startApp();
-        typeInto(idField(), QStringLiteral("kim01"));
-        tapPart(QStringLiteral("loginBtn")); // password untouched: the password popup
+        ZEL_UI(*m_ui, type(ID_PANEL, QStringLiteral("kim01")));
+        ZEL_UI(*m_ui, tap(LOGIN_BTN)); // password untouched: the password popup
         const auto oldPage = page();
         korvane7::CustomEvent goLogin(UserView::USER_CUSTOM_EVENT, korvane7::CustomEventData(UserView::EVENT_GO_LOGIN));
         oldPage->dispatchEvent(goLogin);
         QVERIFY(page() != oldPage);
         QCOMPARE(user()->getChildIndex(user()->popup().get()), user()->numChildren() - 1);
         QVERIFY(runUntil([this] { return page()->isListening(); }));
-        tapPopupOk();
+        ZEL_UI(*m_ui, tap(POPUP_OK));
         QVERIFY(pwField()->hasFocus());
         QVERIFY(pwField()->state().displayAsPassword);
     }
@@ -445,7 +433,7 @@ private Q_SLOTS:
     // The screen torn down at awkward moments: with its popup open, or before the page made its fields.
     void leavingAtAnyMomentLeavesNothing() {
         startApp();
-        tapPart(QStringLiteral("loginBtn"));
+        ZEL_UI(*m_ui, tap(LOGIN_BTN));
         QVERIFY(user()->popup());
         ZelFacade::gi().sendNotification(ZelCMD::REMOVE_MVC, ContentsType::FRONT);
         QCOMPARE(shell()->sectionPanel()->numChildren(), 0);
@@ -455,6 +443,46 @@ private Q_SLOTS:
         run(200);
         QVERIFY(rt::HeadlessNativeFieldHost::forStage(m_host->stagePtr())->fields().empty());
         QCOMPARE(shell()->sectionPanel()->numChildren(), 0);
+    }
+
+    // The recovery and sign-up requests of the pages to come go from a page event through the
+    // screen's commands and proxy to the stand-in, and back as pages (here: not built yet) or popups.
+    void theFindAndJoinRoutesReachTheService() {
+        startApp();
+        const auto send = [this](const QString& event, const QStringList& payload = {}) {
+            korvane7::CustomEvent e(UserView::USER_CUSTOM_EVENT, korvane7::CustomEventData(event, payload));
+            page()->dispatchEvent(e);
+            run(100);
+        };
+        const auto pagesAsked = [this] {
+            QStringList out;
+            for (const rt::HttpRequest& r : m_app.transport().transport()->sent()) out << QUrl(r.url).fileName();
+            return out;
+        };
+        const qsizetype before = pagesAsked().size();
+        send(UserView::EVENT_FIND_ID, {QStringLiteral("nobody@example.com"), QString(), QString()});
+        QCOMPARE(popupText(), PopupMsg::gi().getMsg(PopupMsg::NOT_FOUND_ID));
+        ZEL_UI(*m_ui, tap(POPUP_OK));
+        send(UserView::EVENT_FIND_ID, {QStringLiteral("demo@example.com"), QString(), QString()});
+        QCOMPARE(popupText(), User::NOT_READY); // the found-id page comes with the recovery pages
+        ZEL_UI(*m_ui, tap(POPUP_OK));
+        send(UserView::EVENT_FIND_PW, {QStringLiteral("demo"), QStringLiteral("demo@example.com"), QString(), QString()});
+        QCOMPARE(popupText(), User::NOT_READY);
+        ZEL_UI(*m_ui, tap(POPUP_OK));
+        send(UserView::EVENT_JOIN, {QStringLiteral("newbie01"), QStringLiteral("abcde"), QStringLiteral("join@zelvarin.invalid"),
+                                    QStringLiteral(" , -")});
+        QCOMPARE(popupText(), User::NOT_READY);
+        ZEL_UI(*m_ui, tap(POPUP_OK));
+        QCOMPARE(pagesAsked().mid(before), (QStringList{"IdSearch.aspx", "IdSearch.aspx", "PwSearch.aspx", "EmailAuth.aspx",
+                                                        "MemberRegist.aspx"}));
+        QVERIFY(!m_app.service().store().selectOne(QStringLiteral("SELECT idx FROM members WHERE login_id = 'newbie01'"))->isEmpty());
+        // The password mail again, to the address of the last search: the service sends one mail per search.
+        send(UserView::EVENT_SEND_PW_EMAIL);
+        QCOMPARE(pagesAsked().last(), QStringLiteral("EmailAuth.aspx"));
+        QCOMPARE(popupText(), QStringLiteral("비밀번호 찾기를 다시 해 주세요."));
+        ZEL_UI(*m_ui, tap(POPUP_OK));
+        QCOMPARE(shell()->loadingCnt(), 0);
+        QVERIFY(page()->isListening());
     }
 };
 

@@ -1,11 +1,15 @@
 #include "gallery/GalleryStates.h"
 
+#include "app/ZelCtrl.h"
 #include "app/ZelMobileMain.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/ContentsType.h"
 #include "app/control/ScreenTable.h"
 #include "app/view/user/UserMediator.h"
 #include "app/consts/PopupData.h"
+#include "app/control/MenuControl.h"
+#include "app/model/vo/UserLoginData.h"
+#include "runtime/services/HeadlessNativeField.h"
 #include "app/view/common/ProgressBar.h"
 #include "app/view/vComponent/Base.h"
 #include "gallery/GalleryApp.h"
@@ -22,8 +26,15 @@ using zel::PopupData;
 const QString ONE_LINE = QStringLiteral("저장되었습니다.");
 const QString TWO_LINES = QStringLiteral("학습을 그만두시겠습니까?^지금까지 한 학습은 저장됩니다.");
 
+// The shell after the intro with no screen on it (the login screen's mediator left out), so that
+// the shell's own views are seen alone, without the login page's native fields above them.
+bool startShellOnly(GalleryApp& app) {
+    zel::ScreenTable::replaceMediator(zel::ContentsType::USER, zel::UserMediator::NAME, {});
+    return app.startPastIntro();
+}
+
 bool popupWith(GalleryApp& app, const PopupData& data) {
-    if (!app.startPastIntro()) return false;
+    if (!startShellOnly(app)) return false;
     app.send(BaseView::POPUP_OPEN, data);
     return app.ui().waitUntil([&app] { return app.shell()->popup() != nullptr; }, 1000, QStringLiteral("the popup"));
 }
@@ -41,6 +52,35 @@ bool progressMidDownload(GalleryApp& app) {
             return per >= 40 && per <= 60;
         },
         120000, QStringLiteral("the download bar at half way"));
+}
+
+// The login page with its native fields made and listening.
+const QString ID_PANEL = QStringLiteral("user.UserLogin.idPanel");
+const QString PW_PANEL = QStringLiteral("user.UserLogin.pwPanel");
+
+bool atLogin(GalleryApp& app) {
+    if (!app.startPastIntro()) return false;
+    if (!app.ui().waitUntil([&app] { return app.ui().nativeFieldAt(ID_PANEL) != nullptr; }, 5000,
+                            QStringLiteral("the login page's fields")))
+        return false;
+    app.ui().advance(20); // its listeners come just after its fields
+    return true;
+}
+
+// Typed as a person types (an empty text leaves the field untouched), then the login button.
+bool loginWith(GalleryApp& app, const QString& id, const QString& password) {
+    if (!atLogin(app)) return false;
+    if (!id.isEmpty() && !app.ui().type(ID_PANEL, id)) return false;
+    if (!password.isEmpty() && !app.ui().type(PW_PANEL, password)) return false;
+    return app.ui().tap(QStringLiteral("user.UserLogin.loginBtn"));
+}
+
+// A login refused, by the page itself or by the stand-in: its popup over the page.
+GalleryState loginError(const QString& name, const QString& id, const QString& password) {
+    return {name, [id, password](GalleryApp& app) {
+                return loginWith(app, id, password) &&
+                       app.ui().waitForTappable(QStringLiteral("user.CommonPopup.okBtn"), 10000);
+            }};
 }
 
 } // namespace
@@ -61,16 +101,11 @@ const QList<GalleryState>& galleryStates() {
                                        60000, QStringLiteral("the loading overlay over the intro"));
          }},
         {QStringLiteral("progress-bar-mid-download"), progressMidDownload},
-        // The shell after the intro with no screen on it (the login screen's mediator left out).
-        {QStringLiteral("shell-background"),
-         [](GalleryApp& app) {
-             zel::ScreenTable::replaceMediator(zel::ContentsType::USER, zel::UserMediator::NAME, {});
-             return app.startPastIntro();
-         }},
+        {QStringLiteral("shell-background"), startShellOnly},
         // The loading overlay over the shell, as a slow request shows it.
         {QStringLiteral("loading-overlay"),
          [](GalleryApp& app) {
-             if (!app.startPastIntro()) return false;
+             if (!startShellOnly(app)) return false;
              app.send(BaseView::MAKE_LOADING);
              app.ui().frames(10);
              return app.shell()->loadingCnt() == 1 || app.fail(QStringLiteral("no loading overlay"));
@@ -79,9 +114,32 @@ const QList<GalleryState>& galleryStates() {
          [](GalleryApp& app) { return popupWith(app, PopupData(PopupData::NONE, ONE_LINE)); }},
         {QStringLiteral("common-popup-two-buttons"),
          [](GalleryApp& app) { return popupWith(app, PopupData(PopupData::NONE, TWO_LINES, true)); }},
+        // The account screen: the login page, typed into (the password masked), refused.
+        {QStringLiteral("login"), atLogin},
+        {QStringLiteral("login-typed"),
+         [](GalleryApp& app) {
+             return atLogin(app) && app.ui().type(ID_PANEL, QStringLiteral("demo")) &&
+                    app.ui().type(PW_PANEL, QStringLiteral("demo1234"));
+         }},
+        loginError(QStringLiteral("login-error-no-id"), {}, {}),
+        loginError(QStringLiteral("login-error-no-password"), QStringLiteral("demo"), {}),
+        loginError(QStringLiteral("login-error-unknown-id"), QStringLiteral("nobody"), QStringLiteral("x1234")),
+        loginError(QStringLiteral("login-error-wrong-password"), QStringLiteral("demo"), QStringLiteral("wrong")),
+        loginError(QStringLiteral("login-error-withdrawn"), QStringLiteral("gone"), QStringLiteral("gone1234")),
+        // A guest session: what is for members asks the guest to sign up first.
+        {QStringLiteral("guest-notice"),
+         [](GalleryApp& app) {
+             if (!loginWith(app, zel::UserLoginData::GUEST, QStringLiteral("x"))) return false;
+             if (!app.ui().waitUntil([] { return zel::ZelCtrl::gi().nickName == QLatin1String("Guest"); }, 10000,
+                                     QStringLiteral("the guest session")))
+                 return false;
+             app.ui().advance(500);
+             zel::MenuControl::gi().goMyPage();
+             return app.ui().waitForTappable(QStringLiteral("CommonPopup.okBtn"), 5000);
+         }},
         {QStringLiteral("network-error-popup"),
          [](GalleryApp& app) {
-             if (!app.startPastIntro()) return false;
+             if (!startShellOnly(app)) return false;
              app.send(BaseView::IO_ERROR);
              app.ui().frames(1);
              return true;

@@ -8,10 +8,13 @@
 #include "gallery/GalleryStates.h"
 #include "korvane7/system/Log.h"
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/FontRegistry.h"
 #include "runtime/display/HeadlessStage.h"
 #include "runtime/display/SymbolError.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/display/TextField.h"
+#include "runtime/services/HeadlessNativeField.h"
+#include "runtime/services/HeadlessNativeFieldHost.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -60,6 +63,28 @@ void collectClipped(const rt::DisplayObject& object, QStringList& found) {
     }
     if (const auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&object))
         for (const auto& child : container->children()) collectClipped(*child, found);
+}
+
+// The native fields lie over the stage in a window, not in the display list: the picture shows each
+// visible one where the window would, with its text (dots when masked) in its font and colour.
+void drawNativeFields(QImage& picture, const rt::HeadlessStage& host) {
+    const auto natives = rt::HeadlessNativeFieldHost::forStage(host.stagePtr());
+    if (!natives) return;
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    for (const rt::HeadlessNativeField* field : natives->fields()) {
+        const rt::NativeFieldState& state = field->state();
+        if (!state.visible) continue;
+        const rt::FontRegistry::Face face = rt::FontRegistry::instance().resolve(state.fontFamily);
+        QFont font(face.family);
+        font.setFamilies(QStringList{face.family} + rt::FontRegistry::instance().fallbacks());
+        font.setWeight(QFont::Weight(face.weight));
+        font.setPixelSize(std::max(1, state.fontSize));
+        painter.setFont(font);
+        painter.setPen(QColor::fromRgb(state.color));
+        const QString text = state.displayAsPassword ? QString(state.text.size(), QChar(0x25CF)) : state.text;
+        painter.drawText(state.viewPort, Qt::AlignLeft | Qt::AlignVCenter, text);
+    }
 }
 
 // Small pictures in rows of four, each with its state's name under it.
@@ -128,7 +153,8 @@ int main(int argc, char** argv) {
             ++failures;
             continue;
         }
-        const QImage picture = app.host().render();
+        QImage picture = app.host().render();
+        drawNativeFields(picture, app.host());
         const QString file = QDir(folder).filePath(state.name + QStringLiteral(".png"));
         if (picture.size() != QSize(750, 1334) || !picture.save(file)) {
             out() << "FAIL " << state.name << ": cannot write " << file << Qt::endl;

@@ -42,7 +42,14 @@ void MenuControl::goStudyInfo() { send(ZelCMD::START_STUDYINFO); }
 void MenuControl::goInfo() { send(ZelCMD::START_STUDYINFO); }
 void MenuControl::goInfoRank() { send(ZelCMD::START_STUDYINFO, rankTodayAll()); }
 void MenuControl::goRank() { send(ZelCMD::START_RANK, rankTodayAll()); }
-void MenuControl::goMyPage() { send(ZelCMD::START_MYPAGE); }
+// My page is for members: a guest is asked to sign up instead (OK leads to the sign-up pages).
+void MenuControl::goMyPage() {
+    if (ZelCtrl::gi().isGuest) {
+        send(BaseView::POPUP_OPEN, PopupData(PopupData::GO_JOIN, PopupMsg::gi().getMsg(PopupMsg::PLZ_JOIN_GUEST), true));
+        return;
+    }
+    send(ZelCMD::START_MYPAGE);
+}
 void MenuControl::goCommunity() { send(ZelCMD::START_COMMUNITY); }
 
 void MenuControl::goLogout() {
