@@ -8,6 +8,7 @@
 #include "app/consts/PopupData.h"
 #include "app/view/common/ProgressBar.h"
 #include "app/view/vComponent/Base.h"
+#include "gallery/FrontGalleryStates.h"
 #include "gallery/GalleryApp.h"
 #include "runtime/display/TextField.h"
 
@@ -87,7 +88,8 @@ const QList<GalleryState>& galleryStates() {
              return true;
          }},
     };
-    return states;
+    static const QList<GalleryState> all = states + frontGalleryStates();
+    return all;
 }
 
 } // namespace zeltest
