@@ -12,6 +12,7 @@
 #include "runtime/services/HeadlessNativeField.h"
 #include "app/view/common/ProgressBar.h"
 #include "app/view/vComponent/Base.h"
+#include "gallery/FrontGalleryStates.h"
 #include "gallery/GalleryApp.h"
 #include "runtime/display/TextField.h"
 
@@ -145,7 +146,8 @@ const QList<GalleryState>& galleryStates() {
              return true;
          }},
     };
-    return states;
+    static const QList<GalleryState> all = states + frontGalleryStates();
+    return all;
 }
 
 } // namespace zeltest

@@ -17,6 +17,7 @@
 #include "app/control/IntroCommand.h"
 #include "app/control/RemoveMvcCommand.h"
 #include "app/control/ShopGetItemCommand.h"
+#include "app/control/StartFrontCommand.h"
 #include "app/control/StartStudyCommand.h"
 #include "app/control/LibResetLessonCommand.h"
 #include "app/control/LibraryListCommand.h"
@@ -45,6 +46,7 @@
 #include "app/model/UserProxy.h"
 #include "app/view/study/StudyMediator.h"
 #include "app/model/module/AnswerMaker.h"
+#include "app/view/front/FrontMediator.h"
 #include "app/view/library/LibraryMediator.h"
 #include "app/view/user/UserMediator.h"
 #include "korvane7/system/Log.h"
@@ -59,8 +61,8 @@ namespace {
 ScreenRow frontRow() {
     ScreenRow row;
     row.code = ContentsType::FRONT;
-    row.start = command(ZelCMD::START_FRONT);
-    row.mediators = {mediator(QStringLiteral("FrontMediator"))};
+    row.start = command<StartFrontCommand>(ZelCMD::START_FRONT);
+    row.mediators = {mediator<FrontMediator>()};
     row.disposeNotification = FrontView::DISPOSE;
     row.beforeTeardown = [](const mvc::Notifier&, unsigned comingCode) {
         korvane7::Log::send(QStringLiteral("con type : ") + QString::number(comingCode));
