@@ -16,8 +16,9 @@ namespace zel {
 //     with componentType already set to this template's type and isRightMove false;
 //   - isMobile, set before init();
 //   - init(): build the exercise. The template is not yet inside the card while init runs, so an
-//     event it reports from init reaches nobody. Returning false stops the card's set-up: the card
-//     is not slid in, and the template ends the card itself (it sends STUDY_NEXT_CARD later);
+//     event it reports from init reaches nobody. Returning false (an exercise it cannot build)
+//     stops the card's set-up: the card host disposes the card, template and all, and the study
+//     moves on to the next card; the template sends nothing itself;
 //   - then, in the card: setIcon() once the card slides in; keys (pressNumber with 49-52 / 97-100,
 //     pressEnter, pressEtc with any other code); checkAnswer() for the Enter button's click that
 //     went up as EVENT_CLICK_ENTER; scrollEH (desktop wheel); start/stopTestTemplate (timed types,
