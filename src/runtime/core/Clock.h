@@ -20,7 +20,8 @@ using TimerId = quint64;
 // gone is dropped without running. On each frame the frame callbacks run (in the order they were
 // added) and then the enter-frame event is broadcast to every listening dispatcher.
 //
-// The app uses RealClock (driven by the Qt event loop); tests install a ManualClock.
+// The app uses RealClock (driven by the Qt event loop); tests install a ManualClock. Code that keeps a
+// timer to clear it later holds it in a TimerHandle (TimerHandle.h), never as a bare id.
 class Clock {
 public:
     static constexpr int FRAME_RATE = 60;
@@ -47,6 +48,7 @@ public:
 
     TimerId addFrameCallback(std::function<void()> fn, const Trackable* owner = nullptr);
     void removeFrameCallback(TimerId id);
+    bool hasFrameCallback(TimerId id) const { return m_frameCallbacks.count(id) != 0; }
     quint64 frameCount() const { return m_frameCount; }
 
 protected:
