@@ -70,6 +70,8 @@ ListenerId EventDispatcher::addEventListener(const QString& type, Handler handle
 ListenerId EventDispatcher::insert(EntryPtr entry) {
     entry->seq = g_nextSeq++;
     entry->id = entry->seq;
+    // Owners that come and go without removing their listeners must not make the list grow.
+    pruneDead(entry->type);
     auto& list = m_listeners[entry->type];
     // Keep the list sorted: higher priority first, then insertion order.
     auto pos = std::upper_bound(list.begin(), list.end(), entry, [](const EntryPtr& a, const EntryPtr& b) {
@@ -134,9 +136,23 @@ void EventDispatcher::erase(const EntryPtr& entry) {
     updateBroadcastMembership(type);
 }
 
+void EventDispatcher::pruneDead(const QString& type) {
+    auto it = m_listeners.find(type);
+    if (it == m_listeners.end()) return;
+    auto& list = it.value();
+    const auto dead = [](const EntryPtr& e) {
+        if (!e->owner.expired()) return false;
+        e->removed = true;
+        return true;
+    };
+    list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
+    if (list.empty()) m_listeners.erase(it);
+}
+
 bool EventDispatcher::hasEventListener(const QString& type) const {
     auto it = m_listeners.constFind(type);
-    return it != m_listeners.constEnd() && !it.value().empty();
+    if (it == m_listeners.constEnd()) return false;
+    return std::any_of(it.value().begin(), it.value().end(), [](const EntryPtr& e) { return !e->owner.expired(); });
 }
 
 bool EventDispatcher::willTrigger(const QString& type) const {
@@ -198,13 +214,22 @@ void EventDispatcher::invoke(Event& event, bool capturePhase) {
     for (const auto& e : it.value()) {
         if (e->useCapture == capturePhase) snapshot.push_back(e);
     }
+    bool sawDead = false;
     for (const auto& entry : snapshot) {
         if (event.m_stoppedNow) break;
         if (entry->removed) continue;
         std::shared_ptr<const void> hold;
-        if (!entry->owner.pin(hold)) continue;
+        if (!entry->owner.pin(hold)) {
+            sawDead = true;
+            continue;
+        }
         const Handler handler = entry->handler; // the entry may be removed while it runs
         runGuarded("event listener", [&] { handler(event); });
+    }
+    if (sawDead) {
+        const QString type = event.type();
+        pruneDead(type);
+        updateBroadcastMembership(type);
     }
 }
 
