@@ -197,8 +197,10 @@ void FileDownloader::finish(QString path, bool ok, const QString& error) {
     result.status = job.status;
     result.error = error;
     result.attempts = job.attempts;
-    for (const auto& [id, waiter] : job.waiters) {
-        m_waiting.erase(id);
+    for (const auto& entry : job.waiters) {
+        // A named reference, not a structured binding: lambdas capture it on every compiler.
+        const Waiter& waiter = entry.second;
+        m_waiting.erase(entry.first);
         if (waiter.listener.done) guarded(waiter.owner, [&] { waiter.listener.done(result); });
     }
 }
