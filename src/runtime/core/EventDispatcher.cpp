@@ -1,5 +1,6 @@
 #include "runtime/core/EventDispatcher.h"
 
+#include "runtime/core/Clock.h"
 #include "runtime/core/Guarded.h"
 
 #include <algorithm>
@@ -244,9 +245,19 @@ void EventDispatcher::updateBroadcastMembership(const QString& type) {
     const bool listening = hasEventListener(type);
     if (listening && found == list.end()) {
         list.push_back({this, lifeToken(), g_nextSeq++});
+        if (type == Event::ENTER_FRAME) Clock::frameNeedChanged(); // a resting frame tick starts again
     } else if (!listening && found != list.end()) {
         list.erase(found);
     }
+}
+
+bool EventDispatcher::hasBroadcastListeners(const QString& type) {
+    const auto& members = broadcastMembers();
+    const auto found = members.constFind(type);
+    if (found == members.constEnd()) return false;
+    return std::any_of(found->begin(), found->end(), [&type](const BroadcastMember& m) {
+        return !m.life.expired() && m.dispatcher->hasEventListener(type);
+    });
 }
 
 void EventDispatcher::broadcast(const QString& type) {

@@ -100,6 +100,8 @@ public:
     // in the order the listening began. Each gets its own event with itself as the target.
     static bool isBroadcastType(const QString& type);
     static void broadcast(const QString& type);
+    // Whether any living dispatcher has a living listener for the broadcast type.
+    static bool hasBroadcastListeners(const QString& type);
 
 private:
     struct Entry {
