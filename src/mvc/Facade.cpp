@@ -94,7 +94,10 @@ bool Facade::hasCommand(const QString& name) const {
 void Facade::registerProxy(std::shared_ptr<Proxy> proxy) {
     if (!proxy) return;
     const QString name = proxy->getProxyName();
-    if (m_proxies.contains(name)) removeProxy(name);
+    if (const auto held = m_proxies.value(name)) {
+        if (held == proxy) return;
+        removeProxy(name);
+    }
     m_proxies.insert(name, proxy);
     m_proxyOrder.append(name);
     proxy->onRegister();
@@ -118,7 +121,10 @@ bool Facade::hasProxy(const QString& name) const {
 void Facade::registerMediator(std::shared_ptr<Mediator> mediator) {
     if (!mediator) return;
     const QString name = mediator->getMediatorName();
-    if (m_mediators.contains(name)) return; // the first registration under a name stays
+    if (const auto held = m_mediators.value(name)) {
+        if (held == mediator) return;
+        removeMediator(name);
+    }
     m_mediators.insert(name, mediator);
     m_mediatorOrder.append(name);
     for (const QString& interest : mediator->listNotificationInterests()) {

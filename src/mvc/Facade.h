@@ -16,7 +16,10 @@ namespace mvc {
 // The publish-subscribe hub of a run.
 //
 // - One command class per notification name; every delivery builds a new command and runs it.
-// - Proxies and mediators are registered, found and removed by name.
+// - Proxies and mediators are registered, found and removed by name. A name holds one object: a
+//   second proxy or mediator registered under a taken name replaces the first, which is removed
+//   first (its onRemove runs and, for a mediator, it hears nothing more); then the new one is
+//   registered (its onRegister runs). Registering the object already held changes nothing.
 // - Delivery is synchronous and re-entrant: when sendNotification returns, the command has run and
 //   every interested mediator has handled the notification (with whatever it sent meanwhile).
 //   The command runs first, then the mediators in the order they were registered. A mediator

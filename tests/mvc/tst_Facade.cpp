@@ -79,6 +79,7 @@ private Q_SLOTS:
     void mediatorRemovedDuringDeliveryIsSkipped();
     void proxiesByNameAndReplacement();
     void mediatorInterestsAndRemoval();
+    void secondMediatorOfOneNameReplacesTheFirst();
     void subclassFacadeSeesEverySendFromNotifiers();
     void resetRemovesEverything();
     void bodyAccessIsTypeSafe();
@@ -156,7 +157,6 @@ void TestFacade::mediatorInterestsAndRemoval() {
     auto& f = Facade::instance();
     f.registerMediator(std::make_shared<RecordingMediator>("A", QStringList{"x", "y"}));
     f.registerMediator(std::make_shared<RecordingMediator>("B", QStringList{"y"}));
-    f.registerMediator(std::make_shared<RecordingMediator>("A", QStringList{"z"})); // ignored: name taken
     rec.clear();
     f.sendNotification("x");
     f.sendNotification("y");
@@ -165,6 +165,41 @@ void TestFacade::mediatorInterestsAndRemoval() {
     f.sendNotification("y");
     QCOMPARE(rec.joined(), QString("A:x,A:y,B:y,A:removed,B:y"));
     QCOMPARE(f.mediatorNames(), QStringList{"B"});
+}
+
+// One rule for proxies and mediators: the newer object of a name is the one held; the older one is
+// removed properly first. The object already held, registered again, stays as it is.
+void TestFacade::secondMediatorOfOneNameReplacesTheFirst() {
+    auto& f = Facade::instance();
+    auto first = std::make_shared<RecordingMediator>("A", QStringList{"x"});
+    auto second = std::make_shared<RecordingMediator>("A", QStringList{"y"});
+    f.registerMediator(first);
+    f.registerMediator(second);
+    f.registerMediator(second);
+    QCOMPARE(f.retrieveMediator("A"), second);
+    QCOMPARE(f.mediatorNames(), QStringList{"A"});
+    f.sendNotification("x");
+    f.sendNotification("y");
+    QCOMPARE(rec.joined(), QString("A:registered,A:removed,A:registered,A:y"));
+
+    // Replaced during a delivery: the old one hears no more of it, the new one waits for the next.
+    rec.clear();
+    auto third = std::make_shared<RecordingMediator>("A", QStringList{"y"});
+    auto before = std::make_shared<RecordingMediator>("B", QStringList{"y"});
+    before->onNote = [&](const Notification&) { f.registerMediator(third); };
+    f.removeMediator("A");
+    f.registerMediator(before);
+    f.registerMediator(second);
+    rec.clear();
+    f.sendNotification("y");
+    f.sendNotification("y");
+    QCOMPARE(rec.joined(), QString("B:y,A:removed,A:registered,B:y,A:y"));
+
+    auto proxy = std::make_shared<NamedProxy>("P");
+    f.registerProxy(proxy);
+    f.registerProxy(proxy);
+    QCOMPARE(f.retrieveProxy("P"), proxy);
+    QCOMPARE(f.proxyNames(), QStringList{"P"});
 }
 
 void TestFacade::subclassFacadeSeesEverySendFromNotifiers() {

@@ -93,16 +93,14 @@ void ShopGetItemCommand::writeTable(ShopProxy& shop, DBProxy& db) {
 
 void ShopGetItemCommand::startDownloadRun(const std::shared_ptr<ShopProxy>& shop) {
     const auto self = sharedAs<ShopGetItemCommand>();
-    const auto clock = rt::Clock::sharedInstance();
     m_shop = shop;
-    m_clock = clock;
     sendNotification(BaseView::MAKE_FILE_LOAD);
     totalLen = 3 * static_cast<int>(shop->getItemLen());
     cntDownPoint = 0;
     cntDownLoop = 1;
     // The timers keep the run (this command) alive until it completes and stops them.
-    ivPer = clock->setInterval(BOOST_MS, [self] { self->boost(); }, this);
-    ivLimitTime = clock->setTimeout(LIMIT_MS, [self] { self->stopProgress = true; }, this);
+    ivPer = rt::TimerHandle::interval(BOOST_MS, [self] { self->boost(); }, this);
+    ivLimitTime = rt::TimerHandle::timeout(LIMIT_MS, [self] { self->stopProgress = true; }, this);
     itemList = shop->itemList();
     nextStep();
 }
@@ -202,12 +200,8 @@ void ShopGetItemCommand::completeRun() {
 }
 
 void ShopGetItemCommand::stopTimers() {
-    if (const auto clock = m_clock.lock()) {
-        if (ivPer) clock->clear(ivPer);
-        if (ivLimitTime) clock->clear(ivLimitTime);
-    }
-    ivPer = 0;
-    ivLimitTime = 0;
+    ivPer.reset();
+    ivLimitTime.reset();
 }
 
 } // namespace zel

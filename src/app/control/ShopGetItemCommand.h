@@ -2,7 +2,7 @@
 
 #include "app/model/vo/ShopItemData.h"
 #include "mvc/SimpleCommand.h"
-#include "runtime/core/Clock.h"
+#include "runtime/core/TimerHandle.h"
 
 #include <QJsonArray>
 #include <QList>
@@ -45,7 +45,6 @@ private:
     void stopTimers();
 
     std::weak_ptr<ShopProxy> m_shop;
-    std::weak_ptr<rt::Clock> m_clock; // the clock the run's timers were set on
     int cntDownLoop = 0;   // the pass: 1 back images, 2 thumbnails, 3 equip images
     int cntDownPoint = 0;  // files started in this run
     int totalLen = 0;      // three per catalogue item
@@ -53,8 +52,8 @@ private:
     double totalPer = 0;   // the last file fraction
     double perGap = 0;
     bool stopProgress = false;
-    rt::TimerId ivPer = 0;
-    rt::TimerId ivLimitTime = 0;
+    rt::TimerHandle ivPer;
+    rt::TimerHandle ivLimitTime;
     QList<ShopItemPtr> itemList; // this pass's copy of the catalogue
     bool m_isInStep = false;
     bool m_isStepAgain = false;

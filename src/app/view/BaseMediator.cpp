@@ -100,15 +100,11 @@ void BaseMediator::route() {
 
 void BaseMediator::onStudyingCheck() {
     offStutdyCheck();
-    const auto clock = rt::Clock::sharedInstance();
-    m_studyCheckClock = clock;
-    m_ivStudyCheck = clock->setInterval(STUDY_CHECK_MS, [this] { checkStudy(); }, this);
+    m_ivStudyCheck = rt::TimerHandle::interval(STUDY_CHECK_MS, [this] { checkStudy(); }, this);
 }
 
 void BaseMediator::offStutdyCheck() {
-    if (const auto clock = m_studyCheckClock.lock(); clock && m_ivStudyCheck) clock->clear(m_ivStudyCheck);
-    m_ivStudyCheck = 0;
-    m_studyCheckClock.reset();
+    m_ivStudyCheck.reset();
 }
 
 void BaseMediator::checkStudy() {

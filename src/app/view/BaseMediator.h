@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/view/AppMediator.h"
-#include "runtime/core/Clock.h"
+#include "runtime/core/TimerHandle.h"
 #include "runtime/display/DisplayObjectContainer.h"
 
 #include <memory>
@@ -38,8 +38,7 @@ private:
     std::shared_ptr<Base> m_base;
     std::weak_ptr<rt::DisplayObjectContainer> m_root;
     std::shared_ptr<IoErrorPanel> m_ioErrPanel;
-    rt::TimerId m_ivStudyCheck = 0;
-    std::weak_ptr<rt::Clock> m_studyCheckClock; // the clock the activity timer runs on
+    rt::TimerHandle m_ivStudyCheck;
     double m_stageMouseX = 0;
     double m_stageMouseY = 0;
 };

@@ -66,9 +66,10 @@ bool Clock::isActive(TimerId id) const {
     return m_timers.count(id) != 0;
 }
 
-TimerId Clock::addFrameCallback(std::function<void()> fn, const Trackable* owner) {
+TimerId Clock::addFrameCallback(std::function<void()> fn, const Trackable* owner, FrameUse use) {
     const TimerId id = m_nextId++;
-    m_frameCallbacks.emplace(id, FrameCallback{std::move(fn), OwnerRef(owner)});
+    m_frameCallbacks.emplace(id, FrameCallback{std::move(fn), OwnerRef(owner), use});
+    if (use == FrameUse::Drives) scheduleChanged();
     return id;
 }
 
@@ -76,9 +77,32 @@ void Clock::removeFrameCallback(TimerId id) {
     m_frameCallbacks.erase(id);
 }
 
+bool Clock::needsFrames() const {
+    if (m_frameRequested) return true;
+    for (const auto& entry : m_frameCallbacks) {
+        const FrameCallback& cb = entry.second;
+        if (cb.use == FrameUse::Drives && !cb.owner.expired()) return true;
+    }
+    return EventDispatcher::hasBroadcastListeners(Event::ENTER_FRAME);
+}
+
+void Clock::requestFrame() {
+    Clock* clock = currentClock().get();
+    if (!clock || clock->m_frameRequested) return;
+    clock->m_frameRequested = true;
+    clock->scheduleChanged();
+}
+
+void Clock::frameNeedChanged() {
+    if (Clock* clock = currentClock().get()) clock->scheduleChanged();
+}
+
+qint64 Clock::nextTimerUs() const {
+    return m_queue.empty() ? std::numeric_limits<qint64>::max() : m_queue.begin()->first.first;
+}
+
 qint64 Clock::nextDeadlineUs() const {
-    const qint64 timer = m_queue.empty() ? std::numeric_limits<qint64>::max() : m_queue.begin()->first.first;
-    return std::min(timer, m_nextFrameUs);
+    return std::min(nextTimerUs(), m_nextFrameUs);
 }
 
 void Clock::runUntil(qint64 untilUs, bool catchUp) {
@@ -138,6 +162,7 @@ void Clock::fireTimer(std::map<std::pair<qint64, TimerId>, TimerId>::iterator it
 
 void Clock::stepFrame() {
     ++m_frameCount;
+    m_frameRequested = false; // a change made during this frame asks for the next one
     std::vector<TimerId> ids;
     ids.reserve(m_frameCallbacks.size());
     for (const auto& [id, cb] : m_frameCallbacks) ids.push_back(id);

@@ -1,5 +1,6 @@
 #include "runtime/core/EventDispatcher.h"
 
+#include "runtime/core/Clock.h"
 #include "runtime/core/Guarded.h"
 
 #include <algorithm>
@@ -70,6 +71,8 @@ ListenerId EventDispatcher::addEventListener(const QString& type, Handler handle
 ListenerId EventDispatcher::insert(EntryPtr entry) {
     entry->seq = g_nextSeq++;
     entry->id = entry->seq;
+    // Owners that come and go without removing their listeners must not make the list grow.
+    pruneDead(entry->type);
     auto& list = m_listeners[entry->type];
     // Keep the list sorted: higher priority first, then insertion order.
     auto pos = std::upper_bound(list.begin(), list.end(), entry, [](const EntryPtr& a, const EntryPtr& b) {
@@ -134,9 +137,23 @@ void EventDispatcher::erase(const EntryPtr& entry) {
     updateBroadcastMembership(type);
 }
 
+void EventDispatcher::pruneDead(const QString& type) {
+    auto it = m_listeners.find(type);
+    if (it == m_listeners.end()) return;
+    auto& list = it.value();
+    const auto dead = [](const EntryPtr& e) {
+        if (!e->owner.expired()) return false;
+        e->removed = true;
+        return true;
+    };
+    list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
+    if (list.empty()) m_listeners.erase(it);
+}
+
 bool EventDispatcher::hasEventListener(const QString& type) const {
     auto it = m_listeners.constFind(type);
-    return it != m_listeners.constEnd() && !it.value().empty();
+    if (it == m_listeners.constEnd()) return false;
+    return std::any_of(it.value().begin(), it.value().end(), [](const EntryPtr& e) { return !e->owner.expired(); });
 }
 
 bool EventDispatcher::willTrigger(const QString& type) const {
@@ -198,13 +215,22 @@ void EventDispatcher::invoke(Event& event, bool capturePhase) {
     for (const auto& e : it.value()) {
         if (e->useCapture == capturePhase) snapshot.push_back(e);
     }
+    bool sawDead = false;
     for (const auto& entry : snapshot) {
         if (event.m_stoppedNow) break;
         if (entry->removed) continue;
         std::shared_ptr<const void> hold;
-        if (!entry->owner.pin(hold)) continue;
+        if (!entry->owner.pin(hold)) {
+            sawDead = true;
+            continue;
+        }
         const Handler handler = entry->handler; // the entry may be removed while it runs
         runGuarded("event listener", [&] { handler(event); });
+    }
+    if (sawDead) {
+        const QString type = event.type();
+        pruneDead(type);
+        updateBroadcastMembership(type);
     }
 }
 
@@ -219,9 +245,19 @@ void EventDispatcher::updateBroadcastMembership(const QString& type) {
     const bool listening = hasEventListener(type);
     if (listening && found == list.end()) {
         list.push_back({this, lifeToken(), g_nextSeq++});
+        if (type == Event::ENTER_FRAME) Clock::frameNeedChanged(); // a resting frame tick starts again
     } else if (!listening && found != list.end()) {
         list.erase(found);
     }
+}
+
+bool EventDispatcher::hasBroadcastListeners(const QString& type) {
+    const auto& members = broadcastMembers();
+    const auto found = members.constFind(type);
+    if (found == members.constEnd()) return false;
+    return std::any_of(found->begin(), found->end(), [&type](const BroadcastMember& m) {
+        return !m.life.expired() && m.dispatcher->hasEventListener(type);
+    });
 }
 
 void EventDispatcher::broadcast(const QString& type) {

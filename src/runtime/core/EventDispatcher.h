@@ -42,7 +42,8 @@ using ListenerId = quint64;
 //   the dispatch ends.
 // - A listener added during a dispatch first runs on the next dispatch; a listener removed during a
 //   dispatch does not run again, not even later in the same dispatch (its owner may be disposing).
-// - A listener whose Trackable owner is gone never runs.
+// - A listener whose Trackable owner is gone never runs, does not count for hasEventListener() and is
+//   dropped from the lists at the next dispatch of its type or the next listener added for it.
 class EventDispatcher : public Trackable {
 public:
     using Handler = std::function<void(Event&)>;
@@ -82,6 +83,7 @@ public:
     void removeListenersOf(const void* owner);
     void removeAllListeners();
 
+    // Counts only listeners whose owner is alive.
     bool hasEventListener(const QString& type) const;
     // True when this object or an object on its propagation path listens for the type.
     bool willTrigger(const QString& type) const;
@@ -98,6 +100,8 @@ public:
     // in the order the listening began. Each gets its own event with itself as the target.
     static bool isBroadcastType(const QString& type);
     static void broadcast(const QString& type);
+    // Whether any living dispatcher has a living listener for the broadcast type.
+    static bool hasBroadcastListeners(const QString& type);
 
 private:
     struct Entry {
@@ -125,6 +129,8 @@ private:
     ListenerId insert(EntryPtr entry);
     void removeEntry(const QString& type, bool useCapture, const ListenerKey& key);
     void erase(const EntryPtr& entry);
+    // Drops the type's listeners whose owner is gone.
+    void pruneDead(const QString& type);
     void invoke(Event& event, bool capturePhase);
     void updateBroadcastMembership(const QString& type);
 

@@ -1,6 +1,7 @@
 #include "runtime/core/RealClock.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace rt {
 
@@ -18,6 +19,7 @@ qint64 RealClock::nowMicros() const {
 }
 
 void RealClock::wake() {
+    ++m_wakes;
     m_running = true;
     runUntil(m_elapsed.nsecsElapsed() / 1000, false);
     m_running = false;
@@ -26,9 +28,17 @@ void RealClock::wake() {
 
 void RealClock::scheduleChanged() {
     if (m_running) return; // re-armed once the current turn ends
-    const qint64 nowUs = m_elapsed.nsecsElapsed() / 1000;
-    const qint64 waitUs = std::max<qint64>(0, nextDeadlineUs() - nowUs);
-    m_timer.start(int(std::min<qint64>(waitUs / 1000, 1000)));
+    qint64 dueUs = nextTimerUs();
+    if (needsFrames()) dueUs = std::min(dueUs, nextFrameUs());
+    if (dueUs == std::numeric_limits<qint64>::max()) {
+        m_timer.stop(); // nothing due: sleep until something is set or asks for a frame
+        return;
+    }
+    const qint64 waitUs = std::max<qint64>(0, dueUs - m_elapsed.nsecsElapsed() / 1000);
+    // Rounded up: a wait rounded down wakes before the deadline, finds nothing due and has to
+    // wake again at once.
+    const qint64 waitMs = (waitUs + 999) / 1000;
+    m_timer.start(int(std::min<qint64>(waitMs, std::numeric_limits<int>::max())));
 }
 
 } // namespace rt

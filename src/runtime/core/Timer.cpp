@@ -9,16 +9,14 @@ Timer::~Timer() {
 }
 
 void Timer::start() {
-    if (m_id) return;
-    auto clock = Clock::sharedInstance();
-    m_clock = clock;
-    m_id = clock->setInterval(m_delay, [this] { tick(); }, this);
+    if (m_running) return;
+    m_running = true;
+    m_interval = TimerHandle::interval(m_delay, [this] { tick(); }, this);
 }
 
 void Timer::stop() {
-    if (!m_id) return;
-    if (auto clock = m_clock.lock()) clock->clear(m_id);
-    m_id = 0;
+    m_interval.reset();
+    m_running = false;
 }
 
 void Timer::reset() {

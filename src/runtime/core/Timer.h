@@ -2,6 +2,7 @@
 
 #include "runtime/core/Clock.h"
 #include "runtime/core/EventDispatcher.h"
+#include "runtime/core/TimerHandle.h"
 
 namespace rt {
 
@@ -25,7 +26,7 @@ public:
     // Stops and sets the tick count back to 0.
     void reset();
 
-    bool running() const { return m_id != 0; }
+    bool running() const { return m_running; }
     int delay() const { return m_delay; }
     void setDelay(int ms);
     int repeatCount() const { return m_repeatCount; }
@@ -38,8 +39,8 @@ private:
     int m_delay;
     int m_repeatCount;
     int m_currentCount = 0;
-    TimerId m_id = 0;
-    std::weak_ptr<Clock> m_clock;
+    TimerHandle m_interval;
+    bool m_running = false;
 };
 
 } // namespace rt

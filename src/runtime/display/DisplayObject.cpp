@@ -1,5 +1,6 @@
 #include "runtime/display/DisplayObject.h"
 
+#include "runtime/core/Clock.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
 
@@ -32,6 +33,7 @@ quint64 DisplayObject::revision() { return g_revision; }
 
 void DisplayObject::invalidate() {
     ++g_revision;
+    Clock::requestFrame(); // the window repaints on the next frame
     for (DisplayObject* o = this; o; o = o->m_parent) o->m_subtreeRevision = g_revision;
 }
 

@@ -7,9 +7,7 @@ namespace rt {
 
 MovieClip::MovieClip() = default;
 
-MovieClip::~MovieClip() {
-    if (auto clock = m_clock.lock(); clock && m_tick) clock->removeFrameCallback(m_tick);
-}
+MovieClip::~MovieClip() = default;
 
 void MovieClip::setTotalFrames(int n) {
     m_total = std::max(1, n);
@@ -75,18 +73,13 @@ void MovieClip::gotoAndPlay(const QString& label) {
 
 void MovieClip::play() {
     auto clock = Clock::sharedInstance();
-    if (m_tick) {
-        if (m_clock.lock() == clock) return;
-        stop(); // the clock it played on was replaced: move to the one running now
-    }
-    m_clock = clock;
-    m_tick = clock->addFrameCallback([this] { tick(); }, this);
+    if (m_tick.isActiveOn(*clock)) return;
+    // Not playing, or playing on a clock the run has replaced: move to the one running now.
+    m_tick = TimerHandle::frameCallback(clock, [this] { tick(); }, this);
 }
 
 void MovieClip::stop() {
-    if (!m_tick) return;
-    if (auto clock = m_clock.lock()) clock->removeFrameCallback(m_tick);
-    m_tick = 0;
+    m_tick.reset();
 }
 
 void MovieClip::nextFrame() {

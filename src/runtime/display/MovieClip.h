@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/core/Clock.h"
+#include "runtime/core/TimerHandle.h"
 #include "runtime/display/Sprite.h"
 
 #include <functional>
@@ -20,7 +20,7 @@ public:
     int currentFrame() const { return m_current; }
     int totalFrames() const { return m_total; }
     void setTotalFrames(int n);
-    bool isPlaying() const { return m_tick != 0; }
+    bool isPlaying() const { return m_tick.isActive(); }
 
     void addFrameLabel(const QString& label, int frame);
     // 0 when there is no such label.
@@ -61,8 +61,7 @@ private:
     std::map<QString, int> m_labels;
     std::vector<TimelineChild> m_timeline;
     std::map<int, std::function<void()>> m_scripts;
-    TimerId m_tick = 0;
-    std::weak_ptr<Clock> m_clock;
+    TimerHandle m_tick;
 };
 
 using MovieClipPtr = std::shared_ptr<MovieClip>;

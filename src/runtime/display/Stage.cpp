@@ -196,6 +196,7 @@ void Stage::setFocus(std::shared_ptr<InteractiveObject> object) {
     auto old = m_focus.lock();
     if (old == object) return;
     m_focus = object;
+    Clock::requestFrame(); // the window's input method follows the focus on the next frame
     if (old) {
         old->focusChanged(false);
         FocusEvent out(FocusEvent::FOCUS_OUT, true);

@@ -37,7 +37,8 @@ StageWindow::StageWindow(StagePtr stage, Form form, QWidget* parent)
     m_overlay->setAttribute(Qt::WA_NoSystemBackground);
     m_overlay->installEventFilter(this);
     resize(int(m_stage->stageWidth() / 2), int(m_stage->stageHeight() / 2));
-    Clock::instance().addFrameCallback([this] { frameTick(); }, &m_life);
+    // Repaints on the frames that run; a change in the display asks for one (DisplayObject::invalidate).
+    Clock::instance().addFrameCallback([this] { frameTick(); }, &m_life, Clock::FrameUse::RidesAlong);
 }
 
 StageWindow::~StageWindow() = default;

@@ -379,9 +379,26 @@ void SymbolLibrary::loadAll() {
     if (m_loadedAll) return;
     m_loadedAll = true;
     const QDir dir(QStringLiteral(":/symbols"));
-    for (const QString& name : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
-        loadFile(dir.filePath(name));
+    QStringList paths;
+    for (const QString& name : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name))
+        paths.append(dir.filePath(name));
+    loadFiles(paths);
+}
+
+void SymbolLibrary::loadFiles(const QStringList& paths) {
+    m_inSet = true;
+    m_waiting.clear();
+    try {
+        for (const QString& path : paths) loadFile(path);
+    } catch (...) {
+        m_inSet = false;
+        m_waiting.clear();
+        throw;
     }
+    m_inSet = false;
+    // Every file is in: what is still missing is missing for good.
+    const QStringList waiting = std::exchange(m_waiting, {});
+    for (const QString& name : waiting) check(name);
 }
 
 void SymbolLibrary::loadFile(const QString& path) {
@@ -406,8 +423,6 @@ void SymbolLibrary::loadJson(const QByteArray& json, const QString& fileName) {
         m_symbols.insert(it.key(), Entry{it.value().toObject(), fileName});
         added.append(it.key());
     }
-    // Nested symbols may live in files loaded later; a missing one is reported when its user is
-    // created. Everything else is checked now.
     for (const QString& name : added) check(name);
 }
 
@@ -416,11 +431,13 @@ void SymbolLibrary::check(const QString& className) {
         Builder(m_symbols).symbol(className, 0);
     } catch (const SymbolError& e) {
         const QString message = QString::fromStdString(e.what());
-        // Forgive only a nested symbol that a later file may still bring.
-        if (!message.contains(QLatin1String("no symbol named"))) {
-            m_symbols.remove(className);
-            throw;
+        // Within a set, a nested symbol may still come with a later file: check again at the end.
+        if (m_inSet && message.contains(QLatin1String("no symbol named"))) {
+            m_waiting.append(className);
+            return;
         }
+        m_symbols.remove(className);
+        throw;
     }
 }
 

@@ -16,14 +16,18 @@ class DisplayObjectContainer;
 //
 // Every file is checked when it is loaded, each symbol by building it once: a malformed file throws
 // SymbolError naming the file and the field (the app loads all symbols at start-up, so a bad file
-// stops it there, never later on a screen).
+// stops it there, never later on a screen). That includes a symbol naming one that no file defines.
 class SymbolLibrary {
 public:
     static SymbolLibrary& instance();
 
-    // Loads every ":/symbols/*.json" (once). Throws SymbolError.
+    // Loads every ":/symbols/*.json" (once) as one set. Throws SymbolError.
     void loadAll();
-    // Loads one file or one document; `fileName` names it in errors. Throws SymbolError.
+    // Loads files as one set: a symbol may name one defined in any file of the set (or loaded before);
+    // one that names a symbol none of them defines fails once the set is read. Throws SymbolError.
+    void loadFiles(const QStringList& paths);
+    // Loads one file or one document on its own: every symbol it names must be known by its end.
+    // `fileName` names it in errors. Throws SymbolError.
     void loadFile(const QString& path);
     void loadJson(const QByteArray& json, const QString& fileName);
 
@@ -51,6 +55,8 @@ private:
     void check(const QString& className);
 
     QHash<QString, Entry> m_symbols;
+    bool m_inSet = false;   // within loadFiles: a missing nested symbol may come with a later file
+    QStringList m_waiting;  // symbols of the set naming one not read yet
     bool m_loadedAll = false;
 };
 

@@ -58,7 +58,7 @@ DownloadId FileDownloader::download(const QString& url, const QString& target, L
     job.path = path;
     job.waiters.emplace(id, Waiter{std::move(listener), OwnerRef(owner)});
     // Started on the next turn, so even a transport that fails at once reports after download() returns.
-    job.retryTimer = Clock::instance().setTimeout(0, [this, path] { startNextAttempt(path); }, this);
+    job.retryTimer = TimerHandle::timeout(0, [this, path] { startNextAttempt(path); }, this);
     return id;
 }
 
@@ -84,7 +84,6 @@ void FileDownloader::cancel(DownloadId id) {
     job.waiters.erase(id);
     if (!job.waiters.empty()) return;
     if (job.attempt) abortAttempt(job.attempt);
-    if (job.retryTimer) Clock::instance().clear(job.retryTimer);
     if (job.file) job.file->cancelWriting();
     m_jobs.erase(found);
 }
@@ -98,7 +97,7 @@ void FileDownloader::startNextAttempt(const QString& path) {
     auto found = m_jobs.find(path);
     if (found == m_jobs.end()) return;
     Job& job = found->second;
-    job.retryTimer = 0;
+    job.retryTimer.reset();
     ++job.attempts;
     job.status = 0;
     job.received = 0;
@@ -181,7 +180,7 @@ void FileDownloader::failAttempt(Job& job, const QString& error, bool retry) {
     if (retry && job.attempts < m_maxAttempts) {
         qWarning("download of %s failed (%s), trying again", qPrintable(job.url.toString()), qPrintable(error));
         const QString path = job.path;
-        job.retryTimer = Clock::instance().setTimeout(m_retryDelayMs, [this, path] { startNextAttempt(path); }, this);
+        job.retryTimer = TimerHandle::timeout(m_retryDelayMs, [this, path] { startNextAttempt(path); }, this);
         return;
     }
     finish(job.path, false, error);
@@ -198,8 +197,10 @@ void FileDownloader::finish(QString path, bool ok, const QString& error) {
     result.status = job.status;
     result.error = error;
     result.attempts = job.attempts;
-    for (const auto& [id, waiter] : job.waiters) {
-        m_waiting.erase(id);
+    for (const auto& entry : job.waiters) {
+        // A named reference, not a structured binding: lambdas capture it on every compiler.
+        const Waiter& waiter = entry.second;
+        m_waiting.erase(entry.first);
         if (waiter.listener.done) guarded(waiter.owner, [&] { waiter.listener.done(result); });
     }
 }

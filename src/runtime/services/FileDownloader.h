@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/core/Clock.h"
+#include "runtime/core/TimerHandle.h"
 
 #include <QSaveFile>
 #include <QString>
@@ -75,7 +75,7 @@ private:
         std::map<DownloadId, Waiter> waiters;
         int attempts = 0;
         quint64 attempt = 0; // id of the transfer in flight, 0 when none
-        TimerId retryTimer = 0;
+        TimerHandle retryTimer;
         int status = 0;
         qint64 received = 0;
         qint64 total = -1;

@@ -51,15 +51,14 @@ HttpCallId InProcessHttpTransport::send(const HttpRequest& request, Callback don
 
     const int delay = fault && fault->kind == FaultKind::Delay ? fault->delayMs : m_delayMs;
     const bool fail = fault && fault->kind == FaultKind::Fail;
-    const TimerId timer = Clock::instance().setTimeout(delay, [this, id] { answer(id); }, this);
-    m_pending.emplace(id, Pending{request, std::move(done), OwnerRef(owner), fail, timer});
+    m_pending.emplace(id, Pending{request, std::move(done), OwnerRef(owner), fail,
+                                  TimerHandle::timeout(delay, [this, id] { answer(id); }, this)});
     return id;
 }
 
 void InProcessHttpTransport::cancel(HttpCallId id) {
     auto it = m_pending.find(id);
     if (it == m_pending.end()) return;
-    Clock::instance().clear(it->second.timer);
     m_pending.erase(it);
 }
 

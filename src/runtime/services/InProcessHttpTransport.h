@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/core/Clock.h"
+#include "runtime/core/TimerHandle.h"
 #include "runtime/services/HttpClient.h"
 
 #include <QHash>
@@ -51,7 +51,7 @@ private:
         Callback done;
         OwnerRef owner;
         bool fail;
-        TimerId timer;
+        TimerHandle timer;
     };
     void addFault(FaultKind kind, int count, const QString& path, int delayMs);
     std::optional<Fault> takeFault(const QString& path);

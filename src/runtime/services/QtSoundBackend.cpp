@@ -61,7 +61,7 @@ SoundBackend::ClipId QtSoundBackend::prepare(const QByteArray& data, const QStri
     clip.done = std::move(done);
     clip.owner = OwnerRef(owner);
     if (data.isEmpty()) {
-        clip.guard = Clock::instance().setTimeout(0, [this, id] { probed(id, false, 0); }, this);
+        clip.guard = TimerHandle::timeout(0, [this, id] { probed(id, false, 0); }, this);
         return id;
     }
     clip.probe = makePlayer(data, name, 0.0);
@@ -74,7 +74,7 @@ SoundBackend::ClipId QtSoundBackend::prepare(const QByteArray& data, const QStri
         else if (status == QMediaPlayer::InvalidMedia) probed(id, false, 0);
     });
     connect(clip.probe, &QMediaPlayer::errorOccurred, this, [this, id] { probed(id, false, 0); });
-    clip.guard = Clock::instance().setTimeout(PROBE_LIMIT_MS, [this, id] { probed(id, false, 0); }, this);
+    clip.guard = TimerHandle::timeout(PROBE_LIMIT_MS, [this, id] { probed(id, false, 0); }, this);
     return id;
 }
 
@@ -83,7 +83,7 @@ void QtSoundBackend::probed(ClipId id, bool ok, qint64 length) {
     if (found == m_clips.end() || !found->second.done) return;
     Clip& clip = found->second;
     retire(clip.probe);
-    Clock::instance().clear(clip.guard);
+    clip.guard.reset();
     auto done = std::move(clip.done);
     clip.done = nullptr;
     const OwnerRef owner = clip.owner;
@@ -96,7 +96,6 @@ void QtSoundBackend::release(ClipId id) {
     auto found = m_clips.find(id);
     if (found == m_clips.end()) return;
     retire(found->second.probe);
-    Clock::instance().clear(found->second.guard);
     m_clips.erase(found);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/core/Clock.h"
+#include "runtime/core/TimerHandle.h"
 #include "runtime/services/SoundBackend.h"
 
 #include <QObject>
@@ -31,7 +31,7 @@ private:
         QByteArray data;
         QString name;
         QMediaPlayer* probe = nullptr; // owned until the clip is known to decode or not
-        TimerId guard = 0;
+        TimerHandle guard;
         std::function<void(bool, qint64)> done;
         OwnerRef owner;
     };

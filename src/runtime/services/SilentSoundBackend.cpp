@@ -47,13 +47,13 @@ SoundBackend::VoiceId SilentSoundBackend::play(ClipId clip, double volume, std::
     if (found == m_clips.end()) return 0;
     const VoiceId id = m_nextId++;
     m_plays.append(Play{found->second.name, volume});
-    const TimerId timer = Clock::instance().setTimeout(static_cast<int>(found->second.length),
+    TimerHandle timer = TimerHandle::timeout(static_cast<int>(found->second.length),
         [this, id, ended = std::move(ended), ref = OwnerRef(owner)] {
             m_voices.erase(id);
             std::shared_ptr<const void> hold;
             if (ended && ref.pin(hold)) runGuarded("sound end handler", ended);
         }, this);
-    m_voices.emplace(id, Voice{timer, Clock::instance().now(), volume});
+    m_voices.emplace(id, Voice{std::move(timer), Clock::instance().now(), volume});
     return id;
 }
 
@@ -70,7 +70,6 @@ void SilentSoundBackend::setVolume(VoiceId voice, double volume) {
 void SilentSoundBackend::stop(VoiceId voice) {
     auto found = m_voices.find(voice);
     if (found == m_voices.end()) return;
-    Clock::instance().clear(found->second.timer);
     m_voices.erase(found);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/core/Clock.h"
+#include "runtime/core/TimerHandle.h"
 #include "runtime/services/SoundBackend.h"
 
 #include <QHash>
@@ -48,7 +48,7 @@ private:
         qint64 length;
     };
     struct Voice {
-        TimerId timer;
+        TimerHandle timer;
         qint64 startedAt;
         double volume;
     };

@@ -168,7 +168,7 @@ void TouchScroller::glideTo(double y) {
     }
     m_glideStart = Clock::instance().now();
     m_glideDuration = std::max<qint64>(1, qint64(m_glideTime * 100));
-    m_glideFrame = Clock::instance().addFrameCallback([this] { glideStep(); }, this);
+    m_glideFrame = TimerHandle::frameCallback([this] { glideStep(); }, this);
 }
 
 void TouchScroller::glideStep() {
@@ -183,9 +183,7 @@ void TouchScroller::glideStep() {
 }
 
 void TouchScroller::stopGlide() {
-    if (!m_glideFrame) return;
-    Clock::instance().removeFrameCallback(m_glideFrame);
-    m_glideFrame = 0;
+    m_glideFrame.reset();
 }
 
 } // namespace rt

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/core/Clock.h"
+#include "runtime/core/TimerHandle.h"
 #include "runtime/display/Sprite.h"
 
 namespace rt {
@@ -40,7 +40,7 @@ public:
     void setPercentX(double percent) { m_percentX = percent; } // the scroller is vertical only
     // Moves the content to the position set, at once, without a glide (after the content changed).
     void _kell_goMover();
-    bool isGliding() const { return m_glideFrame != 0; }
+    bool isGliding() const { return m_glideFrame.isActive(); }
 
     // The feel of the scroller.
     void setVirtualBackground(bool on);
@@ -106,7 +106,7 @@ private:
     qint64 m_lastTime = 0;
 
     // Glide in progress.
-    TimerId m_glideFrame = 0;
+    TimerHandle m_glideFrame;
     double m_glideFrom = 0;
     double m_glideTo = 0;
     qint64 m_glideStart = 0;

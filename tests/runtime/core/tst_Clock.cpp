@@ -1,6 +1,7 @@
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/core/RealClock.h"
 #include "runtime/core/Timer.h"
+#include "runtime/display/MovieClip.h"
 #include "support/ManualClockScope.h"
 #include "support/Recorder.h"
 
@@ -24,6 +25,8 @@ private Q_SLOTS:
     void timerObjectGoneMidScheduleIsSafe();
     void wallClockFollowsManualTime();
     void realClockRunsOnEventLoop();
+    void frameNeedFollowsWhatUsesFrames();
+    void realClockSleepsWhenNothingIsDue();
     void failingTimerDoesNotStopTheClock();
 };
 
@@ -164,6 +167,71 @@ void TestClock::realClockRunsOnEventLoop() {
     clock->setTimeout(30, [&] { fired = true; });
     QTRY_VERIFY_WITH_TIMEOUT(fired, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(frames > 0, 5000);
+}
+
+// What keeps the frame tick going; the manual clock runs its frames whether needed or not.
+void TestClock::frameNeedFollowsWhatUsesFrames() {
+    zeltest::ManualClockScope scope;
+    auto& clock = scope.clock();
+    clock.stepFrames(1);
+    QVERIFY(!clock.needsFrames());
+
+    const rt::TimerId rides = clock.addFrameCallback([] {}, nullptr, rt::Clock::FrameUse::RidesAlong);
+    QVERIFY(!clock.needsFrames());
+    const rt::TimerId drives = clock.addFrameCallback([] {});
+    QVERIFY(clock.needsFrames());
+    clock.removeFrameCallback(drives);
+    QVERIFY(!clock.needsFrames());
+    clock.removeFrameCallback(rides);
+
+    {
+        auto owner = std::make_shared<rt::Trackable>();
+        auto listener = std::make_shared<rt::EventDispatcher>();
+        listener->addEventListener(rt::Event::ENTER_FRAME, [](rt::Event&) {}, owner.get());
+        QVERIFY(clock.needsFrames());
+        owner.reset(); // its listener no longer counts
+        QVERIFY(!clock.needsFrames());
+    }
+
+    auto clip = std::make_shared<rt::MovieClip>();
+    clip->setTotalFrames(3);
+    clock.stepFrames(1);
+    clip->play();
+    QVERIFY(clock.needsFrames());
+    clip->stop();
+    clock.stepFrames(1); // what the clip changed is painted on this frame
+    QVERIFY(!clock.needsFrames());
+
+    clip->setX(5); // a change of the display asks for one frame
+    QVERIFY(clock.needsFrames());
+    clock.stepFrames(1);
+    QVERIFY(!clock.needsFrames());
+
+    const quint64 before = clock.frameCount();
+    clock.advance(1000);
+    QCOMPARE(clock.frameCount() - before, quint64(60));
+}
+
+// The real clock arms its Qt timer for the next deadline rounded up, so a timer costs one wake-up,
+// and with nothing due it does not wake at all.
+void TestClock::realClockSleepsWhenNothingIsDue() {
+    auto clock = std::make_shared<rt::RealClock>();
+    QCOMPARE(clock->armedWaitMs(), -1);
+    bool fired = false;
+    clock->setTimeout(20, [&] { fired = true; });
+    QVERIFY(clock->armedWaitMs() >= 19 && clock->armedWaitMs() <= 20);
+    QTRY_VERIFY_WITH_TIMEOUT(fired, 5000);
+    QCOMPARE(clock->wakeCount(), quint64(1));
+    QCOMPARE(clock->armedWaitMs(), -1);
+
+    int frames = 0;
+    const rt::TimerId frame = clock->addFrameCallback([&] { ++frames; });
+    QVERIFY(clock->armedWaitMs() >= 0 && clock->armedWaitMs() <= 17);
+    QTRY_VERIFY_WITH_TIMEOUT(frames >= 2, 5000);
+    clock->removeFrameCallback(frame);
+    const quint64 wakes = clock->wakeCount();
+    QTRY_COMPARE_WITH_TIMEOUT(clock->armedWaitMs(), -1, 5000);
+    QVERIFY(clock->wakeCount() <= wakes + 1);
 }
 
 void TestClock::failingTimerDoesNotStopTheClock() {

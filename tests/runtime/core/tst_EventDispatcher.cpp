@@ -65,6 +65,7 @@ private Q_SLOTS:
     void additionDuringDispatchWaitsForNextDispatch();
     void pathIsFixedWhenDispatchStarts();
     void deadOwnerNeverRuns();
+    void deadListenersArePrunedNotOnlySkipped();
     void ownerDisposingItselfMidDispatchIsSafe();
     void redispatchUsesCloneWithPayload();
     void preventDefaultOnlyWhenCancelable();
@@ -212,6 +213,48 @@ void TestEventDispatcher::deadOwnerNeverRuns() {
     }
     d.dispatchEvent("x");
     QCOMPARE(rec.joined(), QString("shared,value,lambda"));
+}
+
+// Owners that die without removing their listeners: they stop counting at once and leave the lists
+// (with whatever their handlers hold) at the next dispatch or the next listener added.
+void TestEventDispatcher::deadListenersArePrunedNotOnlySkipped() {
+    zeltest::Recorder rec;
+    auto target = std::make_shared<Node>("target");
+    const auto held = std::make_shared<int>(0); // every handler holds it until it is dropped
+    {
+        std::vector<std::shared_ptr<Listener>> owners;
+        for (int i = 0; i < 1000; ++i) {
+            owners.push_back(std::make_shared<Listener>(&rec, "keyed"));
+            target->addEventListener("x", owners.back().get(), &Listener::onEvent);
+            target->addEventListener("x", [held](Event&) { ++*held; }, owners.back().get());
+        }
+        QVERIFY(target->hasEventListener("x"));
+        QCOMPARE(held.use_count(), 1001L);
+    }
+    QVERIFY(!target->hasEventListener("x"));
+    QVERIFY(!target->willTrigger("x"));
+    target->dispatchEvent("x");
+    QCOMPARE(*held, 0);
+    QCOMPARE(rec.joined(), QString());
+    QCOMPARE(held.use_count(), 1L);
+
+    // Never dispatched: each new listener sweeps the dead ones, so the list does not grow.
+    for (int i = 0; i < 1000; ++i) {
+        const auto owner = std::make_shared<Listener>(&rec, "passing");
+        target->addEventListener("y", [held](Event&) {}, owner.get());
+    }
+    QCOMPARE(held.use_count(), 2L);
+    QVERIFY(!target->hasEventListener("y"));
+
+    // A dispatcher whose enter-frame listeners all died leaves the broadcast after one more frame.
+    {
+        const auto owner = std::make_shared<Listener>(&rec, "frame");
+        target->addEventListener(Event::ENTER_FRAME, [held](Event&) { ++*held; }, owner.get());
+    }
+    EventDispatcher::broadcast(Event::ENTER_FRAME);
+    QCOMPARE(*held, 0);
+    QVERIFY(!target->hasEventListener(Event::ENTER_FRAME));
+    QCOMPARE(held.use_count(), 2L); // the "y" survivor only
 }
 
 void TestEventDispatcher::ownerDisposingItselfMidDispatchIsSafe() {

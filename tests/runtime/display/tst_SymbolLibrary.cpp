@@ -17,6 +17,7 @@ private Q_SLOTS:
     void malformedFilesFailWithFileAndField_data();
     void malformedFilesFailWithFileAndField();
     void unknownClassGivesNull();
+    void missingNestedSymbolFailsAtLoad();
 };
 
 void TestSymbolLibrary::sharedPrimitivesBuild() {
@@ -107,6 +108,40 @@ void TestSymbolLibrary::malformedFilesFailWithFileAndField() {
 void TestSymbolLibrary::unknownClassGivesNull() {
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no symbol named"));
     QVERIFY(!SymbolLibrary::instance().create("NoSuchSymbol"));
+}
+
+// A symbol naming one that does not exist stops the load naming the file and the field; within a set
+// of files the named symbol may come from any file of the set.
+void TestSymbolLibrary::missingNestedSymbolFailsAtLoad() {
+    auto& lib = SymbolLibrary::instance();
+    QTemporaryDir dir;
+    const auto write = [&](const QString& name, const QByteArray& json) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(json);
+    };
+    write("uses.json", R"({"symbols":{"UsesLater":{"children":[{"kind":"symbol","name":"part","symbol":"DefinedLater"}]}}})");
+    write("defines.json", R"({"symbols":{"DefinedLater":{"children":[{"kind":"rect","w":4,"h":4}]}}})");
+    write("dangling.json", R"({"symbols":{"Dangling":{"children":[{"kind":"rect","w":1,"h":1},{"kind":"symbol","symbol":"NoSuchPart"}]}}})");
+
+    lib.loadFiles({dir.filePath("uses.json"), dir.filePath("defines.json")});
+    QVERIFY(lib.createAs<Sprite>("UsesLater")->getChildByName("part"));
+
+    const QString expected = dir.filePath("dangling.json") + ": symbols.Dangling.children[1].symbol: no symbol named \"NoSuchPart\"";
+    try {
+        lib.loadFiles({dir.filePath("dangling.json")});
+        QFAIL("a dangling symbol loaded");
+    } catch (const SymbolError& e) {
+        QCOMPARE(QString(e.what()), expected);
+    }
+    QVERIFY(!lib.has("Dangling"));
+    try {
+        lib.loadJson(R"({"symbols":{"Dangling":{"children":[{"kind":"symbol","symbol":"NoSuchPart"}]}}})", "one.json");
+        QFAIL("a dangling symbol loaded");
+    } catch (const SymbolError& e) {
+        QVERIFY2(QString(e.what()).startsWith("one.json: symbols.Dangling.children[0].symbol: no symbol named"), e.what());
+    }
+    QVERIFY(!lib.has("Dangling"));
 }
 
 QTEST_MAIN(TestSymbolLibrary)

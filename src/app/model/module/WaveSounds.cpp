@@ -33,8 +33,7 @@ void WaveSounds::resetInstance() {
 
 void WaveSounds::init() {
     stopCurrent();
-    rt::Clock::instance().clear(m_timeOut);
-    m_timeOut = 0;
+    m_timeOut.reset();
     m_announced = true;
     ++m_play;
     for (SoundData& data : m_soundDataList)
@@ -82,9 +81,7 @@ void WaveSounds::startLoad(SoundData& data) {
 void WaveSounds::findPlay(uint wordIdx) {
     const quint64 play = ++m_play;
     m_announced = false;
-    rt::Clock& clock = rt::Clock::instance();
-    clock.clear(m_timeOut);
-    m_timeOut = clock.setTimeout(FALLBACK_MS, [this, play] { announce(play); }, this);
+    m_timeOut = rt::TimerHandle::timeout(FALLBACK_MS, [this, play] { announce(play); }, this);
 
     for (qsizetype i = m_soundDataList.size() - 1; i >= 0; --i) {
         const SoundData& data = m_soundDataList.at(i);
@@ -134,8 +131,7 @@ void WaveSounds::announceLater(int ms, quint64 play) {
 void WaveSounds::announce(quint64 play) {
     if (play != m_play || m_announced) return;
     m_announced = true;
-    rt::Clock::instance().clear(m_timeOut);
-    m_timeOut = 0;
+    m_timeOut.reset();
     dispatchEvent(SOUND_COMPLETE, true);
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/model/flow/WaveSoundLoader.h"
 #include "app/model/module/SoundData.h"
-#include "runtime/core/Clock.h"
+#include "runtime/core/TimerHandle.h"
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/services/SoundChannel.h"
 
@@ -53,7 +53,7 @@ private:
     QList<SoundData> m_soundDataList;
     std::shared_ptr<rt::SoundChannel> m_channel;
     std::shared_ptr<rt::Sound> m_lookedUp; // a sound found by the lookup, kept while it plays
-    rt::TimerId m_timeOut = 0;
+    rt::TimerHandle m_timeOut;
     quint64 m_play = 0;      // the latest play
     bool m_announced = true; // whether the latest play has been announced
 };

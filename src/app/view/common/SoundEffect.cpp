@@ -57,9 +57,7 @@ SoundEffect::~SoundEffect() {
 }
 
 void SoundEffect::clearRepeat() {
-    if (const auto clock = m_repeatClock.lock(); clock && m_repeat) clock->clear(m_repeat);
-    m_repeat = 0;
-    m_repeatClock.reset();
+    m_repeat.reset();
 }
 
 void SoundEffect::play() {
@@ -83,12 +81,7 @@ void SoundEffect::onSoundComplete() {
     if (m_loop > 0) --m_loop;
     if (m_loop == 0) return;
     if (m_delay > 0) {
-        const auto clock = rt::Clock::sharedInstance();
-        m_repeatClock = clock;
-        m_repeat = clock->setTimeout(m_delay, [this] {
-            m_repeat = 0;
-            play();
-        }, this);
+        m_repeat = rt::TimerHandle::timeout(m_delay, [this] { play(); }, this);
     } else {
         play();
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/core/Clock.h"
+#include "runtime/core/TimerHandle.h"
 #include "runtime/core/EventDispatcher.h"
 
 #include <QString>
@@ -75,8 +75,7 @@ private:
     double m_volume;
     int m_loop;
     int m_delay = 0;
-    rt::TimerId m_repeat = 0;
-    std::weak_ptr<rt::Clock> m_repeatClock; // the clock the repeat waits on
+    rt::TimerHandle m_repeat;
 };
 
 } // namespace zel

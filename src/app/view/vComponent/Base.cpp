@@ -198,18 +198,12 @@ void Base::scheduleFollowUp() {
 }
 
 void Base::setKeptTimeout(int ms, std::function<void()> fn) {
-    std::erase_if(m_pendingTimers, [](const KeptTimer& t) {
-        const auto clock = t.clock.lock();
-        return !clock || !clock->isActive(t.id);
-    });
-    const auto clock = rt::Clock::sharedInstance();
-    m_pendingTimers.push_back({clock, clock->setTimeout(ms, std::move(fn), this)});
+    std::erase_if(m_pendingTimers, [](const rt::TimerHandle& t) { return !t.isActive(); });
+    m_pendingTimers.push_back(rt::TimerHandle::timeout(ms, std::move(fn), this));
 }
 
 void Base::clearKeptTimers() {
-    for (const KeptTimer& t : m_pendingTimers)
-        if (const auto clock = t.clock.lock()) clock->clear(t.id);
-    m_pendingTimers.clear();
+    m_pendingTimers.clear(); // each handle clears its timer
 }
 
 void Base::runFollowUp() {

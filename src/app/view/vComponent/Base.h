@@ -3,7 +3,7 @@
 #include "app/consts/PopupData.h"
 #include "app/control/ShellViewTable.h"
 #include "app/view/vComponent/ShellSlot.h"
-#include "runtime/core/Clock.h"
+#include "runtime/core/TimerHandle.h"
 #include "runtime/display/Sprite.h"
 
 #include <QList>
@@ -125,11 +125,7 @@ private:
     int m_loadingCnt = 0;
     std::shared_ptr<CommonPopup> m_popup;
     std::optional<PopupData> m_popupData;
-    struct KeptTimer {
-        std::weak_ptr<rt::Clock> clock; // timer ids are per clock: never clear one on another
-        rt::TimerId id;
-    };
-    std::vector<KeptTimer> m_pendingTimers;
+    std::vector<rt::TimerHandle> m_pendingTimers;
     // The one-at-a-time views (each closes the one it showed before).
     ShellSlot m_setting{QStringLiteral("settings panel"), this};
     ShellSlot m_levelUp{QStringLiteral("level-up popup"), this};
