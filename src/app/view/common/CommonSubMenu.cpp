@@ -1,6 +1,7 @@
 #include "app/view/common/CommonSubMenu.h"
 
 #include "app/ZelCtrl.h"
+#include "app/consts/CommunityView.h"
 #include "app/view/common/CommonSubMenuRow.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Shape.h"
@@ -77,7 +78,7 @@ void CommonSubMenu::onSelect(rt::Event& event) {
 }
 
 void CommonSubMenu::onCancel() {
-    m_select = M_CANCEL;
+    m_select = CommunityView::M_CANCEL;
     dispatchEvent(rt::Event::COMPLETE);
 }
 

@@ -16,10 +16,10 @@ class CommonSubMenuRow;
 
 // The action sheet: over a dimmed screen, one text row per entry stacked 23 above a separate cancel
 // part. It reports "complete" after a choice and knows nothing of the entries' meaning: its owner
-// reads `select` (the chosen entry's text, or "취소" when cancelled), stops listening and disposes it.
+// reads `select` (the chosen entry's text, or CommunityView::M_CANCEL "취소" when cancelled), stops
+// listening and disposes it.
 class CommonSubMenu : public SymbolView {
 public:
-    static inline const QString M_CANCEL = QStringLiteral("취소");
     static constexpr double GAP = 23;
     static constexpr double DIM_ALPHA = 0.3;
     static constexpr double DESKTOP_ROW_X = 417;

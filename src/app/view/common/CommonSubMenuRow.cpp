@@ -19,10 +19,11 @@ void CommonSubMenuRow::makeTopLine() {
     if (m_topLine) return;
     m_topLine = std::make_shared<rt::Shape>();
     m_topLine->setName(QStringLiteral("topLine"));
+    // A one-pixel band rather than a stroke: crisp, and it has bounds of its own.
     auto& g = m_topLine->graphics();
-    g.lineStyle(1, LINE_COLOUR);
-    g.moveTo(LINE_FROM_X, 0);
-    g.lineTo(LINE_TO_X, 0);
+    g.beginFill(LINE_COLOUR);
+    g.drawRect(LINE_FROM_X, 0, LINE_TO_X - LINE_FROM_X, 1);
+    g.endFill();
     addChild(m_topLine);
 }
 

@@ -33,6 +33,7 @@ private Q_SLOTS:
             QCOMPARE(row->text(), entries[i]);
             QCOMPARE(row->y(), y);
             QCOMPARE(bool(row->topLine()), i > 0);
+            if (i > 0) QCOMPARE(row->topLine()->getBounds(row.get()), QRectF(23.2, 0, 726.85 - 23.2, 1));
             y += 112;
         }
         const double bottomY = menu.getChildByName("bottomBg")->y();
