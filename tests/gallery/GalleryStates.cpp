@@ -10,6 +10,10 @@
 #include "app/control/MenuControl.h"
 #include "app/model/vo/UserLoginData.h"
 #include "runtime/services/HeadlessNativeField.h"
+#include "app/ZelCtrl.h"
+#include "app/consts/CommunityView.h"
+#include "app/view/common/CommonSubMenu.h"
+#include "app/view/common/Guide.h"
 #include "app/view/common/ProgressBar.h"
 #include "app/view/vComponent/Base.h"
 #include "gallery/FrontGalleryStates.h"
@@ -84,6 +88,18 @@ GalleryState loginError(const QString& name, const QString& id, const QString& p
             }};
 }
 
+// The guide as its openers add it, stepped to a page by its arrow.
+bool guideAt(GalleryApp& app, int page) {
+    if (!app.startPastIntro()) return false;
+    auto guide = std::make_shared<zel::Guide>();
+    guide->setFirstGuide();
+    app.shell()->sectionPanel()->addChild(guide);
+    for (int i = 0; i < page; ++i)
+        if (!app.ui().tap(QStringLiteral("Guide.rightBtn"))) return false;
+    return app.ui().waitUntil([guide, page] { return guide->page() == page && guide->stepMc()->x() == -page * zel::Guide::PAGE_WIDTH; },
+                              3000, QStringLiteral("the guide at its page"));
+}
+
 } // namespace
 
 const QList<GalleryState>& galleryStates() {
@@ -145,6 +161,47 @@ const QList<GalleryState>& galleryStates() {
              app.ui().frames(1);
              return true;
          }},
+        // The shared views over the shell, as the shell and their openers show them.
+        {QStringLiteral("level-up-popup"),
+         [](GalleryApp& app) {
+             if (!app.startPastIntro()) return false;
+             zel::ZelCtrl& ctrl = zel::ZelCtrl::gi();
+             ctrl.levelStoneCnt = 3;
+             ctrl.levelNo = 13;
+             ctrl.levelStoneStep = 3;
+             app.send(BaseView::MAKE_LEVEL_UP);
+             return app.ui().waitForTappable(QStringLiteral("PopupLevelUp.btnOk"), 1000);
+         }},
+        {QStringLiteral("study-type-popup"),
+         [](GalleryApp& app) {
+             if (!app.startPastIntro()) return false;
+             app.send(BaseView::MAKE_CHOICE_STUDY_TYPE_POPUP);
+             return app.ui().waitForTappable(QStringLiteral("ChoiceStudyTypePopup.lStudyBtn"), 1000);
+         }},
+        {QStringLiteral("coin-popup"),
+         [](GalleryApp& app) {
+             if (!app.startPastIntro()) return false;
+             app.send(BaseView::MAKE_COIN_GET_POPUP, QStringLiteral("1500"));
+             return app.ui().waitForTappable(QStringLiteral("CoinGetPopup.goShopBtn"), 1000);
+         }},
+        // The second reward's popup with the stand-in's own text of it.
+        {QStringLiteral("coin-popup-b"),
+         [](GalleryApp& app) {
+             if (!app.startPastIntro()) return false;
+             app.send(BaseView::MAKE_COIN_GET_POPUP_B, QStringLiteral("1500_300"));
+             return app.ui().waitForTappable(QStringLiteral("CoinGetPopupB.goShopBtn"), 1000);
+         }},
+        {QStringLiteral("action-sheet-three-rows"),
+         [](GalleryApp& app) {
+             if (!app.startPastIntro()) return false;
+             auto menu = std::make_shared<zel::CommonSubMenu>();
+             menu->make({zel::CommunityView::M_UPDATE, zel::CommunityView::M_DELETE, zel::CommunityView::M_REPORT});
+             app.shell()->sectionPanel()->addChild(menu);
+             return app.ui().waitForTappable(QStringLiteral("CommonSubMenu.cancelBtn"), 1000);
+         }},
+        {QStringLiteral("guide-first-page"), [](GalleryApp& app) { return guideAt(app, 0); }},
+        {QStringLiteral("guide-middle-page"), [](GalleryApp& app) { return guideAt(app, 7); }},
+        {QStringLiteral("guide-last-page"), [](GalleryApp& app) { return guideAt(app, 15); }},
     };
     static const QList<GalleryState> all = states + frontGalleryStates();
     return all;

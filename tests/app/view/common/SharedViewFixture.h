@@ -2,59 +2,45 @@
 
 #include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
-#include "app/consts/PopupMsg.h"
-#include "app/view/common/SoundEffect.h"
-#include "mvc/Facade.h"
 #include "runtime/display/HeadlessStage.h"
-#include "runtime/display/SymbolLibrary.h"
 #include "runtime/services/SilentSoundBackend.h"
-#include "support/ManualClockScope.h"
 #include "support/NoteRecorder.h"
+#include "support/RunScope.h"
+#include "support/UiDriver.h"
 
 #include <QtTest>
 #include <memory>
 
 namespace zeltest {
 
-// A phone run for one view under test: manual clock, silent sound that counts plays, an empty
-// facade with a recorder of the notifications a view sends, and a headless stage.
+// A phone run for the shared views: the run scope, silent sound that counts plays, a recorder of the
+// notifications the views send, a headless stage and the UI driver on it.
 class SharedViewFixture {
 public:
     explicit SharedViewFixture(const QStringList& heard) {
-        rt::SymbolLibrary::instance().loadAll();
-        mvc::Facade::reset();
-        zel::ZelCtrl::resetForTests();
         zel::ZelCtrl::gi().isMobile = true;
         zel::ZelCtrl::gi().appWid = 750;
         zel::ZelCtrl::gi().appHei = 1334;
-        zel::PopupMsg::resetForTests();
-        zel::SoundEffect::resetCacheForTests();
         sound = std::make_shared<rt::SilentSoundBackend>();
         rt::SoundBackend::setInstance(sound);
         notes = std::make_shared<NoteRecorder>(heard);
         zel::ZelFacade::gi().registerMediator(notes);
     }
-    ~SharedViewFixture() {
-        host.reset();
-        mvc::Facade::reset();
-        zel::SoundEffect::resetCacheForTests();
-        rt::SoundBackend::setInstance(nullptr);
-    }
 
-    void advance(qint64 ms) { clock->advance(ms); }
-    // Plays of a packaged sound (by the start of its file name), with their volumes.
+    void advance(qint64 ms) { run.advance(ms); }
+    // Volumes of the plays of a packaged sound (by its file name).
     QList<double> playsOf(const QString& file) const {
         QList<double> volumes;
         for (const auto& play : sound->plays())
             if (play.name.contains(file)) volumes << play.volume;
         return volumes;
     }
-    static QPointF centreOf(const rt::DisplayObjectPtr& object) { return object->getBounds(nullptr).center(); }
 
-    ManualClockScope clock;
+    RunScope run; // first in, last out
     std::shared_ptr<rt::SilentSoundBackend> sound;
     std::shared_ptr<NoteRecorder> notes;
-    std::unique_ptr<rt::HeadlessStage> host = std::make_unique<rt::HeadlessStage>();
+    rt::HeadlessStage host;
+    UiDriver ui{host, run.clock()};
 };
 
 } // namespace zeltest

@@ -51,24 +51,27 @@ private Q_SLOTS:
     void choosing() {
         auto menu = std::make_shared<CommonSubMenu>();
         menu->make({"댓글 수정", "취소", "이 댓글 신고하기"});
-        f->host->addChild(menu);
+        f->host.addChild(menu);
         QStringList heard;
         menu->addEventListener(rt::Event::COMPLETE, [&](rt::Event&) { heard << menu->select(); });
-        f->host->tap(SharedViewFixture::centreOf(menu->rows()[2]));
-        f->host->tap(SharedViewFixture::centreOf(menu->rows()[0]));
-        f->host->tap(375, 100); // the dimmed screen above the sheet
-        f->host->tap(SharedViewFixture::centreOf(menu->getChildByName("cancelBtn")));
-        f->host->tap(SharedViewFixture::centreOf(menu->rows()[1]));
+        menu->rows()[0]->setName("first");
+        menu->rows()[1]->setName("second");
+        menu->rows()[2]->setName("third");
+        ZEL_UI(f->ui, tap("rowContainer.third"));
+        ZEL_UI(f->ui, tap("rowContainer.first"));
+        f->host.tap(375, 100); // the dimmed screen above the sheet
+        ZEL_UI(f->ui, tap("CommonSubMenu.cancelBtn"));
+        ZEL_UI(f->ui, tap("rowContainer.second"));
         QCOMPARE(heard, (QStringList{"이 댓글 신고하기", "댓글 수정", "취소", "취소", "취소"}));
     }
 
     void emptySheetOnlyCancels() {
         auto menu = std::make_shared<CommonSubMenu>();
         menu->make({});
-        f->host->addChild(menu);
+        f->host.addChild(menu);
         int heard = 0;
         menu->addEventListener(rt::Event::COMPLETE, [&](rt::Event&) { ++heard; });
-        f->host->tap(375, 1000);
+        f->host.tap(375, 1000);
         QCOMPARE(heard, 1);
         QCOMPARE(menu->select(), QString("취소"));
     }
@@ -76,14 +79,14 @@ private Q_SLOTS:
     void disposeLeavesNothing() {
         auto menu = std::make_shared<CommonSubMenu>();
         menu->make({"글 수정"});
-        f->host->addChild(menu);
+        f->host.addChild(menu);
         auto row = menu->rows()[0];
         menu->dispose();
         menu->dispose();
         QVERIFY(!menu->parent());
         QCOMPARE(menu->numChildren(), 0);
         QVERIFY(!row->parent());
-        QCOMPARE(f->host->stage().numChildren(), 0);
+        QCOMPARE(f->host.stage().numChildren(), 0);
     }
 
     void rowBase() {

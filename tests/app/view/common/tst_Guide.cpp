@@ -15,7 +15,7 @@ private Q_SLOTS:
     void init() {
         f = std::make_unique<SharedViewFixture>(QStringList{ZelCMD::COMMON_REQUEST});
         opener = std::make_shared<rt::Sprite>();
-        f->host->addChild(opener);
+        f->host.addChild(opener);
         guide = std::make_shared<Guide>();
         guide->setFirstGuide();
         opener->addChild(guide);
@@ -47,7 +47,7 @@ private Q_SLOTS:
         QVERIFY(!arrow("leftBtn")->visible());
         QVERIFY(arrow("rightBtn")->visible());
         for (int page = 1; page <= 15; ++page) {
-            pressAndRelease(arrow("rightBtn"));
+            ZEL_UI(f->ui, tap("Guide.rightBtn"));
             QCOMPARE(guide->page(), page);
             QCOMPARE(visibleDots(), QList<int>{page});
         }
@@ -55,7 +55,7 @@ private Q_SLOTS:
         QVERIFY(arrow("leftBtn")->visible());
         settle();
         QCOMPARE(guide->stepMc()->x(), -15 * 750.0);
-        for (int page = 14; page >= 0; --page) pressAndRelease(arrow("leftBtn"));
+        for (int page = 14; page >= 0; --page) ZEL_UI(f->ui, tap("Guide.leftBtn"));
         QCOMPARE(guide->page(), 0);
         QVERIFY(!arrow("leftBtn")->visible());
         QVERIFY(arrow("rightBtn")->visible());
@@ -79,17 +79,17 @@ private Q_SLOTS:
         QFETCH(int, startPage);
         QFETCH(double, dx);
         QFETCH(int, page);
-        for (int i = 0; i < startPage; ++i) pressAndRelease(arrow("rightBtn"));
+        for (int i = 0; i < startPage; ++i) ZEL_UI(f->ui, tap("Guide.rightBtn"));
         settle();
         const QPointF from(375, 500);
-        f->host->press(from);
-        f->host->move(from + QPointF(dx / 2, 0));
-        f->host->move(from + QPointF(dx, 0));
+        f->host.press(from);
+        f->host.move(from + QPointF(dx / 2, 0));
+        f->host.move(from + QPointF(dx, 0));
         QCOMPARE(guide->stepMc()->x(), -startPage * 750.0 + dx); // the strip follows the finger
-        f->clock->stepFrames(1);
+        f->ui.frames(1);
         const int neighbour = startPage + (dx < 0 ? 1 : -1);
         if (neighbour >= 0 && neighbour < 16) QVERIFY(pageShown(neighbour)); // coming into view
-        f->host->release(from + QPointF(dx, 0));
+        f->host.release(from + QPointF(dx, 0));
         QCOMPARE(guide->page(), page);
         QCOMPARE(visibleDots(), QList<int>{page});
         settle();
@@ -101,11 +101,9 @@ private Q_SLOTS:
     void armedOnTheStage() {
         auto later = std::make_shared<Guide>();
         later->setFirstGuide();
-        const QPointF right = SharedViewFixture::centreOf(later->getChildByName("rightBtn"));
         opener->removeChild(guide);
         opener->addChild(later);
-        f->host->press(right);
-        f->host->release(right);
+        ZEL_UI(f->ui, tap("Guide.rightBtn"));
         QCOMPARE(later->page(), 1);
     }
 
@@ -118,7 +116,7 @@ private Q_SLOTS:
     void close() {
         QFETCH(QString, button);
         QFETCH(bool, forGood);
-        f->host->press(SharedViewFixture::centreOf(guide->getChildByName(button)));
+        f->host.press(f->ui.find("Guide." + button)->getBounds(nullptr).center()); // it acts on the press
         QCOMPARE(ZelCtrl::gi().isBlockGuidePopup, forGood);
         QCOMPARE(f->notes->count(ZelCMD::COMMON_REQUEST), forGood ? 1 : 0);
         if (forGood) {
@@ -131,7 +129,7 @@ private Q_SLOTS:
         f->advance(1);
         QVERIFY(!guide->parent());
         QCOMPARE(goneEvents, QStringList{FrontView::EVENT_POPUP_OFF});
-        f->host->release(QPointF(375, 1224));
+        f->host.release(QPointF(375, 1224));
         guide->dispose();
         QCOMPARE(goneEvents.size(), 1);
         QCOMPARE(opener->numChildren(), 0);
@@ -139,12 +137,7 @@ private Q_SLOTS:
 
 private:
     std::shared_ptr<rt::DisplayObject> arrow(const char* name) { return guide->getChildByName(name); }
-    void pressAndRelease(const rt::DisplayObjectPtr& button) {
-        const QPointF at = SharedViewFixture::centreOf(button);
-        f->host->press(at);
-        f->host->release(at);
-    }
-    void settle() { f->clock->stepFrames(120); }
+    void settle() { f->ui.frames(120); }
     bool pageShown(int page) const { return guide->stepMc()->getChildByName(QString("page%1").arg(page))->visible(); }
     QList<int> visibleDots() const {
         QList<int> shown;

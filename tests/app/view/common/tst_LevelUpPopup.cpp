@@ -48,7 +48,7 @@ private Q_SLOTS:
         f->advance(1);
         QCOMPARE(f->playsOf("levelup").size(), 1);
         QCOMPARE(f->sound->activeVoices(), 1);
-        f->host->addChild(popup);
+        f->host.addChild(popup);
         popup->dispose();
         popup->dispose();
         QCOMPARE(f->notes->names, (QStringList{BaseView::PRESS_REMOVE_EVENT, BaseView::PRESS_ADD_EVENT}));
@@ -75,14 +75,14 @@ private Q_SLOTS:
         QFETCH(int, completes);
         auto popup = std::make_shared<PopupLevelUp>();
         popup->setData(2, 3, 1);
-        f->host->addChild(popup);
+        f->host.addChild(popup);
         int heard = 0;
         popup->addEventListener(rt::Event::COMPLETE, [&](rt::Event&) { ++heard; });
         for (const QString& step : script.split(' ')) {
-            if (step == "ok") f->host->tap(zeltest::SharedViewFixture::centreOf(popup->getChildByName("btnOk")));
-            else if (step == "enter") f->host->key(13);
-            else if (step == "space") f->host->key(32);
-            else if (step == "escape") f->host->key(27);
+            if (step == "ok") ZEL_UI(f->ui, tap("PopupLevelUp.btnOk"));
+            else if (step == "enter") f->ui.key(13);
+            else if (step == "space") f->ui.key(32);
+            else if (step == "escape") f->ui.key(27);
         }
         f->advance(9);
         QCOMPARE(heard, 0);
@@ -93,10 +93,10 @@ private Q_SLOTS:
     // A report still pending when the owner disposes the popup never comes.
     void noCompleteAfterDispose() {
         auto popup = std::make_shared<PopupLevelUp>();
-        f->host->addChild(popup);
+        f->host.addChild(popup);
         int heard = 0;
         popup->addEventListener(rt::Event::COMPLETE, [&](rt::Event&) { ++heard; });
-        f->host->key(13);
+        f->ui.key(13);
         popup->dispose();
         f->advance(50);
         QCOMPARE(heard, 0);

@@ -28,12 +28,12 @@ private Q_SLOTS:
         QFETCH(int, choice);
         ZelCtrl::gi().lessonIdx = QStringLiteral("77");
         auto popup = std::make_shared<ChoiceStudyTypePopup>();
-        f->host->addChild(popup);
+        f->host.addChild(popup);
         int heard = 0;
         popup->addEventListener(ChoiceStudyTypePopup::EVENT_DISPOSE, [&](rt::Event&) { ++heard; });
-        f->host->tap(SharedViewFixture::centreOf(popup->getChildByName(button)));
-        for (const char* other : {"dStudyBtn", "lStudyBtn", "closeBtn"})
-            f->host->tap(SharedViewFixture::centreOf(popup->getChildByName(other)));
+        ZEL_UI(f->ui, tap("ChoiceStudyTypePopup." + button));
+        for (const char* other : {"dStudyBtn", "lStudyBtn", "closeBtn"}) // the popup stays, deaf
+            ZEL_UI(f->ui, tap(QStringLiteral("ChoiceStudyTypePopup.") + other));
         QCOMPARE(heard, 1);
         QCOMPARE(int(popup->choice()), choice);
         QCOMPARE(f->notes->count(ZelCMD::START_STUDY), 0); // nothing starts before the owner disposes it
@@ -49,13 +49,15 @@ private Q_SLOTS:
     void shortTermUnavailable() {
         ZelCtrl::gi().setImpossibleDstudy(true);
         auto popup = std::make_shared<ChoiceStudyTypePopup>();
-        f->host->addChild(popup);
+        f->host.addChild(popup);
         int heard = 0;
         popup->addEventListener(ChoiceStudyTypePopup::EVENT_DISPOSE, [&](rt::Event&) { ++heard; });
         QCOMPARE(popup->getChildByName("dStudyBtn")->alpha(), 0.5);
-        f->host->tap(SharedViewFixture::centreOf(popup->getChildByName("dStudyBtn")));
+        QVERIFY(!f->ui.canTap("ChoiceStudyTypePopup.dStudyBtn"));
+        QVERIFY2(f->ui.error().contains("dStudyBtn"), qPrintable(f->ui.error()));
+        f->host.tap(f->ui.find("ChoiceStudyTypePopup.dStudyBtn")->getBounds(nullptr).center()); // a press there anyway
         QCOMPARE(heard, 0);
-        f->host->tap(SharedViewFixture::centreOf(popup->getChildByName("lStudyBtn")));
+        ZEL_UI(f->ui, tap("ChoiceStudyTypePopup.lStudyBtn"));
         QCOMPARE(heard, 1);
         QCOMPARE(popup->choice(), ChoiceStudyTypePopup::LONG_TERM);
     }
@@ -72,13 +74,13 @@ private Q_SLOTS:
         QFETCH(int, closeAt);
         QFETCH(int, effects);
         auto popup = std::make_shared<CoinGetPopup>(QStringLiteral("30"));
-        f->host->addChild(popup);
+        f->host.addChild(popup);
         QCOMPARE(popup->getChildAs<rt::TextField>("coinTf")->text(), QString("30"));
         f->advance(1);
         QCOMPARE(f->playsOf("coin_bgm"), QList<double>{0.6});
         if (closeAt >= 0) {
             f->advance(closeAt - 1);
-            f->host->tap(SharedViewFixture::centreOf(popup->getChildByName("keepBtn")));
+            ZEL_UI(f->ui, tap("CoinGetPopup.keepBtn"));
         }
         f->advance(2000);
         QCOMPARE(f->playsOf("coin_effect").size(), effects);
@@ -90,10 +92,10 @@ private Q_SLOTS:
     // Two popups from one reply: closing the first drops its own effect only.
     void eachPopupKeepsItsOwnEffect() {
         auto first = std::make_shared<CoinGetPopup>(QStringLiteral("10"));
-        f->host->addChild(first);
+        f->host.addChild(first);
         f->advance(300);
         auto second = std::make_shared<CoinGetPopupB>(QStringLiteral("5_50"));
-        f->host->addChild(second);
+        f->host.addChild(second);
         f->advance(300);
         first->dispose();
         f->advance(1000);
@@ -104,8 +106,8 @@ private Q_SLOTS:
 
     void shopButton() {
         auto popup = std::make_shared<CoinGetPopupB>(QStringLiteral("5_50"));
-        f->host->addChild(popup);
-        f->host->tap(SharedViewFixture::centreOf(popup->getChildByName("goShopBtn")));
+        f->host.addChild(popup);
+        ZEL_UI(f->ui, tap("CoinGetPopupB.goShopBtn"));
         QCOMPARE(f->notes->count(BaseView::MAKE_SHOP), 1);
         QVERIFY(!f->notes->last(BaseView::MAKE_SHOP).getBody().has_value());
         QVERIFY(!popup->parent());
