@@ -21,6 +21,15 @@ function(zel_apply_flags target)
   endif()
 endfunction()
 
+# The test build links each layer as a shared library: a hundred test executables each carrying its own
+# static copy of the whole app (well over 100 MB apiece with the sanitizers) filled the disk and made
+# linking the slowest step. The shipped app stays static.
+if(ZEL_SANITIZE)
+  set(ZEL_LAYER_KIND SHARED)
+else()
+  set(ZEL_LAYER_KIND STATIC)
+endif()
+
 # zel_add_layer(<target> DIRS <dir>... [GLOBS <pattern>...] [LIBS <lib>...] [EXCLUDE <regex>])
 function(zel_add_layer target)
   cmake_parse_arguments(ARG "" "EXCLUDE" "DIRS;GLOBS;LIBS;RESOURCES" ${ARGN})
@@ -39,7 +48,7 @@ function(zel_add_layer target)
   set(cpp ${sources})
   list(FILTER cpp INCLUDE REGEX "\\.cpp$")
   if(cpp OR ARG_RESOURCES)
-    add_library(${target} STATIC ${sources} ${ARG_RESOURCES})
+    add_library(${target} ${ZEL_LAYER_KIND} ${sources} ${ARG_RESOURCES})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_BINARY_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_LIBS})
     target_compile_definitions(${target} PUBLIC
