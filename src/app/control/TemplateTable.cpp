@@ -2,6 +2,8 @@
 
 #include "app/consts/ComponentType.h"
 #include "app/view/study/CardTemplate.h"
+#include "app/view/study/template/Link.h"
+#include "app/view/study/template/SentenceScramble.h"
 
 namespace zel {
 
@@ -11,6 +13,8 @@ namespace {
 // it has its own class).
 QHash<QString, TemplateTable::Row> compiledRows() {
     QHash<QString, TemplateTable::Row> rows;
+    rows.insert(ComponentType::LINK, {TemplateTable::maker<Link>(), {}});
+    rows.insert(ComponentType::SENTENCE_SCRAMBLE, {TemplateTable::maker<SentenceScramble>(), {}});
     return rows;
 }
 

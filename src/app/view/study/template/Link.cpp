@@ -1,0 +1,91 @@
+#include "app/view/study/template/Link.h"
+
+#include "app/ZelCtrl.h"
+#include "app/consts/DeckType.h"
+#include "app/model/vo/PointData.h"
+#include "app/view/study/template/LinkModule.h"
+#include "korvane7/data/StringTool.h"
+#include "korvane7/event/CustomEvent.h"
+
+namespace zel {
+
+bool Link::init() {
+    ZelCtrl& ctrl = ZelCtrl::gi();
+    if (!ctrl.cardData) return false;
+    m_open = {ctrl.cardData};
+    // One pass over the wave from its front: L2 cards join, the others go to its back.
+    if (ctrl.deckWave) {
+        WordCardList& wave = *ctrl.deckWave;
+        for (qsizetype left = wave.size(); left > 0 && m_open.size() < MAX_CARDS; --left) {
+            WordCardPtr card = wave.takeFirst();
+            if (card && card->deck == DeckType::DECKL2) m_open.append(card);
+            else wave.append(card);
+        }
+    }
+    m_count = int(m_open.size());
+
+    QStringList engs;
+    QStringList kors;
+    for (qsizetype i = m_open.size() - 1; i >= 0; --i) {
+        engs << m_open[i]->eng;
+        kors << m_open[i]->kor;
+    }
+    m_module = std::make_shared<LinkModule>();
+    m_module->setName(QStringLiteral("linkModule"));
+    m_module->setData(engs, kors);
+    m_module->setX(isMobile ? 0 : 25);
+    m_module->setY(isMobile ? 264 : 262);
+    m_module->addEventListener(LinkModule::CORRECT, this, &Link::onCorrect);
+    m_module->addEventListener(LinkModule::WRONG, this, &Link::onWrong);
+    addChild(m_module);
+    stand();
+    return true;
+}
+
+void Link::settle(const WordCardPtr& card, bool right) {
+    card->isCorrect = right;
+    card->isRightMove = right;
+    ZelCtrl& ctrl = ZelCtrl::gi();
+    if (!ctrl.bundle) ctrl.bundle = std::make_shared<WordCardList>();
+    ctrl.bundle->append(card);
+}
+
+void Link::onCorrect(korvane7::CustomEvent& e) {
+    if (isDisposed()) return;
+    addPointData(PointData::CORRECT_LINK, true);
+    const QString* shown = std::any_cast<QString>(&e.data);
+    const QString meaning = korvane7::StringTool::getOnlySpelling(shown ? *shown : QString());
+    // Every open card of that meaning is settled by this one link (two cards may share it).
+    for (qsizetype i = m_open.size() - 1; i >= 0; --i) {
+        const WordCardPtr card = m_open[i];
+        if (korvane7::StringTool::getOnlySpelling(card->eng) == meaning ||
+            korvane7::StringTool::getOnlySpelling(card->kor) == meaning) {
+            m_open.removeAt(i);
+            settle(card, true);
+        }
+    }
+    showPointList();
+    if (++m_correct == m_count) later(RESULT_DELAY_MS, [this] { eventCheckAnswer(); });
+}
+
+void Link::onWrong() {
+    if (isDisposed()) return;
+    for (const WordCardPtr& card : std::as_const(m_open)) settle(card, false);
+    m_open.clear();
+    showPointList();
+    later(RESULT_DELAY_MS, [this] { eventCheckAnswer(); });
+}
+
+void Link::dispose() {
+    if (isDisposed()) return;
+    if (m_module) {
+        m_module->removeEventListener(LinkModule::CORRECT, this, &Link::onCorrect);
+        m_module->removeEventListener(LinkModule::WRONG, this, &Link::onWrong);
+        m_module->dispose();
+        m_module.reset();
+    }
+    m_open.clear();
+    CardComponent::dispose();
+}
+
+} // namespace zel

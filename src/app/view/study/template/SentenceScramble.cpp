@@ -1,0 +1,232 @@
+#include "app/view/study/template/SentenceScramble.h"
+
+#include "app/ZelCtrl.h"
+#include "app/ZelFacade.h"
+#include "app/consts/ZelCMD.h"
+#include "app/model/NextStep.h"
+#include "app/model/module/TfAsister.h"
+#include "app/model/vo/CommonRequestData.h"
+#include "app/model/vo/PointData.h"
+#include "app/view/common/SoundEffect.h"
+#include "app/view/study/template/SentenceScrambleParts.h"
+#include "app/view/vComponent/SymbolView.h"
+#include "korvane7/data/RandomArrayMaker.h"
+#include "korvane7/data/StringTool.h"
+#include "korvane7/system/Log.h"
+#include "korvane7/system/Random.h"
+#include "runtime/display/MouseEvent.h"
+#include "runtime/display/TextField.h"
+
+namespace zel {
+
+namespace {
+using korvane7::StringTool;
+
+// Layout of the phone and desktop forms.
+struct Layout {
+    double wordX, tileX, right, wordSpace, firstWordGap, wordLineStep, dividerGap, firstTileGap, tileSpace;
+};
+const Layout PHONE{61, 45, 684, 0, 29, 48, 60, 30, 28};
+const Layout DESKTOP{305, 309, 935, -2, 22, 42, 47, 32, 18};
+} // namespace
+
+SentenceScramble::SentenceScramble() {
+    const QString symbol = QStringLiteral("SentenceScramble");
+    SymbolParts::build(*this, symbol);
+    m_korTf = SymbolParts::require<rt::TextField>(*this, symbol, QStringLiteral("korTf"));
+    m_lineMc = SymbolParts::require<rt::DisplayObject>(*this, symbol, QStringLiteral("lineMc"));
+    m_korTf->setMouseEnabled(false);
+    m_wordLayer = std::make_shared<rt::Sprite>();
+    m_wordLayer->setName(QStringLiteral("words"));
+    m_wordLayer->setMouseEnabled(false);
+    m_wordLayer->setMouseChildren(false);
+    addChild(m_wordLayer);
+    m_tileLayer = std::make_shared<rt::Sprite>();
+    m_tileLayer->setName(QStringLiteral("tiles"));
+    addChild(m_tileLayer);
+}
+
+int SentenceScramble::wordSize() const { return isMobile ? 38 : 30; }
+
+bool SentenceScramble::init() {
+    if (build()) return true;
+    reportUnusable();
+    return false;
+}
+
+bool SentenceScramble::build() {
+    const WordCardPtr card = ZelCtrl::gi().cardData;
+    if (!card || card->example2.isNull()) return false;
+    const Layout& at = isMobile ? PHONE : DESKTOP;
+
+    QStringList words = QString(card->example2).replace(QLatin1Char('/'), QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty()) return false;
+
+    TfAsister::sizeAndLetterSpacing(*m_korTf, 35, 0.6);
+    m_korTf->setText(QString(card->exampleKor).replace(QLatin1Char('^'), QLatin1Char('\n')));
+    m_korTf->setHeight(m_korTf->textHeight() + 5);
+
+    double x = at.wordX;
+    double y = m_korTf->y() + m_korTf->height() + at.firstWordGap;
+    double lastHeight = 0;
+    for (const QString& word : std::as_const(words)) {
+        auto unit = std::make_shared<WordUnit>();
+        unit->setName(QStringLiteral("word") + QString::number(m_wordUnitList.size()));
+        unit->setting(wordSize(), WORD_LETTERSPACING, WORD_COLOR_ON);
+        unit->setWord(word);
+        unit->bracketColor(WORD_COLOR_BRAKET);
+        unit->setX(x);
+        unit->setY(y);
+        m_wordLayer->addChild(unit);
+        x += unit->width() + at.wordSpace;
+        if (x > at.right) {
+            y += at.wordLineStep;
+            unit->setX(at.wordX);
+            unit->setY(y);
+            x = at.wordX + unit->width() + at.wordSpace;
+        }
+        lastHeight = unit->height();
+        unit->setVisible(false);
+        m_wordUnitList.append(unit);
+    }
+
+    m_lineMc->setY(y + lastHeight + at.dividerGap);
+
+    QStringList chunks = card->example2.split(QLatin1Char('/'));
+    chunks = korvane7::RandomArrayMaker::getArray(chunks);
+    x = at.tileX;
+    y = m_lineMc->y() + at.firstTileGap;
+    for (qsizetype i = 0; i < chunks.size(); ++i) {
+        if (chunks[i].isEmpty()) continue;
+        auto tile = std::make_shared<ScrambleRow>();
+        tile->setName(QStringLiteral("tile") + QString::number(m_scrambleList.size()));
+        tile->idx = uint(i);
+        tile->addEventListener(rt::MouseEvent::CLICK, this, &SentenceScramble::onTileClick);
+        tile->setData(chunks[i]);
+        tile->bracketColor();
+        tile->setX(x);
+        tile->setY(y);
+        m_tileLayer->addChild(tile);
+        x += tile->bgWidth() + at.tileSpace;
+        if (x > at.right) {
+            y += tile->height() + at.tileSpace;
+            tile->setX(at.tileX);
+            tile->setY(y);
+            x = at.tileX + tile->bgWidth() + at.tileSpace;
+        }
+        m_scrambleList.append(tile);
+    }
+    m_cntCorrectScramble = int(m_scrambleList.size());
+    if (m_cntCorrectScramble == 0) return false;
+    stand();
+    return true;
+}
+
+void SentenceScramble::reportUnusable() {
+    const WordCardPtr& card = ZelCtrl::gi().cardData;
+    const QString text = QString::number(card ? card->wIdx : 0) + QLatin1Char('|') + REPORT_TEXT;
+    korvane7::Log::send(QStringLiteral("SentenceScramble : no usable sentence, reported : ") + text);
+    ZelFacade::gi().sendNotification(ZelCMD::COMMON_REQUEST,
+                                     CommonRequestData(CommonRequestData::BUG_REPORT, text, NextStep::NONE));
+}
+
+void SentenceScramble::onTileClick(rt::Event& e) {
+    if (isDisposed() || m_ended) return;
+    std::shared_ptr<ScrambleRow> tile;
+    for (const auto& t : std::as_const(m_scrambleList))
+        if (t.get() == e.currentTarget()) tile = t;
+    if (!tile) return;
+    tile->removeEventListener(rt::MouseEvent::CLICK, this, &SentenceScramble::onTileClick);
+    tile->setMouseEnabled(false);
+    tile->setAlpha(DIMMED);
+
+    bool miss = false;
+    for (const QString& word : tile->getText().split(QLatin1Char(' '))) {
+        const QString spelled = StringTool::getOnlySpelling(word);
+        if (m_idx < m_wordUnitList.size() && spelled == StringTool::getOnlySpelling(m_wordUnitList[m_idx]->getText())) {
+            reveal(*m_wordUnitList[m_idx]);
+            ++m_idx;
+            const bool second = korvane7::Random::next() > 0.5;
+            SoundEffect::play(second ? SoundEffect::BUBBLE_POP2 : SoundEffect::BUBBLE_POP, 0, 0.3);
+            continue;
+        }
+        if (spelled.isEmpty()) continue; // a doubled, leading or trailing space
+        miss = true;
+        break;
+    }
+    if (miss) incorrect();
+    if (++m_cntClickScrambleRow < m_cntCorrectScramble) return;
+
+    m_ended = true;
+    setTilesOn(false, -1);
+    if (ZelCtrl::gi().isSL && !m_isTryAgain && !miss) addPointData(PointData::STUDY_LONG_CORRECT, true);
+    SoundEffect::play(SoundEffect::CORRECT_ANSWER);
+    if (miss) m_isTryAgain = true; // the last tap itself missed: the card is wrong
+    later(STEP_DELAY_MS, [this] { nextCommand(); });
+}
+
+void SentenceScramble::reveal(WordUnit& word) {
+    if (!m_isTryAgain) {
+        word.setVisible(true);
+        return;
+    }
+    word.setAlpha(1);
+    word.setting(wordSize(), WORD_LETTERSPACING, WORD_COLOR_ON);
+    word.bracketColor(WORD_COLOR_BRAKET);
+}
+
+void SentenceScramble::incorrect() {
+    for (const auto& word : std::as_const(m_wordUnitList)) word->setVisible(true);
+    setTilesOn(false, DIMMED);
+    SoundEffect::play(SoundEffect::TRY_AGAIN);
+    if (m_cntClickScrambleRow + 1 >= m_cntCorrectScramble) return; // this tap ends the card
+    later(STEP_DELAY_MS, [this] { tryAgain(); });
+}
+
+void SentenceScramble::tryAgain() {
+    if (isDisposed() || m_ended) return;
+    m_idx = 0;
+    m_isTryAgain = true;
+    m_cntClickScrambleRow = 0;
+    for (const auto& word : std::as_const(m_wordUnitList)) {
+        word->setAlpha(DIMMED);
+        word->setting(wordSize(), WORD_LETTERSPACING, WORD_COLOR_OFF);
+        word->bracketColor(WORD_COLOR_BRAKET);
+    }
+    setTilesOn(true, 1);
+}
+
+void SentenceScramble::setTilesOn(bool on, double alpha) {
+    for (const auto& tile : std::as_const(m_scrambleList)) {
+        tile->removeEventListener(rt::MouseEvent::CLICK, this, &SentenceScramble::onTileClick);
+        if (on) tile->addEventListener(rt::MouseEvent::CLICK, this, &SentenceScramble::onTileClick);
+        tile->setMouseEnabled(on);
+        if (alpha >= 0) tile->setAlpha(alpha);
+    }
+}
+
+void SentenceScramble::nextCommand() {
+    const WordCardPtr card = ZelCtrl::gi().cardData;
+    if (!card) return;
+    if (m_isTryAgain) {
+        // The sentence of a card that ended on a miss is dimmed as it goes.
+        for (const auto& word : std::as_const(m_wordUnitList)) word->setAlpha(DIMMED);
+    }
+    card->isRightMove = !m_isTryAgain;
+    card->isCorrect = !m_isTryAgain;
+    eventCheckAnswer();
+}
+
+void SentenceScramble::dispose() {
+    if (isDisposed()) return;
+    for (const auto& tile : std::as_const(m_scrambleList)) {
+        tile->removeEventListener(rt::MouseEvent::CLICK, this, &SentenceScramble::onTileClick);
+        tile->dispose();
+    }
+    for (const auto& word : std::as_const(m_wordUnitList)) word->dispose();
+    m_scrambleList.clear();
+    m_wordUnitList.clear();
+    CardComponent::dispose();
+}
+
+} // namespace zel

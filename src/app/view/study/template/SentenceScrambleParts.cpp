@@ -1,0 +1,104 @@
+#include "app/view/study/template/SentenceScrambleParts.h"
+
+#include "app/model/module/TfAsister.h"
+#include "runtime/display/TextField.h"
+
+namespace zel {
+
+namespace {
+QString withoutCaret(QString text) { return text.remove(QLatin1Char('^')); }
+QString withoutBrackets(QString text) { return text.remove(QLatin1Char('(')).remove(QLatin1Char(')')); }
+
+// The tile's cap ends are this wide; the middle stretches between them.
+constexpr double CAP = 40;
+} // namespace
+
+BracketRange BracketRange::of(const QString& text) {
+    const qsizetype open = text.indexOf(QLatin1Char('('));
+    const qsizetype close = text.indexOf(QLatin1Char(')'));
+    if (open < 0 && close < 0) return {};
+    const int length = int(withoutBrackets(text).size());
+    // Positions in the text once every bracket before them is gone.
+    auto shownAt = [&text](qsizetype at) {
+        return int(withoutBrackets(text.left(at)).size());
+    };
+    BracketRange range;
+    range.begin = open >= 0 && (close < 0 || open < close) ? shownAt(open) : 0;
+    range.end = close >= 0 && close > open ? shownAt(close) : length;
+    if (close >= 0 && open > close) range.end = shownAt(close); // ")" ... "(": the part before ")"
+    return range;
+}
+
+WordUnit::WordUnit() : SymbolView(QStringLiteral("WordUnit")) {
+    m_tf = part<rt::TextField>(QStringLiteral("tf"));
+    m_tf->setMouseEnabled(false);
+    setMouseChildren(false);
+    setMouseEnabled(false);
+}
+
+void WordUnit::setting(int size, double letterSpacing, quint32 colour) {
+    TfAsister::setColor(*m_tf, colour);
+    TfAsister::sizeAndLetterSpacing(*m_tf, size, letterSpacing);
+}
+
+void WordUnit::setWord(const QString& word) {
+    m_keepText = word;
+    m_tf->setText(withoutCaret(word));
+    fitWidth();
+}
+
+void WordUnit::bracketColor(quint32 colour) {
+    if (!m_keepText.contains(QLatin1Char('(')) && !m_keepText.contains(QLatin1Char(')'))) return;
+    const QString plain = withoutCaret(m_keepText);
+    m_tf->setText(withoutBrackets(plain));
+    const BracketRange range = BracketRange::of(plain);
+    if (range.begin >= 0 && range.end > range.begin) TfAsister::setColorBetween(*m_tf, colour, range.begin, range.end);
+    fitWidth();
+}
+
+QString WordUnit::getText() const { return m_tf->text(); }
+
+void WordUnit::fitWidth() {
+    m_tf->setWidth(m_tf->textWidth() + 10);
+    m_tf->setHeight(m_tf->textHeight() + 5);
+}
+
+ScrambleRow::ScrambleRow() : SymbolView(QStringLiteral("ScrambleRow")) {
+    m_tf = part<rt::TextField>(QStringLiteral("tf"));
+    m_capL = part(QStringLiteral("bg.capL"));
+    m_mid = part(QStringLiteral("bg.mid"));
+    m_capR = part(QStringLiteral("bg.capR"));
+    m_tf->setMouseEnabled(false);
+    setMouseChildren(false);
+    setButtonMode(true);
+}
+
+void ScrambleRow::setData(const QString& chunk) {
+    m_shown = withoutCaret(chunk).replace(QStringLiteral(") ("), QStringLiteral(" ")).replace(QStringLiteral(")("), QStringLiteral(" "));
+    m_tf->setText(m_shown);
+    fitWidth();
+}
+
+void ScrambleRow::bracketColor(quint32 colour) {
+    if (!m_shown.contains(QLatin1Char('(')) && !m_shown.contains(QLatin1Char(')'))) return;
+    m_tf->setText(withoutBrackets(m_shown));
+    const BracketRange range = BracketRange::of(m_shown);
+    if (range.begin >= 0 && range.end > range.begin) TfAsister::setColorBetween(*m_tf, colour, range.begin, range.end);
+    fitWidth();
+}
+
+QString ScrambleRow::getText() const { return m_tf->text(); }
+
+double ScrambleRow::bgWidth() const { return m_capR->x() + CAP; }
+
+void ScrambleRow::fitWidth() {
+    const double fieldWidth = m_tf->textWidth() + 25;
+    m_tf->setWidth(fieldWidth);
+    m_tf->setX(20);
+    const double bgWidth = fieldWidth + 40;
+    m_mid->setX(CAP * 0.5);
+    m_mid->setWidth(std::max(1.0, bgWidth - CAP));
+    m_capR->setX(std::max(CAP * 0.5, bgWidth - CAP));
+}
+
+} // namespace zel
