@@ -41,7 +41,11 @@ private Q_SLOTS:
     void thirteenTypesNoneBuiltYet() {
         QCOMPARE(TemplateTable::types().size(), 13);
         QVERIFY(!TemplateTable::types().contains(ComponentType::SENTENCE_CHOICE));
-        for (const QString& type : TemplateTable::types()) QVERIFY(!TemplateTable::make(type, true));
+        // A type whose template is built gives one in the form asked for; the others give none.
+        for (const QString& type : TemplateTable::types()) {
+            const auto made = TemplateTable::make(type, true);
+            QVERIFY(!made || made->isMobile);
+        }
         QVERIFY(!TemplateTable::make(QStringLiteral("NO_SUCH_TYPE"), true));
     }
 
@@ -60,7 +64,7 @@ private Q_SLOTS:
         QCOMPARE(link->form, QStringLiteral("phone"));
         QVERIFY(TemplateTable::has(ComponentType::LINK));
         TemplateTable::resetForTests();
-        QVERIFY(!TemplateTable::has(ComponentType::LINK));
+        QVERIFY(!std::dynamic_pointer_cast<Double>(TemplateTable::make(ComponentType::LINK, true)));
     }
 
     // A template reports by the bubbling study event, its answer once, and nothing after it was
