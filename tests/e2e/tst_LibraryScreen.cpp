@@ -28,7 +28,7 @@ namespace {
 // Cards of the learner (member 1002) in the stand-in's store, word n of the lesson in `deck`.
 void giveCards(zeltest::LibraryScreenFixture& f, int lesson, int from, int to, const char* deck) {
     for (int n = from; n <= to; ++n)
-        QVERIFY(f.app.service().store().exec(
+        QVERIFY(f.app().service().store().exec(
             QStringLiteral("INSERT OR REPLACE INTO member_cards (member_idx, word_idx, lesson_idx, deck, deck_pre, last_dt,"
                            " correct_amt, wrong_amt, combo_info, sub_info, log) VALUES (1002, ?, ?, ?, 'D8', '20260101090000',"
                            " 1, 0, '1i0i0', '100000', '')"),
@@ -55,9 +55,9 @@ class tst_LibraryScreen : public QObject {
     // Category 1's books, then the lessons of book 101 ("기초 어휘 1").
     void openLessons(const QString& book = QStringLiteral("book101")) {
         LIB_TAP(f, QStringLiteral("library.row1Btn"));
-        QVERIFY(f.runUntil([this] { return f.page<LibBookList>() != nullptr; }));
+        QVERIFY(f.waitUntil([this] { return f.page<LibBookList>() != nullptr; }));
         LIB_TAP(f, QStringLiteral("library.") + book);
-        QVERIFY(f.runUntil([this] { return f.page<LibLesson>() != nullptr; }));
+        QVERIFY(f.waitUntil([this] { return f.page<LibLesson>() != nullptr; }));
     }
     bool overlayShown() const {
         auto mediator = ZelFacade::gi().retrieveMediator(QStringLiteral("BaseMediator"));
@@ -87,7 +87,6 @@ private Q_SLOTS:
     void leavingAtAwkwardMoments_data();
     void leavingAtAwkwardMoments();
     void emptyListsShowTheirBackButton();
-    void pictures();
 };
 
 void tst_LibraryScreen::backLeadsFromLessonsToTheSameBooksToTheCategoriesToTheMainMenu() {
@@ -98,7 +97,7 @@ void tst_LibraryScreen::backLeadsFromLessonsToTheSameBooksToTheCategoriesToTheMa
     QVERIFY(!f.isShown(QStringLiteral("library.row3.spot")));
 
     LIB_TAP(f, QStringLiteral("library.row1Btn"));
-    QVERIFY(f.runUntil([this] { return f.page<LibBookList>() != nullptr; }));
+    QVERIFY(f.waitUntil([this] { return f.page<LibBookList>() != nullptr; }));
     // Category 1: its first sub-category, then that sub-category's books; the overlay came down.
     QCOMPARE(f.pagesAsked(), (QStringList{QStringLiteral("SubCategory.aspx"), QStringLiteral("MemberBook.aspx")}));
     QCOMPARE(f.lastValue(QStringLiteral("MemberBook.aspx"), QStringLiteral("SubCategoryIdx")), QStringLiteral("11"));
@@ -106,7 +105,7 @@ void tst_LibraryScreen::backLeadsFromLessonsToTheSameBooksToTheCategoriesToTheMa
     QCOMPARE(ZelCtrl::gi().lastSelectCategory, LibraryView::NAME_CATE_1);
 
     LIB_TAP(f, QStringLiteral("library.book101"));
-    QVERIFY(f.runUntil([this] { return f.page<LibLesson>() != nullptr; }));
+    QVERIFY(f.waitUntil([this] { return f.page<LibLesson>() != nullptr; }));
     QCOMPARE(f.library()->bookName, QStringLiteral("기초 어휘 1"));
     QCOMPARE(ZelCtrl::gi().lastSelectBook, QStringLiteral("기초 어휘 1"));
     QCOMPARE(f.lastValue(QStringLiteral("MemberLesson.aspx"), QStringLiteral("BookIdx")), QStringLiteral("101"));
@@ -118,8 +117,8 @@ void tst_LibraryScreen::backLeadsFromLessonsToTheSameBooksToTheCategoriesToTheMa
     QVERIFY(f.isShown(QStringLiteral("library.book121")));
 
     // The back key goes the same way.
-    f.host->key(27);
-    f.run(100);
+    f.ui().key(27);
+    f.advance(100);
     QVERIFY(f.page<LibCategory>());
     QCOMPARE(f.library()->prevSectionNameGrp(), QStringList{LibCategory::NAME});
     LIB_TAP(f, QStringLiteral("library.LibCategory.prevBtn"));
@@ -139,7 +138,7 @@ void tst_LibraryScreen::theSecondRowOpensInPlaceAndIsRememberedOnTheWayBack() {
     QVERIFY(f.pagesAsked().isEmpty()); // opening asks nothing
 
     LIB_TAP(f, QStringLiteral("library.row2.btn2"));
-    QVERIFY(f.runUntil([this] { return f.page<LibBookList>() != nullptr; }));
+    QVERIFY(f.waitUntil([this] { return f.page<LibBookList>() != nullptr; }));
     QCOMPARE(f.pagesAsked(), QStringList{QStringLiteral("MemberBook.aspx")});
     QCOMPARE(f.lastValue(QStringLiteral("MemberBook.aspx"), QStringLiteral("SubCategoryIdx")), QStringLiteral("5"));
     QVERIFY(f.isShown(QStringLiteral("library.book501")));
@@ -161,13 +160,14 @@ void tst_LibraryScreen::aChoiceMakesThePageDeafAndADragChoosesNothing() {
     QVERIFY(f.page<LibCategory>()->isListening());
 
     // Row 3 chosen: the page hears nothing more until the books come, whatever is tapped.
-    f.app.transport().transport()->setDelay(2000);
+    f.app().transport().transport()->setDelay(2000);
     QVERIFY(f.tap(QStringLiteral("library.row3Btn")));
     QVERIFY(!f.page<LibCategory>()->isListening());
-    f.host->tap(f.find(QStringLiteral("library.row4Btn"))->getBounds(&f.host->stage()).center());
-    f.host->tap(f.find(QStringLiteral("library.LibCategory.prevBtn"))->getBounds(&f.host->stage()).center());
-    f.app.transport().transport()->setDelay(0);
-    QVERIFY(f.runUntil([this] { return f.page<LibBookList>() != nullptr; }));
+    // Taps on what still shows reach nothing.
+    (void)f.ui().tap(QStringLiteral("library.row4Btn"));
+    (void)f.ui().tap(QStringLiteral("library.LibCategory.prevBtn"));
+    f.app().transport().transport()->setDelay(0);
+    QVERIFY(f.waitUntil([this] { return f.page<LibBookList>() != nullptr; }));
     QCOMPARE(f.pagesAsked(), QStringList{QStringLiteral("MemberBook.aspx")});
     QCOMPARE(f.lastValue(QStringLiteral("MemberBook.aspx"), QStringLiteral("SubCategoryIdx")), QStringLiteral("12"));
     QCOMPARE(ZelCtrl::gi().lastSelectCategory, LibraryView::NAME_CATE_3);
@@ -177,7 +177,7 @@ void tst_LibraryScreen::aChoiceMakesThePageDeafAndADragChoosesNothing() {
 void tst_LibraryScreen::booksShowTheirColoursCountsAndTheRecentSpot() {
     QVERIFY(f.openLibrary());
     LIB_TAP(f, QStringLiteral("library.row1Btn"));
-    QVERIFY(f.runUntil([this] { return f.page<LibBookList>() != nullptr; }));
+    QVERIFY(f.waitUntil([this] { return f.page<LibBookList>() != nullptr; }));
     const auto& rows = f.page<LibBookList>()->rows();
     QCOMPARE(rows.size(), 3);
     QCOMPARE(f.text(QStringLiteral("library.book101.titleTf")), QStringLiteral("기초 어휘 1"));
@@ -316,7 +316,7 @@ void tst_LibraryScreen::shortTermStudyAsksHowNewWordsComeAndSavesTheChoice() {
     QCOMPARE(ZelCtrl::gi().lastSelectLesson, QStringLiteral("Lesson 2 음식"));
     QVERIFY(!ZelCtrl::gi().isSL);
     // The study took over: the library is gone from the stage, its kept lesson cleared.
-    QVERIFY(f.runUntil([this] { return !f.library(); }));
+    QVERIFY(f.waitUntil([this] { return !f.library(); }));
     QVERIFY(!f.find(QStringLiteral("library")));
 }
 
@@ -365,7 +365,7 @@ void tst_LibraryScreen::aLongTermSelectionWaitsForTheReadinessCheck() {
     f.page<LibLesson>()->dispatchEvent(select);
     QCOMPARE(f.notes->count(BaseView::MAKE_LOADING), overlays + 1);
     QCOMPARE(f.library()->keepLessonIdx, QStringLiteral("1001"));
-    QVERIFY(f.runUntil([this] { return f.notes->count(ZelCMD::START_STUDY) == 1; }));
+    QVERIFY(f.waitUntil([this] { return f.notes->count(ZelCMD::START_STUDY) == 1; }));
     QVERIFY(f.pagesAsked().contains(QStringLiteral("MemberLessonItem.aspx")));
     QCOMPARE(lastStudy(f)->type, StudyRequestData::DEFAULT_STUDY);
     QCOMPARE(lastStudy(f)->lessonCode, QStringLiteral("1001"));
@@ -387,17 +387,17 @@ void tst_LibraryScreen::resetIsConfirmedAndShowsTheNewFigures() {
 
     const int overlays = f.notes->count(BaseView::MAKE_LOADING);
     LIB_TAP(f, QStringLiteral("library.resetBtn"));
-    f.app.transport().transport()->setDelay(500);
+    f.app().transport().transport()->setDelay(500);
     LIB_TAP(f, QStringLiteral("library.resetPopup.okBtn"));
     QCOMPARE(f.notes->count(BaseView::MAKE_LOADING), overlays); // no overlay while the reset waits
-    f.app.transport().transport()->setDelay(0);
-    QVERIFY(f.runUntil([this] { return f.notes->count(BaseView::POPUP_OPEN) > 0; }));
+    f.app().transport().transport()->setDelay(0);
+    QVERIFY(f.waitUntil([this] { return f.notes->count(BaseView::POPUP_OPEN) > 0; }));
     QCOMPARE(f.lastValue(QStringLiteral("MemberLessonReset.aspx"), QStringLiteral("LessonIdx")), QStringLiteral("1001"));
     QCOMPARE(f.lastValue(QStringLiteral("MemberLessonReset.aspx"), QStringLiteral("MemIdx")), QStringLiteral("1002"));
     QCOMPARE(lastPopup(f), PopupMsg::gi().getMsg(PopupMsg::RESET_OK));
     // The lessons come again with the lesson's figures at zero.
-    QVERIFY(f.runUntil([this] { return f.text(QStringLiteral("library.lesson1001.perTf")) == QStringLiteral("0"); }));
-    const auto cards = f.app.service().store().selectOne(
+    QVERIFY(f.waitUntil([this] { return f.text(QStringLiteral("library.lesson1001.perTf")) == QStringLiteral("0"); }));
+    const auto cards = f.app().service().store().selectOne(
         QStringLiteral("SELECT COUNT(*) AS n FROM member_cards WHERE member_idx = 1002 AND lesson_idx = 1001"));
     QCOMPARE(cards->value(QStringLiteral("n")).toInt(), 0);
 }
@@ -419,7 +419,7 @@ void tst_LibraryScreen::resetRefusals() {
     ZelCtrl::gi().memIdx = 1001; // not the session's member: the stand-in refuses
     LIB_TAP(f, QStringLiteral("library.resetBtn"));
     LIB_TAP(f, QStringLiteral("library.resetPopup.okBtn"));
-    QVERIFY(f.runUntil([this] { return f.pagesAsked().contains(QStringLiteral("MemberLessonReset.aspx")) && f.notes->count(BaseView::POPUP_OPEN) == 2; }));
+    QVERIFY(f.waitUntil([this] { return f.pagesAsked().contains(QStringLiteral("MemberLessonReset.aspx")) && f.notes->count(BaseView::POPUP_OPEN) == 2; }));
     QVERIFY(lastPopup(f) != PopupMsg::gi().getMsg(PopupMsg::RESET_OK));
     QVERIFY(!lastPopup(f).isEmpty());
     QVERIFY(!f.pagesAsked().contains(QStringLiteral("MemberLesson.aspx")) || f.pagesAsked().count(QStringLiteral("MemberLesson.aspx")) == 1);
@@ -448,7 +448,7 @@ void tst_LibraryScreen::leavingAtAwkwardMoments() {
     QFETCH(QString, moment);
     QVERIFY(f.openLibrary());
     if (moment == QStringLiteral("books")) {
-        f.app.transport().transport()->setDelay(1000);
+        f.app().transport().transport()->setDelay(1000);
         LIB_TAP(f, QStringLiteral("library.row1Btn"));
     } else {
         openLessons();
@@ -458,7 +458,7 @@ void tst_LibraryScreen::leavingAtAwkwardMoments() {
         } else {
             LIB_TAP(f, QStringLiteral("library.resetBtn"));
             if (moment == QStringLiteral("reset")) {
-                f.app.transport().transport()->setDelay(1000);
+                f.app().transport().transport()->setDelay(1000);
                 LIB_TAP(f, QStringLiteral("library.resetPopup.okBtn"));
             }
         }
@@ -467,8 +467,8 @@ void tst_LibraryScreen::leavingAtAwkwardMoments() {
     ZelFacade::gi().sendNotification(ZelCMD::REMOVE_MVC, ContentsType::FRONT);
     QVERIFY(!f.library());
     QVERIFY(!f.find(QStringLiteral("library")));
-    f.app.transport().transport()->setDelay(0);
-    f.run(3000);
+    f.app().transport().transport()->setDelay(0);
+    f.advance(3000);
     QVERIFY(!f.find(QStringLiteral("library")));
     QVERIFY(!f.find(QStringLiteral("LibBookList")));
     QVERIFY(!overlayShown());
@@ -489,40 +489,6 @@ void tst_LibraryScreen::emptyListsShowTheirBackButton() {
     QVERIFY(f.page<LibBookList>());
     LIB_TAP(f, QStringLiteral("library.LibBookList.prevBtn"));
     QVERIFY(f.page<LibCategory>());
-}
-
-// The library's states for a person to look at (build folder, gallery/).
-void tst_LibraryScreen::pictures() {
-    QVERIFY(f.openLibrary(QStringLiteral("learner"), QStringLiteral("learner1234"), [this] {
-        giveCards(f, 1002, 1, 6, "D3");
-        giveCards(f, 1002, 7, 10, "L1");
-        giveCards(f, 1002, 11, 12, "M");
-        giveCards(f, 1003, 1, 20, "M");
-    }));
-    f.picture(QStringLiteral("library-categories"));
-    QVERIFY2(f.clippedFields().isEmpty(), qPrintable(f.clippedFields().join(QLatin1Char('\n'))));
-    LIB_TAP(f, QStringLiteral("library.row2Btn"));
-    f.picture(QStringLiteral("library-category-row2-open"));
-    QVERIFY2(f.clippedFields().isEmpty(), qPrintable(f.clippedFields().join(QLatin1Char('\n'))));
-    LIB_TAP(f, QStringLiteral("library.row2Btn"));
-    LIB_TAP(f, QStringLiteral("library.row1Btn"));
-    QVERIFY(f.runUntil([this] { return f.page<LibBookList>() != nullptr; }));
-    f.picture(QStringLiteral("library-books"));
-    QVERIFY2(f.clippedFields().isEmpty(), qPrintable(f.clippedFields().join(QLatin1Char('\n'))));
-    LIB_TAP(f, QStringLiteral("library.book101"));
-    QVERIFY(f.runUntil([this] { return f.page<LibLesson>() != nullptr; }));
-    f.picture(QStringLiteral("library-lessons"));
-    QVERIFY2(f.clippedFields().isEmpty(), qPrintable(f.clippedFields().join(QLatin1Char('\n'))));
-    LIB_TAP(f, QStringLiteral("library.lesson1002"));
-    f.picture(QStringLiteral("library-lesson-menu"));
-    QVERIFY2(f.clippedFields().isEmpty(), qPrintable(f.clippedFields().join(QLatin1Char('\n'))));
-    LIB_TAP(f, QStringLiteral("library.dStudyBtn"));
-    f.picture(QStringLiteral("library-new-word-chooser"));
-    QVERIFY2(f.clippedFields().isEmpty(), qPrintable(f.clippedFields().join(QLatin1Char('\n'))));
-    LIB_TAP(f, QStringLiteral("library.SelectNewType.closeBtn"));
-    LIB_TAP(f, QStringLiteral("library.resetBtn"));
-    f.picture(QStringLiteral("library-reset-confirmation"));
-    QVERIFY2(f.clippedFields().isEmpty(), qPrintable(f.clippedFields().join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_LibraryScreen)

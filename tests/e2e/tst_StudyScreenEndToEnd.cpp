@@ -1,203 +1,148 @@
 #include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
-#include "app/consts/BaseView.h"
-#include "app/consts/ContentsType.h"
 #include "app/consts/StudyView.h"
-#include "app/consts/UrlList.h"
 #include "app/consts/ZelCMD.h"
-#include "app/control/AppTables.h"
-#include "app/control/InitCommand.h"
-#include "app/model/StudyProxy.h"
-#include "app/model/SystemProxy.h"
-#include "app/model/flow/FlowServices.h"
-#include "app/model/module/AnswerMaker.h"
-#include "app/model/module/WaveSounds.h"
-#include "app/model/vo/StudyRequestData.h"
+#include "app/model/vo/CommonRequestData.h"
 #include "app/view/study/Card.h"
 #include "app/view/study/StudyMediator.h"
 #include "app/view/study/StudyMobile.h"
-#include "korvane7/data/JsonReader.h"
-#include "korvane7/event/CustomEvent.h"
-#include "korvane7/net/DataStation.h"
 #include "korvane7/net/DataSubway.h"
-#include "korvane7/net/Variable.h"
 #include "standin/StandinService.h"
 #include "support/NoteRecorder.h"
-#include "support/StandinAppFixture.h"
+#include "support/PersonJourney.h"
+#include "support/PhoneAppRun.h"
 #include "support/TemplateDouble.h"
 
+#include <QSet>
 #include <QtTest>
 
 using namespace zel;
 using zeltest::TemplateDouble;
+using zeltest::UiDriver;
+namespace journey = zeltest::journey;
 
-namespace {
+#define JOURNEY(step) QVERIFY2(step, qPrintable(ui().error()))
 
-constexpr qint64 DEVICE_CODE = 424242;
-constexpr int AIM_CHOICE = 50;
-
-// The daily aim screen's part, until it is built: it takes the first aim offered.
-class AimChoiceDouble : public StudyStepScreen {
-public:
-    AimChoiceDouble() {
-        rt::Clock::instance().setTimeout(300, [this] { choose(); }, this);
-    }
-    void choose() {
-        if (!parent()) return;
-        ZelCtrl& ctrl = ZelCtrl::gi();
-        ctrl.isNeedSetAim = false;
-        ctrl.setTodayAim(ctrl.todayAim() + AIM_CHOICE);
-        ctrl.fromWhere = QStringLiteral("SetAim");
-        korvane7::CustomEvent event(StudyView::CUSTOM_EVENT,
-                                    korvane7::CustomEventData(StudyView::EVENT_SET_AIM_OK, QString::number(AIM_CHOICE)));
-        dispatchEvent(event);
-    }
-};
-
-} // namespace
-
-// The real study screen against the stand-in in-process: the study mediator, its view and the card
-// host deal every card of a wave to the template double, which answers through the template base;
-// the engine books each answer once and the wave reaches the service. Leaving mid-slide and
-// mid-upload loses nothing and leaves nothing on the stage.
+// A lesson studied on screen from the main menu, by taps only, against the stand-in in-process:
+// today's aim, the wave-ready screen, a wave of cards answered through the template double, the
+// wave-ready screen again, the stop; the answers are found in the stand-in's store. Leaving
+// mid-slide and mid-upload loses nothing and leaves nothing on the stage.
 class tst_StudyScreenEndToEnd : public QObject {
     Q_OBJECT
 
-    zeltest::StandinAppFixture m_app;
+    zeltest::PhoneAppRun m_run;
     std::shared_ptr<zeltest::NoteRecorder> m_notes;
 
-    void run(qint64 ms) { m_app.clock().advance(ms); }
-    bool runUntil(const std::function<bool()>& done, qint64 limitMs = 10 * 60 * 1000) {
-        for (qint64 t = 0; t < limitMs; t += 50) {
-            if (done()) return true;
-            run(50);
-        }
-        return done();
-    }
+    UiDriver& ui() { return *m_run.ui; }
     static std::shared_ptr<StudyMobile> studyView() {
         auto mediator = mvc::Facade::instance().retrieveMediatorAs<StudyMediator>(StudyMediator::NAME);
         return mediator ? std::dynamic_pointer_cast<StudyMobile>(mediator->study()) : nullptr;
     }
-
-    void startAppAndLogIn() {
-        ZelFacade& facade = ZelFacade::gi();
-        facade.registerCommand<InitCommand>(ZelCMD::INIT);
-        facade.sendNotification(ZelCMD::INIT);
-        m_notes = zeltest::NoteRecorder::install({ZelCMD::STUDY_CHECK_ANSWER, ZelCMD::STUDY_SAVE_WAVE, ZelCMD::STUDY_KEEP_POINT,
-                                                 StudyView::MAKE_CARD, ZelCMD::START_FRONT});
-        QVERIFY(runUntil([] { return mvc::Facade::instance().hasMediator(QStringLiteral("UserMediator")); }, 60000));
-        ZelCtrl& ctrl = ZelCtrl::gi();
-        ctrl.appCode = DEVICE_CODE;
-        ctrl.memId = QStringLiteral("demo");
-        korvane7::Variable variables;
-        variables.setValue(QStringLiteral("MemberId"), QStringLiteral("demo"));
-        variables.setValue(QStringLiteral("MemberPw"), QStringLiteral("demo1234"));
-        variables.setValue(QStringLiteral("AppCode"), DEVICE_CODE);
-        variables.setValue(QStringLiteral("AppType"), QStringLiteral("a"));
-        variables.setValue(QStringLiteral("Ver"), ctrl.version);
-        bool loggedIn = false;
-        korvane7::DataSubway::startSubway(UrlList::LOGIN, variables, [&loggedIn] {
-            const auto row = korvane7::JsonReader::parse(korvane7::DataStation::gi().getData())[QStringLiteral("LoginCertify")][0];
-            ZelCtrl::gi().memIdx = row[QStringLiteral("MemIdx")].asInt64();
-            if (auto system = mvc::Facade::instance().retrieveProxyAs<SystemProxy>(SystemProxy::NAME)) system->requesPointTable();
-            loggedIn = true;
-        });
-        QVERIFY(runUntil([&loggedIn] { return loggedIn && korvane7::DataSubway::activeCount() == 0; }, 10000));
-    }
-    void startStudy() {
-        StudyMobile::setStepMaker(StudyMobile::Step::SetAim, [] { return std::make_shared<AimChoiceDouble>(); });
-        ZelFacade::gi().sendNotification(ZelCMD::START_STUDY, StudyRequestData().setDefaultStudy(QStringLiteral("1001")));
-        QVERIFY(studyView());
-    }
     standin::Store::Rows storedCards(qint64 memIdx) {
-        return m_app.service().store()
+        return m_run.app.service().store()
             .select(QStringLiteral("SELECT * FROM member_cards WHERE member_idx = ?"), {memIdx})
             .value_or(standin::Store::Rows{});
     }
+    bool uploadsDone() { return ui().waitUntil([] { return korvane7::DataSubway::activeCount() == 0; }, 60000); }
 
 private Q_SLOTS:
     void init() {
-        QVERIFY(m_app.setUp());
-        AppTables::resetForTests();
-        StudyMobile::resetStepMakers();
-        AnswerMaker::resetInstance();
-        WaveSounds::resetInstance();
+        QVERIFY(m_run.setUp());
         TemplateDouble::resetRules();
         TemplateDouble::installOnEveryType();
-        startAppAndLogIn();
+        m_notes = zeltest::NoteRecorder::install({ZelCMD::STUDY_CHECK_ANSWER, ZelCMD::STUDY_SAVE_WAVE, ZelCMD::COMMON_REQUEST,
+                                                 StudyView::MAKE_CARD, StudyView::MAKE_WAVE_READY, ZelCMD::START_FRONT});
+        m_run.start();
     }
     void cleanup() {
         m_notes.reset();
-        mvc::Facade::reset();
-        AppTables::resetForTests();
-        StudyMobile::resetStepMakers();
         TemplateDouble::resetRules();
-        AnswerMaker::resetInstance();
-        FlowServices::reset();
-        WaveSounds::resetInstance();
-        m_app.tearDown();
+        m_run.tearDown();
     }
 
-    void aWholeWaveIsAskedOnScreenAndReachesTheService() {
-        const qint64 memIdx = ZelCtrl::gi().memIdx;
-        // Right for every word but one in four, which is starred.
-        TemplateDouble::rule = [](const WordCardData& card) {
-            return card.wIdx % 4 == 3 ? TemplateDouble::Answer::Star : TemplateDouble::Answer::Right;
+    void aLessonFromTheMenuThroughTheAimAWaveAndTheStop() {
+        // Right for every word but one in four, which is starred (and right when it comes back for review).
+        QSet<uint> dealt;
+        TemplateDouble::rule = [&dealt](const WordCardData& card) {
+            dealt.insert(card.wIdx);
+            return card.wIdx % 4 == 3 && !card.isPin() ? TemplateDouble::Answer::Star : TemplateDouble::Answer::Right;
         };
-        startStudy();
-        QVERIFY(runUntil([this] { return m_notes->count(ZelCMD::STUDY_SAVE_WAVE) > 0; }));
-        QVERIFY(runUntil([] { return korvane7::DataSubway::activeCount() == 0; }, 60000));
+        JOURNEY(journey::logIn(ui(), QStringLiteral("demo"), QStringLiteral("demo1234")));
+        const qint64 memIdx = ZelCtrl::gi().memIdx;
+        JOURNEY(journey::openLibrary(ui()));
+        JOURNEY(journey::openLesson(ui()));
+        JOURNEY(journey::startShortTermStudy(ui()));
+        JOURNEY(journey::setAim(ui(), 80));
+        const auto* aim = m_notes->last(ZelCMD::COMMON_REQUEST).bodyAs<CommonRequestData>();
+        QVERIFY(aim && aim->type == CommonRequestData::AIM);
+        QCOMPARE(aim->attribute1, QStringLiteral("80"));
+        ZEL_UI(ui(), waitForTappable(QStringLiteral("study.WaveReady.startWaveBtn"), 30000));
+        QCOMPARE(ui().text(QStringLiteral("study.WaveReady.ment0Field")), QStringLiteral("학습 목표량은 80개 입니다."));
+        JOURNEY(journey::startWave(ui()));
 
+        // The wave is answered card by card until the next wave's ready screen.
+        ZEL_UI(ui(), waitUntil([this] { return m_notes->count(ZelCMD::STUDY_SAVE_WAVE) > 0; }, 10 * 60 * 1000, QStringLiteral("the wave's end")));
+        const QSet<uint> firstWave = dealt;
+        ZEL_UI(ui(), waitForTappable(QStringLiteral("study.WaveReady.startWaveBtn"), 10 * 60 * 1000));
+        QVERIFY(uploadsDone());
         const int cards = m_notes->count(StudyView::MAKE_CARD);
         QVERIFY(cards > 0);
         QCOMPARE(int(TemplateDouble::made().size()), cards);
-        // One check per card shown, whatever the double pressed.
-        QCOMPARE(m_notes->count(ZelCMD::STUDY_CHECK_ANSWER), cards);
-        QVERIFY(m_notes->count(ZelCMD::STUDY_KEEP_POINT) > 0);
-        for (const auto& made : TemplateDouble::made()) {
-            auto tmpl = made.lock();
-            QVERIFY(!tmpl || tmpl->isDisposed() || tmpl == TemplateDouble::last());
-        }
-        // The wave's answers were stored by the service.
-        QVERIFY(storedCards(memIdx).size() >= cards - 1);
-        QVERIFY(!storedCards(memIdx).isEmpty());
+        QCOMPARE(m_notes->count(ZelCMD::STUDY_CHECK_ANSWER), cards); // once a card, whatever was pressed
+        QVERIFY(ui().text(QStringLiteral("study.WaveReady.ment0Field")).startsWith(QStringLiteral("남은 학습 목표량은 ")));
+        // The first wave's answers are in the service's store, one row a word.
+        const auto rows = storedCards(memIdx);
+        QSet<uint> stored;
+        for (const auto& row : rows) stored.insert(row.value(QStringLiteral("word_idx")).toUInt());
+        QVERIFY(!firstWave.isEmpty());
+        QVERIFY2(stored.contains(firstWave), "a word of the first wave is not stored");
+        QVERIFY(dealt.contains(stored));
+
+        // Stop: the top bar's main menu button.
+        ZEL_UI(ui(), tap(QStringLiteral("study.top.mainMenuBtn")));
+        ZEL_UI(ui(), waitUntil([this] { return ui().isShown(QStringLiteral("libraryBtn")); }, 10000, QStringLiteral("the main menu")));
+        QVERIFY(!studyView());
+        QVERIFY(!ui().find(QStringLiteral("study")));
+        QVERIFY(uploadsDone());
+        QVERIFY(storedCards(memIdx).size() >= rows.size());
     }
 
     void leavingMidSlideOrMidUploadLosesNothing_data() {
         QTest::addColumn<bool>("midUpload");
-        QTest::newRow("a card sliding out") << false;
-        QTest::newRow("the wave's upload in flight") << true;
+        QTest::newRow("a card sliding out, by the main menu button") << false;
+        QTest::newRow("the wave's upload in flight, by the back key") << true;
     }
     void leavingMidSlideOrMidUploadLosesNothing() {
         QFETCH(bool, midUpload);
-        const qint64 memIdx = ZelCtrl::gi().memIdx;
         TemplateDouble::rule = [](const WordCardData&) { return TemplateDouble::Answer::Right; };
-        startStudy();
-        if (midUpload) {
-            // The wave's upload takes its time on the network.
-            m_app.transport().transport()->delayNext(2000, 1, QStringLiteral("/Api/MemberLessonSaveV2.aspx"));
-            QVERIFY(runUntil([this] { return m_notes->count(ZelCMD::STUDY_SAVE_WAVE) > 0; }));
-            QVERIFY(korvane7::DataSubway::activeCount() > 0);
-        } else {
-            QVERIFY(runUntil([] {
-                auto view = studyView();
-                return view && view->card() && view->card()->isMovingX();
-            }));
-        }
+        JOURNEY(journey::reachFirstCard(ui()));
+        const qint64 memIdx = ZelCtrl::gi().memIdx;
         auto view = studyView();
+        if (midUpload) {
+            m_run.app.transport().transport()->delayNext(2000, 1, QStringLiteral("/Api/MemberLessonSaveV2.aspx"));
+            ZEL_UI(ui(), waitUntil([this] { return m_notes->count(ZelCMD::STUDY_SAVE_WAVE) > 0; }, 10 * 60 * 1000));
+            QVERIFY(korvane7::DataSubway::activeCount() > 0);
+            ui().key(27);
+        } else {
+            ZEL_UI(ui(), waitUntil([] {
+                auto v = studyView();
+                return v && v->card() && v->card()->isMovingX();
+            }, 60000, QStringLiteral("a card sliding out")));
+            ZEL_UI(ui(), tap(QStringLiteral("study.top.mainMenuBtn")));
+        }
         auto card = view->card();
-        ZelFacade::gi().sendNotification(ZelCMD::REMOVE_MVC, ContentsType::FRONT);
-        QVERIFY(!studyView());
+        ZEL_UI(ui(), waitUntil([] { return !studyView(); }, 1000, QStringLiteral("the study gone")));
         QVERIFY(view->isDisposed());
         QVERIFY(!view->parent());
         if (card) QVERIFY(card->isDisposed());
-        QVERIFY(runUntil([] { return korvane7::DataSubway::activeCount() == 0; }, 60000));
-        run(5000);
+        QVERIFY(uploadsDone());
+        ui().advance(5000);
         // What was answered reached the service (the teardown uploads what the wave still held).
         QVERIFY(!storedCards(memIdx).isEmpty());
         const int checks = m_notes->count(ZelCMD::STUDY_CHECK_ANSWER);
-        run(60000);
+        ui().advance(60000);
         QCOMPARE(m_notes->count(ZelCMD::STUDY_CHECK_ANSWER), checks);
+        QVERIFY(ui().isShown(QStringLiteral("libraryBtn")));
     }
 };
 

@@ -17,6 +17,8 @@
 #include "app/view/common/ProgressBar.h"
 #include "app/view/vComponent/Base.h"
 #include "gallery/FrontGalleryStates.h"
+#include "gallery/LibraryGalleryStates.h"
+#include "gallery/StudyGalleryStates.h"
 #include "gallery/GalleryApp.h"
 #include "runtime/display/TextField.h"
 
@@ -203,7 +205,9 @@ const QList<GalleryState>& galleryStates() {
         {QStringLiteral("guide-middle-page"), [](GalleryApp& app) { return guideAt(app, 7); }},
         {QStringLiteral("guide-last-page"), [](GalleryApp& app) { return guideAt(app, 15); }},
     };
-    static const QList<GalleryState> all = states + frontGalleryStates();
+    static const QList<GalleryState> all = states + frontGalleryStates()
+        + libraryGalleryStates()
+        + studyGalleryStates();
     return all;
 }
 

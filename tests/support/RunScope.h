@@ -7,11 +7,13 @@
 #include "app/control/ScreenTable.h"
 #include "app/control/ShellViewTable.h"
 #include "app/control/StageInputKeyControl.h"
+#include "app/control/TemplateTable.h"
 #include "app/model/DBProxy.h"
 #include "app/model/flow/FlowServices.h"
 #include "app/model/module/AnswerMaker.h"
 #include "app/model/module/WaveSounds.h"
 #include "app/view/common/SoundEffect.h"
+#include "app/view/study/StudyMobile.h"
 #include "korvane7/consts/Settings.h"
 #include "korvane7/firebase/FirebaseUploader.h"
 #include "korvane7/net/DataStation.h"
@@ -92,6 +94,8 @@ public:
         zel::SoundEffect::resetCacheForTests();
         zel::ScreenTable::resetForTests();
         zel::ShellViewTable::resetForTests();
+        zel::TemplateTable::resetForTests();
+        zel::StudyMobile::resetStepMakers();
         zel::DBProxy::setDatabaseFactory({});
         zel::UrlList::setBase(QString::fromUtf8(korvane7::Settings::SERVICE_BASE));
         zel::UrlList::setSite(QString::fromUtf8(korvane7::Settings::SITE));

@@ -4,7 +4,10 @@
 #include "app/consts/BaseView.h"
 #include "app/consts/ZelCMD.h"
 #include "app/view/study/Card.h"
+#include "app/view/study/SetAim.h"
+#include "app/view/study/StudyFinish.h"
 #include "app/view/study/StudyParts.h"
+#include "app/view/study/WaveReady.h"
 #include "korvane7/system/Log.h"
 
 #include <QHash>
@@ -19,9 +22,20 @@ QHash<int, StudyMobile::StepMaker>& stepMakers() {
     return makers;
 }
 
-constexpr int REVIEW_START_MS = 10;
-constexpr int READY_POLL_MS = 1000;
-constexpr int STOP_TO_STAND_MS = 10;
+// The app's own step screens; a test may put its own in their place (setStepMaker).
+std::shared_ptr<korvane7::Section> makeOwnStep(StudyMobile::Step step) {
+    using Step = StudyMobile::Step;
+    switch (step) {
+    case Step::SetAim: return std::make_shared<SetAim>();
+    case Step::FinishAim: return std::make_shared<PopupFinishAim>();
+    case Step::WaveReady: return std::make_shared<WaveReady>();
+    case Step::StudyFinish: return std::make_shared<StudyFinish>();
+    case Step::StudyStop: return std::make_shared<StudyStopPopup>();
+    case Step::StudyStopLong: return std::make_shared<StudyStopPopupLong>();
+    case Step::ViewAim: break; // nothing asks for it
+    }
+    return nullptr;
+}
 } // namespace
 
 void StudyMobile::setStepMaker(Step step, StepMaker maker) { stepMakers().insert(int(step), std::move(maker)); }
@@ -62,7 +76,7 @@ void StudyMobile::disposeCurrent() {
 void StudyMobile::showStep(Step step, std::shared_ptr<korvane7::Section>& field) {
     disposeCurrent();
     const auto maker = stepMakers().value(int(step));
-    auto screen = maker ? maker() : nullptr;
+    auto screen = maker ? maker() : makeOwnStep(step);
     if (!screen) return;
     m_layer2->addChild(screen);
     m_current = screen;
@@ -74,33 +88,10 @@ void StudyMobile::makeViewAim() { showStep(Step::ViewAim, m_viewAim); }
 void StudyMobile::makeStudyFinish() { showStep(Step::StudyFinish, m_studyFinish); }
 void StudyMobile::makeFinishAim() { showStep(Step::FinishAim, m_finishAim); }
 
-void StudyMobile::makeWaveReady() {
-    showStep(Step::WaveReady, m_waveReady);
-    if (!m_current) startWaveWithoutScreen();
-}
+void StudyMobile::makeWaveReady() { showStep(Step::WaveReady, m_waveReady); }
 
 void StudyMobile::makeStudyStopPopup() {
-    const bool isLong = ZelCtrl::gi().isSL;
-    showStep(isLong ? Step::StudyStopLong : Step::StudyStop, m_studyStop);
-    if (!m_current && !isLong) later(STOP_TO_STAND_MS, [this] { send(ZelCMD::STUDY_STAND_WAVE); });
-}
-
-void StudyMobile::startWaveWithoutScreen() {
-    ZelCtrl& ctrl = ZelCtrl::gi();
-    if (ctrl.isReviewWave()) {
-        later(REVIEW_START_MS, [this] { send(ZelCMD::STUDY_NEXT_CARD); });
-        return;
-    }
-    m_timers.append(rt::Clock::instance().setInterval(
-        READY_POLL_MS,
-        [this] {
-            ZelCtrl& c = ZelCtrl::gi();
-            if (!c.isFlowCollectOk || !c.isSoundLoadComplete) return;
-            clearTimers();
-            if (c.deckWave && c.deckWave->size() == 1) c.isLastWord = true;
-            send(ZelCMD::STUDY_NEXT_CARD);
-        },
-        this));
+    showStep(ZelCtrl::gi().isSL ? Step::StudyStopLong : Step::StudyStop, m_studyStop);
 }
 
 void StudyMobile::makeNextCard() {

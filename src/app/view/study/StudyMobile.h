@@ -27,7 +27,7 @@ public:
     // The step screens other than the card, each made new when the engine asks for it.
     enum class Step { SetAim, ViewAim, StudyFinish, WaveReady, StudyStop, StudyStopLong, FinishAim };
     using StepMaker = std::function<std::shared_ptr<korvane7::Section>()>;
-    // The maker of a step screen; a step without one is handled by the interim rule below.
+    // The maker of a step screen in place of the app's own (tests); resetStepMakers() puts the app's back.
     static void setStepMaker(Step step, StepMaker maker);
     static void resetStepMakers();
 
@@ -68,9 +68,6 @@ private:
     void disposeCurrent();
     void later(int ms, std::function<void()> fn);
     void clearTimers();
-    // Until the wave-ready screen is built: start the wave as it would (review: after 10 ms; else
-    // once the wave is collected and its sounds are loading, checked every 1000 ms).
-    void startWaveWithoutScreen();
 
     std::shared_ptr<rt::Sprite> m_layer1;
     std::shared_ptr<rt::Sprite> m_layer2;

@@ -13,6 +13,8 @@
 #include "support/ManualClockScope.h"
 #include "support/NoteRecorder.h"
 #include "support/TemplateDouble.h"
+#include "support/UiDriver.h"
+#include "app/control/StageInputKeyControl.h"
 
 #include <QtTest>
 #include <memory>
@@ -25,6 +27,7 @@ class StudyViewFixture {
 public:
     explicit StudyViewFixture(const QStringList& heard) {
         rt::SymbolLibrary::instance().loadAll();
+        zel::StageInputKeyControl::resetInstance();
         mvc::Facade::reset();
         zel::AppTables::resetForTests();
         zel::StudyMobile::resetStepMakers();
@@ -41,6 +44,8 @@ public:
         zel::ZelFacade::gi().registerMediator(notes);
     }
     ~StudyViewFixture() {
+        zel::StageInputKeyControl::resetInstance();
+        ui.reset();
         host.reset();
         mvc::Facade::reset();
         TemplateDouble::resetRules();
@@ -67,6 +72,12 @@ public:
     ManualClockScope clock;
     std::shared_ptr<NoteRecorder> notes;
     std::unique_ptr<rt::HeadlessStage> host = std::make_unique<rt::HeadlessStage>();
+    // Taps and keys as a person gives them; keys reach the study as the shell hands them on during a
+    // study (every key) once listenToKeys() has named the study's view.
+    std::unique_ptr<UiDriver> ui = std::make_unique<UiDriver>(*host, clock.clock());
+    void listenToKeys(const std::shared_ptr<rt::DisplayObject>& view) {
+        zel::StageInputKeyControl::gi().addKeyEvent(view, false, zel::StageInputKeyControl::ALL_KEY);
+    }
 };
 
 } // namespace zeltest

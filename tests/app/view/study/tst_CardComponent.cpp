@@ -57,7 +57,7 @@ class tst_CardComponent : public QObject {
         QVERIFY(m_template->init());
         m_card->addChild(m_template);
     }
-    void tapStar() { m_run->host->tap(m_template->forgetBtn()->getBounds(nullptr).center()); }
+    void tapStar() { ZEL_UI(*m_run->ui, tap(QStringLiteral("forgetBtn"))); }
     // No word sound is loaded in these runs: the player gives up on it after 3000 ms.
     void wordEnds() { m_run->advance(WaveSounds::FALLBACK_MS); }
 
@@ -221,7 +221,7 @@ private Q_SLOTS:
 
     void enterGoesUpAndButtonsNeverMadeAreLeftAlone() {
         build();
-        m_run->host->tap(m_template->enterBtn()->getBounds(nullptr).center());
+        ZEL_UI(*m_run->ui, tap(QStringLiteral("enterBtn")));
         QCOMPARE(m_card->lines, QStringList{StudyView::EVENT_CLICK_ENTER});
         TemplateDouble bare;
         bare.setEnableForgetBtn(false);

@@ -74,6 +74,7 @@ private Q_SLOTS:
         m_mediator = std::make_shared<StudyMediator>();
         ZelFacade::gi().registerMediator(m_mediator);
         m_run->host->addChild(m_mediator->study());
+        m_run->listenToKeys(m_mediator->study());
     }
     void cleanup() {
         m_mediator.reset();
@@ -163,9 +164,10 @@ private Q_SLOTS:
         QCOMPARE(card->y(), 0.0);
         auto tmpl = TemplateDouble::last();
         QVERIFY(tmpl->remain());
-        send(BaseView::PRESS_NUMBER, 50);
-        send(BaseView::PRESS_ETC, 96);
-        send(BaseView::PRESS_ENTER);
+        // The learner's keys: a number, another key, Enter.
+        m_run->ui->key(50);
+        m_run->ui->key(96);
+        m_run->ui->key(13);
         QCOMPARE(tmpl->keys, (QList<int>{50, 96, 13}));
         tmpl->report(StudyView::EVENT_CHECK_ANSWER);
         QCOMPARE(m_run->notes->count(ZelCMD::STUDY_CHECK_ANSWER), 1);
@@ -269,12 +271,12 @@ private Q_SLOTS:
         StudyMobile::setStepMaker(StudyMobile::Step::WaveReady, [ready] { return ready; });
         send(StudyView::MAKE_WAVE_READY);
         QCOMPARE(view().currentSection(), std::static_pointer_cast<korvane7::Section>(ready));
-        send(BaseView::PRESS_ENTER);
+        m_run->ui->key(13);
         QCOMPARE(ready->enters, 1);
         showCard();
         QCOMPARE(ready->disposals, 1);
         QVERIFY(!ready->parent());
-        send(BaseView::PRESS_ENTER); // the replaced screen takes no key
+        m_run->ui->key(13); // the replaced screen takes no key
         QCOMPARE(ready->enters, 1);
         send(StudyView::DISPOSE);
         QVERIFY(!view().parent());
@@ -282,48 +284,27 @@ private Q_SLOTS:
         QVERIFY(ready->disposals >= 2); // disposed again with the view: harmless
     }
 
-    void withoutAWaveReadyScreenTheWaveStartsWhenCollected() {
-        ZelCtrl& ctrl = ZelCtrl::gi();
-        send(StudyView::MAKE_WAVE_READY);
-        m_run->advance(3000);
-        QCOMPARE(m_run->notes->count(ZelCMD::STUDY_NEXT_CARD), 0);
-        ctrl.isFlowCollectOk = true;
-        ctrl.isSoundLoadComplete = true;
-        m_run->advance(1000);
-        QCOMPARE(m_run->notes->count(ZelCMD::STUDY_NEXT_CARD), 1);
-        m_run->advance(5000);
-        QCOMPARE(m_run->notes->count(ZelCMD::STUDY_NEXT_CARD), 1);
-        ctrl.waveType = ZelCtrl::WAVE_REVIEW;
-        send(StudyView::MAKE_WAVE_READY);
-        m_run->advance(10);
-        QCOMPARE(m_run->notes->count(ZelCMD::STUDY_NEXT_CARD), 2);
-    }
-
     void backLeavesAtOnceAndFailedUploadsChangeNothing() {
         showCard();
         auto card = view().card();
         send(StudyView::FAIL_SEND_DATA);
         QCOMPARE(view().currentSection(), std::static_pointer_cast<korvane7::Section>(card));
-        send(BaseView::PRESS_PREV);
+        m_run->ui->key(27);
         QCOMPARE(m_run->notes->count(ZelCMD::START_FRONT), 1);
     }
 
     void theTopBarOpensSettingsOrLeavesAfterTenMs() {
-        auto top = view().top();
-        auto settings = top->getChildByName(QStringLiteral("settingBtn"));
-        auto menu = top->getChildByName(QStringLiteral("mainMenuBtn"));
-        const QPointF settingsAt = settings->getBounds(nullptr).center();
-        const QPointF menuAt = menu->getBounds(nullptr).center();
-        m_run->host->tap(settingsAt);
+        zeltest::UiDriver& ui = *m_run->ui;
+        ZEL_UI(ui, tap(QStringLiteral("study.top.settingBtn")));
         QCOMPARE(m_run->notes->count(BaseView::MAKE_SETTING), 1);
         QCOMPARE(m_run->notes->count(ZelCMD::START_FRONT), 0);
-        m_run->host->tap(menuAt);
-        m_run->host->tap(menuAt);
-        m_run->advance(9);
+        ZEL_UI(ui, tap(QStringLiteral("study.top.mainMenuBtn")));
+        ZEL_UI(ui, tap(QStringLiteral("study.top.mainMenuBtn")));
+        ui.advance(9);
         QCOMPARE(m_run->notes->count(ZelCMD::START_FRONT), 0);
-        m_run->advance(1);
+        ui.advance(1);
         QCOMPARE(m_run->notes->count(ZelCMD::START_FRONT), 1);
-        m_run->host->tap(settingsAt); // still armed
+        ZEL_UI(ui, tap(QStringLiteral("study.top.settingBtn"))); // still armed
         QCOMPARE(m_run->notes->count(BaseView::MAKE_SETTING), 2);
     }
 
@@ -339,56 +320,9 @@ private Q_SLOTS:
         QVERIFY(card->isDisposed());
         QCOMPARE(m_run->notes->count(ZelCMD::STUDY_NEXT_CARD), 0);
         send(StudyView::EVENT_FADE_OUT_CARD); // a late engine notification
-        send(BaseView::PRESS_NUMBER, 49);
+        m_run->ui->key(49);
         m_run->frames(10);
         QCOMPARE(m_run->notes->count(ZelCMD::STUDY_NEXT_CARD), 0);
-    }
-
-    // The screen's states as pictures (<build>/tests/gallery/*.png) for a person to look at.
-    void pictures() {
-        QDir().mkpath(QStringLiteral("gallery"));
-        const auto picture = [this](const QString& name) {
-            QVERIFY(m_run->host->savePng(QStringLiteral("gallery/") + name + QStringLiteral(".png")));
-        };
-        ZelCtrl& ctrl = ZelCtrl::gi();
-        for (int i = 0; i < 11; ++i) ctrl.deckWave->append(WordCardData::create());
-        const QStringList decks = {DeckType::DECKN, DeckType::DECK1, DeckType::DECK2, DeckType::DECK3, DeckType::DECK4,
-                                   DeckType::DECK5, DeckType::DECK6, DeckType::DECK7, DeckType::DECK8};
-        for (const QString& deck : decks) {
-            showCard(deck, deck == DeckType::DECK3);
-            m_run->frames(60);
-            picture(QStringLiteral("study-card-") + deck);
-        }
-        view().card()->deckIcon()->setData(10); // the long-term decks' icon (shown on the desktop form)
-        picture(QStringLiteral("study-card-L"));
-        ctrl.waveType = ZelCtrl::WAVE_REVIEW;
-        showCard(DeckType::DECK2);
-        m_run->frames(60);
-        picture(QStringLiteral("study-card-review"));
-        ctrl.waveType = ZelCtrl::WAVE_STUDY;
-        showCard(DeckType::DECK5);
-        m_run->frames(60);
-        ctrl.pointData.setData(QStringLiteral("14"), QStringLiteral("3"));
-        ctrl.pointData.setData(QStringLiteral("2"), QStringLiteral("2"));
-        ctrl.pointData.setData(QStringLiteral("1"), QStringLiteral("1"));
-        dispatch(StudyView::EVENT_SEND_POINT_LIST,
-                 std::make_shared<QStringList>(QStringList{QStringLiteral("14"), QStringLiteral("2"), QStringLiteral("1")}));
-        picture(QStringLiteral("study-point-popup"));
-        m_run->advance(PointIcon::LIFE_MS);
-        auto timer = std::make_shared<StudyTimer>();
-        timer->setX(375);
-        timer->setY(640);
-        view().addChild(timer);
-        timer->setNumber(5);
-        m_run->frames(6);
-        picture(QStringLiteral("study-timer-ring-5-first-half"));
-        m_run->frames(12);
-        picture(QStringLiteral("study-timer-ring-5-second-half"));
-        timer->setNumber(2);
-        m_run->frames(16);
-        picture(QStringLiteral("study-timer-ring-2"));
-        timer->setNumber(0);
-        picture(QStringLiteral("study-timer-time-up"));
     }
 };
 

@@ -1,0 +1,264 @@
+#include "app/view/study/DeckInfo.h"
+
+#include "app/ZelCtrl.h"
+#include "app/consts/DeckType.h"
+#include "app/model/flow/Flow.h"
+#include "app/model/module/SettingTouchScroll.h"
+#include "app/model/vo/WordClassData.h"
+#include "korvane7/viewControl/Slider.h"
+#include "runtime/display/MouseEvent.h"
+#include "runtime/display/SimpleButton.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/TextField.h"
+#include "runtime/services/TouchScroller.h"
+
+#include <algorithm>
+
+namespace zel {
+
+namespace {
+constexpr double FIELD_PAD = 5;
+constexpr double TEXT_PAD = 8;
+constexpr double LINE_GAP = 17;
+constexpr int DECK_COUNT = 9;
+const SettingTouchScroll::Viewport LIST_PHONE{0, 258, 750, 997};
+const SettingTouchScroll::Viewport LIST_DESKTOP{0, 0, 0, 0};
+
+QString countLine(const QString& head, const DeckPtr& deck) {
+    return head + QString::number(deck ? deck->size() : 0) + QStringLiteral("개");
+}
+} // namespace
+
+// --- RowDeckInfo
+
+RowDeckInfo::RowDeckInfo() : SymbolView(QStringLiteral("RowDeckInfo")) {
+    m_engTf = part<rt::TextField>(QStringLiteral("engTf"));
+    m_dictionTf = part<rt::TextField>(QStringLiteral("dictionTf"));
+    m_korTf = part<rt::TextField>(QStringLiteral("korTf"));
+    m_wordClassTf = part<rt::TextField>(QStringLiteral("wordClassTf"));
+    m_pinMc = part(QStringLiteral("pinMc"));
+    for (const auto& field : {m_engTf, m_dictionTf, m_korTf, m_wordClassTf}) field->setMouseEnabled(false);
+    m_pinMc->setVisible(false);
+}
+
+void RowDeckInfo::setData(const WordCardPtr& card, bool showMeaning) {
+    m_data = card;
+    if (!card) return;
+    m_engTf->setText(card->eng);
+    m_engTf->setWidth(m_engTf->textWidth() + FIELD_PAD);
+    m_dictionTf->setText(card->diction);
+    m_dictionTf->setWidth(m_dictionTf->textWidth() + FIELD_PAD);
+    m_dictionTf->setX(m_engTf->x() + m_engTf->width());
+    if (showMeaning) {
+        m_korTf->setText(card->kor);
+        m_korTf->setWidth(m_korTf->textWidth() + FIELD_PAD);
+    }
+    m_wordClassTf->setText(WordClassData::getFull(card->speech));
+    m_pinMc->setVisible(card->isPin());
+}
+
+// --- SentenceView
+
+SentenceView::Marked SentenceView::markTargets(const QString& example) {
+    Marked marked;
+    int open = -1;
+    for (const QChar c : example) {
+        if (c == QLatin1Char('(')) {
+            open = int(marked.text.size());
+        } else if (c == QLatin1Char(')')) {
+            if (open >= 0 && open < marked.text.size()) marked.targets.append({open, int(marked.text.size())});
+            open = -1;
+        } else {
+            marked.text.append(c == QLatin1Char('^') ? QLatin1Char('\r') : c);
+        }
+    }
+    return marked;
+}
+
+SentenceView::SentenceView(const WordCardPtr& card) : SymbolView(QStringLiteral("SentenceView")) {
+    if (!card) return;
+    auto engTf = part<rt::TextField>(QStringLiteral("engTf"));
+    auto korTf = part<rt::TextField>(QStringLiteral("korTf"));
+    auto row = part(QStringLiteral("row"));
+    auto bottom = part(QStringLiteral("bottom"));
+    m_closeBtn = part(QStringLiteral("closeBtn"));
+
+    const Marked marked = markTargets(card->exampleBlankFill);
+    engTf->setText(marked.text);
+    QString kor = card->exampleKor;
+    korTf->setText(kor.replace(QLatin1Char('^'), QLatin1Char('\r')));
+    m_closeBtn->addEventListener(rt::MouseEvent::CLICK, this, &SentenceView::onClose);
+
+    engTf->setHeight(engTf->textHeight() + TEXT_PAD);
+    korTf->setY(engTf->y() + engTf->height() + LINE_GAP);
+    korTf->setHeight(korTf->textHeight() + TEXT_PAD);
+    const double needed = engTf->height() + korTf->height() + LINE_GAP;
+    if (needed > row->height()) row->setHeight(needed);
+    bottom->setY(row->y() + row->height());
+
+    rt::TextFormat target;
+    target.color = TARGET_COLOUR;
+    for (const auto& [begin, end] : marked.targets) engTf->setTextFormat(target, begin, end);
+}
+
+void SentenceView::onClose(rt::MouseEvent&) { dispose(); }
+
+void SentenceView::dispose() {
+    if (isDisposed()) return;
+    if (m_closeBtn) m_closeBtn->removeEventListener(rt::MouseEvent::CLICK, this, &SentenceView::onClose);
+    SymbolView::dispose();
+}
+
+// --- DeckInfo
+
+DeckInfo::DeckInfo() : SymbolView(QStringLiteral("DeckInfo")) {
+    m_moveBtn = part<rt::SimpleButton>(QStringLiteral("moveBtn"));
+    m_arrowIcon = part(QStringLiteral("arrowIcon"));
+    m_newTf = part<rt::TextField>(QStringLiteral("newTf"));
+    m_deckTf = part<rt::TextField>(QStringLiteral("deckTf"));
+    for (int i = 0; i < DECK_COUNT; ++i) {
+        auto button = part<rt::SimpleButton>(QStringLiteral("deck%1").arg(i));
+        m_deckBtns.append(button);
+        m_deckFaces.append({button->upState(), button->overState()});
+    }
+    m_list = std::make_shared<rt::Sprite>();
+    m_list->setName(QStringLiteral("list"));
+    addChild(m_list);
+
+    setY(DOWN_Y);
+    m_arrowIcon->setRotationX(180);
+
+    m_moveBtn->addEventListener(rt::MouseEvent::CLICK, this, &DeckInfo::onMove);
+    for (const auto& button : m_deckBtns) button->addEventListener(rt::MouseEvent::CLICK, this, &DeckInfo::onDeck);
+
+    const ZelCtrl& ctrl = ZelCtrl::gi();
+    m_newTf->setText(countLine(QStringLiteral("학습대기단어: "), ctrl.getDeck(DeckType::DECKN)));
+    m_deckTf->setText(countLine(QStringLiteral("DECK1 단어: "), ctrl.getDeck(DeckType::DECK1)));
+    m_newTf->setMouseEnabled(false);
+    m_deckTf->setMouseEnabled(false);
+    m_newTf->setVisible(false);
+    m_deckTf->setVisible(false);
+    m_chosenBtn = m_deckBtns.value(1);
+}
+
+DeckInfo::~DeckInfo() = default;
+
+void DeckInfo::onMove(rt::MouseEvent&) {
+    if (isDisposed()) return;
+    if (m_isUp) clearRows();
+    m_isUp = !m_isUp;
+    m_arrowIcon->setRotationX(m_isUp ? 0 : 180);
+    if (!m_slider) {
+        // The slider holds the panel weakly: made here, once the panel is shared-owned.
+        m_slider = std::make_shared<korvane7::Slider>(std::static_pointer_cast<rt::DisplayObject>(sharedAs<DeckInfo>()), QStringLiteral("y"));
+        m_slider->addEventListener(rt::Event::COMPLETE, this, &DeckInfo::onSlideComplete);
+    }
+    m_slider->move(m_isUp ? UP_Y : DOWN_Y);
+    m_newTf->setVisible(m_isUp);
+    m_deckTf->setVisible(m_isUp);
+}
+
+void DeckInfo::onSlideComplete(rt::Event&) {
+    if (isDisposed() || !m_isUp) return;
+    markChosen(m_chosenBtn);
+    const QString index = m_deckIndex;
+    m_openLater = rt::TimerHandle::timeout(OPEN_DELAY_MS, [this, index] { openDeck(index); }, this);
+}
+
+void DeckInfo::markChosen(const std::shared_ptr<rt::SimpleButton>& button) {
+    if (!button) return;
+    button->setUpState(button->downState());
+    button->setOverState(button->downState());
+}
+
+void DeckInfo::markUnchosen(const std::shared_ptr<rt::SimpleButton>& button) {
+    const qsizetype at = m_deckBtns.indexOf(button);
+    if (at < 0) return;
+    button->setUpState(m_deckFaces[at].first);
+    button->setOverState(m_deckFaces[at].second);
+}
+
+void DeckInfo::onDeck(rt::MouseEvent& event) {
+    if (isDisposed()) return;
+    std::shared_ptr<rt::SimpleButton> pressed;
+    for (const auto& button : m_deckBtns)
+        if (button.get() == event.currentTarget()) pressed = button;
+    if (!pressed) return;
+    markUnchosen(m_chosenBtn);
+    markChosen(pressed);
+    m_chosenBtn = pressed;
+    m_deckIndex = pressed->name().mid(4, 1);
+    openDeck(m_deckIndex);
+}
+
+void DeckInfo::openDeck(const QString& index) {
+    if (isDisposed()) return;
+    const QString code = DeckType::getDeckNameAt(index);
+    const DeckPtr deck = ZelCtrl::gi().getDeck(code);
+    m_openLater.reset();
+    clearRows();
+    m_nextY = 0;
+    m_deckTf->setText(countLine(DeckType::getDeckTextFieldName(code) + QStringLiteral(" 단어: "), deck));
+    // From now on the waiting-words line is the new deck's button.
+    const auto& newBtn = m_deckBtns.first();
+    newBtn->setPosition(m_newTf->x(), m_newTf->y());
+    newBtn->setWidth(m_newTf->width());
+    if (deck) {
+        // The engine's own list, sorted in place: it sees this order too.
+        std::stable_sort(deck->begin(), deck->end(), Flow::orderByLastStudy);
+        for (const WordCardPtr& card : std::as_const(*deck)) {
+            auto row = std::make_shared<RowDeckInfo>();
+            row->setName(QStringLiteral("row%1").arg(m_rows.size()));
+            row->setData(card, code != DeckType::DECKN);
+            row->setY(m_nextY);
+            m_nextY += RowDeckInfo::HEIGHT;
+            row->addEventListener(rt::MouseEvent::CLICK, this, &DeckInfo::onRow);
+            m_list->addChild(row);
+            m_rows.append(row);
+        }
+    }
+    if (!m_scroller) {
+        m_scroller = std::make_shared<rt::TouchScroller>();
+        m_scroller->setName(QStringLiteral("scroller"));
+        SettingTouchScroll::setDefault(*m_scroller, m_list, *this, LIST_PHONE, LIST_DESKTOP);
+        SettingTouchScroll::watchTapVersusDrag(*m_scroller);
+    } else {
+        SettingTouchScroll::setDefault(*m_scroller, m_list, *this, LIST_PHONE, LIST_DESKTOP);
+    }
+    if (m_sentence && m_sentence->parent()) addChild(m_sentence); // an open example stays on top
+}
+
+void DeckInfo::onRow(rt::MouseEvent& event) {
+    if (isDisposed() || (m_scroller && !SettingTouchScroll::isTap(*m_scroller))) return;
+    for (const auto& row : m_rows) {
+        if (row.get() != event.currentTarget()) continue;
+        m_sentence = std::make_shared<SentenceView>(row->data());
+        m_sentence->setY(-y()); // over the whole stage, wherever the panel stands
+        addChild(m_sentence);
+        return;
+    }
+}
+
+void DeckInfo::clearRows() {
+    for (const auto& row : m_rows) {
+        row->removeEventListener(rt::MouseEvent::CLICK, this, &DeckInfo::onRow);
+        row->dispose();
+    }
+    m_rows.clear();
+}
+
+void DeckInfo::dispose() {
+    if (isDisposed()) return;
+    m_openLater.reset();
+    m_moveBtn->removeEventListener(rt::MouseEvent::CLICK, this, &DeckInfo::onMove);
+    for (const auto& button : m_deckBtns) button->removeEventListener(rt::MouseEvent::CLICK, this, &DeckInfo::onDeck);
+    if (m_slider) m_slider->dispose();
+    m_slider.reset();
+    if (m_sentence) m_sentence->dispose();
+    m_sentence.reset();
+    clearRows();
+    m_scroller.reset();
+    SymbolView::dispose();
+}
+
+} // namespace zel
