@@ -39,7 +39,7 @@ QString Answer::insertNonTypingChar(const QString& origin, const QString& typed)
     QString result;
     qsizetype cursor = 0;
     for (QChar c : origin) {
-        if (c == QLatin1Char('-') || c == QLatin1Char(' ')) {
+        if (c == QLatin1Char('-') || c == QLatin1Char(' ') || c == QLatin1Char(',')) {
             result.append(c);
             if (cursor < typed.size() && typed[cursor] == c)
                 ++cursor;

@@ -19,7 +19,8 @@ public:
     // answer unless `keepText`, and colours each letter of it right or wrong.
     static void showCheckAnswer(rt::TextField& field, const QString& answer, quint32 wrongColour = WRONG_COLOUR,
                                 bool keepText = false);
-    // The typed letters with the origin's hyphens and spaces put back at their places.
+    // The typed letters with the origin's hyphens, spaces and commas put back at their places (a
+    // right answer with a comma then shows no letter as wrong).
     static QString insertNonTypingChar(const QString& origin, const QString& typed);
 
     // The colour of right letters. The study state decides it (white on the dark cards of a

@@ -67,6 +67,8 @@ private Q_SLOTS:
         QTest::newRow("short") << "ice cream" << "ic" << "ic ";
         QTest::newRow("hyphen") << "well-known" << "wellknown" << "well-known";
         QTest::newRow("extra dropped") << "ab" << "abcd" << "ab";
+        QTest::newRow("comma") << "a, b" << "ab" << "a, b";
+        QTest::newRow("comma typed") << "a,b" << "a,b" << "a,b";
     }
     void nonTypingChars() {
         QFETCH(QString, origin);
