@@ -19,6 +19,7 @@
 #include "gallery/FrontGalleryStates.h"
 #include "gallery/LibraryGalleryStates.h"
 #include "gallery/StudyGalleryStates.h"
+#include "gallery/ReviewGalleryStates.h"
 #include "gallery/GalleryApp.h"
 #include "runtime/display/TextField.h"
 
@@ -207,7 +208,8 @@ const QList<GalleryState>& galleryStates() {
     };
     static const QList<GalleryState> all = states + frontGalleryStates()
         + libraryGalleryStates()
-        + studyGalleryStates();
+        + studyGalleryStates()
+        + reviewGalleryStates();
     return all;
 }
 

@@ -4,6 +4,7 @@
 #include "app/view/study/CardTemplate.h"
 #include "app/view/study/template/Link.h"
 #include "app/view/study/template/SentenceScramble.h"
+#include "app/view/study/template/Review.h"
 
 namespace zel {
 
@@ -15,6 +16,7 @@ QHash<QString, TemplateTable::Row> compiledRows() {
     QHash<QString, TemplateTable::Row> rows;
     rows.insert(ComponentType::LINK, {TemplateTable::maker<Link>(), {}});
     rows.insert(ComponentType::SENTENCE_SCRAMBLE, {TemplateTable::maker<SentenceScramble>(), {}});
+    rows.insert(ComponentType::REVIEW, {TemplateTable::maker<Review>(), {}});
     return rows;
 }
 

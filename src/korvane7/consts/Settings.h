@@ -34,6 +34,11 @@
 #define ZEL_GUEST_LOGIN_ID "4467#305%620Vstor"
 #endif
 
+// The online English dictionary's search page that the review card opens (by POST, with the word).
+#ifndef ZEL_DICTIONARY_URL
+#define ZEL_DICTIONARY_URL "https://endic.naver.com/search.nhn"
+#endif
+
 namespace korvane7::Settings {
 inline constexpr const char* SERVICE_BASE = ZEL_SERVICE_BASE;
 inline constexpr const char* SITE = ZEL_SITE_ADDRESS;
@@ -42,4 +47,5 @@ inline constexpr const char* CONSOLE_PASSWORD = ZEL_CONSOLE_PASSWORD;
 inline constexpr const char* FIREBASE_URL = ZEL_FIREBASE_URL;
 inline constexpr const char* FIREBASE_KEY = ZEL_FIREBASE_KEY;
 inline constexpr const char* GUEST_LOGIN_ID = ZEL_GUEST_LOGIN_ID;
+inline constexpr const char* DICTIONARY = ZEL_DICTIONARY_URL;
 } // namespace korvane7::Settings

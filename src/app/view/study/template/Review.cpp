@@ -1,0 +1,353 @@
+#include "app/view/study/template/Review.h"
+
+#include "app/ZelCtrl.h"
+#include "app/ZelFacade.h"
+#include "app/consts/DeckType.h"
+#include "app/consts/StudyView.h"
+#include "app/consts/ZelCMD.h"
+#include "app/consts/ZelValues.h"
+#include "app/control/MenuControl.h"
+#include "app/model/module/TfAsister.h"
+#include "app/model/module/WaveSounds.h"
+#include "app/model/vo/CommonRequestData.h"
+#include "app/model/vo/PointData.h"
+#include "app/view/study/StudyIcons.h"
+#include "app/view/study/template/component/MorePanel.h"
+#include "app/view/study/template/component/TemplateText.h"
+#include "app/view/vComponent/SymbolView.h"
+#include "korvane7/consts/ApplicationBaseType.h"
+#include "korvane7/consts/Settings.h"
+#include "korvane7/edu/TextSuit.h"
+#include "korvane7/system/Log.h"
+#include "runtime/display/MouseEvent.h"
+#include "runtime/services/Browser.h"
+
+namespace zel {
+
+namespace {
+using korvane7::Log;
+using korvane7::TextSuit;
+using T = TemplateText;
+
+const QString SYMBOL = QStringLiteral("Review");
+constexpr double WORD_CENTRE_Y = 555; // 128 + 854 / 2
+constexpr double SIDE_X = 64;
+constexpr double AWAY_X = 1000;
+} // namespace
+
+Review::Review() {
+    SymbolParts::build(*this, SYMBOL);
+    m_engTf = symbolPart<rt::TextField>(QStringLiteral("engTf"));
+    m_dictionTf = symbolPart<rt::TextField>(QStringLiteral("dictionTf"));
+    m_korTf = symbolPart<rt::TextField>(QStringLiteral("korTf"));
+    m_touchMc = symbolPart<rt::MovieClip>(QStringLiteral("touchMc"));
+    m_effectMc = symbolPart<rt::MovieClip>(QStringLiteral("effectMc"));
+    m_autoBtn = symbolPart<rt::MovieClip>(QStringLiteral("autoBtn"));
+    m_soundBtn = symbolPart<rt::MovieClip>(QStringLiteral("soundBtn"));
+    m_fBtn = symbolPart<rt::MovieClip>(QStringLiteral("fBtn"));
+    m_keyHelp = symbolPart<rt::MovieClip>(QStringLiteral("keyHelp"));
+    m_addBtn = symbolPart<rt::Sprite>(QStringLiteral("addBtn"));
+    m_scrambleBtn = symbolPart<rt::Sprite>(QStringLiteral("scrambleBtn"));
+    m_nextBtn = symbolPart<rt::Sprite>(QStringLiteral("nextBtn"));
+    m_completeBtn = symbolPart<rt::Sprite>(QStringLiteral("completeBtn"));
+    m_dictionaryBtn = symbolPart<rt::Sprite>(QStringLiteral("dictionaryBtn"));
+    m_revivalBtn = symbolPart<rt::Sprite>(QStringLiteral("revivalBtn"));
+    if (SymbolParts::find(*this, QStringLiteral("frontBtn"))) m_frontBtn = symbolPart<rt::Sprite>(QStringLiteral("frontBtn"));
+    m_keyHelp->setVisible(false);
+    m_revivalBtn->setVisible(false);
+}
+
+template <class T>
+std::shared_ptr<T> Review::symbolPart(const QString& path) const {
+    return SymbolParts::require<T>(*this, SYMBOL, path);
+}
+
+QString Review::dictionaryAddress() { return QString::fromUtf8(korvane7::Settings::DICTIONARY); }
+
+QList<std::pair<QString, QString>> Review::dictionaryForm(const QString& word) {
+    return {{QStringLiteral("query"), word},
+            {QStringLiteral("isOnlyViewEE"), QStringLiteral("N")},
+            {QStringLiteral("searchOption"), QString()}};
+}
+
+bool Review::init() {
+    ZelCtrl& ctrl = ZelCtrl::gi();
+    const WordCardPtr card = ctrl.cardData;
+    if (!card) return false;
+    if (m_frontBtn) {
+        m_frontBtn->setButtonMode(true);
+        m_frontClick = m_frontBtn->addEventListener(rt::MouseEvent::CLICK, [](rt::Event&) { MenuControl::gi().goFront(); }, this);
+    }
+    if (card->cntComboP > 4) card->setIsPin(false);
+    m_isFavorite = card->isPin();
+    m_fBtn->gotoAndStop(m_isFavorite ? 1 : 2);
+    m_pending = rt::TimerHandle::timeout(BG_DELAY_MS, [this] { sendBackground(); }, this);
+
+    // The badge: this card and the ones after it in the wave.
+    const auto drawn = symbolPart(QStringLiteral("remain"));
+    m_remainIcon = std::make_shared<IconRemainCard>();
+    m_remainIcon->setName(QStringLiteral("remain"));
+    m_remainIcon->setPosition(drawn->x(), drawn->y());
+    m_remainIcon->setData(uint(ctrl.deckWave ? ctrl.deckWave->size() : 0) + 1);
+    addChildAt(m_remainIcon, getChildIndex(drawn.get()));
+    removeChild(drawn);
+
+    m_isWriteMode = false;
+    buildFlashCard();
+    stand();
+    return true;
+}
+
+void Review::buildFlashCard() {
+    ZelCtrl& ctrl = ZelCtrl::gi();
+    const WordCardPtr card = ctrl.cardData;
+    for (const auto& shown : {rt::DisplayObjectPtr(m_autoBtn), rt::DisplayObjectPtr(m_soundBtn),
+                              rt::DisplayObjectPtr(m_nextBtn), rt::DisplayObjectPtr(m_effectMc), rt::DisplayObjectPtr(m_completeBtn)})
+        shown->setVisible(true);
+    m_scrambleBtn->setVisible(false);
+    korvane7::BtnMotionBundle::Buttons buttons{m_fBtn, m_addBtn, m_completeBtn, m_nextBtn,
+                                               m_autoBtn, m_soundBtn, m_dictionaryBtn};
+    m_motions.addBtns(buttons);
+    m_autoMode = ctrl.isPreviewAuto ? AUTO_ON : AUTO_OFF;
+
+    // The word, centred where the symbol centres it; long words take smaller sizes.
+    const double placedHeight = m_engTf->height();
+    m_engTf->setText(TextSuit::getTextArrayJoinEnter(card->eng, int(ZelValues::ENG_COMMON)));
+    if (isMobile) m_engTf->setY(WORD_CENTRE_Y - placedHeight / 2);
+    if (m_engTf->numLines() > 2) TfAsister::sizeDownNew(*m_engTf, 56);
+    if (m_engTf->numLines() > 2) TfAsister::sizeDownNew(*m_engTf, 40);
+    T::fitHeight(*m_engTf, 5);
+    m_dictionTf->setText(card->diction);
+    T::fitHeight(*m_dictionTf, 5);
+    m_dictionTf->setY(T::bottom(*m_engTf));
+    m_korTf->setText(TextSuit::getTextArrayJoinEnter(card->kor, int(ZelValues::KOR_COMMON)));
+    if (m_korTf->numLines() >= 2) TfAsister::sizeDownNew(*m_korTf, 42);
+    if (m_korTf->numLines() > 2) TfAsister::sizeDownNew(*m_korTf, 38);
+    T::fitHeight(*m_korTf, 5);
+    m_korTf->setY(T::bottom(*m_dictionTf) + 40);
+
+    showSide(ENG_MODE);
+    connectButtons();
+    if (ctrl.isSL) {
+        m_nextBtn->setVisible(false);
+        m_fBtn->setVisible(false);
+    }
+    if (!ctrl.deckWave || ctrl.deckWave->isEmpty()) m_nextBtn->setVisible(false);
+
+    if (m_autoMode == AUTO_ON) {
+        m_autoFlip = rt::TimerHandle::interval(AUTO_FLIP_MS, [this] { changeLangMode(); }, this);
+        m_autoBtn->gotoAndStop(1);
+    } else {
+        m_autoBtn->gotoAndStop(2);
+    }
+    if (!ctrl.isLevelUpPopup) playWord();
+
+    if (ctrl.isDoReviewTouch) {
+        m_effectMc->setVisible(false);
+        m_isFirstTouchReview = true;
+    } else {
+        m_effectMc->setVisible(true);
+    }
+}
+
+void Review::connectButtons() {
+    const auto listen = [this](const std::shared_ptr<rt::Sprite>& button, void (Review::*handler)()) {
+        button->setButtonMode(true);
+        button->addEventListener(rt::MouseEvent::CLICK, this, handler);
+        m_clicks.append({button, handler});
+    };
+    listen(m_touchMc, &Review::onTouch);
+    listen(m_soundBtn, &Review::onSound);
+    listen(m_autoBtn, &Review::onAuto);
+    listen(m_addBtn, &Review::onAdd);
+    listen(m_dictionaryBtn, &Review::onDictionary);
+    listen(m_fBtn, &Review::onStar);
+    listen(m_nextBtn, &Review::onNext);
+    listen(m_completeBtn, &Review::onComplete);
+}
+
+void Review::setIcon() {
+    // The card's own badge, in the base's icon panel (a review wave has no other).
+    if (m_remainIcon) iconPanel->addChild(m_remainIcon);
+}
+
+void Review::showSide(int mode) {
+    m_langMode = mode;
+    const bool english = mode == ENG_MODE;
+    m_engTf->setVisible(english);
+    m_dictionTf->setVisible(english);
+    m_korTf->setVisible(!english);
+    m_engTf->setX(english ? SIDE_X : AWAY_X);
+    m_dictionTf->setX(english ? SIDE_X : AWAY_X);
+}
+
+void Review::changeLangMode() {
+    if (isDisposed()) return;
+    playWord();
+    const int other = m_langMode == ENG_MODE ? KOR_MODE : ENG_MODE;
+    if (m_autoMode == AUTO_ON) m_turn = rt::TimerHandle::timeout(AUTO_TURN_MS, [this, other] { showSide(other); }, this);
+    else showSide(other);
+}
+
+void Review::playWord() {
+    if (const WordCardPtr& card = ZelCtrl::gi().cardData) WaveSounds::gi().findPlay(card->wIdx);
+}
+
+void Review::onTouch() {
+    if (m_blockComplete) return;
+    ZelCtrl& ctrl = ZelCtrl::gi();
+    m_effectMc->setVisible(false);
+    if (!m_isFirstTouchReview) {
+        // The first tap on a review card ever: the hint is never shown again, and the member's
+        // settings are saved with that.
+        ctrl.isDoReviewTouch = true;
+        ZelFacade::gi().sendNotification(ZelCMD::COMMON_REQUEST, CommonRequestData(CommonRequestData::SETTING_STATE));
+        m_isFirstTouchReview = true;
+    }
+    const WordCardPtr& card = ctrl.cardData;
+    if (card && card->roopReview < 2 && !m_tapPointGiven) {
+        m_tapPointGiven = true;
+        addPointData(PointData::REVIEW_CHANGE_EK, true);
+    }
+    changeLangMode();
+}
+
+void Review::onSound() {
+    if (m_blockComplete || m_autoMode == AUTO_ON) return;
+    playWord();
+}
+
+void Review::onAuto() {
+    if (m_blockComplete) return;
+    setAuto(m_autoMode != AUTO_ON);
+}
+
+void Review::setAuto(bool on) {
+    m_autoMode = on ? AUTO_ON : AUTO_OFF;
+    ZelCtrl::gi().isPreviewAuto = on;
+    m_autoBtn->gotoAndStop(on ? 1 : 2);
+    m_soundBtn->gotoAndStop(on ? 2 : 1);
+    m_soundBtn->setMouseEnabled(!on);
+    if (on) {
+        m_autoFlip = rt::TimerHandle::interval(AUTO_FLIP_MS, [this] { changeLangMode(); }, this);
+    } else {
+        m_autoFlip.reset();
+        m_turn.reset();
+    }
+}
+
+void Review::onAdd() {
+    if (m_blockComplete) return;
+    report(StudyView::EVENT_SWIPE_CARD_OFF);
+    if (m_autoMode == AUTO_ON) setAuto(false);
+    if (m_morePanel) m_morePanel->dispose();
+    m_morePanel = std::make_shared<MorePanel>();
+    m_morePanel->setName(QStringLiteral("morePanel"));
+    addChild(m_morePanel);
+}
+
+void Review::onDictionary() {
+    if (m_blockComplete) return;
+    const WordCardPtr& card = ZelCtrl::gi().cardData;
+    if (!card) return;
+    // The word goes into the form as a value (the browser service escapes it into its local page);
+    // the address is our own setting, never taken from service data.
+    if (!rt::Browser::instance().openPost(dictionaryAddress(), dictionaryForm(card->eng)))
+        Log::send(QStringLiteral("Review : the dictionary could not be opened"));
+}
+
+void Review::onStar() {
+    if (m_blockComplete) return;
+    toggleStar();
+}
+
+void Review::toggleStar() {
+    m_isFavorite = !m_isFavorite;
+    if (const WordCardPtr& card = ZelCtrl::gi().cardData) card->setIsPin(m_isFavorite);
+    m_fBtn->gotoAndStop(m_isFavorite ? 1 : 2);
+    if (m_remainIcon) m_remainIcon->setX(51);
+    sendBackground();
+}
+
+void Review::sendBackground() {
+    report(StudyView::EVENT_CHANGE_BG, m_isFavorite ? StudyView::BG_REVIEW_PIN : StudyView::BG_REVIEW);
+}
+
+void Review::onNext() {
+    if (m_blockComplete) return;
+    nextCard();
+}
+
+void Review::nextCard() {
+    if (m_blockComplete || isDisposed()) return;
+    ZelCtrl& ctrl = ZelCtrl::gi();
+    const WordCardPtr card = ctrl.cardData;
+    if (!card) return;
+    m_blockComplete = true;
+    if (card->cntComboP > 1) --card->cntComboP;
+    if (m_tapPointGiven) {
+        ++card->roopReview;
+        addPointData(PointData::REVIEW_CLICK_NEXT_BTN, true);
+    }
+    if (ctrl.deckWave) ctrl.deckWave->append(card);
+    report(StudyView::EVENT_FADE_OUT_CARD_QUICK);
+}
+
+void Review::onComplete() {
+    if (m_blockComplete) return;
+    studyOk(false);
+}
+
+void Review::studyOk(bool fromWrite) {
+    if (m_blockComplete || isDisposed()) return;
+    report(StudyView::EVENT_SWIPE_CARD_OFF);
+    m_blockComplete = true;
+    m_fBtn->setMouseEnabled(false);
+    for (const auto& field : {m_engTf, m_dictionTf, m_korTf}) {
+        field->setVisible(true);
+        field->setX(SIDE_X);
+    }
+    if (const WordCardPtr& card = ZelCtrl::gi().cardData) card->isRightMove = true;
+    m_pending = rt::TimerHandle::timeout(fromWrite ? WRITE_COMPLETE_DELAY_MS : COMPLETE_DELAY_MS,
+                                         [this] { eventCheckAnswer(); }, this);
+}
+
+void Review::pressEnter() {
+    if (!isPressKeyEnabled || m_isWriteMode || m_blockComplete) return;
+    studyOk(false);
+}
+
+void Review::pressEtc(int keyCode) {
+    if (!isPressKeyEnabled || m_isWriteMode || m_blockComplete) return;
+    const ZelCtrl& ctrl = ZelCtrl::gi();
+    if (keyCode == 48 || keyCode == 96) {
+        if (!ctrl.isSL) toggleStar();
+    } else if (keyCode == 39) {
+        if (ctrl.studyType == ZelCtrl::STUDY_TYPE_DEFAULT && m_nextBtn->visible()) nextCard();
+    } else if (keyCode == 32) {
+        onTouch();
+    }
+}
+
+void Review::removeBtnsMotion() {
+    m_motions.removeBtns();
+    CardComponent::removeBtnsMotion();
+}
+
+void Review::dispose() {
+    if (isDisposed()) return;
+    m_turn.reset();
+    m_autoFlip.reset();
+    m_pending.reset();
+    m_motions.removeBtns();
+    for (const auto& [button, handler] : std::as_const(m_clicks))
+        button->removeEventListener(rt::MouseEvent::CLICK, this, handler);
+    m_clicks.clear();
+    if (m_frontBtn && m_frontClick) m_frontBtn->removeEventListener(m_frontClick);
+    if (m_morePanel) m_morePanel->dispose();
+    m_morePanel.reset();
+    if (m_remainIcon) m_remainIcon->dispose();
+    CardComponent::dispose();
+}
+
+} // namespace zel

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "app/view/study/CardComponent.h"
+#include "korvane7/viewControl/BtnMotionBundle.h"
+#include "runtime/core/TimerHandle.h"
+#include "runtime/display/TextField.h"
+
+#include <QString>
+#include <memory>
+
+namespace zel {
+
+class IconRemainCard;
+class MorePanel;
+
+// The card of a review wave (and of a review card in long-term study): a flash card that flips
+// between the word and its meaning, with its sound, automatic flipping, the word detail panel and an
+// online dictionary; "next" sends the card to the back of the wave, "complete" declares it done. A
+// review has no right or wrong: the card keeps the result of its last answer.
+class Review : public CardComponent {
+public:
+    static inline const QString EVENT_DOUBLE_WRITE = QStringLiteral("EVENT_DOUBLE_WRITE");
+    static constexpr uint REVIEW_WRITE_WRONG_LIMIT = 2;
+    static inline const QString TYPE_ORIGINAL = QStringLiteral("TYPE_ORIGINAL");
+    static inline const QString TYPE_WRITE = QStringLiteral("TYPE_WRITE");
+    static constexpr int ENG_MODE = 0;
+    static constexpr int KOR_MODE = 1;
+    static constexpr int AUTO_ON = 0;
+    static constexpr int AUTO_OFF = 1;
+
+    static constexpr int AUTO_FLIP_MS = 2500;
+    static constexpr int AUTO_TURN_MS = 800;
+    static constexpr int BG_DELAY_MS = 100;
+    static constexpr int COMPLETE_DELAY_MS = 1000;
+    static constexpr int WRITE_COMPLETE_DELAY_MS = 10;
+
+    Review();
+
+    bool init() override;
+    void setIcon() override;
+    void pressEnter() override;
+    void pressEtc(int keyCode) override;
+    void removeBtnsMotion() override;
+    void dispose() override;
+
+    // "Next": the card goes to the back of the wave.
+    void nextCard();
+
+    int langMode() const { return m_langMode; }
+    int autoMode() const { return m_autoMode; }
+    bool isBlockComplete() const { return m_blockComplete; }
+    std::shared_ptr<MorePanel> morePanel() const { return m_morePanel; }
+
+    // The page the dictionary button opens by POST, and its form for a word.
+    static QString dictionaryAddress();
+    static QList<std::pair<QString, QString>> dictionaryForm(const QString& word);
+
+private:
+    template <class T = rt::DisplayObject>
+    std::shared_ptr<T> symbolPart(const QString& path) const;
+
+    void buildFlashCard();
+    void connectButtons();
+    void showSide(int mode);
+    void changeLangMode();
+    void setAuto(bool on);
+    void playWord();
+
+    void onTouch();
+    void onSound();
+    void onAuto();
+    void onAdd();
+    void onDictionary();
+    void onStar();
+    void onNext();
+    void onComplete();
+    void studyOk(bool fromWrite);
+    void toggleStar();
+    void sendBackground();
+
+    std::shared_ptr<rt::TextField> m_engTf, m_dictionTf, m_korTf;
+    std::shared_ptr<rt::MovieClip> m_touchMc, m_effectMc, m_autoBtn, m_soundBtn, m_fBtn, m_keyHelp;
+    std::shared_ptr<rt::Sprite> m_addBtn, m_scrambleBtn, m_nextBtn, m_completeBtn, m_dictionaryBtn, m_revivalBtn,
+        m_frontBtn;
+    std::shared_ptr<IconRemainCard> m_remainIcon;
+    std::shared_ptr<MorePanel> m_morePanel;
+    korvane7::BtnMotionBundle m_motions;
+    QList<std::pair<std::shared_ptr<rt::Sprite>, void (Review::*)()>> m_clicks;
+    rt::ListenerId m_frontClick = 0;
+
+    int m_langMode = ENG_MODE;
+    int m_autoMode = AUTO_OFF;
+    bool m_isFavorite = false;
+    bool m_tapPointGiven = false;
+    bool m_isFirstTouchReview = false;
+    bool m_blockComplete = false;
+    bool m_isWriteMode = false;
+    rt::TimerHandle m_turn;      // the side turning after the word in auto mode
+    rt::TimerHandle m_autoFlip;  // the repeating automatic flip
+    rt::TimerHandle m_pending;   // the background at start, the report after "complete"
+};
+
+} // namespace zel

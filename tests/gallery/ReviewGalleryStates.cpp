@@ -1,0 +1,108 @@
+#include "gallery/ReviewGalleryStates.h"
+
+#include "app/ZelCtrl.h"
+#include "app/consts/BaseView.h"
+#include "app/consts/ContentsType.h"
+#include "app/consts/DeckType.h"
+#include "app/control/ScreenTable.h"
+#include "app/model/flow/FlowDuck.h"
+#include "app/model/vo/WordCardData.h"
+#include "app/view/study/Card.h"
+#include "app/view/study/CardTemplate.h"
+#include "app/view/user/UserMediator.h"
+#include "app/view/vComponent/Base.h"
+#include "gallery/GalleryApp.h"
+
+#include <memory>
+
+namespace zeltest {
+
+namespace {
+
+using zel::ZelCtrl;
+
+struct Word {
+    QString eng, kor, diction, speech, example, exampleKor, remark;
+};
+
+const Word SHORT_WORD{QStringLiteral("mother"), QStringLiteral("어머니, 엄마"), QStringLiteral("ˈmʌðər"),
+                      QStringLiteral("n"), QStringLiteral("My (mother) cooks dinner every evening."),
+                      QStringLiteral("우리 어머니는 매일 저녁 식사를 요리하신다."), QString()};
+// The longest texts a card holds: a phrase, a meaning of several parts, a three-line example and
+// a remark of several lines, so that the panel scrolls.
+const Word LONG_WORD{QStringLiteral("take care of"), QStringLiteral("~을 돌보다, 책임지다, 처리하다"),
+                     QStringLiteral("teɪk kɛər ʌv"), QStringLiteral("v"),
+                     QStringLiteral("My grandmother will (take care of) the puppy^while we are away on our trip^"
+                                    "to the mountains next week."),
+                     QStringLiteral("우리가 다음 주에 산으로 여행을 가 있는 동안^할머니께서 강아지를 돌봐 주실 것이다."),
+                     QStringLiteral("look after 와 같은 뜻^take care! 는 \"잘 가\"라는 인사^"
+                                    "care for 는 \"좋아하다\"의 뜻도 있다^cared, caring^careful 조심하는^"
+                                    "careless 부주의한^carefully 조심스럽게^caregiver 돌보는 사람")};
+
+// The shell after the intro with no screen over it, the review background on, and one review card
+// dealt into the screen layer as the study screen deals it, slid in.
+bool reviewCard(GalleryApp& app, const Word& word, const std::function<void(zel::WordCardData&)>& prepare = {},
+                int othersInWave = 11) {
+    zel::ScreenTable::replaceMediator(zel::ContentsType::USER, zel::UserMediator::NAME, {});
+    if (!app.startPastIntro()) return false;
+    app.host().stage().setMouseIsTouch(true); // the phone form
+    ZelCtrl& ctrl = ZelCtrl::gi();
+    ctrl.resetStudy();
+    ctrl.flow = std::make_shared<zel::FlowDuck>();
+    ctrl.studyType = ZelCtrl::STUDY_TYPE_DEFAULT;
+    ctrl.waveType = ZelCtrl::WAVE_REVIEW;
+    ctrl.isDoReviewTouch = false;
+    for (int i = 0; i < othersInWave; ++i) ctrl.deckWave->append(zel::WordCardData::create());
+    auto card = zel::WordCardData::create();
+    card->deck = zel::DeckType::DECK3;
+    card->wIdx = 900001;
+    card->eng = word.eng;
+    card->kor = word.kor;
+    card->diction = word.diction;
+    card->speech = word.speech;
+    card->exampleBlankFill = word.example;
+    card->exampleKor = word.exampleKor;
+    card->remark = word.remark;
+    if (prepare) prepare(*card);
+    ctrl.cardData = card;
+    app.send(zel::BaseView::CHANGE_BG, zel::BaseView::BG_REVIEW);
+    auto host = std::make_shared<zel::Card>();
+    host->setName(QStringLiteral("card"));
+    app.shell()->sectionPanel()->addChild(host);
+    if (host->setData(card) != zel::Card::SetUp::Ready) return app.fail(QStringLiteral("the review card was not built"));
+    host->driveIn();
+    host->component()->setIcon();
+    return app.ui().waitUntil([host] { return !host->isMovingX(); }, 3000, QStringLiteral("the card slid in"));
+}
+
+bool detailPanel(GalleryApp& app, const Word& word, bool scrolled) {
+    if (!reviewCard(app, word)) return false;
+    UiDriver& ui = app.ui();
+    if (!ui.tap(QStringLiteral("card.addBtn")) || !ui.waitForTappable(QStringLiteral("morePanel.closeBtn"), 1000))
+        return false;
+    if (!scrolled) return true;
+    if (!ui.drag(QStringLiteral("morePanel.scroller"), 0, -500, 10)) return false;
+    ui.advance(1500);
+    return true;
+}
+
+} // namespace
+
+QList<GalleryState> reviewGalleryStates() {
+    return {
+        {QStringLiteral("review-card-front"), [](GalleryApp& app) { return reviewCard(app, SHORT_WORD); }},
+        {QStringLiteral("review-card-back"),
+         [](GalleryApp& app) {
+             if (!reviewCard(app, SHORT_WORD)) return false;
+             return app.ui().tap(QStringLiteral("card.touchMc"));
+         }},
+        {QStringLiteral("review-card-long-starred-last"),
+         [](GalleryApp& app) {
+             return reviewCard(app, LONG_WORD, [](zel::WordCardData& c) { c.setIsPin(true); }, 0);
+         }},
+        {QStringLiteral("word-detail-short"), [](GalleryApp& app) { return detailPanel(app, SHORT_WORD, false); }},
+        {QStringLiteral("word-detail-scrolled"), [](GalleryApp& app) { return detailPanel(app, LONG_WORD, true); }},
+    };
+}
+
+} // namespace zeltest
