@@ -5,6 +5,7 @@
 #include "app/view/study/template/Link.h"
 #include "app/view/study/template/SentenceScramble.h"
 #include "app/view/study/template/Review.h"
+#include "app/view/study/template/SentenceWrite.h"
 
 namespace zel {
 
@@ -17,6 +18,7 @@ QHash<QString, TemplateTable::Row> compiledRows() {
     rows.insert(ComponentType::LINK, {TemplateTable::maker<Link>(), {}});
     rows.insert(ComponentType::SENTENCE_SCRAMBLE, {TemplateTable::maker<SentenceScramble>(), {}});
     rows.insert(ComponentType::REVIEW, {TemplateTable::maker<Review>(), {}});
+    rows.insert(ComponentType::SENTENCE_WRITE, {TemplateTable::maker<SentenceWrite>(), {}});
     return rows;
 }
 

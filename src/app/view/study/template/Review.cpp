@@ -13,6 +13,7 @@
 #include "app/model/vo/PointData.h"
 #include "app/view/study/StudyIcons.h"
 #include "app/view/study/template/component/MorePanel.h"
+#include "app/view/study/template/component/ReviewWrite.h"
 #include "app/view/study/template/component/TemplateText.h"
 #include "app/view/vComponent/SymbolView.h"
 #include "korvane7/consts/ApplicationBaseType.h"
@@ -92,8 +93,10 @@ bool Review::init() {
     addChildAt(m_remainIcon, getChildIndex(drawn.get()));
     removeChild(drawn);
 
-    m_isWriteMode = false;
-    buildFlashCard();
+    // A word missed often is written, outside easy mode.
+    m_isWriteMode = !ctrl.isEasyMode && (card->cntWrong >= REVIEW_WRITE_WRONG_LIMIT || card->prevDeck == DeckType::DECK4);
+    if (m_isWriteMode) buildWriteMode();
+    else buildFlashCard();
     stand();
     return true;
 }
@@ -148,6 +151,46 @@ void Review::buildFlashCard() {
     } else {
         m_effectMc->setVisible(true);
     }
+}
+
+void Review::buildWriteMode() {
+    const ZelCtrl& ctrl = ZelCtrl::gi();
+    for (const auto& hidden : {rt::DisplayObjectPtr(m_autoBtn), rt::DisplayObjectPtr(m_soundBtn),
+                               rt::DisplayObjectPtr(m_scrambleBtn), rt::DisplayObjectPtr(m_nextBtn),
+                               rt::DisplayObjectPtr(m_effectMc), rt::DisplayObjectPtr(m_completeBtn),
+                               rt::DisplayObjectPtr(m_touchMc), rt::DisplayObjectPtr(m_engTf),
+                               rt::DisplayObjectPtr(m_dictionTf), rt::DisplayObjectPtr(m_korTf)})
+        hidden->setVisible(false);
+    if (ctrl.isSL) m_fBtn->setVisible(false);
+
+    m_write = std::make_shared<ReviewWrite>();
+    m_write->addEventListener(ReviewWrite::EVENT_COMPLETE, [this](rt::Event&) { studyOk(true); }, this);
+    m_write->addEventListener(EVENT_DOUBLE_WRITE, [this](rt::Event&) { addPointData(PointData::REVIEW_DOUBLE_TYPING, true); }, this);
+    m_write->addEventListener(ReviewWrite::EVENT_CORRECT, [this](rt::Event&) { addPointData(PointData::REVIEW_WRITE_CORRECT, true); }, this);
+    m_write->addEventListener(ReviewWrite::EVENT_FUNC_OFF, [this](rt::Event&) {
+        m_revivalBtn->setVisible(true);
+        m_revivalBtn->setMouseEnabled(true);
+    }, this);
+    // Under the card's own buttons, over its word fields.
+    addChildAt(m_write, getChildIndex(m_fBtn.get()));
+    m_write->init();
+
+    korvane7::BtnMotionBundle::Buttons buttons{m_addBtn, m_fBtn, m_dictionaryBtn, m_revivalBtn};
+    m_motions.addBtns(buttons);
+    const auto listen = [this](const std::shared_ptr<rt::Sprite>& button, void (Review::*handler)()) {
+        button->setButtonMode(true);
+        button->addEventListener(rt::MouseEvent::CLICK, this, handler);
+        m_clicks.append({button, handler});
+    };
+    listen(m_addBtn, &Review::onAdd);
+    listen(m_dictionaryBtn, &Review::onDictionary);
+    if (!ctrl.isSL) listen(m_fBtn, &Review::onStar);
+    listen(m_revivalBtn, &Review::onRevival);
+}
+
+void Review::onRevival() {
+    m_revivalBtn->setVisible(false);
+    if (m_write) m_write->revival();
 }
 
 void Review::connectButtons() {
@@ -346,6 +389,8 @@ void Review::dispose() {
     if (m_frontBtn && m_frontClick) m_frontBtn->removeEventListener(m_frontClick);
     if (m_morePanel) m_morePanel->dispose();
     m_morePanel.reset();
+    if (m_write) m_write->dispose();
+    m_write.reset();
     if (m_remainIcon) m_remainIcon->dispose();
     CardComponent::dispose();
 }

@@ -12,6 +12,7 @@ namespace zel {
 
 class IconRemainCard;
 class MorePanel;
+class ReviewWrite;
 
 // The card of a review wave (and of a review card in long-term study): a flash card that flips
 // between the word and its meaning, with its sound, automatic flipping, the word detail panel and an
@@ -50,6 +51,8 @@ public:
     int autoMode() const { return m_autoMode; }
     bool isBlockComplete() const { return m_blockComplete; }
     std::shared_ptr<MorePanel> morePanel() const { return m_morePanel; }
+    std::shared_ptr<ReviewWrite> writePractice() const { return m_write; }
+    bool isWriteMode() const { return m_isWriteMode; }
 
     // The page the dictionary button opens by POST, and its form for a word.
     static QString dictionaryAddress();
@@ -60,6 +63,8 @@ private:
     std::shared_ptr<T> symbolPart(const QString& path) const;
 
     void buildFlashCard();
+    void buildWriteMode();
+    void onRevival();
     void connectButtons();
     void showSide(int mode);
     void changeLangMode();
@@ -84,6 +89,7 @@ private:
         m_frontBtn;
     std::shared_ptr<IconRemainCard> m_remainIcon;
     std::shared_ptr<MorePanel> m_morePanel;
+    std::shared_ptr<ReviewWrite> m_write;
     korvane7::BtnMotionBundle m_motions;
     QList<std::pair<std::shared_ptr<rt::Sprite>, void (Review::*)()>> m_clicks;
     rt::ListenerId m_frontClick = 0;
