@@ -107,6 +107,36 @@ private Q_SLOTS:
         QVERIFY(storedCards(memIdx).size() >= rows.size());
     }
 
+    // Two cards were left of today's aim of 50: the wave uses them up, the aim reached comes before the
+    // next wave, and a further 100 makes today's aim 150 with 100 to go.
+    void theAimReachedMidWaveLeadsToAFurtherAim() {
+        TemplateDouble::rule = [](const WordCardData&) { return TemplateDouble::Answer::Right; };
+        QVERIFY(m_run.app.service().store().exec(
+            QStringLiteral("INSERT OR REPLACE INTO aims (member_idx, reg_dt, aim_cnt, aim_max) VALUES (1001, '2026-01-05 08:00:00', 2, 50)")));
+        JOURNEY(journey::logIn(ui(), QStringLiteral("demo"), QStringLiteral("demo1234")));
+        JOURNEY(journey::openLibrary(ui()));
+        JOURNEY(journey::openLesson(ui()));
+        JOURNEY(journey::startShortTermStudy(ui()));
+        ZEL_UI(ui(), waitForTappable(QStringLiteral("study.WaveReady.startWaveBtn"), 30000));
+        QVERIFY(!ui().isShown(QStringLiteral("study.SetAim")));
+        QCOMPARE(ui().text(QStringLiteral("study.WaveReady.ment0Field")), QStringLiteral("남은 학습 목표량은 2개 입니다."));
+        JOURNEY(journey::startWave(ui()));
+        ZEL_UI(ui(), waitForTappable(QStringLiteral("study.PopupFinishAim.goStudyContinueBtn"), 10 * 60 * 1000));
+        QVERIFY(m_notes->count(StudyView::MAKE_CARD) >= 2);
+        QCOMPARE(ZelCtrl::gi().currentAim(), 0);
+        ZEL_UI(ui(), tap(QStringLiteral("study.PopupFinishAim.goStudyContinueBtn")));
+        JOURNEY(journey::setAim(ui(), 100));
+        ZEL_UI(ui(), waitForTappable(QStringLiteral("study.WaveReady.startWaveBtn"), 30000));
+        QCOMPARE(ui().text(QStringLiteral("study.WaveReady.ment0Field")), QStringLiteral("학습 목표량은 100개 입니다."));
+        QCOMPARE(ZelCtrl::gi().todayAim(), 150);
+        QCOMPARE(ZelCtrl::gi().currentAim(), 100);
+        QVERIFY(uploadsDone());
+        const auto aim = m_run.app.service().store().selectOne(QStringLiteral("SELECT aim_cnt, aim_max FROM aims WHERE member_idx = 1001"));
+        QVERIFY(aim);
+        QCOMPARE(aim->value(QStringLiteral("aim_max")).toInt(), 150);
+        QCOMPARE(aim->value(QStringLiteral("aim_cnt")).toInt(), 100);
+    }
+
     void leavingMidSlideOrMidUploadLosesNothing_data() {
         QTest::addColumn<bool>("midUpload");
         QTest::newRow("a card sliding out, by the main menu button") << false;

@@ -116,6 +116,23 @@ bool timerRing(GalleryApp& app, int seconds, int frames) {
     return true;
 }
 
+// Two cards were left of today's aim: the double answers the wave right and the aim is reached.
+bool aimReachedInAWave(GalleryApp& app) {
+    if (!app.standin().service().store().exec(QStringLiteral(
+            "INSERT OR REPLACE INTO aims (member_idx, reg_dt, aim_cnt, aim_max) VALUES (1001, '2026-01-05 08:00:00', 2, 50)")))
+        return app.fail(QStringLiteral("the aim could not be stored"));
+    for (const QString& type : zel::TemplateTable::types())
+        if (!zel::TemplateTable::has(type)) zel::TemplateTable::replaceForTests(type, {[] { return std::make_shared<TemplateDouble>(); }, {}});
+    TemplateDouble::rule = [](const zel::WordCardData&) { return TemplateDouble::Answer::Right; };
+    app.start();
+    UiDriver& ui = app.ui();
+    const bool reached = journey::logIn(ui, QStringLiteral("demo"), QStringLiteral("demo1234")) && journey::openLibrary(ui) &&
+                         journey::openLesson(ui) && journey::startShortTermStudy(ui) && journey::startWave(ui) &&
+                         ui.waitForTappable(QStringLiteral("study.PopupFinishAim.goStudyContinueBtn"), 10 * 60 * 1000);
+    TemplateDouble::resetRules(); // the rule is the run's: the next states answer nothing by themselves
+    return reached;
+}
+
 } // namespace
 
 QList<GalleryState> studyGalleryStates() {
@@ -154,11 +171,7 @@ QList<GalleryState> studyGalleryStates() {
                            }}
            << GalleryState{QStringLiteral("study-timer-ring-first-half"), [](GalleryApp& app) { return timerRing(app, 5, 6); }}
            << GalleryState{QStringLiteral("study-timer-ring-second-half"), [](GalleryApp& app) { return timerRing(app, 5, 18); }}
-           << GalleryState{QStringLiteral("study-aim-reached"),
-                           [](GalleryApp& app) {
-                               return stepScreen(app, StudyView::MAKE_POPUP_AIM_FINISH,
-                                                 QStringLiteral("study.PopupFinishAim.goStudyContinueBtn"));
-                           }}
+           << GalleryState{QStringLiteral("study-aim-reached"), aimReachedInAWave}
            << GalleryState{QStringLiteral("study-finish"),
                            [](GalleryApp& app) {
                                return stepScreen(app, StudyView::MAKE_STUDY_FINISH, QStringLiteral("study.StudyFinish.libraryBtn"));
