@@ -147,6 +147,21 @@ QList<GalleryState> studyGalleryStates() {
                     app.ui().waitUntil([&app] { return app.ui().isShown(QStringLiteral("study.WaveReady")); }, 10000,
                                        QStringLiteral("the wave-ready screen"));
          }},
+        // The learner has long-term cards due: the wave-ready screen offers the long-term study.
+        {QStringLiteral("study-wave-ready-long-term-offered"),
+         [](GalleryApp& app) {
+             app.start();
+             UiDriver& ui = app.ui();
+             if (!journey::logIn(ui, QStringLiteral("learner"), QStringLiteral("learner1234")) || !journey::openLibrary(ui) ||
+                 !journey::openLesson(ui) || !journey::startShortTermStudy(ui))
+                 return false;
+             if (!ui.waitUntil([&ui] { return ui.isShown(QStringLiteral("study.SetAim")) || ui.isShown(QStringLiteral("study.WaveReady")); },
+                               30000, QStringLiteral("the aim or the wave-ready screen")))
+                 return false;
+             if (ui.isShown(QStringLiteral("study.SetAim")) && !journey::setAim(ui)) return false;
+             return ui.waitForTappable(QStringLiteral("study.WaveReady.goLstudyBtn"), 30000) &&
+                    ui.waitForTappable(QStringLiteral("study.WaveReady.startWaveBtn"), 30000);
+         }},
         {QStringLiteral("study-wave-ready-review-wave-unseen"), [](GalleryApp& app) { return unseenWaveReady(app, true); }},
         {QStringLiteral("study-wave-ready-last-word-unseen"), [](GalleryApp& app) { return unseenWaveReady(app, false); }},
         {QStringLiteral("study-deck-contents-d3"), deckContentsOnD3},
