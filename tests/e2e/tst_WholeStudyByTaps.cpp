@@ -1,0 +1,350 @@
+#include "app/ZelCtrl.h"
+#include "app/ZelFacade.h"
+#include "app/consts/ComponentType.h"
+#include "app/consts/DeckType.h"
+#include "app/consts/StudyView.h"
+#include "app/consts/ZelCMD.h"
+#include "app/control/TemplateTable.h"
+#include "app/view/study/Card.h"
+#include "app/view/study/StudyMediator.h"
+#include "app/view/study/StudyMobile.h"
+#include "app/view/study/template/Link.h"
+#include "app/view/study/template/LinkModule.h"
+#include "app/view/study/template/Review.h"
+#include "app/view/study/template/SentenceScramble.h"
+#include "app/view/study/template/SentenceScrambleParts.h"
+#include "app/view/study/template/SentenceWrite.h"
+#include "app/view/study/template/component/PreviewModule.h"
+#include "app/view/study/template/component/ReviewWrite.h"
+#include "korvane7/net/DataSubway.h"
+#include "mvc/Facade.h"
+#include "standin/StandinService.h"
+#include "support/NoteRecorder.h"
+#include "support/PersonJourney.h"
+#include "support/PhoneAppRun.h"
+#include "support/TemplateDouble.h"
+
+#include <QSet>
+#include <QtTest>
+#include <algorithm>
+
+using namespace zel;
+using zeltest::TemplateDouble;
+using zeltest::UiDriver;
+namespace journey = zeltest::journey;
+
+#define JOURNEY(step) QVERIFY2(step, qPrintable(ui().error()))
+
+namespace {
+
+// What the learner gives a card: a scripted mix by the word, so that a run is the same every time.
+enum class Give { Right, Wrong, Star };
+Give scripted(const WordCardData& card, int showing) {
+    // A word's later showings are answered right, so that the lesson comes to its end.
+    if (showing > 1) return Give::Right;
+    if (card.wIdx % 5 == 2) return Give::Wrong;
+    if (card.wIdx % 7 == 3 && !card.isPin()) return Give::Star;
+    return Give::Right;
+}
+
+// A short path the driver finds an object by: its container's name and its own.
+QString pathTo(const rt::DisplayObject& object) {
+    const auto* parent = object.parent();
+    return (parent ? parent->name() + QLatin1Char('.') : QString()) + object.name();
+}
+
+std::shared_ptr<StudyMobile> studyView() {
+    auto mediator = mvc::Facade::instance().retrieveMediatorAs<StudyMediator>(StudyMediator::NAME);
+    return mediator ? std::dynamic_pointer_cast<StudyMobile>(mediator->study()) : nullptr;
+}
+
+} // namespace
+
+// Whole studies by taps only, from the app's start to the results, against the stand-in in-process:
+// a lesson in the default short-term study and a long-term study of every lesson. Every card the
+// engine deals is answered on screen as a person answers it (a scripted mix of right, wrong and the
+// star); a type whose template is not built is answered by the template double. At the end the
+// stand-in holds every card as the engine left it.
+class tst_WholeStudyByTaps : public QObject {
+    Q_OBJECT
+
+    zeltest::PhoneAppRun m_run;
+    std::shared_ptr<zeltest::NoteRecorder> m_notes;
+    QSet<QString> m_typesOnScreen;     // templates answered by taps
+    QSet<QString> m_typesByDouble;     // types no template asks yet
+    QHash<uint, WordCardPtr> m_dealt;  // the latest copy of every card dealt
+    QHash<uint, int> m_showings;
+    QSet<uint> m_reviewedLast;         // long-term cards whose last showing was a review
+    std::weak_ptr<CardTemplate> m_answered;
+
+    UiDriver& ui() { return *m_run.ui; }
+    standin::Store::Rows storedCards(qint64 memIdx) {
+        return m_run.app.service().store()
+            .select(QStringLiteral("SELECT * FROM member_cards WHERE member_idx = ?"), {memIdx})
+            .value_or(standin::Store::Rows{});
+    }
+
+    // The template double stands in for every type that has no template yet.
+    void doublesWhereNoTemplate() {
+        for (const QString& type : TemplateTable::types()) {
+            if (TemplateTable::has(type)) continue;
+            m_typesByDouble.insert(type);
+            TemplateTable::replaceForTests(type, {[] {
+                auto made = std::make_shared<TemplateDouble>();
+                TemplateDouble::made().push_back(made);
+                return std::shared_ptr<CardTemplate>(made);
+            }, {}});
+        }
+        TemplateDouble::rule = [this](const WordCardData& card) {
+            switch (scripted(card, m_showings.value(card.wIdx))) {
+            case Give::Wrong: return TemplateDouble::Answer::Wrong;
+            case Give::Star: return TemplateDouble::Answer::Star;
+            case Give::Right: break;
+            }
+            return TemplateDouble::Answer::Right;
+        };
+    }
+
+    // Letters on the on-screen keys (a capital through shift); what the keys lack is left out.
+    bool typeOnKeys(const QString& text) {
+        for (const QChar ch : text) {
+            QString key;
+            if (ch == QLatin1Char('\'')) key = QStringLiteral("$apo");
+            else if (ch.isLetter() && ch.toLatin1() != 0) key = QStringLiteral("$") + ch.toLower();
+            else continue;
+            if (ch.isUpper() && !ui().tap(QStringLiteral("keyPanel.$shift"))) return false;
+            if (!ui().tap(QStringLiteral("keyPanel.") + key)) return false;
+        }
+        return true;
+    }
+    bool confirmKeys() { return ui().tap(QStringLiteral("keyPanel.$confirmBtn")); }
+
+    bool answerReview(Review& review, const WordCardData& card, Give give) {
+        if (!review.isWriteMode()) {
+            if (give != Give::Right && !ui().tap(QStringLiteral("card.touchMc"))) return false;
+            if (give == Give::Star && ui().canTap(QStringLiteral("card.fBtn")) && !ui().tap(QStringLiteral("card.fBtn"))) return false;
+            if (give == Give::Wrong && ui().canTap(QStringLiteral("card.nextBtn")) && card.roopReview == 0)
+                return ui().tap(QStringLiteral("card.nextBtn"));
+            return ui().tap(QStringLiteral("card.completeBtn"));
+        }
+        // Written: once, or twice in a row for a word missed four times or more.
+        const int writes = card.cntWrong >= ReviewWrite::DOUBLE_WRITE_FROM ? 2 : 1;
+        for (int i = 0; i < writes; ++i) {
+            if (!ui().waitForTappable(QStringLiteral("keyPanel.$a"), 5000)) return false;
+            auto practice = review.writePractice();
+            if (!ui().waitUntil([practice] { return practice && practice->module() && practice->module()->isInputMode() &&
+                                                    practice->module()->visible(); },
+                                5000, QStringLiteral("the write practice's boxes")))
+                return false;
+            if (!typeOnKeys(card.eng) || !confirmKeys()) return false;
+            if (i + 1 < writes &&
+                !ui().waitUntil([practice] { return practice->module()->visible(); }, 5000, QStringLiteral("the second write")))
+                return false;
+        }
+        return true;
+    }
+
+    bool answerSentenceWrite(SentenceWrite& write, const WordCardData& card, Give give) {
+        if (!ui().waitForTappable(QStringLiteral("keyPanel.$a"), 5000)) return false;
+        if (give == Give::Wrong) {
+            if (!typeOnKeys(QStringLiteral("x")) || !confirmKeys()) return false;
+            if (card.deck == DeckType::DECKN) return true;
+            // The retry over grey answers, the keys at once.
+            if (!ui().waitForTappable(QStringLiteral("keyPanel.$a"), 10000)) return false;
+        }
+        if (!typeOnKeys(card.otherAnswer) || !confirmKeys()) return false;
+        // A long-term retry's hit waits for Enter on the word detail panel.
+        if (write.isTryAgain() && ZelCtrl::gi().isSL) {
+            if (!ui().waitForTappable(QStringLiteral("card.enterBtn"), 5000)) return false;
+            return ui().tap(QStringLiteral("card.enterBtn"));
+        }
+        return true;
+    }
+
+    bool answerLink(Link& link, Give give) {
+        auto module = link.module();
+        if (!module) return false;
+        QList<std::shared_ptr<RowLink>> words, meanings;
+        for (const auto& row : module->rows()) (row->data().isRight ? meanings : words) << row;
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            const int pair = words[i]->data().me;
+            std::shared_ptr<RowLink> meaning;
+            for (const auto& m : meanings)
+                if ((m->data().me == pair) != (give == Give::Wrong && i == 0 && meanings.size() > 1)) meaning = m;
+            if (!meaning || !ui().tap(pathTo(*words[i])) || !ui().tap(pathTo(*meaning)))
+                return false;
+            if (give == Give::Wrong) return true; // after a wrong link nothing takes a tap
+        }
+        return true;
+    }
+
+    // The chunks in the sentence's order ("/" between them in the card's second example); a wrong
+    // answer taps the last chunk first, then, on the retry, all of them in order.
+    bool answerSentenceScramble(SentenceScramble& scramble, const WordCardData& card, Give give) {
+        QList<std::shared_ptr<ScrambleRow>> left = scramble.tiles();
+        const auto bare = [](QString text) { return text.remove(QLatin1Char('(')).remove(QLatin1Char(')')).simplified(); };
+        const auto tileOf = [&](const QString& chunk) {
+            return std::find_if(left.begin(), left.end(), [&](const auto& t) { return bare(t->getText()) == bare(chunk); });
+        };
+        const QStringList chunks = card.example2.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        if (give == Give::Wrong && chunks.size() > 1) {
+            // The retry starts over with every tile.
+            const auto last = tileOf(chunks.last());
+            if (last == left.end() || !ui().tap(pathTo(**last))) return false;
+            if (!ui().waitForTappable(pathTo(**last), 5000)) return false;
+        }
+        for (const QString& chunk : std::as_const(chunks)) {
+            const auto tile = tileOf(chunk);
+            if (tile == left.end()) return ui().waitUntil([] { return false; }, 1, QStringLiteral("no tile for ") + chunk);
+            if (!ui().tap(pathTo(**tile))) return false;
+            left.erase(tile);
+        }
+        return true;
+    }
+
+    // Answers the card on show when it stands still and has not been answered; false when a person
+    // could not do what the script asks.
+    bool answerCardOnShow() {
+        auto view = studyView();
+        auto card = view ? view->card() : nullptr;
+        auto component = card ? card->component() : nullptr;
+        if (!component || !component->parent() || component == m_answered.lock() || card->isMovingX() ||
+            std::abs(card->y()) > 0.5 || !ZelCtrl::gi().cardData)
+            return true;
+        m_answered = component;
+        const WordCardPtr dealt = ZelCtrl::gi().cardData;
+        m_dealt.insert(dealt->wIdx, dealt);
+        const int showing = ++m_showings[dealt->wIdx];
+        const QString type = dealt->componentType;
+        if (ZelCtrl::gi().isSL) {
+            if (type == ComponentType::REVIEW) m_reviewedLast.insert(dealt->wIdx);
+            else m_reviewedLast.remove(dealt->wIdx);
+        }
+        if (std::dynamic_pointer_cast<TemplateDouble>(component)) return true; // it answers by itself
+        m_typesOnScreen.insert(type);
+        const Give give = scripted(*dealt, showing);
+        bool done = false;
+        if (auto review = std::dynamic_pointer_cast<Review>(component)) done = answerReview(*review, *dealt, give);
+        else if (auto write = std::dynamic_pointer_cast<SentenceWrite>(component)) done = answerSentenceWrite(*write, *dealt, give);
+        else if (auto link = std::dynamic_pointer_cast<Link>(component)) done = answerLink(*link, give);
+        else if (auto scramble = std::dynamic_pointer_cast<SentenceScramble>(component)) done = answerSentenceScramble(*scramble, *dealt, give);
+        else return ui().waitUntil([] { return false; }, 1, QStringLiteral("no way to answer ") + type + QStringLiteral(" by taps"));
+        return done;
+    }
+
+    // Studies on screen until `end` (a step screen's name) shows: the wave-ready screen's start, a new
+    // aim when the day's aim is reached, the shell's popups, and every card.
+    bool studyUntil(const QString& end) {
+        const QString endPath = QStringLiteral("study.") + end;
+        for (qint64 spent = 0; spent < 30 * 60 * 1000; spent += 50) {
+            if (ui().isShown(endPath)) return true;
+            for (const char* button : {"study.WaveReady.startWaveBtn", "study.PopupFinishAim.goStudyContinueBtn",
+                                       "PopupLevelUp.btnOk", "CoinGetPopup.keepBtn", "CoinGetPopupB.keepBtn"})
+                if (ui().canTap(QString::fromLatin1(button)) && !ui().tap(QString::fromLatin1(button))) return false;
+            if (ui().isShown(QStringLiteral("study.SetAim")) && ui().canTap(QStringLiteral("study.SetAim.word0")) &&
+                !journey::setAim(ui(), 50))
+                return false;
+            if (!answerCardOnShow()) return false;
+            ui().advance(50);
+        }
+        // Where it stands, for the failure's message.
+        const auto view = studyView();
+        const auto card = view ? view->card() : nullptr;
+        const WordCardPtr& onShow = ZelCtrl::gi().cardData;
+        return ui().waitUntil([] { return false; }, 1,
+                              QStringLiteral("the study's end (%1); the card on show: %2 %3, %4").arg(end,
+                                  onShow ? onShow->componentType : QStringLiteral("none"), onShow ? onShow->eng : QString(),
+                                  card && card->component() ? QStringLiteral("built") : QStringLiteral("no template")));
+    }
+
+    // Every card dealt is stored as the engine left it.
+    void compareStoredWithEngine(qint64 memIdx, bool longTerm) {
+        QHash<uint, standin::Store::Row> byWord;
+        for (const auto& row : storedCards(memIdx)) byWord.insert(row.value(QStringLiteral("word_idx")).toUInt(), row);
+        QVERIFY(!m_dealt.isEmpty());
+        for (auto it = m_dealt.cbegin(); it != m_dealt.cend(); ++it) {
+            const WordCardData& card = *it.value();
+            const QString word = QString::number(card.wIdx);
+            QVERIFY2(byWord.contains(it.key()), qPrintable(word));
+            const auto& row = byWord[it.key()];
+            QCOMPARE(row.value(QStringLiteral("deck")).toString() + word, card.deck + word);
+            QCOMPARE(row.value(QStringLiteral("correct_amt")).toUInt(), card.cntCorrect);
+            QCOMPARE(row.value(QStringLiteral("wrong_amt")).toUInt(), card.cntWrong);
+            if (longTerm && m_reviewedLast.contains(card.wIdx)) continue;
+            QCOMPARE(row.value(QStringLiteral("deck_pre")).toString() + word, card.prevDeck + word);
+        }
+    }
+
+private Q_SLOTS:
+    void init() {
+        QVERIFY(m_run.setUp());
+        TemplateDouble::resetRules();
+        m_typesOnScreen.clear();
+        m_typesByDouble.clear();
+        m_dealt.clear();
+        m_showings.clear();
+        m_reviewedLast.clear();
+        doublesWhereNoTemplate();
+        m_notes = zeltest::NoteRecorder::install({ZelCMD::STUDY_CHECK_ANSWER, StudyView::MAKE_CARD});
+        m_run.start();
+    }
+    void cleanup() {
+        m_notes.reset();
+        TemplateDouble::resetRules();
+        m_run.tearDown();
+    }
+
+    void aWholeLessonInTheDefaultStudy() {
+        JOURNEY(journey::reachFirstCard(ui()));
+        const qint64 memIdx = ZelCtrl::gi().memIdx;
+        JOURNEY(studyUntil(QStringLiteral("StudyFinish")));
+        ZEL_UI(ui(), waitUntil([] { return korvane7::DataSubway::activeCount() == 0; }, 60000, QStringLiteral("the uploads")));
+        // Every word of the lesson went through the engine and reached the service as it holds it.
+        QCOMPARE(m_dealt.size(), 20);
+        QCOMPARE(storedCards(memIdx).size(), 20);
+        compareStoredWithEngine(memIdx, false);
+        // Each dealt card was checked once.
+        QCOMPARE(m_notes->count(ZelCMD::STUDY_CHECK_ANSWER), m_notes->count(StudyView::MAKE_CARD));
+        QVERIFY(m_typesOnScreen.contains(ComponentType::REVIEW));
+        qInfo("answered on screen: %s; by the double: %s", qPrintable(QStringList(m_typesOnScreen.values()).join(',')),
+              qPrintable(QStringList(m_typesByDouble.values()).join(',')));
+        // The results: back to the main menu from the finish screen.
+        ZEL_UI(ui(), tap(QStringLiteral("study.StudyFinish.mainBtn")));
+        ZEL_UI(ui(), waitUntil([this] { return ui().isShown(QStringLiteral("front")); }, 10000, QStringLiteral("the main menu")));
+        QVERIFY(!studyView());
+    }
+
+    void aLongTermStudyOfEveryLesson() {
+        // Some of the learner's long-term cards are further on and due: four in L2 (the linked
+        // cards), three in L3 (the sentence to write).
+        const QString old = m_run.app.clock().currentDateTime().addDays(-4).toString(QStringLiteral("yyyyMMddHHmmss"));
+        auto& store = m_run.app.service().store();
+        QVERIFY(store.exec(QStringLiteral("UPDATE member_cards SET deck = 'L2', last_dt = ? WHERE member_idx = 1002"
+                                          " AND word_idx IN (100101, 100102, 100103, 100104)"), {old}));
+        QVERIFY(store.exec(QStringLiteral("UPDATE member_cards SET deck = 'L3', last_dt = ? WHERE member_idx = 1002"
+                                          " AND word_idx IN (100105, 100106, 100107)"), {old}));
+        JOURNEY(journey::logIn(ui(), QStringLiteral("learner"), QStringLiteral("learner1234")));
+        const qint64 memIdx = ZelCtrl::gi().memIdx;
+        JOURNEY(journey::openLibrary(ui()));
+        JOURNEY(journey::openLesson(ui()));
+        ZEL_UI(ui(), tap(QStringLiteral("library.lStudyBtn")));
+        ZEL_UI(ui(), waitUntil([this] { return ui().isShown(QStringLiteral("study.top")); }, 10000, QStringLiteral("the study screen")));
+        if (ui().canTap(QStringLiteral("CommonPopup.okBtn"))) ZEL_UI(ui(), tap(QStringLiteral("CommonPopup.okBtn")));
+        JOURNEY(studyUntil(QStringLiteral("StudyStopPopupLong")));
+        QVERIFY(ZelCtrl::gi().isSL);
+        ZEL_UI(ui(), waitUntil([] { return korvane7::DataSubway::activeCount() == 0; }, 60000, QStringLiteral("the uploads")));
+        compareStoredWithEngine(memIdx, true);
+        QCOMPARE(m_notes->count(ZelCMD::STUDY_CHECK_ANSWER) > 0, true);
+        qInfo("answered on screen: %s; by the double: %s", qPrintable(QStringList(m_typesOnScreen.values()).join(',')),
+              qPrintable(QStringList(m_typesByDouble.values()).join(',')));
+        // Every long-term template the engine deals came on screen.
+        for (const QString& type : {ComponentType::REVIEW, ComponentType::SENTENCE_SCRAMBLE, ComponentType::LINK,
+                                    ComponentType::SENTENCE_WRITE})
+            QVERIFY2(m_typesOnScreen.contains(type), qPrintable(type));
+        ZEL_UI(ui(), tap(QStringLiteral("study.StudyStopPopupLong.mainBtn")));
+        ZEL_UI(ui(), waitUntil([this] { return ui().isShown(QStringLiteral("front")); }, 10000, QStringLiteral("the main menu")));
+    }
+};
+
+QTEST_MAIN(tst_WholeStudyByTaps)
+#include "tst_WholeStudyByTaps.moc"
