@@ -137,6 +137,49 @@ private Q_SLOTS:
         QCOMPARE(aim->value(QStringLiteral("aim_cnt")).toInt(), 100);
     }
 
+    // The learner's due long-term cards, from the lesson menu's long-term button: no deck panel and no
+    // long-term offer on its wave-ready screens; when nothing is left the long-term end leads to the
+    // library, and the short-term study after it offers no long-term study.
+    void aLongTermStudyRunsToItsEndAndTheOfferEnds() {
+        TemplateDouble::rule = [](const WordCardData&) { return TemplateDouble::Answer::Right; };
+        JOURNEY(journey::logIn(ui(), QStringLiteral("learner"), QStringLiteral("learner1234")));
+        JOURNEY(journey::openLibrary(ui()));
+        JOURNEY(journey::openLesson(ui()));
+        ZEL_UI(ui(), tap(QStringLiteral("library.lStudyBtn")));
+        ZEL_UI(ui(), waitUntil([this] { return ui().isShown(QStringLiteral("study.SetAim")) || ui().isShown(QStringLiteral("study.WaveReady")); },
+                               30000, QStringLiteral("the aim or the wave-ready screen")));
+        ui().advance(500);
+        if (ui().canTap(QStringLiteral("CommonPopup.okBtn"))) ZEL_UI(ui(), tap(QStringLiteral("CommonPopup.okBtn"))); // the long-term notice
+        if (ui().isShown(QStringLiteral("study.SetAim"))) JOURNEY(journey::setAim(ui()));
+        ZEL_UI(ui(), waitForTappable(QStringLiteral("study.WaveReady.startWaveBtn"), 30000));
+        QVERIFY(ZelCtrl::gi().isSL);
+        QVERIFY(!ui().find(QStringLiteral("study.DeckInfo")));
+        QVERIFY(!ui().isShown(QStringLiteral("study.WaveReady.goLstudyBtn")));
+        // Wave after wave until the long-term end.
+        for (int waves = 0; !ui().isShown(QStringLiteral("study.StudyStopPopupLong")); ++waves) {
+            QVERIFY2(waves < 20, "no end of the long-term study");
+            if (ui().canTap(QStringLiteral("study.WaveReady.startWaveBtn"))) ZEL_UI(ui(), tap(QStringLiteral("study.WaveReady.startWaveBtn")));
+            ZEL_UI(ui(), waitUntil([this] { return ui().canTap(QStringLiteral("study.WaveReady.startWaveBtn")) ||
+                                                   ui().isShown(QStringLiteral("study.StudyStopPopupLong")); },
+                                   10 * 60 * 1000, QStringLiteral("the next wave or the end")));
+        }
+        QVERIFY(m_notes->count(StudyView::MAKE_CARD) > 0);
+        QVERIFY(!ZelCtrl::gi().isMasterStudyReady());
+        ZEL_UI(ui(), waitForTappable(QStringLiteral("study.StudyStopPopupLong.libraryBtn"), 1000));
+        ZEL_UI(ui(), tap(QStringLiteral("study.StudyStopPopupLong.libraryBtn")));
+        ZEL_UI(ui(), waitForTappable(QStringLiteral("library.LibCategory.prevBtn"), 5000));
+        QVERIFY(uploadsDone());
+        // A short-term study now: its wave-ready screen offers no long-term study.
+        JOURNEY(journey::openLesson(ui()));
+        JOURNEY(journey::startShortTermStudy(ui()));
+        ZEL_UI(ui(), waitUntil([this] { return ui().isShown(QStringLiteral("study.SetAim")) || ui().isShown(QStringLiteral("study.WaveReady")); },
+                               30000, QStringLiteral("the aim or the wave-ready screen")));
+        if (ui().isShown(QStringLiteral("study.SetAim"))) JOURNEY(journey::setAim(ui()));
+        ZEL_UI(ui(), waitForTappable(QStringLiteral("study.WaveReady.startWaveBtn"), 30000));
+        QVERIFY(ui().find(QStringLiteral("study.DeckInfo")));
+        QVERIFY(!ui().isShown(QStringLiteral("study.WaveReady.goLstudyBtn")));
+    }
+
     void leavingMidSlideOrMidUploadLosesNothing_data() {
         QTest::addColumn<bool>("midUpload");
         QTest::newRow("a card sliding out, by the main menu button") << false;
