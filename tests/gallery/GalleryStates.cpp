@@ -21,6 +21,7 @@
 #include "gallery/StudyGalleryStates.h"
 #include "gallery/ReviewGalleryStates.h"
 #include "gallery/GalleryApp.h"
+#include "gallery/ScrambleGalleryStates.h"
 #include "runtime/display/TextField.h"
 
 namespace zeltest {
@@ -209,7 +210,8 @@ const QList<GalleryState>& galleryStates() {
     static const QList<GalleryState> all = states + frontGalleryStates()
         + libraryGalleryStates()
         + studyGalleryStates()
-        + reviewGalleryStates();
+        + reviewGalleryStates()
+        + scrambleGalleryStates();
     return all;
 }
 

@@ -4,10 +4,18 @@
 #include "app/consts/DeckType.h"
 #include "app/model/vo/PointData.h"
 #include "app/view/study/template/LinkModule.h"
+#include "app/view/vComponent/SymbolView.h"
 #include "korvane7/data/StringTool.h"
 #include "korvane7/event/CustomEvent.h"
 
 namespace zel {
+
+Link::Link() {
+    const QString symbol = QStringLiteral("Link");
+    SymbolParts::build(*this, symbol); // the long-term card's ground
+    setName(symbol);
+    addChild(iconPanel); // the badge above it
+}
 
 bool Link::init() {
     ZelCtrl& ctrl = ZelCtrl::gi();

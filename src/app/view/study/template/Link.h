@@ -23,6 +23,8 @@ public:
     static constexpr int MAX_CARDS = 4;
     static constexpr int RESULT_DELAY_MS = 1000;
 
+    Link();
+
     bool init() override;
     void dispose() override;
 

@@ -33,6 +33,8 @@ const Layout DESKTOP{305, 309, 935, -2, 22, 42, 47, 32, 18};
 SentenceScramble::SentenceScramble() {
     const QString symbol = QStringLiteral("SentenceScramble");
     SymbolParts::build(*this, symbol);
+    setName(symbol);
+    addChild(iconPanel); // the badge above the card's ground
     m_korTf = SymbolParts::require<rt::TextField>(*this, symbol, QStringLiteral("korTf"));
     m_lineMc = SymbolParts::require<rt::DisplayObject>(*this, symbol, QStringLiteral("lineMc"));
     m_korTf->setMouseEnabled(false);

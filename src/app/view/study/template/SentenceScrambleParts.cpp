@@ -9,8 +9,8 @@ namespace {
 QString withoutCaret(QString text) { return text.remove(QLatin1Char('^')); }
 QString withoutBrackets(QString text) { return text.remove(QLatin1Char('(')).remove(QLatin1Char(')')); }
 
-// The tile's cap ends are this wide; the middle stretches between them.
-constexpr double CAP = 40;
+// The tile's rounded ends are this wide; the middle stretches between them.
+constexpr double CAP = 20;
 } // namespace
 
 BracketRange BracketRange::of(const QString& text) {
@@ -96,9 +96,10 @@ void ScrambleRow::fitWidth() {
     m_tf->setWidth(fieldWidth);
     m_tf->setX(20);
     const double bgWidth = fieldWidth + 40;
-    m_mid->setX(CAP * 0.5);
-    m_mid->setWidth(std::max(1.0, bgWidth - CAP));
-    m_capR->setX(std::max(CAP * 0.5, bgWidth - CAP));
+    // The ends and the middle do not overlap, so a dimmed tile stays one even tint.
+    m_mid->setX(CAP);
+    m_mid->setWidth(std::max(1.0, bgWidth - 2 * CAP));
+    m_capR->setX(CAP + m_mid->width());
 }
 
 } // namespace zel
