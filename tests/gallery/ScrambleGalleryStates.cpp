@@ -1,6 +1,8 @@
 #include "gallery/ScrambleGalleryStates.h"
 
+#include "app/ZelCtrl.h"
 #include "app/view/study/template/Link.h"
+#include "app/view/study/template/Scramble.h"
 #include "app/view/study/template/LinkModule.h"
 #include "app/view/study/template/SentenceScramble.h"
 #include "app/view/study/template/SentenceScrambleParts.h"
@@ -44,6 +46,58 @@ bool longTermCard(GalleryApp& app, const QString& name) {
     return app.fail(QStringLiteral("no card of ") + name);
 }
 
+// The demo learner's words 1-6 of lesson 1001 due in deck D6, asked as letter scrambles: the
+// short-term study of that lesson by taps, to the first scramble card.
+bool scrambleCard(GalleryApp& app) {
+    for (int n = 1; n <= 6; ++n)
+        if (!app.standin().service().store().exec(
+                QStringLiteral("INSERT OR REPLACE INTO member_cards (member_idx, word_idx, lesson_idx, deck, deck_pre, last_dt,"
+                               " correct_amt, wrong_amt, combo_info, sub_info, log) VALUES (1001, ?, 1001, 'D6', 'D5',"
+                               " '20250101090000', 5, 1, '1i0i0', '100000', '')"),
+                {100100 + n}))
+            return app.fail(QStringLiteral("the demo learner's cards could not be stored"));
+    app.start();
+    UiDriver& ui = app.ui();
+    if (!journey::logIn(ui, QStringLiteral("demo"), QStringLiteral("demo1234")) || !journey::openLibrary(ui) ||
+        !journey::openLesson(ui) || !journey::startShortTermStudy(ui))
+        return false;
+    return LongTermTaps::toNextCard(ui, {QStringLiteral("Scramble")});
+}
+
+// Presses the first available piece of each character of `letters` ("<" the delete piece).
+bool press(GalleryApp& app, const QString& letters) {
+    const auto s = app.ui().findAs<zel::Scramble>(QStringLiteral("Scramble"));
+    if (!s) return app.fail(QStringLiteral("no scramble card"));
+    for (const QChar c : letters) {
+        QString path;
+        for (const auto& piece : s->pieces()) {
+            const bool del = piece->type() == zel::ScramblePiece::SCRAMBLE_TYPE_DELETE;
+            if ((c == QLatin1Char('<') && del) || (!del && piece->isOn() && piece->character() == QString(c))) {
+                path = QStringLiteral("Scramble.bank.") + piece->name();
+                break;
+            }
+        }
+        if (path.isEmpty()) return app.fail(QStringLiteral("no piece ") + c);
+        if (!app.ui().tap(path)) return false;
+    }
+    return true;
+}
+
+// The letters of an answer that have pieces (no spaces, hyphens or commas).
+QString lettersOf(const QString& answer) {
+    QString letters;
+    for (const QChar c : answer)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('-') && c != QLatin1Char(',')) letters += c;
+    return letters;
+}
+
+// The answer's letters with all but the first swapped in pairs: a spelling with wrong places.
+QString misspelled(const QString& answer) {
+    QString letters = lettersOf(answer);
+    for (qsizetype i = 1; i + 1 < letters.size(); i += 2) std::swap(letters[i], letters[i + 1]);
+    return letters;
+}
+
 std::shared_ptr<zel::SentenceScramble> sentence(GalleryApp& app) {
     return app.ui().findAs<zel::SentenceScramble>(QStringLiteral("SentenceScramble"));
 }
@@ -55,6 +109,22 @@ QString linkRow(GalleryApp& app, bool meaning, int pair) { return LongTermTaps::
 
 QList<GalleryState> scrambleGalleryStates() {
     return {
+        // A letter scramble with three letters placed, the third one wrong and in red.
+        {QStringLiteral("scramble-mid-way"),
+         [](GalleryApp& app) {
+             if (!scrambleCard(app)) return false;
+             // The first two letters, then the last one in the third blank.
+             const QString letters = lettersOf(zel::ZelCtrl::gi().cardData->eng);
+             return press(app, letters.left(2) + letters.right(1));
+         }},
+        // Enter after a spelling with wrong places: the answer with those places in red.
+        {QStringLiteral("scramble-answered-wrong"),
+         [](GalleryApp& app) {
+             if (!scrambleCard(app) || !press(app, misspelled(zel::ZelCtrl::gi().cardData->eng))) return false;
+             if (!app.ui().tap(QStringLiteral("Scramble.enterBtn"))) return false;
+             app.ui().advance(300);
+             return true;
+         }},
         // A long-term card's sentence: the last chunk tapped first shows the whole sentence.
         {QStringLiteral("sentence-scramble-start"), [](GalleryApp& app) { return longTermCard(app, QStringLiteral("SentenceScramble")); }},
         {QStringLiteral("sentence-scramble-miss"),

@@ -3,6 +3,7 @@
 #include "app/consts/ComponentType.h"
 #include "app/view/study/CardTemplate.h"
 #include "app/view/study/template/Link.h"
+#include "app/view/study/template/Scramble.h"
 #include "app/view/study/template/SentenceScramble.h"
 #include "app/view/study/template/Review.h"
 #include "app/view/study/template/SentenceWrite.h"
@@ -16,6 +17,7 @@ namespace {
 QHash<QString, TemplateTable::Row> compiledRows() {
     QHash<QString, TemplateTable::Row> rows;
     rows.insert(ComponentType::LINK, {TemplateTable::maker<Link>(), {}});
+    rows.insert(ComponentType::SCRAMBLE, {TemplateTable::maker<Scramble>(), {}});
     rows.insert(ComponentType::SENTENCE_SCRAMBLE, {TemplateTable::maker<SentenceScramble>(), {}});
     rows.insert(ComponentType::REVIEW, {TemplateTable::maker<Review>(), {}});
     rows.insert(ComponentType::SENTENCE_WRITE, {TemplateTable::maker<SentenceWrite>(), {}});

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/view/study/CardComponent.h"
+#include "app/view/study/template/component/ScramblePiece.h"
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+namespace rt {
+class TextField;
+}
+
+namespace zel {
+
+class BlankModule;
+
+// The letter scramble: the card's Korean meaning, a row of blanks for its English answer, and a
+// bank of letter pieces holding the answer's characters in ascending character order, then the
+// delete piece. A letter piece puts its character into the next free blank (coloured at once), the
+// delete piece takes the last one back, and Enter checks the spelling. One try: a miss shows the
+// answer with its wrong places marked, plays the word and reports the card wrong.
+//
+// Hyphens and commas of the answer stand in the row from the start and have no piece, so the bank
+// holds exactly the letters the placing limit counts.
+class Scramble : public CardComponent {
+public:
+    static inline const QPointF BANK_ORIGIN{65, 715};
+    static inline const QPointF BANK_ORIGIN_DESKTOP{340, 531};
+    static constexpr double BANK_GAP = 16;
+    static constexpr double BANK_GAP_DESKTOP = 10;
+    static constexpr double BANK_RIGHT = 700;
+    static constexpr double BANK_RIGHT_DESKTOP = 830;
+    static constexpr double BANK_BELOW_ROW = 60;
+    static constexpr quint32 WRONG_COLOUR = 0xEF5350;
+
+    Scramble();
+
+    bool init() override;
+    void checkAnswer() override;
+    void pressEnter() override;
+    void pressEtc(int keyCode) override;
+    void dispose() override;
+
+    // The bank, in the order the pieces were made (the delete piece last).
+    const QList<ScramblePiecePtr>& pieces() const { return m_pieces; }
+    std::shared_ptr<BlankModule> blankModule() const { return m_blankModule; }
+    std::shared_ptr<rt::Sprite> panel() const { return m_panel; }
+    int maxLength() const { return m_maxLength; }
+    const QList<uint>& placed() const { return m_idxArr; }
+
+protected:
+    void showAnswer() override;
+
+private:
+    void layoutMeaning();
+    void makePieces();
+    void eventClickPiece(rt::Event& e);
+    void clickPiece(ScramblePiece& piece);
+    void risenChar(const QString& text);
+    void clearPieces();
+
+    std::shared_ptr<rt::TextField> m_korTf;
+    std::shared_ptr<rt::TextField> m_engTf;
+    std::shared_ptr<rt::TextField> m_dictionTf;
+    std::shared_ptr<BlankModule> m_blankModule;
+    std::shared_ptr<rt::Sprite> m_panel;
+    QList<ScramblePiecePtr> m_pieces;
+    QStringList m_answerChars;
+    QList<uint> m_idxArr;
+    QString m_localAnswer;
+    QString m_userAnswer;
+    int m_maxLength = 0;
+};
+
+} // namespace zel
