@@ -11,6 +11,7 @@
 #include "app/view/study/template/Link.h"
 #include "app/view/study/template/LinkModule.h"
 #include "app/view/study/template/Review.h"
+#include "app/view/study/template/Scramble.h"
 #include "app/view/study/template/SentenceScramble.h"
 #include "app/view/study/template/SentenceScrambleParts.h"
 #include "app/view/study/template/SentenceWrite.h"
@@ -202,6 +203,24 @@ class tst_WholeStudyByTaps : public QObject {
         return true;
     }
 
+    // The letter pieces of the answer in order, then Enter; a wrong answer places its first letter
+    // only; the star where the card has one.
+    bool answerScramble(Scramble& scramble, const WordCardData& card, Give give) {
+        if (give == Give::Star && scramble.forgetBtn()) return ui().tap(QStringLiteral("Scramble.forgetBtn"));
+        QString letters;
+        for (const QChar c : card.eng)
+            if (c != QLatin1Char(' ') && c != QLatin1Char('-') && c != QLatin1Char(',')) letters += c;
+        if (give == Give::Wrong) letters.truncate(1);
+        for (const QChar c : std::as_const(letters)) {
+            const auto& pieces = scramble.pieces();
+            const auto piece = std::find_if(pieces.begin(), pieces.end(), [c](const auto& p) {
+                return p->type() == ScramblePiece::SCRAMBLE_TYPE_KEY && p->isOn() && p->character() == QString(c);
+            });
+            if (piece == pieces.end() || !ui().tap(pathTo(**piece))) return false;
+        }
+        return ui().tap(QStringLiteral("Scramble.enterBtn"));
+    }
+
     // Answers the card on show when it stands still and has not been answered; false when a person
     // could not do what the script asks.
     bool answerCardOnShow() {
@@ -228,6 +247,7 @@ class tst_WholeStudyByTaps : public QObject {
         else if (auto write = std::dynamic_pointer_cast<SentenceWrite>(component)) done = answerSentenceWrite(*write, *dealt, give);
         else if (auto link = std::dynamic_pointer_cast<Link>(component)) done = answerLink(*link, give);
         else if (auto scramble = std::dynamic_pointer_cast<SentenceScramble>(component)) done = answerSentenceScramble(*scramble, *dealt, give);
+        else if (auto letters = std::dynamic_pointer_cast<Scramble>(component)) done = answerScramble(*letters, *dealt, give);
         else return ui().waitUntil([] { return false; }, 1, QStringLiteral("no way to answer ") + type + QStringLiteral(" by taps"));
         return done;
     }
