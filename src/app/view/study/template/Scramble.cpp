@@ -3,6 +3,7 @@
 #include "app/ZelCtrl.h"
 #include "app/consts/ZelValues.h"
 #include "app/model/module/TfAsister.h"
+#include "app/view/common/KeyPanel.h"
 #include "app/view/common/SoundEffect.h"
 #include "app/view/study/template/component/BlankModule.h"
 #include "app/view/vComponent/SymbolView.h"
@@ -12,6 +13,7 @@
 #include "korvane7/edu/Answer.h"
 #include "korvane7/edu/TextSuit.h"
 #include "korvane7/system/Random.h"
+#include "runtime/display/MouseEvent.h"
 #include "runtime/display/TextField.h"
 
 #include <algorithm>
@@ -68,7 +70,7 @@ bool Scramble::init() {
                      [](const QString& a, const QString& b) { return a > b; });
     makePieces();
     m_maxLength = int(StringTool::getOnlySpelling(m_localAnswer).size());
-    isPressKeyEnabled = !isMobile;
+    if (ZelCtrl::gi().isDesktop) makeKeyPanel();
     stand();
     return true;
 }
@@ -180,9 +182,57 @@ void Scramble::checkAnswer() {
     if (right) showAnswer(); // a miss has shown it already
 }
 
-void Scramble::pressEnter() {
-    // The desktop form checks on the Enter key as on the Enter button.
-    if (!isMobile && !isLockEvent) checkAnswer();
+void Scramble::makeKeyPanel() {
+    m_keyboard = std::make_shared<KeyPanel>(false, true);
+    m_keyboard->setName(QStringLiteral("keyPanel"));
+    m_keyboard->addEventListener(KeyPanel::GET_ALPHABET, this, &Scramble::onKeyLetter);
+    m_keyboard->addEventListener(KeyPanel::GET_DELTE, this, &Scramble::onKeyDelete);
+    m_keyboard->addEventListener(KeyPanel::GET_CONFIRM, this, &Scramble::onKeyConfirm);
+    addChild(m_keyboard);
+    isPressKeyEnabled = true;
+}
+
+// Kept (disposed) until the template goes: the confirm key removes it from within its own event.
+void Scramble::removeKeyPanel() {
+    if (!m_keyboard || m_keyboard->isDisposed()) return;
+    m_keyboard->removeEventListener(KeyPanel::GET_ALPHABET, this, &Scramble::onKeyLetter);
+    m_keyboard->removeEventListener(KeyPanel::GET_DELTE, this, &Scramble::onKeyDelete);
+    m_keyboard->removeEventListener(KeyPanel::GET_CONFIRM, this, &Scramble::onKeyConfirm);
+    m_keyboard->dispose();
+}
+
+void Scramble::press(ScramblePiece& piece) {
+    rt::MouseEvent down(rt::MouseEvent::MOUSE_DOWN);
+    piece.dispatchEvent(down);
+}
+
+void Scramble::onKeyLetter() {
+    if (isLockEvent || !m_keyboard || m_keyboard->isDisposed()) return;
+    const QString key = m_keyboard->key();
+    for (qsizetype i = m_pieces.size() - 1; i >= 0; --i) {
+        const ScramblePiecePtr piece = m_pieces[i];
+        if (piece->type() == ScramblePiece::SCRAMBLE_TYPE_KEY && piece->isOn() && piece->character() == key) {
+            press(*piece);
+            return;
+        }
+    }
+}
+
+void Scramble::onKeyDelete() {
+    if (isLockEvent) return;
+    for (const auto& piece : std::as_const(m_pieces))
+        if (piece->type() == ScramblePiece::SCRAMBLE_TYPE_DELETE) {
+            const ScramblePiecePtr kept = piece;
+            press(*kept);
+            return;
+        }
+}
+
+void Scramble::onKeyConfirm() {
+    if (isLockEvent) return;
+    isLockEvent = true;
+    removeKeyPanel();
+    checkAnswer();
 }
 
 void Scramble::pressEtc(int keyCode) {
@@ -219,6 +269,8 @@ void Scramble::showAnswer() {
 
 void Scramble::dispose() {
     if (isDisposed()) return;
+    removeKeyPanel();
+    m_keyboard.reset();
     if (m_blankModule) m_blankModule->dispose();
     m_blankModule.reset();
     clearPieces();

@@ -14,6 +14,7 @@ class TextField;
 namespace zel {
 
 class BlankModule;
+class KeyPanel;
 
 // The letter scramble: the card's Korean meaning, a row of blanks for its English answer, and a
 // bank of letter pieces holding the answer's characters in ascending character order, then the
@@ -38,7 +39,6 @@ public:
 
     bool init() override;
     void checkAnswer() override;
-    void pressEnter() override;
     void pressEtc(int keyCode) override;
     void dispose() override;
 
@@ -59,6 +59,14 @@ private:
     void clickPiece(ScramblePiece& piece);
     void risenChar(const QString& text);
     void clearPieces();
+    // The desktop form's hardware keys: a letter presses its piece, delete the delete piece, the
+    // confirm key checks once.
+    void makeKeyPanel();
+    void removeKeyPanel();
+    void onKeyLetter();
+    void onKeyDelete();
+    void onKeyConfirm();
+    static void press(ScramblePiece& piece);
 
     std::shared_ptr<rt::TextField> m_korTf;
     std::shared_ptr<rt::TextField> m_engTf;
@@ -71,6 +79,7 @@ private:
     QString m_localAnswer;
     QString m_userAnswer;
     int m_maxLength = 0;
+    std::shared_ptr<KeyPanel> m_keyboard;
 };
 
 } // namespace zel

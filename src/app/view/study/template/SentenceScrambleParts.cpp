@@ -96,10 +96,10 @@ void ScrambleRow::fitWidth() {
     m_tf->setWidth(fieldWidth);
     m_tf->setX(20);
     const double bgWidth = fieldWidth + 40;
-    // The ends and the middle do not overlap, so a dimmed tile stays one even tint.
-    m_mid->setX(CAP);
-    m_mid->setWidth(std::max(1.0, bgWidth - 2 * CAP));
-    m_capR->setX(CAP + m_mid->width());
+    // The middle reaches a pixel under each end, so no seam shows where they meet.
+    m_mid->setX(CAP - 1);
+    m_mid->setWidth(std::max(1.0, bgWidth - 2 * CAP + 2));
+    m_capR->setX(bgWidth - CAP);
 }
 
 } // namespace zel
