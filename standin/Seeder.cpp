@@ -1,6 +1,7 @@
 #include "Seeder.h"
 
 #include "PasswordHasher.h"
+#include "RankingSeed.h"
 #include "SoundMaker.h"
 #include "Store.h"
 #include "runtime/core/Clock.h"
@@ -44,6 +45,7 @@ class SeedWriter {
 public:
     explicit SeedWriter(Store& store) : m_store(store) {}
     bool ok() const { return m_ok; }
+    void fail() { m_ok = false; }
     void exec(const QString& sql, const QVariantList& args) {
         if (m_ok)
             m_ok = m_store.exec(sql, args);
@@ -225,6 +227,7 @@ Seeder::Result Seeder::seed(Store& store, const QString& soundDir, bool makeSoun
     QString error;
     const QJsonObject service = readSeed(QStringLiteral("service.json"), &error);
     const QJsonObject library = error.isEmpty() ? readSeed(QStringLiteral("library.json"), &error) : QJsonObject();
+    const QJsonObject ranking = error.isEmpty() ? readSeed(QStringLiteral("ranking.json"), &error) : QJsonObject();
     if (!error.isEmpty()) {
         result.note = error;
         return result;
@@ -238,6 +241,8 @@ Seeder::Result Seeder::seed(Store& store, const QString& soundDir, bool makeSoun
         seedShop(out, service);
         result.words = seedLibrary(out, library, sounds);
         seedMembers(out, service, now, passwordIterations);
+        if (out.ok() && !RankingSeed::write(store, ranking, now))
+            out.fail();
         out.exec(QStringLiteral("INSERT INTO meta (key, value) VALUES ('seeded_at', ?)"),
                  {now.toString(Qt::ISODate)});
         if (!out.ok() || !tx.commit()) {

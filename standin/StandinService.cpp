@@ -3,6 +3,7 @@
 #include "AccountPages.h"
 #include "BoardPages.h"
 #include "CodePages.h"
+#include "InfoPages.h"
 #include "LibraryPages.h"
 #include "MemberPages.h"
 #include "NotePages.h"
@@ -55,6 +56,7 @@ bool StandinService::open(const Options& options, QString* report) {
     NotePages::install(m_pages, *m_context);
     StudyPages::install(m_pages, *m_context);
     LibraryPages::install(m_pages, *m_context);
+    InfoPages::install(m_pages, *m_context);
     UploadPages::install(m_pages, *m_context);
     BoardPages::install(m_pages, *m_context);
     ShopPages::install(m_pages, *m_context);

@@ -12,11 +12,9 @@
 
 namespace zeltest {
 
-namespace {
-
 // Start-up, then the login typed and tapped on the login page, on to the menu; the guide closed
 // unless `keepGuide`; done when the avatar has its pictures.
-bool mainMenu(GalleryApp& app, const QString& id, const QString& password, bool keepGuide = false) {
+bool mainMenu(GalleryApp& app, const QString& id, const QString& password, bool keepGuide) {
     app.start();
     UiDriver& ui = app.ui();
     if (!ui.waitForTappable(QStringLiteral("loginBtn"), 60000)) return false;
@@ -35,6 +33,8 @@ bool mainMenu(GalleryApp& app, const QString& id, const QString& password, bool 
         },
         30000, QStringLiteral("the avatar"));
 }
+
+namespace {
 
 // Figures side by side on the shell, each one layer more than the one before: the base character
 // (front and back), a cape (middle), clothes and a hat (items), a background (back background); below,

@@ -22,6 +22,7 @@
 #include "gallery/ReviewGalleryStates.h"
 #include "gallery/GalleryApp.h"
 #include "gallery/ScrambleGalleryStates.h"
+#include "gallery/InfoGalleryStates.h"
 #include "runtime/display/TextField.h"
 
 namespace zeltest {
@@ -211,7 +212,8 @@ const QList<GalleryState>& galleryStates() {
         + libraryGalleryStates()
         + studyGalleryStates()
         + reviewGalleryStates()
-        + scrambleGalleryStates();
+        + scrambleGalleryStates()
+        + infoGalleryStates();
     return all;
 }
 

@@ -527,12 +527,13 @@ void TestStandinPages::routing() {
 void TestStandinPages::anyVariablesGiveWellFormedReplies() {
     Fixture f;
     f.login();
+    const auto membersBefore = f.service.store().selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM members"))->value(QStringLiteral("n")).toInt();
     const QStringList names = {"MemIdx", "LessonIdx", "Cd", "Code", "MemberId", "MemberPw", "AppCode", "InfoType", "SettigState",
                                "ValueGrp", "AimCntCd", "AimMaxCd", "StudyModeCd", "DeckType", "IsInfo", "LessonItemIdx",
                                "LessonItemIdxGrp", "LessonIdxGrp", "CorrectAmtGrp", "WrongAmtGrp", "DeckTypeGrp", "DeckTypePreGrp",
                                "LastDtGrp", "ComboInfoGrp", "SubInfoGrp", "IsCorrectGrp", "NewCntGrp", "PinAmtGrp", "ReviewAmtGrp",
                                "StudyAmtGrp", "WaveAmtGrp", "StudyTimeGrp", "PointInfoIdxGrp", "TransType", "PageSize", "CurPage",
-                               "ReciveIdx", "ReciveIdxGrp", "PreReciveIdx", "ReciveMemIdxGrp", "Memo", "SaveType", "BoardConfigIdx",
+                               "RankingType", "Focus", "ReciveIdx", "ReciveIdxGrp", "PreReciveIdx", "ReciveMemIdxGrp", "Memo", "SaveType", "BoardConfigIdx",
                                "Content"};
     const QStringList values = {"", " ", "-1", "0", "abc", "1.5", "99999999999999999999", "1,,2", ",", "'; DROP TABLE members; --",
                                 QString(5000, QLatin1Char('9')), QStringLiteral("\u0000\uFFFF한"), "1001"};
@@ -550,7 +551,7 @@ void TestStandinPages::anyVariablesGiveWellFormedReplies() {
         }
     }
     // The seed is intact and the member can still log in.
-    QCOMPARE(f.service.store().selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM members"))->value(QStringLiteral("n")).toInt(), 4);
+    QCOMPARE(f.service.store().selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM members"))->value(QStringLiteral("n")).toInt(), membersBefore);
     f.cookies.clear();
     QCOMPARE(f.login(), DEMO);
 }

@@ -14,11 +14,13 @@
 #include "app/consts/UserView.h"
 #include "app/consts/ZelCMD.h"
 #include "app/control/CommonRequestCommand.h"
+#include "app/control/InfoRequestCommand.h"
 #include "app/control/IntroCommand.h"
 #include "app/control/RemoveMvcCommand.h"
 #include "app/control/ShopGetItemCommand.h"
 #include "app/control/StartFrontCommand.h"
 #include "app/control/StartStudyCommand.h"
+#include "app/control/StartStudyInfoCommand.h"
 #include "app/control/LibResetLessonCommand.h"
 #include "app/control/LibraryListCommand.h"
 #include "app/control/StartLibraryCommand.h"
@@ -40,10 +42,12 @@
 #include "app/control/UserSendEmailCommand.h"
 #include "app/model/DBProxy.h"
 #include "app/model/ShopProxy.h"
+#include "app/model/StudyInfoProxy.h"
 #include "app/model/StudyProxy.h"
 #include "app/model/SystemProxy.h"
 #include "app/model/LibraryProxy.h"
 #include "app/model/UserProxy.h"
+#include "app/view/info/StudyInfoMediator.h"
 #include "app/view/study/StudyMediator.h"
 #include "app/model/module/AnswerMaker.h"
 #include "app/view/front/FrontMediator.h"
@@ -152,10 +156,10 @@ ScreenRow myPageRow() {
 ScreenRow studyInfoRow() {
     ScreenRow row;
     row.code = ContentsType::STUDYINFO;
-    row.start = command(ZelCMD::START_STUDYINFO);
-    row.commands = {command(ZelCMD::STUDYINFO_REQUEST)};
-    row.mediators = {mediator(QStringLiteral("StudyInfoMediator"))};
-    row.proxies = {proxy(QStringLiteral("StudyInfoProxy"))};
+    row.start = command<StartStudyInfoCommand>(ZelCMD::START_STUDYINFO);
+    row.commands = {command<InfoRequestCommand>(ZelCMD::STUDYINFO_REQUEST)};
+    row.mediators = {mediator<StudyInfoMediator>()};
+    row.proxies = {proxy<StudyInfoProxy>()};
     row.disposeNotification = InfoView::DISPOSE;
     return row;
 }

@@ -2,7 +2,9 @@
 
 #include "app/ZelCtrl.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zel {
 
@@ -20,15 +22,20 @@ void InfoData::setDefaultData(const korvane7::JsonReader& row) {
     todayPercent = std::floor(amount / ZelCtrl::DAILY_STUDY_LINE * 100);
 }
 
-void InfoData::pushList(const korvane7::JsonReader& row) {
+void InfoData::pushDate(const korvane7::JsonReader& row) {
     QString date = row["LearnDt"].asText(QStringLiteral(""));
     date.replace(QLatin1Char('-'), QLatin1Char('.'));
     weekDate.append(date.mid(5));
+}
+
+void InfoData::pushList(const korvane7::JsonReader& row) {
+    pushDate(row);
     const korvane7::JsonReader amount = row["StudyAmt"];
     weekValue.append(amount.isPresent() && !amount.isNull() ? amount.asText() : QStringLiteral("0"));
     const double value = amount.asNumberOr(0);
+    // Cut to a whole number (a text such as "450.7" counts as 450); NaN never compares larger.
     if (value > maxWeek)
-        maxWeek = amount.asUInt();
+        maxWeek = static_cast<uint>(std::min(value, double(std::numeric_limits<uint>::max())));
     cntShortWeek += row["ShortCnt"].asInt();
     cntLongWeek += row["LongCnt"].asInt();
     cntMasterWeek += row["MasterCnt"].asInt();

@@ -28,6 +28,8 @@ public:
     void setDefaultData(const korvane7::JsonReader& row);
     // One day row, in reply order: its label, amount, the chart maximum and the week sums.
     void pushList(const korvane7::JsonReader& row);
+    // Only the day row's label ("2026-01-08" is shown as "01.08").
+    void pushDate(const korvane7::JsonReader& row);
 };
 
 } // namespace zel
