@@ -10,6 +10,7 @@
 #include "app/view/info/StudyInfoMediator.h"
 #include "app/view/info/StudyInfoMobile.h"
 #include "app/view/info/StudyInfoPage.h"
+#include "korvane7/net/DataSubway.h"
 #include "runtime/display/HeadlessStage.h"
 #include "runtime/display/KeyCode.h"
 #include "runtime/display/MovieClip.h"
@@ -41,6 +42,11 @@ class tst_StudyInfoScreen : public QObject {
     std::shared_ptr<RankinfoPage> rankPage() const {
         const auto s = screen();
         return s && s->currentSection() == s->rankPage() ? s->rankPage() : nullptr;
+    }
+    // Until the list or statistics asked for have come and been shown.
+    void settle() {
+        ZEL_UI((*m_ui), waitUntil([] { return korvane7::DataSubway::activeCount() == 0; }, 5000, QStringLiteral("the reply")));
+        m_ui->frames(2);
     }
     bool menuIsUp() const { return ZelFacade::gi().hasMediator(FrontMediator::NAME); }
     // "page type/focus" of every statistics or ranking request sent so far.
@@ -140,7 +146,7 @@ private Q_SLOTS:
         QVERIFY(page->medal()->visible());
 
         ZEL_UI(ui, tap(QStringLiteral("tabWeakly")));
-        ui.advance(50);
+        settle();
         QCOMPARE(sent().last(), QStringLiteral("Ranking.aspx 2/0"));
         QCOMPARE(ui.text(QStringLiteral("mentTf")), ZelConst::gi().RANK_WEEK);
         QCOMPARE(ui.findAs<rt::MovieClip>(QStringLiteral("tabWeakly"))->currentFrame(), 1);
@@ -148,7 +154,7 @@ private Q_SLOTS:
 
         // Around the member on the week tab: the own row marked in white, no medal; the same page.
         ZEL_UI(ui, tap(QStringLiteral("myRankBtn")));
-        ui.advance(50);
+        settle();
         QCOMPARE(sent().last(), QStringLiteral("Ranking.aspx 2/1"));
         QCOMPARE(rankPage(), page);
         QCOMPARE(ui.findAs<rt::MovieClip>(QStringLiteral("tabWeakly"))->currentFrame(), 1);
@@ -165,7 +171,7 @@ private Q_SLOTS:
 
         // A tab again: a top list without the mark, with the medal.
         ZEL_UI(ui, tap(QStringLiteral("tabToday")));
-        ui.advance(50);
+        settle();
         QCOMPARE(sent().last(), QStringLiteral("Ranking.aspx 1/0"));
         QVERIFY(page->medal()->visible());
         for (const auto& row : page->rowArr()) QVERIFY(!row->isMyRow());
