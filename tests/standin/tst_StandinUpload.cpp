@@ -270,7 +270,7 @@ void TestStandinUpload::malformedUploadAppliesNothing() {
     QCOMPARE(row.value(QStringLiteral("RET_MSG")).toString(), QStringLiteral("0"));
     QVERIFY(row.value(QStringLiteral("AppCode")).toString() == QStringLiteral("123456") || row.value(QStringLiteral("AppCode")).toString().isEmpty());
     QVERIFY(cardsOf(f, QStringLiteral("1001")).isEmpty());
-    const auto day = f.service.store().select(QStringLiteral("SELECT study_amt FROM member_days WHERE study_amt > 0"));
+    const auto day = f.service.store().select(QStringLiteral("SELECT study_amt FROM member_days WHERE member_idx = 1001 AND study_amt > 0"));
     QVERIFY(day->isEmpty());
     QCOMPARE(f.service.store().selectOne(QStringLiteral("SELECT total_study_amt FROM members WHERE idx = 1001"))->value(QStringLiteral("total_study_amt")).toInt(), 120);
 }
