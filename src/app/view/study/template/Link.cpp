@@ -20,6 +20,8 @@ Link::Link() {
 bool Link::init() {
     ZelCtrl& ctrl = ZelCtrl::gi();
     if (!ctrl.cardData) return false;
+    // The desktop form's card shows its own long-term ground.
+    if (!isMobile) SymbolParts::require<rt::DisplayObject>(*this, QStringLiteral("Link"), QStringLiteral("cardPanel"))->setVisible(false);
     m_open = {ctrl.cardData};
     // One pass over the wave from its front: L2 cards join, the others go to its back.
     if (ctrl.deckWave) {

@@ -57,6 +57,8 @@ bool SentenceScramble::init() {
 }
 
 bool SentenceScramble::build() {
+    // The desktop form's card shows its own long-term ground.
+    if (!isMobile) SymbolParts::require<rt::DisplayObject>(*this, QStringLiteral("SentenceScramble"), QStringLiteral("cardPanel"))->setVisible(false);
     const WordCardPtr card = ZelCtrl::gi().cardData;
     if (!card || card->example2.isNull()) return false;
     const Layout& at = isMobile ? PHONE : DESKTOP;

@@ -3,6 +3,8 @@
 #include "app/model/module/TfAsister.h"
 #include "runtime/display/TextField.h"
 
+#include <cmath>
+
 namespace zel {
 
 namespace {
@@ -95,11 +97,12 @@ void ScrambleRow::fitWidth() {
     const double fieldWidth = m_tf->textWidth() + 25;
     m_tf->setWidth(fieldWidth);
     m_tf->setX(20);
-    const double bgWidth = fieldWidth + 40;
-    // The middle reaches a pixel under each end, so no seam shows where they meet.
-    m_mid->setX(CAP - 1);
-    m_mid->setWidth(std::max(1.0, bgWidth - 2 * CAP + 2));
-    m_capR->setX(bgWidth - CAP);
+    // Whole pixels, and the parts side by side without overlapping: no seam where they meet, and a
+    // dimmed tile stays one even tint.
+    const double bgWidth = std::ceil(fieldWidth + 40);
+    m_mid->setX(CAP);
+    m_mid->setWidth(std::max(1.0, bgWidth - 2 * CAP));
+    m_capR->setX(CAP + m_mid->width());
 }
 
 } // namespace zel
