@@ -122,6 +122,8 @@ class tst_WholeStudyByTaps : public QObject {
 
     bool answerReview(Review& review, const WordCardData& card, Give give) {
         if (!review.isWriteMode()) {
+            // A word from the letter scramble opens with its practice on top: a person closes it first.
+            if (ui().isShown(QStringLiteral("reviewScramble")) && !ui().tap(QStringLiteral("reviewScramble.closeBtn"))) return false;
             if (give != Give::Right && !ui().tap(QStringLiteral("card.touchMc"))) return false;
             if (give == Give::Star && ui().canTap(QStringLiteral("card.fBtn")) && !ui().tap(QStringLiteral("card.fBtn"))) return false;
             if (give == Give::Wrong && ui().canTap(QStringLiteral("card.nextBtn")) && card.roopReview == 0)

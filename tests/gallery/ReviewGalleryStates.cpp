@@ -141,6 +141,22 @@ QList<GalleryState> reviewGalleryStates() {
          }},
         {QStringLiteral("word-detail-short"), [](GalleryApp& app) { return detailPanel(app, SHORT_WORD, false); }},
         {QStringLiteral("word-detail-scrolled"), [](GalleryApp& app) { return detailPanel(app, LONG_WORD, true); }},
+        // The letter scramble over the card, two letters placed, then the answer after the last one.
+        {QStringLiteral("review-scramble-practice"),
+         [](GalleryApp& app) {
+             if (!reviewCard(app, SHORT_WORD, [](zel::WordCardData& c) { c.prevDeck = zel::DeckType::DECK6; })) return false;
+             return app.ui().tap(QStringLiteral("reviewScramble.panel.piece5")) &&
+                    app.ui().tap(QStringLiteral("reviewScramble.panel.piece4"));
+         }},
+        {QStringLiteral("review-scramble-answer"),
+         [](GalleryApp& app) {
+             if (!reviewCard(app, SHORT_WORD)) return false;
+             if (!app.ui().tap(QStringLiteral("card.scrambleBtn"))) return false;
+             for (int i = 0; i < 6; ++i)
+                 if (!app.ui().tap(QStringLiteral("reviewScramble.panel.piece") + QString::number(i))) return false;
+             app.ui().advance(100);
+             return app.ui().isShown(QStringLiteral("reviewScramble.engTf")) || app.fail(QStringLiteral("no answer shown"));
+         }},
         // A word missed twice is written: the keys up, two letters typed.
         {QStringLiteral("review-write-typing"),
          [](GalleryApp& app) {

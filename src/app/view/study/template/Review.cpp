@@ -13,6 +13,7 @@
 #include "app/model/vo/PointData.h"
 #include "app/view/study/StudyIcons.h"
 #include "app/view/study/template/component/MorePanel.h"
+#include "app/view/study/template/component/ReviewScramble.h"
 #include "app/view/study/template/component/ReviewWrite.h"
 #include "app/view/study/template/component/TemplateText.h"
 #include "app/view/vComponent/SymbolView.h"
@@ -82,7 +83,7 @@ bool Review::init() {
     if (card->cntComboP > 4) card->setIsPin(false);
     m_isFavorite = card->isPin();
     m_fBtn->gotoAndStop(m_isFavorite ? 1 : 2);
-    m_pending = rt::TimerHandle::timeout(BG_DELAY_MS, [this] { sendBackground(); }, this);
+    m_bgTimer = rt::TimerHandle::timeout(BG_DELAY_MS, [this] { sendBackground(); }, this);
 
     // The badge: this card and the ones after it in the wave.
     const auto drawn = symbolPart(QStringLiteral("remain"));
@@ -107,8 +108,8 @@ void Review::buildFlashCard() {
     for (const auto& shown : {rt::DisplayObjectPtr(m_autoBtn), rt::DisplayObjectPtr(m_soundBtn),
                               rt::DisplayObjectPtr(m_nextBtn), rt::DisplayObjectPtr(m_effectMc), rt::DisplayObjectPtr(m_completeBtn)})
         shown->setVisible(true);
-    m_scrambleBtn->setVisible(false);
-    korvane7::BtnMotionBundle::Buttons buttons{m_fBtn, m_addBtn, m_completeBtn, m_nextBtn,
+    m_scrambleBtn->setVisible(true);
+    korvane7::BtnMotionBundle::Buttons buttons{m_fBtn, m_addBtn, m_completeBtn, m_nextBtn, m_scrambleBtn,
                                                m_autoBtn, m_soundBtn, m_dictionaryBtn};
     m_motions.addBtns(buttons);
     m_autoMode = ctrl.isPreviewAuto ? AUTO_ON : AUTO_OFF;
@@ -143,6 +144,8 @@ void Review::buildFlashCard() {
     } else {
         m_autoBtn->gotoAndStop(2);
     }
+    // A word that comes from the letter scramble is practised that way first (phone form).
+    if (isMobile && (card->prevDeck == DeckType::DECK6 || card->prevDeck == DeckType::DECKL2)) openScramble();
     if (!ctrl.isLevelUpPopup) playWord();
 
     if (ctrl.isDoReviewTouch) {
@@ -188,6 +191,19 @@ void Review::buildWriteMode() {
     listen(m_revivalBtn, &Review::onRevival);
 }
 
+void Review::onScramble() {
+    if (m_blockComplete) return;
+    openScramble();
+}
+
+void Review::openScramble() {
+    if (m_scramble) m_scramble->dispose();
+    m_scramble = std::make_shared<ReviewScramble>();
+    m_scramble->setName(QStringLiteral("reviewScramble"));
+    addChild(m_scramble);
+    m_scramble->init();
+}
+
 void Review::onRevival() {
     m_revivalBtn->setVisible(false);
     if (m_write) m_write->revival();
@@ -203,6 +219,7 @@ void Review::connectButtons() {
     listen(m_soundBtn, &Review::onSound);
     listen(m_autoBtn, &Review::onAuto);
     listen(m_addBtn, &Review::onAdd);
+    listen(m_scrambleBtn, &Review::onScramble);
     listen(m_dictionaryBtn, &Review::onDictionary);
     listen(m_fBtn, &Review::onStar);
     listen(m_nextBtn, &Review::onNext);
@@ -381,6 +398,7 @@ void Review::dispose() {
     if (isDisposed()) return;
     m_turn.reset();
     m_autoFlip.reset();
+    m_bgTimer.reset();
     m_pending.reset();
     m_motions.removeBtns();
     for (const auto& [button, handler] : std::as_const(m_clicks))
@@ -391,6 +409,8 @@ void Review::dispose() {
     m_morePanel.reset();
     if (m_write) m_write->dispose();
     m_write.reset();
+    if (m_scramble) m_scramble->dispose();
+    m_scramble.reset();
     if (m_remainIcon) m_remainIcon->dispose();
     CardComponent::dispose();
 }

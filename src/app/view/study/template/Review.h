@@ -12,6 +12,7 @@ namespace zel {
 
 class IconRemainCard;
 class MorePanel;
+class ReviewScramble;
 class ReviewWrite;
 
 // The card of a review wave (and of a review card in long-term study): a flash card that flips
@@ -53,6 +54,7 @@ public:
     std::shared_ptr<MorePanel> morePanel() const { return m_morePanel; }
     std::shared_ptr<ReviewWrite> writePractice() const { return m_write; }
     bool isWriteMode() const { return m_isWriteMode; }
+    std::shared_ptr<ReviewScramble> scramblePractice() const { return m_scramble; }
 
     // The page the dictionary button opens by POST, and its form for a word.
     static QString dictionaryAddress();
@@ -65,6 +67,8 @@ private:
     void buildFlashCard();
     void buildWriteMode();
     void onRevival();
+    void onScramble();
+    void openScramble();
     void connectButtons();
     void showSide(int mode);
     void changeLangMode();
@@ -90,6 +94,7 @@ private:
     std::shared_ptr<IconRemainCard> m_remainIcon;
     std::shared_ptr<MorePanel> m_morePanel;
     std::shared_ptr<ReviewWrite> m_write;
+    std::shared_ptr<ReviewScramble> m_scramble;
     korvane7::BtnMotionBundle m_motions;
     QList<std::pair<std::shared_ptr<rt::Sprite>, void (Review::*)()>> m_clicks;
     rt::ListenerId m_frontClick = 0;
@@ -103,7 +108,8 @@ private:
     bool m_isWriteMode = false;
     rt::TimerHandle m_turn;      // the side turning after the word in auto mode
     rt::TimerHandle m_autoFlip;  // the repeating automatic flip
-    rt::TimerHandle m_pending;   // the background at start, the report after "complete"
+    rt::TimerHandle m_bgTimer;   // the background at start
+    rt::TimerHandle m_pending;   // the report after "complete"
 };
 
 } // namespace zel
