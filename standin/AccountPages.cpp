@@ -221,6 +221,34 @@ ServiceReply memberRegist(PageContext& context, const ServiceRequest& request) {
     return joinReply(QStringLiteral("1"), QString());
 }
 
+// {"DupCheck": [{"RetCode", "RetMsg"}]}: "1" the id is free, "0" it is taken (by anyone, a withdrawn
+// member too, as the sign-up refuses it); an id that breaks the rule is not looked up and is "0".
+ServiceReply dupCheck(PageContext& context, const ServiceRequest& request) {
+    static const QString key = QStringLiteral("DupCheck");
+    static const QRegularExpression idRule(QStringLiteral("^[a-z0-9]{6,16}$"));
+    const QString id = request.var(QStringLiteral("MemberId"));
+    if (!idRule.match(id).hasMatch())
+        return ServiceReply::result(key, QStringLiteral("0"), QStringLiteral("아이디는 영문 소문자와 숫자 6~16자로 입력해 주세요."));
+    const auto taken = context.store().selectOne(QStringLiteral("SELECT idx FROM members WHERE login_id = ?"), {id});
+    if (!taken) return ServiceReply::result(key, QStringLiteral("9"), STORE_FAILED);
+    return taken->isEmpty() ? ServiceReply::result(key, QStringLiteral("1"))
+                            : ServiceReply::result(key, QStringLiteral("0"), QStringLiteral("이미 사용중인 아이디입니다."));
+}
+
+// {"RecommId": [{"RetCode", "RetMsg"}]}: "1" when the recommender is an active member's id, else "0"
+// with the reason the form shows.
+ServiceReply recommIdSearch(PageContext& context, const ServiceRequest& request) {
+    static const QString key = QStringLiteral("RecommId");
+    const QString id = request.var(QStringLiteral("RecommId")).trimmed();
+    if (id.isEmpty() || id.size() > 64)
+        return ServiceReply::result(key, QStringLiteral("0"), QStringLiteral("추천인 아이디를 입력해 주세요."));
+    const auto known = context.store().selectOne(
+        QStringLiteral("SELECT idx FROM members WHERE login_id = ? AND is_out = 0"), {id});
+    if (!known) return ServiceReply::result(key, QStringLiteral("9"), STORE_FAILED);
+    return known->isEmpty() ? ServiceReply::result(key, QStringLiteral("0"), QStringLiteral("존재하지 않는 추천인 아이디입니다."))
+                            : ServiceReply::result(key, QStringLiteral("1"));
+}
+
 } // namespace
 
 void AccountPages::install(PageTable& table, PageContext& context) {
@@ -233,6 +261,8 @@ void AccountPages::install(PageTable& table, PageContext& context) {
     table.add(QStringLiteral("EmailAuth.aspx"),
               [&context, grants](const ServiceRequest& request) { return emailAuth(context, *grants, request); });
     table.add(QStringLiteral("MemberRegist.aspx"), context, memberRegist);
+    table.add(QStringLiteral("DupCheck.aspx"), context, dupCheck, PageTable::Repeats::RunAgain);
+    table.add(QStringLiteral("RecommIdSch.aspx"), context, recommIdSearch, PageTable::Repeats::RunAgain);
 }
 
 } // namespace standin

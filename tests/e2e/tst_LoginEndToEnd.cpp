@@ -363,11 +363,11 @@ private Q_SLOTS:
         QVERIFY(!user()->popup());
     }
 
-    // Sign-up and recovery pages come with the next part of the screen: the page says so and stays.
+    // The recovery pages come with the next part of the screen: the page says so and stays.
     void aPageNotBuiltYetSaysSo() {
         startApp();
         ZEL_UI(*m_ui, type(ID_PANEL, QStringLiteral("kim")));
-        ZEL_UI(*m_ui, tap(QStringLiteral("user.UserLogin.goJoinBtn")));
+        ZEL_UI(*m_ui, tap(QStringLiteral("user.UserLogin.goFindIdBtn")));
         QCOMPARE(popupText(), User::NOT_READY);
         ZEL_UI(*m_ui, tap(POPUP_OK));
         QCOMPARE(idField()->state().text, QStringLiteral("kim"));
@@ -469,13 +469,6 @@ private Q_SLOTS:
         send(UserView::EVENT_FIND_PW, {QStringLiteral("demo"), QStringLiteral("demo@example.com"), QString(), QString()});
         QCOMPARE(popupText(), User::NOT_READY);
         ZEL_UI(*m_ui, tap(POPUP_OK));
-        send(UserView::EVENT_JOIN, {QStringLiteral("newbie01"), QStringLiteral("abcde"), QStringLiteral("join@zelvarin.invalid"),
-                                    QStringLiteral(" , -")});
-        QCOMPARE(popupText(), User::NOT_READY);
-        ZEL_UI(*m_ui, tap(POPUP_OK));
-        QCOMPARE(pagesAsked().mid(before), (QStringList{"IdSearch.aspx", "IdSearch.aspx", "PwSearch.aspx", "EmailAuth.aspx",
-                                                        "MemberRegist.aspx"}));
-        QVERIFY(!m_app.service().store().selectOne(QStringLiteral("SELECT idx FROM members WHERE login_id = 'newbie01'"))->isEmpty());
         // The password mail again, to the address of the last search: the service sends one mail per search.
         send(UserView::EVENT_SEND_PW_EMAIL);
         QCOMPARE(pagesAsked().last(), QStringLiteral("EmailAuth.aspx"));
@@ -483,6 +476,14 @@ private Q_SLOTS:
         ZEL_UI(*m_ui, tap(POPUP_OK));
         QCOMPARE(shell()->loadingCnt(), 0);
         QVERIFY(page()->isListening());
+        // The join: the member is stored and the finish page follows.
+        send(UserView::EVENT_JOIN, {QStringLiteral("newbie01"), QStringLiteral("abcde"), QStringLiteral("join@zelvarin.invalid"),
+                                    QStringLiteral(" , -")});
+        QCOMPARE(pagesAsked().mid(before), (QStringList{"IdSearch.aspx", "IdSearch.aspx", "PwSearch.aspx", "EmailAuth.aspx",
+                                                        "EmailAuth.aspx", "MemberRegist.aspx"}));
+        QVERIFY(!m_app.service().store().selectOne(QStringLiteral("SELECT idx FROM members WHERE login_id = 'newbie01'"))->isEmpty());
+        QVERIFY(m_ui->isShown(QStringLiteral("user.UserJoinFinish")));
+        QCOMPARE(shell()->loadingCnt(), 0);
     }
 };
 

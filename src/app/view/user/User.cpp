@@ -6,6 +6,9 @@
 #include "app/consts/ZelCMD.h"
 #include "app/model/vo/UserLoginData.h"
 #include "app/view/common/CommonPopup.h"
+#include "app/view/user/UserJoinAgreement.h"
+#include "app/view/user/UserJoinFinish.h"
+#include "app/view/user/UserJoinWriteInfo.h"
 #include "app/view/user/UserLogin.h"
 #include "app/view/user/UserPage.h"
 #include "app/view/user/UserPageNames.h"
@@ -40,6 +43,11 @@ Told toldOnOk(const QString& page) {
 const QHash<QString, User::PageMaker>& User::pageMakers() {
     static const QHash<QString, PageMaker> makers = {
         {UserPageNames::LOGIN, [](const std::any&) -> std::shared_ptr<UserPage> { return std::make_shared<UserLogin>(); }},
+        {UserPageNames::JOIN_AGREEMENT,
+         [](const std::any&) -> std::shared_ptr<UserPage> { return std::make_shared<UserJoinAgreement>(); }},
+        {UserPageNames::JOIN_WRITE_INFO,
+         [](const std::any&) -> std::shared_ptr<UserPage> { return std::make_shared<UserJoinWriteInfo>(); }},
+        {UserPageNames::JOIN_FINISH, [](const std::any&) -> std::shared_ptr<UserPage> { return std::make_shared<UserJoinFinish>(); }},
     };
     return makers;
 }

@@ -1,0 +1,289 @@
+#include "app/view/user/UserJoinWriteInfo.h"
+
+#include "app/consts/PopupMsg.h"
+#include "app/consts/UrlList.h"
+#include "app/consts/UserView.h"
+#include "app/model/module/ServiceRequest.h"
+#include "app/view/assistant/StageTfAdapter.h"
+#include "app/view/user/JoinFormRules.h"
+#include "korvane7/data/StringTool.h"
+#include "korvane7/event/CustomEvent.h"
+#include "korvane7/system/Log.h"
+#include "runtime/display/FocusEvent.h"
+#include "runtime/display/KeyCode.h"
+#include "runtime/display/KeyboardEvent.h"
+#include "runtime/display/MouseEvent.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
+#include "runtime/services/NativeTextField.h"
+
+namespace zel {
+
+namespace {
+
+const char* const PANELS[] = {"idPanel", "pwPanel", "pw2Panel", "recomendPanel"};
+const char* const HINTS[] = {"idShowTf", "pwShowTf", "pw2ShowTf", "recomendShowTf"};
+
+// Enter, or the soft keyboard's Next (a Tab on a hardware keyboard).
+bool isNextOrEnter(const rt::KeyboardEvent& event) {
+    return event.keyCode == rt::KeyCode::ENTER || event.keyCode == rt::KeyCode::TAB;
+}
+
+} // namespace
+
+UserJoinWriteInfo::UserJoinWriteInfo() : UserPage(NAME) {
+    sectionName = NAME;
+    for (int i = 0; i < FieldCount; ++i) {
+        m_panels[size_t(i)] = part(QLatin1String(PANELS[i]));
+        m_hints[size_t(i)] = part<rt::TextField>(QLatin1String(HINTS[i]));
+    }
+    m_idOverlapBtn = part(QStringLiteral("idOverlapBtn"));
+    m_recommendCheckBtn = part(QStringLiteral("recommendCheckBtn"));
+    m_continueBtn = part(QStringLiteral("continueBtn"));
+    m_prevBtn = part(QStringLiteral("prevBtn"));
+    m_goLoginBtn = part(QStringLiteral("goLoginBtn"));
+    m_buttons = {m_panels[Id], m_panels[Pw], m_panels[Pw2], m_panels[Recommend], m_idOverlapBtn,
+                 m_recommendCheckBtn, m_continueBtn, m_prevBtn, m_goLoginBtn};
+    m_makeFields = rt::TimerHandle::timeout(MAKE_FIELDS_MS, [this] { makeFields(); }, this);
+    m_addListeners = rt::TimerHandle::timeout(ADD_LISTENERS_MS, [this] { addListeners(); }, this);
+}
+
+UserJoinWriteInfo::~UserJoinWriteInfo() = default;
+
+// ---------------------------------------------------------------- set-up
+
+void UserJoinWriteInfo::makeFields() {
+    if (isDisposed() || m_fields[Id]) return;
+    rt::Stage* onStage = stage();
+    const std::shared_ptr<rt::Stage> stagePtr = onStage ? onStage->sharedAs<rt::Stage>() : nullptr;
+    const QList<StageTfData> presets = StageTfAdapter::setStageTf(NAME, true);
+    if (!stagePtr || presets.size() < FieldCount) {
+        korvane7::Log::send(QStringLiteral("UserJoinWriteInfo: no fields"));
+        return;
+    }
+    for (int i = 0; i < FieldCount; ++i) {
+        m_fields[size_t(i)] = StageTfAdapter::matchTf(presets.at(i), stagePtr);
+        m_fields[size_t(i)]->setText(QStringLiteral(""));
+    }
+    m_fields[Pw]->setDisplayAsPassword(true);
+    m_fields[Pw2]->setDisplayAsPassword(true);
+    refreshHints();
+    m_hintTimer = rt::TimerHandle::interval(HINT_MS, [this] { refreshHints(); }, this);
+}
+
+void UserJoinWriteInfo::refreshHints() {
+    for (int i = 0; i < FieldCount; ++i) {
+        const auto& field = m_fields[size_t(i)];
+        m_hints[size_t(i)]->setVisible(field && !m_focused[size_t(i)] && field->text().isEmpty());
+    }
+}
+
+void UserJoinWriteInfo::addListeners() {
+    if (isDisposed() || m_listening || !m_fields[Id]) return;
+    m_listening = true;
+    for (const auto& field : m_fields) {
+        field->addEventListener(rt::FocusEvent::FOCUS_IN, this, &UserJoinWriteInfo::onFocusIn);
+        field->addEventListener(rt::FocusEvent::FOCUS_OUT, this, &UserJoinWriteInfo::onFocusOut);
+        field->addEventListener(rt::KeyboardEvent::KEY_UP, this, &UserJoinWriteInfo::onKeyUp);
+    }
+    for (const auto& button : m_buttons) button->addEventListener(rt::MouseEvent::CLICK, this, &UserJoinWriteInfo::onClick);
+}
+
+void UserJoinWriteInfo::removeListeners() {
+    m_listening = false;
+    for (const auto& field : m_fields) {
+        if (!field) continue;
+        field->removeEventListener(rt::FocusEvent::FOCUS_IN, this, &UserJoinWriteInfo::onFocusIn);
+        field->removeEventListener(rt::FocusEvent::FOCUS_OUT, this, &UserJoinWriteInfo::onFocusOut);
+        field->removeEventListener(rt::KeyboardEvent::KEY_UP, this, &UserJoinWriteInfo::onKeyUp);
+    }
+    for (const auto& button : m_buttons) button->removeEventListener(rt::MouseEvent::CLICK, this, &UserJoinWriteInfo::onClick);
+}
+
+void UserJoinWriteInfo::setFieldsVisible(bool visible) {
+    for (const auto& field : m_fields)
+        if (field) field->setVisible(visible);
+}
+
+// ---------------------------------------------------------------- going up
+
+void UserJoinWriteInfo::sendUp(const QString& eventName, const QStringList& payload) {
+    removeListeners();
+    setFieldsVisible(false);
+    korvane7::CustomEvent event(UserView::USER_CUSTOM_EVENT, payload.isEmpty() ? korvane7::CustomEventData(eventName)
+                                                                               : korvane7::CustomEventData(eventName, payload));
+    dispatchEvent(event);
+}
+
+void UserJoinWriteInfo::popup(const QString& code, const QString& text) { sendUp(UserView::MAKE_POPUP, {code, text}); }
+void UserJoinWriteInfo::popupOf(const QString& code, const QString& popupCode) { popup(code, PopupMsg::gi().getMsg(popupCode)); }
+
+// ---------------------------------------------------------------- fields and keys
+
+UserJoinWriteInfo::Field UserJoinWriteInfo::fieldOf(const rt::EventDispatcher* target) const {
+    for (int i = 0; i < FieldCount; ++i)
+        if (m_fields[size_t(i)].get() == target) return Field(i);
+    return FieldCount;
+}
+
+void UserJoinWriteInfo::focus(Field which, bool empty) {
+    const auto& field = m_fields[size_t(which)];
+    if (!field) return;
+    if (empty) field->setText(QStringLiteral(""));
+    field->assignFocus();
+}
+
+void UserJoinWriteInfo::onFocusIn(rt::Event& event) {
+    const Field which = fieldOf(event.currentTarget());
+    if (which != FieldCount) m_focused[size_t(which)] = true;
+}
+
+void UserJoinWriteInfo::onFocusOut(rt::Event& event) {
+    const Field which = fieldOf(event.currentTarget());
+    if (which != FieldCount) m_focused[size_t(which)] = false;
+}
+
+void UserJoinWriteInfo::onKeyUp(rt::KeyboardEvent& event) {
+    switch (fieldOf(event.currentTarget())) {
+    case Id:
+        // Every edit of the id needs a new check; moving on keeps it.
+        if (isNextOrEnter(event)) focus(Pw);
+        else m_isCheckIdOverlap = false;
+        break;
+    case Pw:
+        if (isNextOrEnter(event)) focus(Pw2);
+        break;
+    case Pw2:
+        if (isNextOrEnter(event) && checkPasswords()) focus(Pw2);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- buttons
+
+void UserJoinWriteInfo::onClick(rt::MouseEvent& event) {
+    if (isDisposed() || !m_listening) return;
+    const auto* pressed = event.currentTarget();
+    for (int i = 0; i < FieldCount; ++i)
+        if (pressed == m_panels[size_t(i)].get()) return focus(Field(i));
+    if (pressed == m_idOverlapBtn.get()) checkId();
+    else if (pressed == m_recommendCheckBtn.get()) checkRecommender();
+    else if (pressed == m_continueBtn.get()) onContinue();
+    else if (pressed == m_prevBtn.get()) sendUp(UserView::EVENT_GO_PREV);
+    else if (pressed == m_goLoginBtn.get()) sendUp(UserView::EVENT_GO_LOGIN);
+}
+
+void UserJoinWriteInfo::checkId() {
+    if (!m_fields[Id]) return;
+    const QString id = m_fields[Id]->text();
+    const JoinFormRules::Verdict verdict = JoinFormRules::id(id);
+    if (!verdict.passed()) return popupOf(verdict.fieldCode, verdict.popupCode);
+    // No overlay: the page stays usable while the check is out.
+    ServiceRequest(UrlList::CHECK_ID_OVERLAP)
+        .set(QStringLiteral("MemberId"), id)
+        .dated()
+        .post()
+        .send(*this, ReplyOwner::DroppedWhenGone,
+              [](UserJoinWriteInfo& self, const ServiceReply& reply) { self.onIdChecked(reply); });
+}
+
+void UserJoinWriteInfo::onIdChecked(const korvane7::JsonReader& reply) {
+    if (isDisposed()) return;
+    const QString code = reply[QStringLiteral("DupCheck")].at(0)[QStringLiteral("RetCode")].asText(QStringLiteral(""));
+    if (code == QLatin1String("1")) {
+        m_isCheckIdOverlap = true;
+        popupOf(FOCUS_PW_FIELD, PopupMsg::USE_ID_OK);
+    } else if (code == QLatin1String("0")) {
+        m_isCheckIdOverlap = false;
+        popupOf(RESET_ID_FIELD, PopupMsg::ALREADY_USED_ID);
+    }
+}
+
+void UserJoinWriteInfo::checkRecommender() {
+    if (!m_fields[Recommend]) return;
+    const QString typed = m_fields[Recommend]->text();
+    if (JoinFormRules::isBlankRecommender(typed)) return popupOf(PASS, PopupMsg::PLZ_INPUT_RCMD);
+    ServiceRequest(UrlList::CHECK_RECOMMEND_ID)
+        .set(QStringLiteral("RecommId"), korvane7::StringTool::getOnlySpelling(typed))
+        .dated()
+        .post()
+        .send(*this, ReplyOwner::DroppedWhenGone, [typed](UserJoinWriteInfo& self, const ServiceReply& reply) {
+            self.onRecommenderChecked(reply, typed);
+        });
+}
+
+// The accepted recommender is the text as typed when the check went out, not the cleaned text sent.
+void UserJoinWriteInfo::onRecommenderChecked(const korvane7::JsonReader& reply, const QString& typed) {
+    if (isDisposed()) return;
+    const korvane7::JsonReader row = reply[QStringLiteral("RecommId")].at(0);
+    const QString code = row[QStringLiteral("RetCode")].asText(QStringLiteral(""));
+    if (code == QLatin1String("1")) {
+        m_fixRecomendId = typed;
+        m_isCheckRecommend = true;
+        popupOf(FOCUS_PW_FIELD, PopupMsg::USE_RECOMEND_OK);
+    } else if (code == QLatin1String("0")) {
+        m_fixRecomendId = NO_RECOMMENDER;
+        m_isCheckRecommend = false;
+        popup(PASS, row[QStringLiteral("RetMsg")].asText(QStringLiteral("")));
+    }
+}
+
+bool UserJoinWriteInfo::checkPasswords() {
+    if (!m_fields[Pw] || !m_fields[Pw2]) return false;
+    const JoinFormRules::Verdict verdict = JoinFormRules::passwords(m_fields[Pw]->text(), m_fields[Pw2]->text());
+    if (verdict.passed()) return true;
+    popupOf(verdict.fieldCode, verdict.popupCode);
+    return false;
+}
+
+// The recommender first, then the id check, then the passwords.
+void UserJoinWriteInfo::onContinue() {
+    if (!m_fields[Recommend]) return;
+    const QString recommender = m_fields[Recommend]->text();
+    if (JoinFormRules::isBlankRecommender(recommender)) return popupOf(PopupMsg::IS_PASS_RCMD, PopupMsg::IS_PASS_RCMD);
+    if (recommender != m_fixRecomendId || !m_isCheckRecommend) return popupOf(PASS, PopupMsg::PLZ_INPUT_RCMD);
+    continueFromIdCheck();
+}
+
+void UserJoinWriteInfo::continueFromIdCheck() {
+    if (!m_isCheckIdOverlap) return popupOf(PASS, PopupMsg::PLZ_ID_CHECK);
+    if (!checkPasswords()) return;
+    sendUp(UserView::EVENT_JOIN,
+           {m_fields[Id]->text(), m_fields[Pw]->text(), PLACEHOLDER_EMAIL, m_fields[Recommend]->text()});
+}
+
+// ---------------------------------------------------------------- popup closed, teardown
+
+void UserJoinWriteInfo::finishClosePopup(const QString& code) {
+    if (isDisposed()) return;
+    addListeners();
+    setFieldsVisible(true);
+    if (code == RESET_ID_FIELD) focus(Id, true);
+    else if (code == RESET_PW_FIELD) focus(Pw, true);
+    else if (code == RESET_PW2_FIELD) focus(Pw2, true);
+    else if (code == RESET_PW_ALL_FIELD) {
+        if (m_fields[Pw2]) m_fields[Pw2]->setText(QStringLiteral(""));
+        focus(Pw, true);
+    } else if (code == FOCUS_PW_FIELD) focus(Pw);
+    else if (code == PopupMsg::IS_PASS_RCMD) continueFromIdCheck();
+}
+
+void UserJoinWriteInfo::dispose() {
+    if (isDisposed()) return;
+    // A popup the screen still shows for this page goes with it.
+    korvane7::CustomEvent closeAll(UserView::USER_CUSTOM_EVENT, korvane7::CustomEventData(UserView::EVENT_CLOSE_ALL_POPUP));
+    dispatchEvent(closeAll);
+    m_makeFields.reset();
+    m_addListeners.reset();
+    m_hintTimer.reset();
+    removeListeners();
+    for (auto& field : m_fields) {
+        if (field) field->dispose();
+        field.reset();
+    }
+    UserPage::dispose();
+}
+
+} // namespace zel
