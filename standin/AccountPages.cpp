@@ -96,6 +96,70 @@ private:
     QHash<QString, Grant> m_grants;
 };
 
+// The codes sent by text message: one per number and purpose ("2" finding an id, "3" a password),
+// valid for the three minutes of the app's countdown plus its last second, used once. The stand-in
+// sends no text message: the code goes to its log.
+class SmsCodes {
+public:
+    static constexpr qint64 VALID_SECONDS = 181;
+
+    QString issue(const QString& phone, const QString& purpose, const QDateTime& now) {
+        const QString code = QString::number(QRandomGenerator::system()->bounded(100000, 1000000));
+        m_codes.insert(key(phone, purpose), {code, now.addSecs(VALID_SECONDS)});
+        return code;
+    }
+    // Whether `code` is the live code of that number and purpose; a match uses it up.
+    bool take(const QString& phone, const QString& purpose, const QString& code, const QDateTime& now) {
+        const auto it = m_codes.find(key(phone, purpose));
+        if (it == m_codes.end() || code.trimmed() != it->code) return false;
+        const bool live = now <= it->until;
+        m_codes.erase(it);
+        return live;
+    }
+    // The number as digits only: "010-0000-1001" and "01000001001" are one phone.
+    static QString digits(const QString& phone) {
+        QString out;
+        for (const QChar c : phone)
+            if (c.isDigit()) out.append(c);
+        return out;
+    }
+
+private:
+    static QString key(const QString& phone, const QString& purpose) { return purpose + QLatin1Char(':') + digits(phone); }
+    struct Code {
+        QString code;
+        QDateTime until;
+    };
+    QHash<QString, Code> m_codes;
+};
+
+// {"Table": [{"Code", "Msg"}]}: "1" the code went out (to the log), "0" refused with the reason.
+ServiceReply smsAuthRequest(PageContext& context, SmsCodes& codes, const ServiceRequest& request) {
+    const QString phone = request.var(QStringLiteral("Hp"));
+    const QString purpose = request.var(QStringLiteral("HpType"));
+    const auto answer = [](const QString& code, const QString& message) {
+        return ServiceReply::rows(QStringLiteral("Table"), QJsonArray{QJsonObject{{QStringLiteral("Code"), code},
+                                                                                 {QStringLiteral("Msg"), message}}});
+    };
+    const QString number = SmsCodes::digits(phone);
+    if (number.size() < 9 || number.size() > 12) return answer(QStringLiteral("0"), QStringLiteral("휴대폰 번호를 확인해 주세요."));
+    const QString code = codes.issue(phone, purpose.isEmpty() ? QStringLiteral("1") : purpose, context.now());
+    RequestLog::write(QStringLiteral("outbox: text message to ") + number + QStringLiteral(": code ") + code);
+    return answer(QStringLiteral("1"), QString());
+}
+
+// The active member whose stored number is `phone` (digits compared), optionally of id `id`.
+std::optional<Store::Row> memberOfPhone(PageContext& context, const QString& phone, const QString& id = QString()) {
+    const auto rows = context.store().select(
+        QStringLiteral("SELECT idx, login_id, hp, manage_type FROM members WHERE login_id IS NOT NULL AND is_out = 0"
+                       " AND (? = '' OR login_id = ?) ORDER BY idx"),
+        {id, id});
+    if (!rows) return std::nullopt;
+    for (const auto& row : *rows)
+        if (!SmsCodes::digits(text(row, "hp")).isEmpty() && SmsCodes::digits(text(row, "hp")) == SmsCodes::digits(phone)) return row;
+    return Store::Row{};
+}
+
 // Addresses no search may match: none given, one too long, or the reserved ".invalid" domain that
 // the app's sign-up form writes in place of a real address.
 bool isSearchableEmail(const QString& email) {
@@ -103,8 +167,7 @@ bool isSearchableEmail(const QString& email) {
            !email.toLower().endsWith(QLatin1String(".invalid"));
 }
 
-// A phone search needs a text-message code sent to that number; the stand-in sends none yet, so
-// every such search is refused.
+// A search by phone: it needs the live text-message code of that number.
 bool isPhoneSearch(const ServiceRequest& request) {
     return !request.var(QStringLiteral("Hp")).isEmpty() || !request.var(QStringLiteral("CertNo")).isEmpty();
 }
@@ -116,8 +179,16 @@ ServiceReply idSearchReply(const QString& code, const QString& message, const QS
 }
 
 // "1" with the id of the (oldest) member of that address, "0" when none matches, "9" a store failure.
-ServiceReply idSearch(PageContext& context, const ServiceRequest& request) {
-    if (isPhoneSearch(request)) return idSearchReply(QStringLiteral("0"), CERT_REFUSED);
+ServiceReply idSearch(PageContext& context, SmsCodes& codes, const ServiceRequest& request) {
+    if (isPhoneSearch(request)) {
+        const QString phone = request.var(QStringLiteral("Hp"));
+        if (!codes.take(phone, QStringLiteral("2"), request.var(QStringLiteral("CertNo")), context.now()))
+            return idSearchReply(QStringLiteral("0"), CERT_REFUSED);
+        const auto member = memberOfPhone(context, phone);
+        if (!member) return idSearchReply(QStringLiteral("9"), STORE_FAILED);
+        if (member->isEmpty()) return idSearchReply(QStringLiteral("0"), NOT_FOUND);
+        return idSearchReply(QStringLiteral("1"), QString(), text(*member, "login_id"));
+    }
     const QString email = request.var(QStringLiteral("Email")).trimmed();
     if (!isSearchableEmail(email)) return idSearchReply(QStringLiteral("0"), NOT_FOUND);
     const auto member = context.store().selectOne(
@@ -137,10 +208,36 @@ ServiceReply pwSearchReply(const QString& code, const QString& message, const QS
                                                                     {QStringLiteral("ManageTypeCd"), manageType}});
 }
 
+QString temporaryPassword();
+bool setPassword(PageContext& context, qint64 memberIdx, const QString& password);
+
+// By phone: the id and its member's number with the live code; the new temporary password goes out
+// as a text message (to the log). An institution's member gets "1" with ManageTypeCd "1" and no
+// new password: the institution resets it.
+ServiceReply pwSearchByPhone(PageContext& context, SmsCodes& codes, const ServiceRequest& request) {
+    const QString id = request.var(QStringLiteral("MemberId")).trimmed();
+    const QString phone = request.var(QStringLiteral("Hp"));
+    if (!codes.take(phone, QStringLiteral("3"), request.var(QStringLiteral("CertNo")), context.now()))
+        return pwSearchReply(QStringLiteral("0"), CERT_REFUSED);
+    if (id.isEmpty() || id.size() > 64) return pwSearchReply(QStringLiteral("0"), NOT_FOUND);
+    const auto member = memberOfPhone(context, phone, id);
+    if (!member) return pwSearchReply(QStringLiteral("9"), STORE_FAILED);
+    if (member->isEmpty()) return pwSearchReply(QStringLiteral("0"), NOT_FOUND);
+    const QString manageType = QString::number(member->value(QStringLiteral("manage_type")).toInt());
+    if (manageType != QLatin1String("1")) {
+        const QString password = temporaryPassword();
+        if (!setPassword(context, member->value(QStringLiteral("idx")).toLongLong(), password))
+            return pwSearchReply(QStringLiteral("9"), STORE_FAILED);
+        RequestLog::write(QStringLiteral("outbox: text message to ") + SmsCodes::digits(phone) +
+                          QStringLiteral(": temporary password ") + password);
+    }
+    return pwSearchReply(QStringLiteral("1"), QString(), text(*member, "login_id"), manageType);
+}
+
 // "1" when the id and the address belong to one member (ManageTypeCd "1" for an institution's
 // member, whose password the institution resets: no mail then); "0" otherwise.
-ServiceReply pwSearch(PageContext& context, MailGrants& grants, const ServiceRequest& request) {
-    if (isPhoneSearch(request)) return pwSearchReply(QStringLiteral("0"), CERT_REFUSED);
+ServiceReply pwSearch(PageContext& context, MailGrants& grants, SmsCodes& codes, const ServiceRequest& request) {
+    if (isPhoneSearch(request)) return pwSearchByPhone(context, codes, request);
     const QString id = request.var(QStringLiteral("MemberId")).trimmed();
     const QString email = request.var(QStringLiteral("Email")).trimmed();
     if (id.isEmpty() || id.size() > 64 || !isSearchableEmail(email)) return pwSearchReply(QStringLiteral("0"), NOT_FOUND);
@@ -165,6 +262,12 @@ QString temporaryPassword() {
     return out;
 }
 
+bool setPassword(PageContext& context, qint64 memberIdx, const QString& password) {
+    const QByteArray salt = PasswordHasher::newSalt();
+    return context.store().exec(QStringLiteral("UPDATE members SET salt = ?, pw_hash = ?, pw_iterations = ? WHERE idx = ?"),
+                                {salt, PasswordHasher::hash(password, salt), PasswordHasher::ITERATIONS, memberIdx});
+}
+
 // Plain text: "OK" once the password mail went out, else the reason. The mail sets a new temporary
 // password; the stand-in writes the mail to its log instead of sending it.
 ServiceReply emailAuth(PageContext& context, MailGrants& grants, const ServiceRequest& request) {
@@ -173,10 +276,7 @@ ServiceReply emailAuth(PageContext& context, MailGrants& grants, const ServiceRe
     const auto memberIdx = grants.take(email, context.now());
     if (!memberIdx) return ServiceReply::text(QStringLiteral("비밀번호 찾기를 다시 해 주세요."));
     const QString password = temporaryPassword();
-    const QByteArray salt = PasswordHasher::newSalt();
-    if (!context.store().exec(QStringLiteral("UPDATE members SET salt = ?, pw_hash = ?, pw_iterations = ? WHERE idx = ?"),
-                              {salt, PasswordHasher::hash(password, salt), PasswordHasher::ITERATIONS, *memberIdx}))
-        return ServiceReply::text(STORE_FAILED);
+    if (!setPassword(context, *memberIdx, password)) return ServiceReply::text(STORE_FAILED);
     RequestLog::write(QStringLiteral("outbox: password mail to member ") + QString::number(*memberIdx) +
                       QStringLiteral(": temporary password ") + password);
     return ServiceReply::text(QStringLiteral("OK"));
@@ -253,11 +353,15 @@ ServiceReply recommIdSearch(PageContext& context, const ServiceRequest& request)
 
 void AccountPages::install(PageTable& table, PageContext& context) {
     auto grants = std::make_shared<MailGrants>();
+    auto codes = std::make_shared<SmsCodes>();
     // A repeated login only opens one more session.
     table.add(QStringLiteral("LoginCertify.aspx"), context, login, PageTable::Repeats::RunAgain);
-    table.add(QStringLiteral("IdSearch.aspx"), context, idSearch);
+    table.add(QStringLiteral("IdSearch.aspx"),
+              [&context, codes](const ServiceRequest& request) { return idSearch(context, *codes, request); });
     table.add(QStringLiteral("PwSearch.aspx"),
-              [&context, grants](const ServiceRequest& request) { return pwSearch(context, *grants, request); });
+              [&context, grants, codes](const ServiceRequest& request) { return pwSearch(context, *grants, *codes, request); });
+    table.add(QStringLiteral("SmsAuthReq.aspx"),
+              [&context, codes](const ServiceRequest& request) { return smsAuthRequest(context, *codes, request); });
     table.add(QStringLiteral("EmailAuth.aspx"),
               [&context, grants](const ServiceRequest& request) { return emailAuth(context, *grants, request); });
     table.add(QStringLiteral("MemberRegist.aspx"), context, memberRegist);

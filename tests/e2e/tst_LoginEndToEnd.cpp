@@ -363,17 +363,6 @@ private Q_SLOTS:
         QVERIFY(!user()->popup());
     }
 
-    // The recovery pages come with the next part of the screen: the page says so and stays.
-    void aPageNotBuiltYetSaysSo() {
-        startApp();
-        ZEL_UI(*m_ui, type(ID_PANEL, QStringLiteral("kim")));
-        ZEL_UI(*m_ui, tap(QStringLiteral("user.UserLogin.goFindIdBtn")));
-        QCOMPARE(popupText(), User::NOT_READY);
-        ZEL_UI(*m_ui, tap(POPUP_OK));
-        QCOMPARE(idField()->state().text, QStringLiteral("kim"));
-        QCOMPARE(user()->prevSectionNameGrp(), QStringList{UserLogin::NAME});
-    }
-
     // The screen's one popup: asked for by a page event, its code handed back on OK.
     void thePopupHandsItsCodeBack() {
         startApp();
@@ -449,9 +438,10 @@ private Q_SLOTS:
     // screen's commands and proxy to the stand-in, and back as pages (here: not built yet) or popups.
     void theFindAndJoinRoutesReachTheService() {
         startApp();
+        // Each event goes up from whatever page is on screen, as that page would send it.
         const auto send = [this](const QString& event, const QStringList& payload = {}) {
             korvane7::CustomEvent e(UserView::USER_CUSTOM_EVENT, korvane7::CustomEventData(event, payload));
-            page()->dispatchEvent(e);
+            user()->currentSection()->dispatchEvent(e);
             run(100);
         };
         const auto pagesAsked = [this] {
@@ -464,18 +454,15 @@ private Q_SLOTS:
         QCOMPARE(popupText(), PopupMsg::gi().getMsg(PopupMsg::NOT_FOUND_ID));
         ZEL_UI(*m_ui, tap(POPUP_OK));
         send(UserView::EVENT_FIND_ID, {QStringLiteral("demo@example.com"), QString(), QString()});
-        QCOMPARE(popupText(), User::NOT_READY); // the found-id page comes with the recovery pages
-        ZEL_UI(*m_ui, tap(POPUP_OK));
+        QCOMPARE(m_ui->text(QStringLiteral("user.ShowId.idTf")), QStringLiteral("demo"));
         send(UserView::EVENT_FIND_PW, {QStringLiteral("demo"), QStringLiteral("demo@example.com"), QString(), QString()});
-        QCOMPARE(popupText(), User::NOT_READY);
-        ZEL_UI(*m_ui, tap(POPUP_OK));
+        QVERIFY(m_ui->isShown(QStringLiteral("user.SendPw")));
         // The password mail again, to the address of the last search: the service sends one mail per search.
         send(UserView::EVENT_SEND_PW_EMAIL);
         QCOMPARE(pagesAsked().last(), QStringLiteral("EmailAuth.aspx"));
         QCOMPARE(popupText(), QStringLiteral("비밀번호 찾기를 다시 해 주세요."));
         ZEL_UI(*m_ui, tap(POPUP_OK));
         QCOMPARE(shell()->loadingCnt(), 0);
-        QVERIFY(page()->isListening());
         // The join: the member is stored and the finish page follows.
         send(UserView::EVENT_JOIN, {QStringLiteral("newbie01"), QStringLiteral("abcde"), QStringLiteral("join@zelvarin.invalid"),
                                     QStringLiteral(" , -")});

@@ -6,6 +6,10 @@
 #include "app/consts/ZelCMD.h"
 #include "app/model/vo/UserLoginData.h"
 #include "app/view/common/CommonPopup.h"
+#include "app/view/user/FindEmailPage.h"
+#include "app/view/user/FindMobilePage.h"
+#include "app/view/user/FindResultPage.h"
+#include "app/view/user/UserFindFront.h"
 #include "app/view/user/UserJoinAgreement.h"
 #include "app/view/user/UserJoinFinish.h"
 #include "app/view/user/UserJoinWriteInfo.h"
@@ -48,6 +52,25 @@ const QHash<QString, User::PageMaker>& User::pageMakers() {
         {UserPageNames::JOIN_WRITE_INFO,
          [](const std::any&) -> std::shared_ptr<UserPage> { return std::make_shared<UserJoinWriteInfo>(); }},
         {UserPageNames::JOIN_FINISH, [](const std::any&) -> std::shared_ptr<UserPage> { return std::make_shared<UserJoinFinish>(); }},
+        {UserPageNames::FIND_FRONT,
+         [](const std::any& isId) -> std::shared_ptr<UserPage> {
+             const bool* flag = std::any_cast<bool>(&isId);
+             return std::make_shared<UserFindFront>(flag ? *flag : true);
+         }},
+        {UserPageNames::SHOW_ID,
+         [](const std::any& id) -> std::shared_ptr<UserPage> {
+             const QString* text = std::any_cast<QString>(&id);
+             return std::make_shared<ShowId>(text ? *text : QString());
+         }},
+        {UserPageNames::SEND_PW,
+         [](const std::any& byPhone) -> std::shared_ptr<UserPage> {
+             const bool* flag = std::any_cast<bool>(&byPhone);
+             return std::make_shared<SendPw>(flag && *flag);
+         }},
+        {UserPageNames::FIND_ID_EMAIL, [](const std::any&) -> std::shared_ptr<UserPage> { return std::make_shared<FindIdEmail>(); }},
+        {UserPageNames::FIND_PW_EMAIL, [](const std::any&) -> std::shared_ptr<UserPage> { return std::make_shared<FindPwEmail>(); }},
+        {UserPageNames::FIND_ID_MOBILE, [](const std::any&) -> std::shared_ptr<UserPage> { return std::make_shared<FindIdMobile>(); }},
+        {UserPageNames::FIND_PW_MOBILE, [](const std::any&) -> std::shared_ptr<UserPage> { return std::make_shared<FindPwMobile>(); }},
     };
     return makers;
 }

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/view/user/UserPage.h"
+#include "korvane7/viewControl/BtnMotionBundle.h"
+#include "runtime/core/TimerHandle.h"
+
+#include <any>
+#include <memory>
+
+namespace rt {
+class NativeTextField;
+}
+
+namespace zel {
+
+// A search by e-mail: the lost id from the address (FindIdEmail), or the password of an id and its
+// address (FindPwEmail), whose mail the service then sends. Each field starts with its prompt, which
+// its first focus clears; the password search sends what the fields hold, prompts included. While an
+// event or popup is out the fields are hidden and the page deaf (finishClosePopup restores them).
+class FindEmailPage : public UserPage {
+public:
+    static constexpr int MAKE_FIELDS_MS = 50;
+    static constexpr int ADD_LISTENERS_MS = 60;
+
+    QString pageName() const override { return m_name; }
+    void finishClosePopup(const QString& code) override;
+    void dispose() override;
+
+    bool isListening() const { return m_listening; }
+    const std::shared_ptr<rt::NativeTextField>& idTf() const { return m_idTf; }
+    const std::shared_ptr<rt::NativeTextField>& emailTf() const { return m_emailTf; }
+
+protected:
+    FindEmailPage(const QString& name, bool findsPassword);
+
+private:
+    void makeFields();
+    void listen(bool on);
+    void setFieldsVisible(bool visible);
+    void sendUp(const QString& eventName, std::any payload = {});
+    void onFocus(rt::Event& event);
+    void onButton(rt::Event& event);
+    void confirm();
+
+    QString m_name;
+    bool m_findsPassword;
+    std::shared_ptr<rt::NativeTextField> m_idTf;
+    std::shared_ptr<rt::NativeTextField> m_emailTf;
+    std::shared_ptr<rt::DisplayObject> m_idPanel;
+    std::shared_ptr<rt::DisplayObject> m_emailPanel;
+    std::shared_ptr<rt::DisplayObject> m_confirmBtn;
+    QList<std::shared_ptr<rt::DisplayObject>> m_buttons;
+    korvane7::BtnMotionBundle m_motion;
+    rt::TimerHandle m_makeFields;
+    rt::TimerHandle m_addListeners;
+    bool m_isFirstIdFocus = false;
+    bool m_isFirstEmailFocus = false;
+    bool m_listening = false;
+};
+
+class FindIdEmail : public FindEmailPage {
+public:
+    static inline const QString NAME = QStringLiteral("FindIdEmail");
+    FindIdEmail() : FindEmailPage(NAME, false) {}
+};
+
+class FindPwEmail : public FindEmailPage {
+public:
+    static inline const QString NAME = QStringLiteral("FindPwEmail");
+    FindPwEmail() : FindEmailPage(NAME, true) {}
+};
+
+} // namespace zel

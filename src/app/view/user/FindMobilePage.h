@@ -1,0 +1,101 @@
+#pragma once
+
+#include "app/view/user/UserPage.h"
+#include "korvane7/viewControl/BtnMotionBundle.h"
+#include "runtime/core/TimerHandle.h"
+
+#include <any>
+#include <memory>
+
+namespace korvane7 {
+class JsonReader;
+class Slider;
+}
+namespace rt {
+class NativeTextField;
+}
+
+namespace zel {
+
+class SmsTimer;
+
+// A search by text message: the phone number, a code asked for by text message and typed while a
+// three-minute countdown runs, then the lost id (FindIdMobile) or the password of an id
+// (FindPwMobile). The first code request slides the buttons down and fades the code row in, and only
+// then builds the code field, starts the countdown and asks for the code. The service judges the
+// code; the page only checks the number, that a code was asked for and that time is left.
+class FindMobilePage : public UserPage {
+public:
+    static constexpr int MAKE_FIELDS_MS = 50;
+    static constexpr int ADD_LISTENERS_MS = 60;
+
+    QString pageName() const override { return m_name; }
+    void finishClosePopup(const QString& code) override;
+    void dispose() override;
+
+    bool isListening() const { return m_listening; }
+    const std::shared_ptr<rt::NativeTextField>& idTf() const { return m_idTf; }
+    const std::shared_ptr<rt::NativeTextField>& mobileTf() const { return m_mobileTf; }
+    const std::shared_ptr<rt::NativeTextField>& mobileCertTf() const { return m_certTf; }
+    const std::shared_ptr<SmsTimer>& smsTimer() const { return m_timer; }
+
+protected:
+    FindMobilePage(const QString& name, bool findsPassword);
+
+private:
+    void makeFields();
+    void listen(bool on);
+    void setFieldsVisible(bool visible);
+    void sendUp(const QString& eventName, std::any payload = {});
+    void popupOf(const QString& popupCode);
+    bool phoneIsFine();
+    void onFocus(rt::Event& event);
+    void onButton(rt::Event& event);
+    void requestCode();
+    void onRowShown();
+    void onCodeSent(const korvane7::JsonReader& reply);
+    void confirm();
+
+    QString m_name;
+    bool m_findsPassword;
+    std::shared_ptr<rt::NativeTextField> m_idTf;
+    std::shared_ptr<rt::NativeTextField> m_mobileTf;
+    std::shared_ptr<rt::NativeTextField> m_certTf;
+    std::shared_ptr<rt::DisplayObject> m_mobilePanel;
+    std::shared_ptr<rt::DisplayObject> m_certPanel;
+    std::shared_ptr<rt::DisplayObject> m_smsRequestBtn;
+    std::shared_ptr<rt::DisplayObject> m_confirmBtn;
+    std::shared_ptr<rt::DisplayObject> m_goLoginBtn;
+    std::shared_ptr<rt::DisplayObject> m_link;
+    std::shared_ptr<rt::DisplayObject> m_prevBtn;
+    std::shared_ptr<rt::DisplayObject> m_goJoinBtn;
+    std::shared_ptr<rt::DisplayObject> m_moveMc;
+    std::shared_ptr<rt::DisplayObject> m_hideLine;
+    std::shared_ptr<SmsTimer> m_timer;
+    std::shared_ptr<korvane7::Slider> m_moveSlider;
+    std::shared_ptr<korvane7::Slider> m_lineSlider;
+    QList<std::shared_ptr<rt::DisplayObject>> m_buttons;
+    korvane7::BtnMotionBundle m_motion;
+    rt::TimerHandle m_makeFields;
+    rt::TimerHandle m_addListeners;
+    bool m_isFirstIdFocus = false;
+    bool m_isFirstMobileFocus = false;
+    bool m_isFirstMobileCertFocus = false;
+    bool m_listening = false;
+};
+
+class FindIdMobile : public FindMobilePage {
+public:
+    static inline const QString NAME = QStringLiteral("FindIdMobile");
+    static constexpr double MOVE_Y = 708;
+    FindIdMobile() : FindMobilePage(NAME, false) {}
+};
+
+class FindPwMobile : public FindMobilePage {
+public:
+    static inline const QString NAME = QStringLiteral("FindPwMobile");
+    static constexpr double MOVE_Y = 821;
+    FindPwMobile() : FindMobilePage(NAME, true) {}
+};
+
+} // namespace zel
