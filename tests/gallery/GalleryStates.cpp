@@ -20,6 +20,7 @@
 #include "gallery/LibraryGalleryStates.h"
 #include "gallery/StudyGalleryStates.h"
 #include "gallery/ReviewGalleryStates.h"
+#include "gallery/AccountGalleryStates.h"
 #include "gallery/GalleryApp.h"
 #include "gallery/ScrambleGalleryStates.h"
 #include "gallery/InfoGalleryStates.h"
@@ -213,7 +214,8 @@ const QList<GalleryState>& galleryStates() {
         + studyGalleryStates()
         + reviewGalleryStates()
         + scrambleGalleryStates()
-        + infoGalleryStates();
+        + infoGalleryStates()
+        + accountGalleryStates();
     return all;
 }
 
