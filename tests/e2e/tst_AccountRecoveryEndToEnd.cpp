@@ -8,6 +8,8 @@
 #include "app/view/user/User.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/services/HeadlessNativeField.h"
+#include "runtime/services/HeadlessNativeFieldHost.h"
+#include "runtime/services/NativeTextField.h"
 #include "standin/RequestLog.h"
 #include "standin/StandinService.h"
 #include "support/PersonJourney.h"
@@ -75,7 +77,10 @@ class tst_AccountRecoveryEndToEnd : public QObject {
         const auto view = user();
         return view ? std::dynamic_pointer_cast<Page>(view->currentSection()) : nullptr;
     }
-    QString msg(const QString& code) { return CommonPopup::caretsToBreaks(PopupMsg::gi().getMsg(code)); }
+    // A popup text as its field shows it (line breaks as carriage returns).
+    QString msg(const QString& code) {
+        return CommonPopup::caretsToBreaks(PopupMsg::gi().getMsg(code)).replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    }
     void expectPopup(const QString& text) {
         ZEL_UI(ui(), waitForTappable(POPUP_OK, 5000));
         QCOMPARE(ui().text(QStringLiteral("user.CommonPopup.tf")), text);
@@ -152,6 +157,7 @@ private Q_SLOTS:
         QCOMPARE(ui().findAs<rt::MovieClip>(QStringLiteral("user.SendPw.mentMc"))->currentFrame(), 1);
         // The mail goes to the address typed on the page.
         QCOMPARE(sent(QStringLiteral("EmailAuth.aspx"), QStringLiteral("Email")).last(), QStringLiteral("Demo@Example.com"));
+        ui().advance(100); // its buttons listen 60 ms after it is shown
         ZEL_UI(ui(), tap(QStringLiteral("user.SendPw.confirmBtn")));
         ZEL_UI(ui(), waitForTappable(QStringLiteral("user.UserLogin.loginBtn"), 2000));
         // The old password no longer opens the account.

@@ -7,6 +7,8 @@
 #include "runtime/display/KeyCode.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/services/HeadlessNativeField.h"
+#include "runtime/services/HeadlessNativeFieldHost.h"
+#include "runtime/services/NativeTextField.h"
 #include "standin/StandinService.h"
 #include "support/PersonJourney.h"
 #include "support/PhoneAppRun.h"
@@ -43,7 +45,10 @@ class tst_SignUpEndToEnd : public QObject {
         return view ? std::dynamic_pointer_cast<UserJoinWriteInfo>(view->currentSection()) : nullptr;
     }
     QString popupText() { return ui().text(QStringLiteral("user.CommonPopup.tf")); }
-    QString msg(const QString& code) { return CommonPopup::caretsToBreaks(PopupMsg::gi().getMsg(code)); }
+    // A popup text as its field shows it (line breaks as carriage returns).
+    QString msg(const QString& code) {
+        return CommonPopup::caretsToBreaks(PopupMsg::gi().getMsg(code)).replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    }
     // The popup shows `code`'s text; OK closes it and the page has its fields back.
     void expectPopup(const QString& text) {
         ZEL_UI(ui(), waitForTappable(POPUP_OK, 5000));

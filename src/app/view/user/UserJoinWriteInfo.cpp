@@ -9,6 +9,7 @@
 #include "korvane7/data/StringTool.h"
 #include "korvane7/event/CustomEvent.h"
 #include "korvane7/system/Log.h"
+#include "runtime/core/Event.h"
 #include "runtime/display/FocusEvent.h"
 #include "runtime/display/KeyCode.h"
 #include "runtime/display/KeyboardEvent.h"
@@ -86,6 +87,7 @@ void UserJoinWriteInfo::addListeners() {
         field->addEventListener(rt::FocusEvent::FOCUS_OUT, this, &UserJoinWriteInfo::onFocusOut);
         field->addEventListener(rt::KeyboardEvent::KEY_UP, this, &UserJoinWriteInfo::onKeyUp);
     }
+    m_fields[Id]->addEventListener(rt::Event::CHANGE, this, &UserJoinWriteInfo::onIdEdited);
     for (const auto& button : m_buttons) button->addEventListener(rt::MouseEvent::CLICK, this, &UserJoinWriteInfo::onClick);
 }
 
@@ -97,6 +99,7 @@ void UserJoinWriteInfo::removeListeners() {
         field->removeEventListener(rt::FocusEvent::FOCUS_OUT, this, &UserJoinWriteInfo::onFocusOut);
         field->removeEventListener(rt::KeyboardEvent::KEY_UP, this, &UserJoinWriteInfo::onKeyUp);
     }
+    if (m_fields[Id]) m_fields[Id]->removeEventListener(rt::Event::CHANGE, this, &UserJoinWriteInfo::onIdEdited);
     for (const auto& button : m_buttons) button->removeEventListener(rt::MouseEvent::CLICK, this, &UserJoinWriteInfo::onClick);
 }
 
@@ -160,6 +163,10 @@ void UserJoinWriteInfo::onKeyUp(rt::KeyboardEvent& event) {
         break;
     }
 }
+
+// A changed id needs a new check, however it was changed (a key, a paste, the soft keyboard's
+// suggestions, which send no key of their own).
+void UserJoinWriteInfo::onIdEdited() { m_isCheckIdOverlap = false; }
 
 // ---------------------------------------------------------------- buttons
 

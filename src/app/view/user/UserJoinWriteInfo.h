@@ -66,6 +66,7 @@ private:
     void onFocusIn(rt::Event& event);
     void onFocusOut(rt::Event& event);
     void onKeyUp(rt::KeyboardEvent& event);
+    void onIdEdited();
     void checkId();
     void checkRecommender();
     void onIdChecked(const korvane7::JsonReader& reply);
