@@ -16,6 +16,7 @@
 #include "app/view/common/Guide.h"
 #include "app/view/common/ProgressBar.h"
 #include "app/view/vComponent/Base.h"
+#include "gallery/ChoiceGalleryStates.h"
 #include "gallery/FrontGalleryStates.h"
 #include "gallery/LibraryGalleryStates.h"
 #include "gallery/StudyGalleryStates.h"
@@ -215,7 +216,8 @@ const QList<GalleryState>& galleryStates() {
         + reviewGalleryStates()
         + scrambleGalleryStates()
         + infoGalleryStates()
-        + accountGalleryStates();
+        + accountGalleryStates()
+        + choiceGalleryStates();
     return all;
 }
 
