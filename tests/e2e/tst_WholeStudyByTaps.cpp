@@ -20,6 +20,7 @@
 #include "korvane7/net/DataSubway.h"
 #include "mvc/Facade.h"
 #include "standin/StandinService.h"
+#include "support/ChoiceCardAnswer.h"
 #include "support/NoteRecorder.h"
 #include "support/PersonJourney.h"
 #include "support/PhoneAppRun.h"
@@ -250,6 +251,10 @@ class tst_WholeStudyByTaps : public QObject {
         else if (auto link = std::dynamic_pointer_cast<Link>(component)) done = answerLink(*link, give);
         else if (auto scramble = std::dynamic_pointer_cast<SentenceScramble>(component)) done = answerSentenceScramble(*scramble, *dealt, give);
         else if (auto letters = std::dynamic_pointer_cast<Scramble>(component)) done = answerScramble(*letters, *dealt, give);
+        else if (auto choice = std::dynamic_pointer_cast<ChoiceCard>(component))
+            done = zeltest::answerChoiceCard(ui(), *choice, *dealt,
+                                             give == Give::Right ? zeltest::ChoicePick::Right
+                                                                 : (give == Give::Wrong ? zeltest::ChoicePick::Wrong : zeltest::ChoicePick::Star));
         else return ui().waitUntil([] { return false; }, 1, QStringLiteral("no way to answer ") + type + QStringLiteral(" by taps"));
         return done;
     }
