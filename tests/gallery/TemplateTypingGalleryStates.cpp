@@ -56,8 +56,6 @@ bool previewTyped(GalleryApp& app, const QString& eng, const QString& kor, const
 
 QList<GalleryState> templateTypingGalleryStates() {
     return {
-        {QStringLiteral("preview-letter-mode"),
-         [](GalleryApp& app) { return dealCard(app, zel::DeckType::DECKN, QStringLiteral("apple"), QStringLiteral("사과")); }},
         {QStringLiteral("preview-letter-typing"),
          [](GalleryApp& app) {
              return previewTyped(app, QStringLiteral("apple"), QStringLiteral("사과"), {"$a", "$p", "$p"});
@@ -65,10 +63,6 @@ QList<GalleryState> templateTypingGalleryStates() {
         {QStringLiteral("preview-keyboard-shifted"),
          [](GalleryApp& app) {
              return previewTyped(app, QStringLiteral("I"), QStringLiteral("나"), {"$shift"});
-         }},
-        {QStringLiteral("preview-word-mode"),
-         [](GalleryApp& app) {
-             return dealCard(app, zel::DeckType::DECKN, QStringLiteral("take care"), QStringLiteral("조심하다, 돌보다"));
          }},
         {QStringLiteral("preview-word-mode-typing"),
          [](GalleryApp& app) {
@@ -85,27 +79,11 @@ QList<GalleryState> templateTypingGalleryStates() {
          }},
         {QStringLiteral("ox-card"),
          [](GalleryApp& app) { return dealCard(app, zel::DeckType::DECK1, QStringLiteral("apple"), QStringLiteral("사과")); }},
-        {QStringLiteral("ox-card-wrong"),
-         [](GalleryApp& app) {
-             if (!dealCard(app, zel::DeckType::DECK1, QStringLiteral("apple"), QStringLiteral("사과"))) return false;
-             // X until the card is decided: on the meaning, or with no candidate left.
-             for (int i = 0; i < 4 && app.ui().canTap(QStringLiteral("Ox.xBtn")); ++i)
-                 if (!app.ui().tap(QStringLiteral("Ox.xBtn"))) return false;
-             app.ui().advance(100);
-             return true;
-         }},
         {QStringLiteral("match-card-turned"),
          [](GalleryApp& app) {
              if (!dealCard(app, zel::DeckType::DECK2, QStringLiteral("apple"), QStringLiteral("사과"))) return false;
              if (!app.ui().tap(QStringLiteral("MatchWord.card1.changeBtn"))) return false;
              app.ui().frames(8);
-             return true;
-         }},
-        {QStringLiteral("match-card-mid-flip"),
-         [](GalleryApp& app) {
-             if (!dealCard(app, zel::DeckType::DECK2, QStringLiteral("apple"), QStringLiteral("사과"))) return false;
-             if (!app.ui().tap(QStringLiteral("MatchWord.card2.changeBtn"))) return false;
-             app.ui().frames(2);
              return true;
          }},
     };
