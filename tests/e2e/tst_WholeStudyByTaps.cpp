@@ -10,6 +10,10 @@
 #include "app/view/study/StudyMobile.h"
 #include "app/view/study/template/Link.h"
 #include "app/view/study/template/LinkModule.h"
+#include "app/view/study/template/MatchWord.h"
+#include "app/view/study/template/MatchWordCardComp.h"
+#include "app/view/study/template/Ox.h"
+#include "app/view/study/template/Preview.h"
 #include "app/view/study/template/Review.h"
 #include "app/view/study/template/Scramble.h"
 #include "app/view/study/template/SentenceScramble.h"
@@ -17,6 +21,7 @@
 #include "app/view/study/template/SentenceWrite.h"
 #include "app/view/study/template/component/PreviewModule.h"
 #include "app/view/study/template/component/ReviewWrite.h"
+#include "korvane7/data/StringTool.h"
 #include "korvane7/net/DataSubway.h"
 #include "mvc/Facade.h"
 #include "standin/StandinService.h"
@@ -182,6 +187,40 @@ class tst_WholeStudyByTaps : public QObject {
         return true;
     }
 
+    // Know and the word typed on the keys, don't know, or the star; the buttons take taps a moment
+    // after the card appears.
+    bool answerPreview(const WordCardData& card, Give give) {
+        ui().advance(Preview::BUTTONS_DELAY_MS);
+        if (give == Give::Star) return ui().tap(QStringLiteral("Preview.forgetBtn"));
+        if (give == Give::Wrong) return ui().tap(QStringLiteral("Preview.unKnownBtn"));
+        return ui().tap(QStringLiteral("Preview.knowBtn")) && typeOnKeys(card.eng) && confirmKeys();
+    }
+
+    // X until the meaning shows, then O; a wrong answer is O on another candidate, or X on the meaning.
+    bool answerOx(Ox& ox, const WordCardData& card, Give give) {
+        if (give == Give::Star) return ui().tap(QStringLiteral("Ox.forgetBtn"));
+        const auto isMeaning = [&] {
+            return korvane7::StringTool::getOnlySpelling(ox.shownCandidate()) == korvane7::StringTool::getOnlySpelling(card.kor);
+        };
+        if (give == Give::Wrong) return ui().tap(isMeaning() ? QStringLiteral("Ox.xBtn") : QStringLiteral("Ox.oBtn"));
+        for (int i = 0; i < 4 && !isMeaning(); ++i)
+            if (!ui().tap(QStringLiteral("Ox.xBtn"))) return false;
+        return ui().tap(QStringLiteral("Ox.oBtn"));
+    }
+
+    // The card holding the meaning turned (another one for a wrong answer), then Enter.
+    bool answerMatchWord(MatchWord& match, Give give) {
+        if (give == Give::Star) return ui().tap(QStringLiteral("MatchWord.forgetBtn"));
+        for (int i = 0; i < match.cards().size(); ++i) {
+            const auto& flip = match.cards().at(i);
+            if (!flip->visible() || flip->isCheckAnswer() != (give == Give::Right)) continue;
+            if (!ui().tap(QStringLiteral("MatchWord.card%1.changeBtn").arg(i))) return false;
+            ui().frames(8);
+            break;
+        }
+        return ui().tap(QStringLiteral("MatchWord.enterBtn"));
+    }
+
     // The chunks in the sentence's order ("/" between them in the card's second example); a wrong
     // answer taps the last chunk first, then, on the retry, all of them in order.
     bool answerSentenceScramble(SentenceScramble& scramble, const WordCardData& card, Give give) {
@@ -255,6 +294,9 @@ class tst_WholeStudyByTaps : public QObject {
             done = zeltest::answerChoiceCard(ui(), *choice, *dealt,
                                              give == Give::Right ? zeltest::ChoicePick::Right
                                                                  : (give == Give::Wrong ? zeltest::ChoicePick::Wrong : zeltest::ChoicePick::Star));
+        else if (std::dynamic_pointer_cast<Preview>(component)) done = answerPreview(*dealt, give);
+        else if (auto ox = std::dynamic_pointer_cast<Ox>(component)) done = answerOx(*ox, *dealt, give);
+        else if (auto match = std::dynamic_pointer_cast<MatchWord>(component)) done = answerMatchWord(*match, give);
         else return ui().waitUntil([] { return false; }, 1, QStringLiteral("no way to answer ") + type + QStringLiteral(" by taps"));
         return done;
     }

@@ -121,8 +121,9 @@ bool aimReachedInAWave(GalleryApp& app) {
     if (!app.standin().service().store().exec(QStringLiteral(
             "INSERT OR REPLACE INTO aims (member_idx, reg_dt, aim_cnt, aim_max) VALUES (1001, '2026-01-05 08:00:00', 2, 50)")))
         return app.fail(QStringLiteral("the aim could not be stored"));
+    // Every card answered right by the template double, built templates too: the picture is the popup's.
     for (const QString& type : zel::TemplateTable::types())
-        if (!zel::TemplateTable::has(type)) zel::TemplateTable::replaceForTests(type, {[] { return std::make_shared<TemplateDouble>(); }, {}});
+        zel::TemplateTable::replaceForTests(type, {[] { return std::make_shared<TemplateDouble>(); }, {}});
     TemplateDouble::rule = [](const zel::WordCardData&) { return TemplateDouble::Answer::Right; };
     app.start();
     UiDriver& ui = app.ui();

@@ -4,6 +4,9 @@
 #include "app/view/study/CardTemplate.h"
 #include "app/view/study/template/Link.h"
 #include "app/view/study/template/Scramble.h"
+#include "app/view/study/template/MatchWord.h"
+#include "app/view/study/template/Ox.h"
+#include "app/view/study/template/Preview.h"
 #include "app/view/study/template/SentenceScramble.h"
 #include "app/view/study/template/Review.h"
 #include "app/view/study/template/SentenceWrite.h"
@@ -29,6 +32,9 @@ QHash<QString, TemplateTable::Row> compiledRows() {
     rows.insert(ComponentType::LISTEN_CHOICE_WORD, {TemplateTable::maker<ListenChoiceWord>(), {}});
     rows.insert(ComponentType::TEST_CHOICE_EK, {TemplateTable::maker<TestChoiceEK>(), {}});
     rows.insert(ComponentType::TEST_CHOICE_KE, {TemplateTable::maker<TestChoiceKE>(), {}});
+    rows.insert(ComponentType::PREVIEW, {TemplateTable::maker<Preview>(), {}});
+    rows.insert(ComponentType::OX, {TemplateTable::maker<Ox>(), {}});
+    rows.insert(ComponentType::MATCH_WORD, {TemplateTable::maker<MatchWord>(), {}});
     return rows;
 }
 

@@ -86,8 +86,11 @@ void KeyPanel::toggleShift() {
         const QString letter = key->name().mid(1);
         key->setKey(m_shift ? letter.toUpper() : letter.toLower());
     }
-    // The hit face is drawn like the idle face: it brings the idle look back.
-    m_shiftBtn->setUpState(m_shift ? m_shiftBtn->downState() : m_shiftBtn->hitTestState());
+    // The hit face is drawn like the idle face: it brings the idle look back. The face under a
+    // resting pointer follows, so the key looks as it is while the finger is still on it.
+    const rt::DisplayObjectPtr face = m_shift ? m_shiftBtn->downState() : m_shiftBtn->hitTestState();
+    m_shiftBtn->setUpState(face);
+    m_shiftBtn->setOverState(face);
 }
 
 void KeyPanel::onLetterDown(int index) {

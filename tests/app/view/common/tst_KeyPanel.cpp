@@ -97,6 +97,7 @@ private Q_SLOTS:
         QVERIFY(tap("$shift"));
         QVERIFY(labels(*m_panel).contains("A"));
         QCOMPARE(shiftKey->upState(), shiftKey->downState());
+        QCOMPARE(shiftKey->overState(), shiftKey->downState()); // also under the finger still on it
         QVERIFY(tap("$a"));
         QVERIFY(labels(*m_panel).contains("a"));
         QVERIFY(shiftKey->upState() != shiftKey->downState());

@@ -155,9 +155,8 @@ void PreviewModule::setAlphabet(const QString& character) {
     if (!blank) return;
     blank->tf()->appendText(character);
     if (ZelCtrl::gi().isEasyMode) blank->checkCorrect();
-    const int place = int(m_blanks.indexOf(blank));
-    if (blank->isFull() && place + 1 < m_blanks.size()) putCursor(m_blanks.at(place + 1));
-    else putCursor(blank);
+    // On to the next blank once this one is full, past a hyphen that takes no letter.
+    putCursorOnFirstNotFull();
 }
 
 void PreviewModule::setDelete() {

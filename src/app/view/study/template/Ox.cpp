@@ -1,0 +1,164 @@
+#include "app/view/study/template/Ox.h"
+
+#include "app/ZelCtrl.h"
+#include "app/consts/ZelValues.h"
+#include "app/model/module/AnswerMaker.h"
+#include "app/model/module/TfAsister.h"
+#include "korvane7/consts/ApplicationBaseType.h"
+#include "korvane7/data/StringTool.h"
+#include "korvane7/edu/Answer.h"
+#include "korvane7/edu/TextSuit.h"
+#include "runtime/display/MouseEvent.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/TextField.h"
+
+#include <algorithm>
+
+namespace zel {
+
+namespace {
+int lineCount(const QString& text) { return int(text.count(QLatin1Char('\n'))) + 1; }
+bool isDesktopPlatform() { return ZelCtrl::gi().applicationBaseType == korvane7::ApplicationBaseType::DESKTOP; }
+} // namespace
+
+Ox::Ox() {
+    SymbolParts::build(*this, SYMBOL);
+    setName(SYMBOL);
+    m_engTf = SymbolParts::require<rt::TextField>(*this, SYMBOL, QStringLiteral("engTf"));
+    m_dictionTf = SymbolParts::require<rt::TextField>(*this, SYMBOL, QStringLiteral("dictionTf"));
+    m_korTf = SymbolParts::require<rt::TextField>(*this, SYMBOL, QStringLiteral("korTf"));
+    m_oxTextBg = SymbolParts::require<rt::MovieClip>(*this, SYMBOL, QStringLiteral("oxTextBg"));
+    m_oBtn = SymbolParts::require<rt::MovieClip>(*this, SYMBOL, QStringLiteral("oBtn"));
+    m_xBtn = SymbolParts::require<rt::MovieClip>(*this, SYMBOL, QStringLiteral("xBtn"));
+    m_oxNumberPad = SymbolParts::require<rt::DisplayObject>(*this, SYMBOL, QStringLiteral("oxNumberPad"));
+    m_oxTextBg->gotoAndStop(1);
+    m_oxMotion.addBtns({m_oBtn, m_xBtn});
+    m_oxNumberPad->setVisible(false);
+}
+
+Ox::~Ox() = default;
+
+bool Ox::init() {
+    const WordCardPtr card = ZelCtrl::gi().cardData;
+    if (!card) return false;
+    if (!card->isPin()) makeForgetBtn();
+
+    MakeAnswerData request;
+    request.request(card->eng, card->kor, true);
+    setMakeAnswerData(AnswerMaker::gi().getRandomAnswerList(request));
+
+    m_engTf->setText(korvane7::TextSuit::getTextArrayJoinEnter(card->eng, int(ZelValues::ENG_COMMON)));
+    m_engTf->setHeight(m_engTf->textHeight() + 5);
+    m_engTf->setY(WORD_TOP + (WORD_BAND - m_engTf->height()) * 0.5);
+    m_dictionTf->setText(card->diction);
+    m_dictionTf->setY(m_engTf->y() + m_engTf->height() - 3);
+
+    m_oBtn->setButtonMode(true);
+    m_xBtn->setButtonMode(true);
+    m_oBtn->addEventListener(rt::MouseEvent::CLICK, this, &Ox::onO);
+    m_xBtn->addEventListener(rt::MouseEvent::CLICK, this, &Ox::onX);
+    stand();
+    return true;
+}
+
+void Ox::setMakeAnswerData(const QStringList& list) {
+    m_candidates = list;
+    if (!m_candidates.isEmpty()) show(m_candidates.takeFirst());
+}
+
+void Ox::show(const QString& candidate) {
+    m_shown = candidate;
+    const QString wrapped = korvane7::TextSuit::getTextArrayJoinEnter(candidate, int(ZelValues::KOR_COMMON));
+    m_korTf->setText(wrapped);
+    // A smaller size, once taken, stays for the later candidates of the card.
+    const double size = m_korTf->defaultTextFormat().size.value_or(rt::TextFormat::defaults().size.value_or(12));
+    if (lineCount(wrapped) >= 2 && size > 42) TfAsister::sizeDownNew(*m_korTf, 42);
+    if (lineCount(wrapped) > 2 && size > 38) TfAsister::sizeDownNew(*m_korTf, 38);
+    m_korTf->setHeight(m_korTf->textHeight() + 5);
+    m_korTf->setY(CANDIDATE_TOP + (CANDIDATE_BAND - m_korTf->height()) * 0.5);
+}
+
+bool Ox::isMeaning(const QString& candidate) const {
+    const WordCardPtr& card = ZelCtrl::gi().cardData;
+    return card && korvane7::StringTool::getOnlySpelling(candidate) == korvane7::StringTool::getOnlySpelling(card->kor);
+}
+
+void Ox::lockOut() {
+    m_decided = true;
+    isLockEvent = true;
+    setMouseChildren(false);
+}
+
+void Ox::onX() {
+    if (m_decided || isDisposed()) return;
+    if (m_candidates.isEmpty() || isMeaning(m_shown)) {
+        lockOut();
+        answer(false);
+        return;
+    }
+    show(m_candidates.takeFirst());
+}
+
+void Ox::onO() {
+    if (m_decided || isDisposed()) return;
+    isLockEvent = true;
+    checkAnswer();
+}
+
+void Ox::checkAnswer() {
+    if (isDisposed() || isAnswerStarted()) return;
+    const bool right = isMeaning(m_shown);
+    lockOut();
+    if (right && !getEnabledForgetBtn()) m_oxTextBg->gotoAndStop(2);
+    answer(right);
+}
+
+// The meaning takes the candidate's place: red after a miss, or after the star unless a right O
+// came first.
+void Ox::showAnswer() {
+    const WordCardPtr& card = ZelCtrl::gi().cardData;
+    if (!card) return;
+    if (!card->isRightMove) TfAsister::setColor(*m_korTf, korvane7::Answer::WRONG_COLOUR);
+    show(card->kor);
+}
+
+void Ox::forget() {
+    if (m_decided || isDisposed()) return;
+    const WordCardPtr& card = ZelCtrl::gi().cardData;
+    if (card && card->isPin()) return; // the star is made only for a card that is not starred
+    lockOut();
+    forgetEnding();
+}
+
+void Ox::pressNumber(int keyCode) {
+    if (!isDesktopPlatform() || isLockEvent) return;
+    m_oxNumberPad->setVisible(true);
+    const bool x = keyCode == 49 || keyCode == 97;
+    const bool o = keyCode == 50 || keyCode == 98;
+    if (!x && !o) return;
+    (x ? m_xBtn : m_oBtn)->setScaleX(0.9);
+    (x ? m_xBtn : m_oBtn)->setScaleY(0.9);
+    (x ? m_oBtn : m_xBtn)->setScaleX(1);
+    (x ? m_oBtn : m_xBtn)->setScaleY(1);
+    if (x) onX();
+    else onO();
+}
+
+void Ox::pressEtc(int keyCode) {
+    if (!isDesktopPlatform() || isLockEvent || (keyCode != 48 && keyCode != 96)) return;
+    const WordCardPtr& card = ZelCtrl::gi().cardData;
+    if (!card || card->isPin()) return;
+    isLockEvent = true;
+    lockOut();
+    forgetEnding();
+}
+
+void Ox::dispose() {
+    if (isDisposed()) return;
+    m_oxMotion.removeBtns();
+    m_oBtn->removeEventListener(rt::MouseEvent::CLICK, this, &Ox::onO);
+    m_xBtn->removeEventListener(rt::MouseEvent::CLICK, this, &Ox::onX);
+    CardComponent::dispose();
+}
+
+} // namespace zel

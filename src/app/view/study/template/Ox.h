@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/view/study/CardComponent.h"
+
+#include <QStringList>
+#include <memory>
+
+namespace rt {
+class MovieClip;
+class TextField;
+} // namespace rt
+
+namespace zel {
+
+// The O/X card (phone form): the English word with its pronunciation, and candidate meanings one at
+// a time below it. O on the meaning is right, O on another candidate wrong; X shows the next
+// candidate, and X on the meaning, or with none left, is wrong.
+class Ox : public CardComponent {
+public:
+    static inline const QString SYMBOL = QStringLiteral("Ox");
+    // The bands the word and the candidate are centred in.
+    static constexpr double WORD_TOP = 175;
+    static constexpr double WORD_BAND = 596;
+    static constexpr double CANDIDATE_TOP = 782;
+    static constexpr double CANDIDATE_BAND = 342;
+
+    Ox();
+    ~Ox() override;
+
+    bool init() override;
+    // Keeps the candidates and shows the first (taken off the list).
+    void setMakeAnswerData(const QStringList& list);
+    void checkAnswer() override;
+    void pressNumber(int keyCode) override;
+    void pressEtc(int keyCode) override;
+    void clear() { m_candidates.clear(); }
+    void reset() {
+        clear();
+        init();
+    }
+    void dispose() override;
+
+    const QStringList& candidatesLeft() const { return m_candidates; }
+    const QString& shownCandidate() const { return m_shown; }
+
+protected:
+    void forget() override;
+    void showAnswer() override;
+
+private:
+    void onO();
+    void onX();
+    void show(const QString& candidate);
+    bool isMeaning(const QString& candidate) const;
+    void lockOut();
+
+    std::shared_ptr<rt::TextField> m_engTf;
+    std::shared_ptr<rt::TextField> m_dictionTf;
+    std::shared_ptr<rt::TextField> m_korTf;
+    std::shared_ptr<rt::MovieClip> m_oxTextBg;
+    std::shared_ptr<rt::MovieClip> m_oBtn;
+    std::shared_ptr<rt::MovieClip> m_xBtn;
+    std::shared_ptr<rt::DisplayObject> m_oxNumberPad;
+    korvane7::BtnMotionBundle m_oxMotion;
+    QStringList m_candidates;
+    QString m_shown;
+    bool m_decided = false;
+};
+
+} // namespace zel
