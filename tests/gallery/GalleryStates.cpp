@@ -24,6 +24,7 @@
 #include "gallery/GalleryApp.h"
 #include "gallery/ScrambleGalleryStates.h"
 #include "gallery/InfoGalleryStates.h"
+#include "gallery/PanelsGalleryStates.h"
 #include "runtime/display/TextField.h"
 
 namespace zeltest {
@@ -215,7 +216,8 @@ const QList<GalleryState>& galleryStates() {
         + reviewGalleryStates()
         + scrambleGalleryStates()
         + infoGalleryStates()
-        + accountGalleryStates();
+        + accountGalleryStates()
+        + panelsGalleryStates();
     return all;
 }
 
