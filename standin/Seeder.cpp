@@ -194,12 +194,15 @@ void seedMembers(SeedWriter& out, const QJsonObject& service, const QDateTime& n
             }
         }
     }
+    // [owner, peer, memo, answerable] an unread received note; a fifth cell "S" makes it one the owner
+    // sent, a sixth 1 marks it read.
     for (const QJsonValue& value : service.value(QStringLiteral("notes")).toArray()) {
         const QJsonArray cells = value.toArray();
+        const QString box = cells.at(4).toString() == QStringLiteral("S") ? QStringLiteral("S") : QStringLiteral("R");
         out.exec(QStringLiteral("INSERT INTO notes (owner_idx, trans_type, peer_idx, memo, is_answer, is_read, reg_dt)"
-                                " VALUES (?, 'R', ?, ?, ?, 0, ?)"),
-                 {cells.at(0).toInt(), cells.at(1).toInt(), cells.at(2).toString(), cells.at(3).toInt(),
-                  now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+                                " VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                 {cells.at(0).toInt(), box, cells.at(1).toInt(), cells.at(2).toString(), cells.at(3).toInt(),
+                  cells.at(5).toInt(), now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
     }
 }
 

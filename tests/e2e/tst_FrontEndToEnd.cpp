@@ -50,6 +50,9 @@ class tst_FrontEndToEnd : public QObject {
         ZEL_UI(ui, type(QStringLiteral("pwPanel"), password));
         ZEL_UI(ui, tap(QStringLiteral("loginBtn")));
         ZEL_UI(ui, waitUntil([this] { return menu() != nullptr; }, 30000, QStringLiteral("the main menu")));
+        // Both members have new notes: the notes box opens over the menu first.
+        ZEL_UI(ui, waitForTappable(QStringLiteral("MessageBox.closeBtn"), 30000));
+        ZEL_UI(ui, tap(QStringLiteral("MessageBox.closeBtn")));
     }
 
 private Q_SLOTS:

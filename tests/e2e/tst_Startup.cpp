@@ -218,8 +218,9 @@ private Q_SLOTS:
         const qsizetype asked = pagesAsked().size();
         ZelFacade::gi().retrieveProxyAs<SystemProxy>(SystemProxy::NAME)->requesPointTable();
         run();
+        // The menu the chain ends on opens the notes box for the member's new notes.
         QCOMPARE(pagesAsked().mid(asked), (QStringList{"PointPolicy.aspx", "MemberSettingView.aspx", "MemberInfo.aspx",
-                                                   "MemberLessonItem.aspx"}));
+                                                   "MemberLessonItem.aspx", "MemberNoteList.aspx"}));
         QCOMPARE(m_notes->names, (QStringList{ZelCMD::REFRESH_USER_INFO, ZelCMD::START_FRONT}));
         QCOMPARE(ctrl.memId, QStringLiteral("demo"));
         QVERIFY(!ctrl.nickName.isEmpty());

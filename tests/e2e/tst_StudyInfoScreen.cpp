@@ -77,6 +77,9 @@ class tst_StudyInfoScreen : public QObject {
         ZEL_UI(ui, type(QStringLiteral("idPanel"), id));
         ZEL_UI(ui, type(QStringLiteral("pwPanel"), password));
         ZEL_UI(ui, tap(QStringLiteral("loginBtn")));
+        // The member's new notes open the notes box over the menu first.
+        ZEL_UI(ui, waitForTappable(QStringLiteral("MessageBox.closeBtn"), 30000));
+        ZEL_UI(ui, tap(QStringLiteral("MessageBox.closeBtn")));
         ZEL_UI(ui, waitForTappable(QStringLiteral("Guide.btnClose"), 30000));
         ZEL_UI(ui, tap(QStringLiteral("Guide.btnClose")));
         ZEL_UI(ui, waitForTappable(QStringLiteral("studyInfoBtn"), 5000));

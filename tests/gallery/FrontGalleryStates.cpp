@@ -22,6 +22,10 @@ bool mainMenu(GalleryApp& app, const QString& id, const QString& password, bool 
     if (!ui.type(QStringLiteral("idPanel"), id) || !ui.type(QStringLiteral("pwPanel"), password) ||
         !ui.tap(QStringLiteral("loginBtn")))
         return false;
+    // A member's new notes open the notes box over the menu first.
+    if (id != zel::UserLoginData::GUEST &&
+        !(ui.waitForTappable(QStringLiteral("MessageBox.closeBtn"), 30000) && ui.tap(QStringLiteral("MessageBox.closeBtn"))))
+        return false;
     if (!ui.waitForTappable(QStringLiteral("Guide.btnClose"), 30000)) return false;
     if (!keepGuide) {
         if (!ui.tap(QStringLiteral("Guide.btnClose")) || !ui.waitForTappable(QStringLiteral("studyBtn"), 5000)) return false;

@@ -26,6 +26,7 @@
 #include "gallery/GalleryApp.h"
 #include "gallery/ScrambleGalleryStates.h"
 #include "gallery/InfoGalleryStates.h"
+#include "gallery/PanelsGalleryStates.h"
 #include "runtime/display/TextField.h"
 
 namespace zeltest {
@@ -219,7 +220,8 @@ const QList<GalleryState>& galleryStates() {
         + infoGalleryStates()
         + accountGalleryStates()
         + choiceGalleryStates()
-        + templateTypingGalleryStates();
+        + templateTypingGalleryStates()
+        + panelsGalleryStates();
     return all;
 }
 

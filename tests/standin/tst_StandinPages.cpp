@@ -337,7 +337,7 @@ void TestStandinPages::notesListReadReplyDelete() {
     QCOMPARE(remove(QStringLiteral("S"), welcome), QStringLiteral("0|msg")); // a received note is not in the sent box
     QCOMPARE(remove(QStringLiteral("R"), welcome), QStringLiteral("1|msg"));
     QCOMPARE(list().size(), 2);
-    QCOMPARE(f.service.store().selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM notes WHERE owner_idx = 1002"))->value(QStringLiteral("n")).toInt(), 1);
+    QCOMPARE(f.service.store().selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM notes WHERE owner_idx = 1002"))->value(QStringLiteral("n")).toInt(), 3);
 }
 
 void TestStandinPages::deckListsOfTheReadinessCheckAndTheLongTermLoad() {

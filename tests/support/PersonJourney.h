@@ -9,13 +9,20 @@
 // go on (the driver's error() says why). Bounds are in app time on the manual clock.
 namespace zeltest::journey {
 
-// From the app's start (the intro) through the login page to the main menu, the guide closed.
+// From the app's start (the intro) through the login page to the main menu, the notes box and the
+// guide closed.
 [[nodiscard]] inline bool logIn(UiDriver& ui, const QString& id, const QString& password) {
     if (!ui.waitForTappable(QStringLiteral("loginBtn"), 60000)) return false;
     ui.advance(100); // the page's fields come a moment after it
     if (!ui.type(QStringLiteral("idPanel"), id) || !ui.type(QStringLiteral("pwPanel"), password) ||
         !ui.tap(QStringLiteral("loginBtn")))
         return false;
+    // A member's new notes open the notes box over the menu and its guide first; it is closed.
+    const QString notesClose = QStringLiteral("MessageBox.closeBtn");
+    if (!ui.waitUntil([&ui, &notesClose] { return ui.canTap(notesClose) || ui.canTap(QStringLiteral("Guide.btnClose")); },
+                      30000, QStringLiteral("the notes box or the guide")))
+        return false;
+    if (ui.canTap(notesClose) && !ui.tap(notesClose)) return false;
     if (!ui.waitForTappable(QStringLiteral("Guide.btnClose"), 30000) || !ui.tap(QStringLiteral("Guide.btnClose")))
         return false;
     return ui.waitForTappable(QStringLiteral("libraryBtn"), 5000);

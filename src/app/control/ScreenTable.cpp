@@ -24,6 +24,7 @@
 #include "app/control/LibResetLessonCommand.h"
 #include "app/control/LibraryListCommand.h"
 #include "app/control/StartLibraryCommand.h"
+#include "app/control/StartMessageCommand.h"
 #include "app/control/StartUserCommand.h"
 #include "app/control/StudyCheckAnswerCommand.h"
 #include "app/control/StudyDataLoadFinCommand.h"
@@ -189,10 +190,11 @@ RunRegistrations compiledRun() {
     for (const QString& name : {ShopCMD::INIT_ITEM, ShopCMD::GET_ITEM, ShopCMD::FIN_CHECK_TABLE, ShopCMD::FIN_SELECT_ITEM,
                                 ShopCMD::BIN_SELECT_ITEM, ShopCMD::FIN_SERVER_ITEM, ShopCMD::FIN_SYNC_ITEM})
         run.trailingCommands.append(command<ShopGetItemCommand>(name));
-    // The shop's buying and equipping, then the notes box (not built yet).
+    // The shop's buying and equipping (not built yet), then the notes box.
     for (const QString& name : {ShopCMD::BUY_ITEM, ShopCMD::BUY_FAIL, ShopCMD::BUY_OK, ShopCMD::EQUIP_ON,
-                                ShopCMD::EQUIP_OFF, ShopCMD::GET_COIN_INFO, ZelCMD::MESSAGE_OPEN})
+                                ShopCMD::EQUIP_OFF, ShopCMD::GET_COIN_INFO})
         run.trailingCommands.append(command(name));
+    run.trailingCommands.append(command<StartMessageCommand>(ZelCMD::MESSAGE_OPEN));
     run.proxies = {proxy<SystemProxy>(), proxy<DBProxy>(), proxy<ShopProxy>()};
     return run;
 }

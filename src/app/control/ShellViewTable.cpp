@@ -3,7 +3,9 @@
 #include "app/view/common/ChoiceStudyTypePopup.h"
 #include "app/view/common/CoinGetPopup.h"
 #include "app/view/common/LeftMenu.h"
+#include "app/view/common/MessageBox.h"
 #include "app/view/common/PopupLevelUp.h"
+#include "app/view/common/SettingPanel.h"
 #include "korvane7/viewComponent/Section.h"
 
 namespace zel {
@@ -21,6 +23,15 @@ ShellViews compiledViews() {
     views.newChoiceStudyType = [] { return std::make_shared<ChoiceStudyTypePopup>(); };
     views.newCoinGetPopup = [](const QString& text) { return std::make_shared<CoinGetPopup>(text); };
     views.newCoinGetPopupB = [](const QString& text) { return std::make_shared<CoinGetPopupB>(text); };
+    views.newSettingPanel = [] { return std::make_shared<SettingPanel>(); };
+    views.settingBugSendOk = [](korvane7::Section& panel) {
+        if (auto* setting = dynamic_cast<SettingPanel*>(&panel)) setting->bugSendOk();
+    };
+    views.newMessageBox = [](const QList<MessageData>& notes) {
+        auto box = std::make_shared<MessageBox>();
+        box->setMsgList(notes);
+        return box;
+    };
     return views;
 }
 

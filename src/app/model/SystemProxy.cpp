@@ -590,8 +590,12 @@ void SystemProxy::requestMessage() {
 }
 
 void SystemProxy::responseMessage(const JsonReader& reply) {
-    // A reply without the list opens an empty box rather than leaving the overlay up.
+    // A reply without the notes opens no box; one whose entries hold no list opens an empty box.
     const JsonReader elements = reply[QStringLiteral("MemberNoteList")];
+    if (!elements.isPresent()) {
+        sendNotification(BaseView::REMOVE_LOADING);
+        return;
+    }
     std::optional<QList<MessageData>> list;
     for (qsizetype i = elements.size() - 1; i >= 0; --i) {
         const JsonReader element = elements[static_cast<int>(i)];
@@ -601,8 +605,7 @@ void SystemProxy::responseMessage(const JsonReader& reply) {
         for (qsizetype r = 0; r < rows.size(); ++r) made.append(MessageData(rows[static_cast<int>(r)]));
         list = made;
     }
-    if (list) sendNotification(BaseView::MAKE_MSG_BOX, *list);
-    else sendNotification(BaseView::MAKE_MSG_BOX);
+    sendNotification(BaseView::MAKE_MSG_BOX, list.value_or(QList<MessageData>()));
     sendNotification(BaseView::REMOVE_LOADING);
 }
 

@@ -79,7 +79,7 @@ private Q_SLOTS:
         for (const ScreenRow& row : ScreenTable::rows()) QCOMPARE(names.count(row.start.name), 1);
         for (const QString& name : hub.commandNames()) QVERIFY2(names.contains(name), qPrintable(name));
         QVERIFY(hub.hasCommand(ZelCMD::START_STUDY));
-        QVERIFY(!hub.hasCommand(ZelCMD::MESSAGE_OPEN)); // named, not built yet
+        QVERIFY(hub.hasCommand(ZelCMD::MESSAGE_OPEN));
         QCOMPARE(hub.proxyNames(), ScreenTable::runProxyNames());
     }
 

@@ -493,12 +493,12 @@ private Q_SLOTS:
 
     void theNotesBox_data() {
         QTest::addColumn<QByteArray>("reply");
-        QTest::addColumn<int>("messages"); // -1: the box opens with no list
+        QTest::addColumn<int>("messages"); // -1: no box opens
         QTest::newRow("first element with a list wins")
             << QByteArray(R"({"MemberNoteList":[{"x":1},{"List":[{"ReciveIdx":"5","Memo":"hi"},{"ReciveIdx":"6"}]},{"List":[{"ReciveIdx":"7"}]}]})")
             << 2;
-        QTest::newRow("no element with a list") << QByteArray(R"({"MemberNoteList":[{"x":1}]})") << -1;
-        QTest::newRow("no key") << QByteArray("oops") << -1;
+        QTest::newRow("no element with a list: an empty box") << QByteArray(R"({"MemberNoteList":[{"x":1}]})") << 0;
+        QTest::newRow("no key: no box") << QByteArray("oops") << -1;
     }
     void theNotesBox() {
         QFETCH(QByteArray, reply);
@@ -506,10 +506,15 @@ private Q_SLOTS:
         m_service->reply(QStringLiteral("MemberNoteList.aspx"), reply);
         m_proxy->requestMessage();
         settle();
+        if (messages < 0) {
+            QCOMPARE(m_notes->names, (QStringList{BaseView::MAKE_LOADING, BaseView::REMOVE_LOADING}));
+            return;
+        }
         QCOMPARE(m_notes->names, (QStringList{BaseView::MAKE_LOADING, BaseView::MAKE_MSG_BOX, BaseView::REMOVE_LOADING}));
         const auto box = m_notes->last(BaseView::MAKE_MSG_BOX);
         const auto* list = box.bodyAs<QList<MessageData>>();
-        QCOMPARE(list ? static_cast<int>(list->size()) : -1, messages);
+        QVERIFY(list);
+        QCOMPARE(static_cast<int>(list->size()), messages);
         if (messages > 0) QCOMPARE(list->at(0).idx, QStringLiteral("5"));
     }
 

@@ -487,7 +487,7 @@ private Q_SLOTS:
         send(BaseView::POPUP_OPEN, QString("no request"));
         QVERIFY(!base.popup());
         send(BaseView::SET_CURRENT_PROGRESS, 0.5);
-        send(BaseView::MAKE_MSG_BOX); // no notes box is built by anyone yet
+        send(BaseView::MAKE_MSG_BOX); // no list: an empty box
 
         send(BaseView::IO_ERROR);
         QVERIFY(m_mediator->ioErrPanel());
