@@ -16,6 +16,7 @@
 #include "app/view/common/Guide.h"
 #include "app/view/common/ProgressBar.h"
 #include "app/view/vComponent/Base.h"
+#include "gallery/CommunityGalleryStates.h"
 #include "gallery/FrontGalleryStates.h"
 #include "gallery/LibraryGalleryStates.h"
 #include "gallery/StudyGalleryStates.h"
@@ -213,7 +214,8 @@ const QList<GalleryState>& galleryStates() {
         + studyGalleryStates()
         + reviewGalleryStates()
         + scrambleGalleryStates()
-        + infoGalleryStates();
+        + infoGalleryStates()
+        + communityGalleryStates();
     return all;
 }
 
