@@ -50,6 +50,12 @@ public:
         if (m_ok)
             m_ok = m_store.exec(sql, args);
     }
+    // The new row's id, or 0 once anything has failed.
+    qint64 insert(const QString& sql, const QVariantList& args) {
+        const auto id = m_ok ? m_store.insert(sql, args) : std::nullopt;
+        m_ok = id.has_value();
+        return id.value_or(0);
+    }
 
 private:
     Store& m_store;
@@ -147,12 +153,12 @@ int seedLibrary(SeedWriter& out, const QJsonObject& library, QList<std::pair<QSt
     return words;
 }
 
-void seedMembers(SeedWriter& out, const QJsonObject& service, const QDateTime& now, int iterations) {
+void seedMembers(SeedWriter& out, const QJsonObject& service, const QJsonArray& members, const QDateTime& now, int iterations) {
     const QString today = now.date().toString(QStringLiteral("yyyy-MM-dd"));
     QHash<int, int> itemDays;
     for (const QJsonValue& value : service.value(QStringLiteral("emblems")).toArray())
         itemDays.insert(value.toObject()[QStringLiteral("idx")].toInt(), value.toObject()[QStringLiteral("days")].toInt());
-    for (const QJsonValue& value : service.value(QStringLiteral("members")).toArray()) {
+    for (const QJsonValue& value : members) {
         const QJsonObject m = value.toObject();
         const int idx = m[QStringLiteral("idx")].toInt();
         const QString login = str(m[QStringLiteral("login")]);
@@ -194,6 +200,9 @@ void seedMembers(SeedWriter& out, const QJsonObject& service, const QDateTime& n
             }
         }
     }
+}
+
+void seedNotes(SeedWriter& out, const QJsonObject& service, const QDateTime& now) {
     // [owner, peer, memo, answerable] an unread received note; a fifth cell "S" makes it one the owner
     // sent, a sixth 1 marks it read.
     for (const QJsonValue& value : service.value(QStringLiteral("notes")).toArray()) {
@@ -203,6 +212,44 @@ void seedMembers(SeedWriter& out, const QJsonObject& service, const QDateTime& n
                                 " VALUES (?, ?, ?, ?, ?, ?, ?)"),
                  {cells.at(0).toInt(), box, cells.at(1).toInt(), cells.at(2).toString(), cells.at(3).toInt(),
                   cells.at(5).toInt(), now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+    }
+}
+
+// The community board: posts dated hours before now, each with its view count, the members' likes
+// (never the writer's own) and comments; and who follows whom.
+void seedBoard(SeedWriter& out, const QJsonObject& board, const QDateTime& now) {
+    const auto stamp = [&now](double hours) {
+        return now.addSecs(-qint64(hours * 3600)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    };
+    QJsonArray posts = board.value(QStringLiteral("posts")).toArray();
+    // Oldest first, so the newest post gets the highest index.
+    for (qsizetype i = posts.size() - 1; i >= 0 && out.ok(); --i) {
+        const QJsonObject post = posts.at(i).toObject();
+        const int writer = post[QStringLiteral("by")].toInt();
+        const qint64 postIdx = out.insert(
+            QStringLiteral("INSERT INTO board_posts (board_idx, member_idx, content, reg_dt, view_cnt) VALUES (2, ?, ?, ?, ?)"),
+            {writer, str(post[QStringLiteral("text")]), stamp(post[QStringLiteral("hours")].toDouble()),
+             post[QStringLiteral("views")].toInt()});
+        if (!postIdx)
+            return;
+        for (const QJsonValue& liker : post[QStringLiteral("likes")].toArray()) {
+            if (liker.toInt() != writer)
+                out.exec(QStringLiteral("INSERT INTO board_refers (post_idx, member_idx, refer_type, reg_dt) VALUES (?, ?, 1, ?)"),
+                         {postIdx, liker.toInt(), stamp(post[QStringLiteral("hours")].toDouble() / 2)});
+        }
+        for (const QJsonValue& value : post[QStringLiteral("comments")].toArray()) {
+            const QJsonObject comment = value.toObject();
+            out.exec(QStringLiteral("INSERT INTO board_posts (board_idx, member_idx, parent_idx, content, reg_dt) VALUES (2, ?, ?, ?, ?)"),
+                     {comment[QStringLiteral("by")].toInt(), postIdx, str(comment[QStringLiteral("text")]),
+                      stamp(comment[QStringLiteral("hours")].toDouble())});
+        }
+    }
+    for (const QJsonValue& value : board.value(QStringLiteral("follows")).toArray()) {
+        const QJsonArray cells = value.toArray();
+        QStringList followed;
+        for (const QJsonValue& id : cells.at(1).toArray())
+            followed << QString::number(id.toInt());
+        out.exec(QStringLiteral("UPDATE members SET interest = ? WHERE idx = ?"), {followed.join(QLatin1Char(',')), cells.at(0).toInt()});
     }
 }
 
@@ -231,6 +278,7 @@ Seeder::Result Seeder::seed(Store& store, const QString& soundDir, bool makeSoun
     const QJsonObject service = readSeed(QStringLiteral("service.json"), &error);
     const QJsonObject library = error.isEmpty() ? readSeed(QStringLiteral("library.json"), &error) : QJsonObject();
     const QJsonObject ranking = error.isEmpty() ? readSeed(QStringLiteral("ranking.json"), &error) : QJsonObject();
+    const QJsonObject board = error.isEmpty() ? readSeed(QStringLiteral("board.json"), &error) : QJsonObject();
     if (!error.isEmpty()) {
         result.note = error;
         return result;
@@ -243,7 +291,10 @@ Seeder::Result Seeder::seed(Store& store, const QString& soundDir, bool makeSoun
         seedCodes(out, service);
         seedShop(out, service);
         result.words = seedLibrary(out, library, sounds);
-        seedMembers(out, service, now, passwordIterations);
+        seedMembers(out, service, service.value(QStringLiteral("members")).toArray(), now, passwordIterations);
+        seedMembers(out, service, board.value(QStringLiteral("members")).toArray(), now, passwordIterations);
+        seedNotes(out, service, now);
+        seedBoard(out, board, now);
         if (out.ok() && !RankingSeed::write(store, ranking, now))
             out.fail();
         out.exec(QStringLiteral("INSERT INTO meta (key, value) VALUES ('seeded_at', ?)"),

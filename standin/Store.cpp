@@ -103,9 +103,25 @@ const QStringList& schemaV2() {
     return statements;
 }
 
+// Version 3: the community board's titles, view counts and pinned mark, and the members' likes and
+// reports of board rows (one of each kind per member and row).
+const QStringList& schemaV3() {
+    static const QStringList statements = {
+        QStringLiteral("ALTER TABLE board_posts ADD COLUMN title TEXT NOT NULL DEFAULT ''"),
+        QStringLiteral("ALTER TABLE board_posts ADD COLUMN view_cnt INTEGER NOT NULL DEFAULT 0"),
+        QStringLiteral("ALTER TABLE board_posts ADD COLUMN is_top INTEGER NOT NULL DEFAULT -1"),
+        QStringLiteral("CREATE INDEX board_posts_by_board ON board_posts (board_idx, parent_idx, idx)"),
+        QStringLiteral("CREATE INDEX board_posts_by_member ON board_posts (member_idx, parent_idx, idx)"),
+        QStringLiteral("CREATE TABLE board_refers (post_idx INTEGER NOT NULL, member_idx INTEGER NOT NULL,"
+                       " refer_type INTEGER NOT NULL, reg_dt TEXT NOT NULL, PRIMARY KEY (post_idx, member_idx, refer_type))"),
+        QStringLiteral("CREATE INDEX board_refers_by_member ON board_refers (member_idx, refer_type, post_idx)"),
+    };
+    return statements;
+}
+
 // The steps from each version to the next: steps()[n] brings version n to n + 1.
 const QList<const QStringList*>& steps() {
-    static const QList<const QStringList*> all = {&schemaV1(), &schemaV2()};
+    static const QList<const QStringList*> all = {&schemaV1(), &schemaV2(), &schemaV3()};
     return all;
 }
 
@@ -167,7 +183,7 @@ int Store::schemaVersion() {
 }
 
 bool Store::migrate(QString* error) {
-    static_assert(SCHEMA_VERSION == 2, "a new schema version needs its step");
+    static_assert(SCHEMA_VERSION == 3, "a new schema version needs its step");
     const int version = schemaVersion();
     if (version > SCHEMA_VERSION) {
         if (error)

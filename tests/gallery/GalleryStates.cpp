@@ -17,6 +17,7 @@
 #include "app/view/common/ProgressBar.h"
 #include "app/view/vComponent/Base.h"
 #include "gallery/ChoiceGalleryStates.h"
+#include "gallery/CommunityGalleryStates.h"
 #include "gallery/FrontGalleryStates.h"
 #include "gallery/LibraryGalleryStates.h"
 #include "gallery/StudyGalleryStates.h"
@@ -221,7 +222,8 @@ const QList<GalleryState>& galleryStates() {
         + accountGalleryStates()
         + choiceGalleryStates()
         + templateTypingGalleryStates()
-        + panelsGalleryStates();
+        + panelsGalleryStates()
+        + communityGalleryStates();
     return all;
 }
 

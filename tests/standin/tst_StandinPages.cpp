@@ -163,6 +163,7 @@ void TestStandinPages::memberPagesRefuseAnotherMember() {
     QFETCH(QString, key);
     QFETCH(QString, codeKey);
     Fixture f;
+    const auto postsBefore = f.service.store().selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM board_posts"))->value(QStringLiteral("n")).toInt();
     for (const bool loggedInAsDemo : {false, true}) {
         if (loggedInAsDemo)
             QCOMPARE(f.login(), DEMO);
@@ -180,7 +181,7 @@ void TestStandinPages::memberPagesRefuseAnotherMember() {
     QCOMPARE(member->value(QStringLiteral("study_mode")).toInt(), 2);
     QVERIFY(member->value(QStringLiteral("setting_state")).isNull());
     QCOMPARE(member->value(QStringLiteral("point")).toInt(), 56400);
-    QCOMPARE(f.service.store().selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM board_posts"))->value(QStringLiteral("n")).toInt(), 0);
+    QCOMPARE(f.service.store().selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM board_posts"))->value(QStringLiteral("n")).toInt(), postsBefore);
 }
 
 void TestStandinPages::memberInfoCarriesTheChosenLessonFirst() {
@@ -450,7 +451,7 @@ void TestStandinPages::boardWrites() {
                                            QStringLiteral("BoardCommSave"));
     QCOMPARE(row.value(QStringLiteral("RetCode")).toString(), retCode);
     QVERIFY(row.contains(QStringLiteral("RetMsg")));
-    const auto posts = f.service.store().select(QStringLiteral("SELECT member_idx, content FROM board_posts"));
+    const auto posts = f.service.store().select(QStringLiteral("SELECT member_idx, content FROM board_posts WHERE board_idx <> 2"));
     QCOMPARE(posts->size(), author < 0 ? 0 : 1);
     if (author >= 0) {
         QCOMPARE(posts->first().value(QStringLiteral("member_idx")).toInt(), author);
@@ -534,7 +535,7 @@ void TestStandinPages::anyVariablesGiveWellFormedReplies() {
                                "LastDtGrp", "ComboInfoGrp", "SubInfoGrp", "IsCorrectGrp", "NewCntGrp", "PinAmtGrp", "ReviewAmtGrp",
                                "StudyAmtGrp", "WaveAmtGrp", "StudyTimeGrp", "PointInfoIdxGrp", "TransType", "PageSize", "CurPage",
                                "RankingType", "Focus", "ReciveIdx", "ReciveIdxGrp", "PreReciveIdx", "ReciveMemIdxGrp", "Memo", "SaveType", "BoardConfigIdx",
-                               "Content"};
+                               "Content", "BoardIdx", "ReferTypeCd", "IsUse", "IsSelf", "IsReply", "InterestMemIdxGrp"};
     const QStringList values = {"", " ", "-1", "0", "abc", "1.5", "99999999999999999999", "1,,2", ",", "'; DROP TABLE members; --",
                                 QString(5000, QLatin1Char('9')), QStringLiteral("\u0000\uFFFF한"), "1001"};
     for (const QString& page : f.service.pages().pages()) {

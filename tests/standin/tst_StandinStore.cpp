@@ -166,6 +166,11 @@ void TestStandinStore::aFirstVersionStoreIsBroughtUpToDate() {
         // As a store written before sessions and kept replies were stored.
         QVERIFY(service.store().exec(QStringLiteral("DROP TABLE sessions")));
         QVERIFY(service.store().exec(QStringLiteral("DROP TABLE applied_requests")));
+        // ... and before the board kept likes, view counts and titles.
+        for (const char* statement : {"DROP TABLE board_refers", "DROP INDEX board_posts_by_board", "DROP INDEX board_posts_by_member",
+                                      "ALTER TABLE board_posts DROP COLUMN title", "ALTER TABLE board_posts DROP COLUMN view_cnt",
+                                      "ALTER TABLE board_posts DROP COLUMN is_top"})
+            QVERIFY2(service.store().exec(QString::fromLatin1(statement)), statement);
         QVERIFY(service.store().exec(QStringLiteral("UPDATE meta SET value = '1' WHERE key = 'schema_version'")));
     }
     standin::StandinService service;
@@ -173,6 +178,8 @@ void TestStandinStore::aFirstVersionStoreIsBroughtUpToDate() {
     QCOMPARE(service.store().schemaVersion(), standin::Store::SCHEMA_VERSION);
     QVERIFY(service.store().select(QStringLiteral("SELECT * FROM sessions")).has_value());
     QVERIFY(service.store().select(QStringLiteral("SELECT * FROM applied_requests")).has_value());
+    QVERIFY(service.store().select(QStringLiteral("SELECT view_cnt, is_top, title FROM board_posts")).has_value());
+    QVERIFY(service.store().select(QStringLiteral("SELECT * FROM board_refers")).has_value());
     QVERIFY(service.store().selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM members"))->value(QStringLiteral("n")).toInt() > 0);
 }
 

@@ -12,6 +12,7 @@
 #include "app/model/flow/FlowServices.h"
 #include "app/model/module/AnswerMaker.h"
 #include "app/model/module/WaveSounds.h"
+#include "app/model/vo/CommunityValue.h"
 #include "app/view/common/SoundEffect.h"
 #include "app/view/study/StudyMobile.h"
 #include "korvane7/consts/Settings.h"
@@ -96,6 +97,7 @@ public:
         zel::ShellViewTable::resetForTests();
         zel::TemplateTable::resetForTests();
         zel::StudyMobile::resetStepMakers();
+        zel::CommunityValue::resetForTests();
         zel::DBProxy::setDatabaseFactory({});
         zel::UrlList::setBase(QString::fromUtf8(korvane7::Settings::SERVICE_BASE));
         zel::UrlList::setSite(QString::fromUtf8(korvane7::Settings::SITE));

@@ -15,6 +15,10 @@
 #include "app/consts/ZelCMD.h"
 #include "app/control/CommonRequestCommand.h"
 #include "app/control/InfoRequestCommand.h"
+#include "app/control/CommuRequestCommand.h"
+#include "app/control/StartCommunityCommand.h"
+#include "app/model/CommunityProxy.h"
+#include "app/view/community/CommunityMediator.h"
 #include "app/control/IntroCommand.h"
 #include "app/control/RemoveMvcCommand.h"
 #include "app/control/ShopGetItemCommand.h"
@@ -108,10 +112,10 @@ ScreenRow libraryRow() {
 ScreenRow communityRow() {
     ScreenRow row;
     row.code = ContentsType::COMMUNITY;
-    row.start = command(ZelCMD::START_COMMUNITY);
-    row.commands = {command(ZelCMD::COMMUNITY_REQUEST)};
-    row.mediators = {mediator(QStringLiteral("CommunityMediator"))};
-    row.proxies = {proxy(QStringLiteral("CommunityProxy"))};
+    row.start = command<StartCommunityCommand>(ZelCMD::START_COMMUNITY);
+    row.commands = {command<CommuRequestCommand>(ZelCMD::COMMUNITY_REQUEST)};
+    row.mediators = {mediator<CommunityMediator>()};
+    row.proxies = {proxy<CommunityProxy>()};
     row.disposeNotification = CommunityView::DISPOSE;
     return row;
 }

@@ -1,0 +1,91 @@
+#include "app/view/community/CommentVer2.h"
+
+#include "app/ZelCtrl.h"
+#include "app/consts/CommunityView.h"
+#include "app/model/module/TfAsister.h"
+#include "app/model/vo/CommunityValue.h"
+#include "app/view/common/LevelStone.h"
+#include "app/view/common/character/Cha.h"
+#include "app/view/community/LevelLine.h"
+#include "korvane7/event/CustomEvent.h"
+#include "runtime/display/MouseEvent.h"
+#include "runtime/display/TextField.h"
+
+#include <QStringList>
+
+namespace zel {
+
+CommentVer2::CommentVer2() : Row(SYMBOL) {
+    m_contentTf = part<rt::TextField>(QStringLiteral("contentTf"));
+    m_dateTf = part<rt::TextField>(QStringLiteral("dateTf"));
+    m_nickTf = part<rt::TextField>(QStringLiteral("nickTf"));
+    m_lvTf = part<rt::TextField>(QStringLiteral("lvTf"));
+    m_bg = part(QStringLiteral("bg"));
+    m_rowMenuBtn = part(QStringLiteral("rowMenuBtn"));
+    m_memInfoBtn = part(QStringLiteral("memInfoBtn"));
+    m_cmtBtn = part(QStringLiteral("cmtBtn"));
+    m_chaMask = part(QStringLiteral("chaMask"));
+    m_cmtBtn->setVisible(false);
+    TfAsister::sizeAndLetterSpacing(*m_dateTf, 24, 0);
+    TfAsister::sizeAndLetterSpacing(*m_nickTf, 25, -1);
+    TfAsister::sizeAndLetterSpacing(*m_lvTf, 23, -1.5);
+    m_rowMenuBtn->addEventListener(rt::MouseEvent::CLICK, this, &CommentVer2::onMenu);
+    m_memInfoBtn->addEventListener(rt::MouseEvent::CLICK, this, &CommentVer2::onMember);
+    m_listening = true;
+}
+
+CommentVer2::~CommentVer2() = default;
+
+void CommentVer2::setData(const CommuListData& record) {
+    m_keepData = record;
+    setName(QStringLiteral("comment") + record.boardIdx);
+    m_contentTf->setText(record.content);
+    m_contentTf->setHeight(m_contentTf->textHeight() + 10);
+    if (m_contentTf->numLines() >= 2) m_bg->setHeight(m_contentTf->y() + m_contentTf->height() + 30);
+    m_dateTf->setText(record.date);
+    m_dateTf->setWidth(m_dateTf->textWidth() + 10);
+    m_nickTf->setText(record.nickName);
+    m_stones = LevelLine::draw(*this, *m_nickTf, *m_lvTf, record.levelNm, record.levelStep, 3);
+    m_cha = std::make_shared<Cha>(true);
+    m_cha->setName(QStringLiteral("cha"));
+    m_cha->setMouseEnabled(false);
+    m_cha->setMouseChildren(false);
+    addChild(m_cha);
+    m_cha->setPosition(43, 62); // the figure fills its box, which is placed itself
+    m_cha->setYourEmblems(record.emblemInfoIdx, 0, 0, 81, 97);
+    m_cha->setMask(m_chaMask);
+    addChild(m_memInfoBtn);
+}
+
+double CommentVer2::bgHeight() const {
+    return m_bg ? m_bg->height() : 0;
+}
+
+void CommentVer2::onMenu() {
+    const bool own = m_keepData.memIdx == QString::number(ZelCtrl::gi().memIdx);
+    const QStringList entries = own ? QStringList{CommunityView::M_UPDATE_REPLY, CommunityView::M_DELETE_REPLY}
+                                    : QStringList{CommunityView::M_REPORT_REPLY};
+    CommunityValue::gi().commentData = m_keepData;
+    korvane7::CustomEvent menu(CommunityView::EVENT_ROW_MENU, korvane7::CustomEventData(own ? FOR_ME : FOR_YOU, entries));
+    dispatchEvent(menu);
+}
+
+void CommentVer2::onMember() {
+    korvane7::CustomEvent event(CommunityView::COMMU_CUSTOM_EVENT,
+                                korvane7::CustomEventData(CommunityView::EVENT_SHOW_MEM, m_keepData.memIdx));
+    dispatchEvent(event);
+}
+
+void CommentVer2::dispose() {
+    if (m_listening) {
+        m_rowMenuBtn->removeEventListener(rt::MouseEvent::CLICK, this, &CommentVer2::onMenu);
+        m_memInfoBtn->removeEventListener(rt::MouseEvent::CLICK, this, &CommentVer2::onMember);
+        m_listening = false;
+    }
+    if (m_cha) m_cha->dispose();
+    m_cha.reset();
+    m_stones.clear();
+    Row::dispose();
+}
+
+} // namespace zel

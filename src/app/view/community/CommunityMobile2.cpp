@@ -1,0 +1,262 @@
+#include "app/view/community/CommunityMobile2.h"
+
+#include "app/ZelCtrl.h"
+#include "app/consts/BaseView.h"
+#include "app/consts/CommunityView.h"
+#include "app/consts/ZelCMD.h"
+#include "app/model/vo/CommuRequestData.h"
+#include "app/model/vo/CommunityValue.h"
+#include "app/view/common/CommonSubMenu.h"
+#include "app/view/community/CommunityBg.h"
+#include "app/view/community/CommunityMenuMobile.h"
+#include "app/view/community/ListVer2Mobile.h"
+#include "app/view/community/ViewVer2.h"
+#include "korvane7/event/CustomEvent.h"
+#include "korvane7/system/Log.h"
+#include "runtime/display/Sprite.h"
+
+namespace zel {
+
+CommunityMobile2::CommunityMobile2() {
+    m_bottomLayer = std::make_shared<rt::Sprite>();
+    m_middleLayer = std::make_shared<rt::Sprite>();
+    m_topLayer = std::make_shared<rt::Sprite>();
+    m_bottomLayer->setName(QStringLiteral("bottomLayer"));
+    m_middleLayer->setName(QStringLiteral("middleLayer"));
+    m_topLayer->setName(QStringLiteral("topLayer"));
+    addChild(m_bottomLayer);
+    addChild(m_middleLayer);
+    addChild(m_topLayer);
+    m_bg = std::make_shared<CommunityBg>();
+    m_bg->setName(QStringLiteral("bg"));
+    m_bottomLayer->addChild(m_bg);
+    m_menu = std::make_shared<CommunityMenuMobile>();
+    m_topLayer->addChild(m_menu);
+    addEventListener(CommunityView::EVENT_ROW_MENU, this, &CommunityMobile2::onRowMenu);
+    addEventListener(CommunityView::EVENT_REMOVE_KEEP, this, &CommunityMobile2::onRemoveKeep);
+}
+
+CommunityMobile2::~CommunityMobile2() = default;
+
+void CommunityMobile2::notBuilt(const QString& what) {
+    korvane7::Log::send(QStringLiteral("CommunityMobile2: ") + what + QStringLiteral(" is not built yet"));
+}
+
+void CommunityMobile2::removeMiddle(const QString& spare) {
+    const bool keepListAndView = spare == QStringLiteral("WritePage");
+    if (!keepListAndView) {
+        if (m_list) m_list->dispose();
+        if (m_currentSection == m_list) m_currentSection.reset();
+        m_list.reset();
+        disposeView();
+    }
+}
+
+void CommunityMobile2::disposeView() {
+    if (!m_view) return;
+    m_view->dispose();
+    if (m_currentSection == m_view) m_currentSection.reset();
+    m_view.reset();
+}
+
+void CommunityMobile2::makeListPage(const CommuListData::List& rows) {
+    if (isDisposed()) return;
+    removeMiddle();
+    m_list = std::make_shared<ListVer2Mobile>();
+    m_middleLayer->addChild(m_list);
+    m_prevSectionNameGrp = {ListVer2Mobile::NAME};
+    m_currentSection = m_list;
+    CommunityValue::gi().isMainBoard = true;
+    m_list->setData(rows);
+}
+
+void CommunityMobile2::makeMyList(unsigned kind, const QString& memIdx) {
+    if (isDisposed()) return;
+    removeMiddle();
+    CommunityValue::gi().isMainBoard = false;
+    m_list = std::make_shared<ListVer2Mobile>();
+    m_middleLayer->addChild(m_list);
+    m_prevSectionNameGrp = {ListVer2Mobile::NAME};
+    if (kind == ListVer2Mobile::TYPE_MY_LIST) m_list->requestMyList(1, memIdx);
+    else if (kind == ListVer2Mobile::TYPE_MY_COMMENT_LIST) m_list->requestMyCommentList();
+    else if (kind == ListVer2Mobile::TYPE_MY_LIKE_LIST) m_list->requestMyLikeList();
+    m_prevSectionNameGrp.prepend(QStringLiteral("MyList"));
+    m_currentSection = m_list;
+}
+
+void CommunityMobile2::makeMyFriendList() {
+    if (isDisposed()) return;
+    removeMiddle();
+    CommunityValue::gi().isMainBoard = false;
+    notBuilt(QStringLiteral("the friends list"));
+}
+
+void CommunityMobile2::makeWritePage() {
+    if (isDisposed()) return;
+    notBuilt(QStringLiteral("the write page"));
+}
+
+void CommunityMobile2::makeUpdatePage(const CommuListData* record) {
+    Q_UNUSED(record);
+    if (isDisposed()) return;
+    notBuilt(QStringLiteral("the edit page"));
+}
+
+void CommunityMobile2::makeMemInfo(const QString& memIdx) {
+    if (isDisposed()) return;
+    m_requestMemIdx = memIdx;
+    notBuilt(QStringLiteral("the member card"));
+}
+
+void CommunityMobile2::makeViewPage(const CommuListData* record) {
+    if (isDisposed()) return;
+    const CommuListData& post = record ? *record : keepLastViewData;
+    send(BaseView::MAKE_LOADING);
+    CommuRequestData request;
+    request.type = CommuRequestData::VIEW_AND_REPLY;
+    request.boardIdx = post.boardIdx;
+    send(ZelCMD::COMMUNITY_REQUEST, request);
+}
+
+void CommunityMobile2::updateComment(const CommuListData::List& rows) {
+    if (isDisposed()) return;
+    send(BaseView::REMOVE_LOADING);
+    if (rows.isEmpty()) {
+        // The post is gone (deleted meanwhile): the list stays as it is.
+        korvane7::Log::send(QStringLiteral("CommunityMobile2: the post has no rows"));
+        return;
+    }
+    if (m_list) m_list->setVisible(false);
+    disposeView();
+    m_view = std::make_shared<ViewVer2>();
+    m_topLayer->addChild(m_view);
+    m_view->setCommentData(rows);
+    m_prevSectionNameGrp.prepend(ViewVer2::NAME);
+    m_currentSection = m_view;
+}
+
+void CommunityMobile2::insertOk() {
+    if (isDisposed()) return;
+    if (m_view) m_view->refreshUpdate();
+}
+
+void CommunityMobile2::prevReturnBack() {
+    if (isDisposed()) return;
+    if (m_subMenu) {
+        // Back with the action sheet open cancels it.
+        m_subMenu->removeEventListener(rt::Event::COMPLETE, this, &CommunityMobile2::onSubMenuComplete);
+        m_subMenu->dispose();
+        m_subMenu.reset();
+        return;
+    }
+    if (!m_currentSection) {
+        // The first list has not arrived, or the view went with a delete: show what is held.
+        if (m_view) {
+            changeTitle(QStringLiteral("커뮤니티"));
+            m_currentSection = m_view;
+            return;
+        }
+        if (m_list) {
+            m_currentSection = m_list;
+            m_list->setVisible(true);
+            return;
+        }
+        pageEvent(CommunityView::EVENT_LIST, {});
+        return;
+    }
+    if (m_currentSection == m_view) {
+        disposeView();
+        if (m_list) {
+            m_currentSection = m_list;
+            m_list->setVisible(true);
+            return;
+        }
+    }
+    send(ZelCMD::START_FRONT);
+}
+
+void CommunityMobile2::changeTitle(const QString& title) {
+    if (m_menu) m_menu->requestChangeTitle(title);
+}
+
+void CommunityMobile2::onRowMenu(rt::Event& event) {
+    const auto* custom = dynamic_cast<korvane7::CustomEvent*>(&event);
+    const korvane7::CustomEventData* data = custom ? custom->eventData() : nullptr;
+    const QStringList* entries = data ? data->dataAs<QStringList>() : nullptr;
+    if (!entries || isDisposed()) return;
+    if (m_subMenu) {
+        m_subMenu->removeEventListener(rt::Event::COMPLETE, this, &CommunityMobile2::onSubMenuComplete);
+        m_subMenu->dispose();
+    }
+    m_subMenu = std::make_shared<CommonSubMenu>();
+    m_subMenu->setName(QStringLiteral("subMenu"));
+    addChild(m_subMenu);
+    m_subMenu->make(*entries);
+    m_subMenu->addEventListener(rt::Event::COMPLETE, this, &CommunityMobile2::onSubMenuComplete);
+}
+
+void CommunityMobile2::onSubMenuComplete() {
+    if (!m_subMenu) return;
+    const QString select = m_subMenu->select();
+    m_subMenu->removeEventListener(rt::Event::COMPLETE, this, &CommunityMobile2::onSubMenuComplete);
+    m_subMenu->dispose();
+    m_subMenu.reset();
+    const CommunityValue& value = CommunityValue::gi();
+    if (select == CommunityView::M_UPDATE) {
+        pageEvent(CommunityView::EVENT_GO_UPDATE, value.rowData);
+    } else if (select == CommunityView::M_DELETE) {
+        pageEvent(CommunityView::EVENT_DELETE, value.rowData.boardIdx);
+        removeKeep();
+    } else if (select == CommunityView::M_REPORT) {
+        pageEvent(CommunityView::EVENT_REPORT, value.rowData.boardIdx);
+    } else if (select == CommunityView::M_UPDATE_REPLY) {
+        pageEvent(CommunityView::EVENT_GO_UPDATE, value.commentData);
+    } else if (select == CommunityView::M_DELETE_REPLY) {
+        const CommuListData comment = value.commentData;
+        pageEvent(CommunityView::EVENT_DELETE_REPLY, comment.boardIdx);
+        if (m_view) m_view->removeCommentMobile(comment);
+    } else if (select == CommunityView::M_REPORT_REPLY) {
+        pageEvent(CommunityView::EVENT_REPORT, value.commentData.boardIdx);
+    }
+}
+
+void CommunityMobile2::onRemoveKeep() {
+    removeKeep();
+}
+
+// The row last opened or whose menu was used goes at once; the view of a deleted post closes, and
+// back then only makes the list current again.
+void CommunityMobile2::removeKeep() {
+    if (isDisposed()) return;
+    if (m_list) {
+        m_list->setVisible(true);
+        m_list->deleteLastView();
+    }
+    if (m_view) {
+        m_view->dispose();
+        m_view.reset();
+        if (m_currentSection && !m_currentSection->parent()) m_currentSection.reset();
+    }
+}
+
+void CommunityMobile2::dispose() {
+    if (isDisposed()) return;
+    removeEventListener(CommunityView::EVENT_ROW_MENU, this, &CommunityMobile2::onRowMenu);
+    removeEventListener(CommunityView::EVENT_REMOVE_KEEP, this, &CommunityMobile2::onRemoveKeep);
+    if (m_subMenu) {
+        m_subMenu->removeEventListener(rt::Event::COMPLETE, this, &CommunityMobile2::onSubMenuComplete);
+        m_subMenu->dispose();
+    }
+    m_subMenu.reset();
+    if (m_list) m_list->dispose();
+    m_list.reset();
+    disposeView();
+    if (m_menu) m_menu->dispose();
+    m_menu.reset();
+    if (m_bg) m_bg->dispose();
+    m_bg.reset();
+    m_currentSection.reset();
+    Community::dispose();
+}
+
+} // namespace zel

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/view/community/Community.h"
+
+#include <QStringList>
+#include <memory>
+
+namespace rt {
+class Event;
+class Sprite;
+}
+
+namespace zel {
+
+class CommonSubMenu;
+class CommunityBg;
+class CommunityMenuMobile;
+class ListVer2Mobile;
+class ViewVer2;
+
+// The community's phone form: three layers (the background; the board and member lists; the menu
+// bar with the post view above it), the action sheet over all of them, and the back logic. It makes
+// and disposes every page; the list page stays while the post view is open, so back shows it as it
+// was.
+class CommunityMobile2 : public Community {
+public:
+    CommunityMobile2();
+    ~CommunityMobile2() override;
+
+    void makeListPage(const CommuListData::List& rows) override;
+    void makeViewPage(const CommuListData* record) override;
+    void makeMyList(unsigned kind, const QString& memIdx) override;
+    void makeWritePage() override;
+    void makeUpdatePage(const CommuListData* record) override;
+    void makeMemInfo(const QString& memIdx) override;
+    void makeMyFriendList() override;
+    void updateComment(const CommuListData::List& rows) override;
+    void insertOk() override;
+    void prevReturnBack() override;
+    void changeTitle(const QString& title) override;
+    void dispose() override;
+
+    const std::shared_ptr<CommunityMenuMobile>& menu() const { return m_menu; }
+    const std::shared_ptr<ListVer2Mobile>& list() const { return m_list; }
+    const std::shared_ptr<ViewVer2>& view() const { return m_view; }
+    const std::shared_ptr<CommonSubMenu>& subMenu() const { return m_subMenu; }
+    const std::shared_ptr<korvane7::Section>& currentSection() const { return m_currentSection; }
+    const QStringList& prevSectionNameGrp() const { return m_prevSectionNameGrp; }
+
+private:
+    void removeMiddle(const QString& spare = {});
+    void disposeView();
+    void onRowMenu(rt::Event& event);
+    void onSubMenuComplete();
+    void onRemoveKeep();
+    void removeKeep();
+    void notBuilt(const QString& what);
+
+    std::shared_ptr<rt::Sprite> m_bottomLayer;
+    std::shared_ptr<rt::Sprite> m_middleLayer;
+    std::shared_ptr<rt::Sprite> m_topLayer;
+    std::shared_ptr<CommunityMenuMobile> m_menu;
+    std::shared_ptr<CommunityBg> m_bg;
+    std::shared_ptr<ListVer2Mobile> m_list;
+    std::shared_ptr<ViewVer2> m_view;
+    std::shared_ptr<CommonSubMenu> m_subMenu;
+    std::shared_ptr<korvane7::Section> m_currentSection;
+    QStringList m_prevSectionNameGrp;
+    QString m_requestMemIdx;
+};
+
+} // namespace zel

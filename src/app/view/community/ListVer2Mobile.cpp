@@ -1,0 +1,141 @@
+#include "app/view/community/ListVer2Mobile.h"
+
+#include "app/ZelCtrl.h"
+#include "app/consts/CommunityView.h"
+#include "app/consts/UrlList.h"
+#include "app/model/module/ServiceRequest.h"
+#include "app/model/module/SettingTouchScroll.h"
+#include "app/view/community/CommunityMobileRow.h"
+#include "korvane7/data/JsonReader.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/services/TouchScroller.h"
+
+namespace zel {
+
+ListVer2Mobile::ListVer2Mobile() {
+    sectionName = NAME;
+    setName(QStringLiteral("list"));
+    m_listPanel = std::make_shared<rt::Sprite>();
+    m_listPanel->setName(QStringLiteral("listPanel"));
+}
+
+ListVer2Mobile::~ListVer2Mobile() = default;
+
+void ListVer2Mobile::clearRows() {
+    for (const auto& row : m_listRow) {
+        row->removeEventListener(CommunityView::EVENT_KEEP_ROW, this, &ListVer2Mobile::onKeepRow);
+        row->removeEventListener(CHECK_VIEW, this, &ListVer2Mobile::onCheckView);
+        row->dispose();
+    }
+    m_listRow.clear();
+}
+
+void ListVer2Mobile::setData(const CommuListData::List& records) {
+    if (m_disposed) return;
+    m_keepDataList = records;
+    clearRows();
+    if (records.isEmpty()) return;
+    double offset = 0;
+    for (const CommuListData& record : records) {
+        auto row = std::make_shared<CommunityMobileRow>();
+        row->setData(record);
+        row->addEventListener(CommunityView::EVENT_KEEP_ROW, this, &ListVer2Mobile::onKeepRow);
+        row->addEventListener(CHECK_VIEW, this, &ListVer2Mobile::onCheckView);
+        row->setY(offset);
+        m_listPanel->addChild(row);
+        m_listRow.append(row);
+        offset += row->getRowHeight() + ROW_GAP;
+    }
+    const bool first = !m_scroller;
+    if (first) {
+        m_scroller = std::make_shared<rt::TouchScroller>();
+        m_scroller->setName(QStringLiteral("scroller"));
+    }
+    SettingTouchScroll::setDefault(*m_scroller, m_listPanel, *this, {0, 128, 750, 1117}, {0, 0, 0, 0});
+    if (first) SettingTouchScroll::watchTapVersusDrag(*m_scroller);
+    const ZelCtrl& ctrl = ZelCtrl::gi();
+    if (ctrl.isScrollYperSave) {
+        m_scroller->setPercentY(ctrl.scrollYper);
+        m_scroller->_kell_goMover();
+    }
+}
+
+void ListVer2Mobile::onKeepRow(rt::Event& event) {
+    for (const auto& row : m_listRow)
+        if (row.get() == event.currentTarget()) m_keepLastView = row;
+}
+
+void ListVer2Mobile::onCheckView(rt::Event& event) {
+    if (m_scroller && !SettingTouchScroll::isTap(*m_scroller)) return;
+    std::shared_ptr<CommunityMobileRow> row;
+    for (const auto& each : m_listRow)
+        if (each.get() == event.currentTarget()) row = each;
+    if (!row) return;
+    ZelCtrl& ctrl = ZelCtrl::gi();
+    ctrl.isScrollYperSave = true;
+    ctrl.scrollYper = m_scroller ? m_scroller->percentY() : 0;
+    row->doView();
+}
+
+void ListVer2Mobile::deleteLastView() {
+    if (m_disposed || !m_keepLastView) return;
+    const qsizetype at = m_listRow.indexOf(m_keepLastView);
+    if (at < 0) return;
+    const auto row = m_listRow.takeAt(at);
+    row->removeEventListener(CommunityView::EVENT_KEEP_ROW, this, &ListVer2Mobile::onKeepRow);
+    row->removeEventListener(CHECK_VIEW, this, &ListVer2Mobile::onCheckView);
+    row->dispose();
+    if (at < m_keepDataList.size()) m_keepDataList.removeAt(at);
+    setData(CommuListData::List(m_keepDataList));
+}
+
+void ListVer2Mobile::request(const QString& page, const QString& memIdx, const QString& isReply, unsigned type, int pageNo) {
+    m_type = type;
+    ServiceRequest(page)
+        .set(QStringLiteral("MemIdx"), memIdx)
+        .set(QStringLiteral("PageSize"), QString::number(PAGE_SIZE))
+        .set(QStringLiteral("CurPage"), QString::number(pageNo))
+        .set(QStringLiteral("IsReply"), isReply)
+        .dated()
+        .send(*this, ReplyOwner::DroppedWhenGone, [](ListVer2Mobile& self, const ServiceReply& reply) { self.onReply(reply); });
+}
+
+void ListVer2Mobile::requestMyList(int page, const QString& memIdx) {
+    if (!memIdx.isEmpty()) m_keepMemIdx = memIdx;
+    request(UrlList::COMMUNITY_MY_LIST, m_keepMemIdx, QStringLiteral("0"), TYPE_MY_LIST, page);
+}
+
+void ListVer2Mobile::requestMyCommentList(int page) {
+    request(UrlList::COMMUNITY_MY_LIST, QString::number(ZelCtrl::gi().memIdx), QStringLiteral("1"), TYPE_MY_COMMENT_LIST, page);
+}
+
+void ListVer2Mobile::requestMyLikeList(int page) {
+    request(UrlList::COMMUNITY_MY_LIKE_LIST, QString::number(ZelCtrl::gi().memIdx), QStringLiteral("0"), TYPE_MY_LIKE_LIST, page);
+}
+
+void ListVer2Mobile::onReply(const korvane7::JsonReader& reply) {
+    if (m_disposed) return;
+    const QString key = m_type == TYPE_MY_LIKE_LIST ? QStringLiteral("BoardCommLikeList") : QStringLiteral("BoardCommRelList");
+    const korvane7::JsonReader rows = reply[key].at(0)[QStringLiteral("List")];
+    CommuListData::List records = CommuListData::fromRows(rows, true);
+    // A comment opens the post it belongs to.
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const QString post = rows.at(i)[QStringLiteral("BoardIdx_P")].asText(QStringLiteral(""));
+        if (m_type == TYPE_MY_COMMENT_LIST && !post.isEmpty()) records[i].boardIdx = post;
+    }
+    setData(records);
+}
+
+void ListVer2Mobile::dispose() {
+    if (m_disposed) return;
+    m_disposed = true;
+    clearRows();
+    m_keepLastView.reset();
+    m_keepDataList.clear();
+    if (m_scroller) m_scroller->removeAllListeners();
+    m_scroller.reset();
+    removeChildren();
+    korvane7::Section::dispose();
+}
+
+} // namespace zel

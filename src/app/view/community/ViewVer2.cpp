@@ -1,0 +1,278 @@
+#include "app/view/community/ViewVer2.h"
+
+#include "app/ZelCtrl.h"
+#include "app/ZelFacade.h"
+#include "app/consts/BaseView.h"
+#include "app/consts/CommunityView.h"
+#include "app/consts/PopupData.h"
+#include "app/consts/PopupMsg.h"
+#include "app/consts/UrlList.h"
+#include "app/model/module/ServiceRequest.h"
+#include "app/model/module/SettingTouchScroll.h"
+#include "app/model/module/TfAsister.h"
+#include "app/model/vo/CommunityValue.h"
+#include "app/view/common/CommonSubMenu.h"
+#include "app/view/common/LevelStone.h"
+#include "app/view/common/character/Cha.h"
+#include "app/view/community/CommentVer2.h"
+#include "app/view/community/HeartMotion.h"
+#include "app/view/community/LevelLine.h"
+#include "app/view/community/WriteCommentField.h"
+#include "korvane7/data/JsonReader.h"
+#include "korvane7/event/CustomEvent.h"
+#include "runtime/display/MouseEvent.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/TextField.h"
+#include "runtime/services/TouchScroller.h"
+
+#include <algorithm>
+
+namespace zel {
+
+namespace {
+
+QString ownIdx() {
+    return QString::number(ZelCtrl::gi().memIdx);
+}
+
+int countOf(const QString& text) {
+    return korvane7::JsonReader(QJsonValue(text)).asInt();
+}
+
+} // namespace
+
+ViewVer2::ViewVer2() : SymbolView(QStringLiteral("ViewVer2")) {
+    sectionName = NAME;
+    setName(QStringLiteral("view"));
+    m_prevBtn = part(QStringLiteral("prevBtn"));
+    m_rowMenuBtn = part(QStringLiteral("rowMenuBtn"));
+    m_memInfoBtn = part(QStringLiteral("memInfoBtn"));
+    m_bg = part(QStringLiteral("bg"));
+    m_frameMc = part(QStringLiteral("frameMc"));
+    m_viewInfoIconMc = part(QStringLiteral("viewInfoIconMc"));
+    m_nickTf = part<rt::TextField>(QStringLiteral("nickTf"));
+    m_lvTf = part<rt::TextField>(QStringLiteral("lvTf"));
+    m_dateTf = part<rt::TextField>(QStringLiteral("dateTf"));
+    m_contentTf = part<rt::TextField>(QStringLiteral("contentTf"));
+    m_viewTf = part<rt::TextField>(QStringLiteral("viewTf"));
+    m_likeTf = part<rt::TextField>(QStringLiteral("likeTf"));
+    m_replyTf = part<rt::TextField>(QStringLiteral("replyTf"));
+    m_likeBtn = part<rt::MovieClip>(QStringLiteral("likeBtn"));
+    // The post's parts gather in the panel, in their drawn order; the comments and the comment
+    // field lie above it.
+    m_panel = std::make_shared<rt::Sprite>();
+    m_panel->setName(QStringLiteral("panel"));
+    QList<rt::DisplayObjectPtr> pieces;
+    for (int i = 0; i < numChildren(); ++i) pieces.append(getChildAt(i));
+    for (const auto& piece : pieces) m_panel->addChild(piece);
+    addChild(m_panel);
+    m_writeCommentField = std::make_shared<WriteCommentField>();
+    addChild(m_writeCommentField);
+    m_commentScrollPanel = std::make_shared<rt::Sprite>();
+    m_commentScrollPanel->setName(QStringLiteral("commentScrollPanel"));
+    m_prevBtn->addEventListener(rt::MouseEvent::CLICK, this, &ViewVer2::onPrev);
+    m_prevListening = true;
+    m_rowMenuBtn->addEventListener(rt::MouseEvent::CLICK, this, &ViewVer2::onMenu);
+    m_memInfoBtn->addEventListener(rt::MouseEvent::CLICK, this, &ViewVer2::onMember);
+    m_likeBtn->addEventListener(rt::MouseEvent::CLICK, this, &ViewVer2::onLike);
+    TfAsister::sizeAndLetterSpacing(*m_nickTf, 29, -1);
+    TfAsister::sizeAndLetterSpacing(*m_lvTf, 28, -1.5);
+}
+
+ViewVer2::~ViewVer2() = default;
+
+void ViewVer2::page(const QString& name, std::any value) {
+    korvane7::CustomEvent event(CommunityView::COMMU_CUSTOM_EVENT, korvane7::CustomEventData(name, std::move(value)));
+    dispatchEvent(event);
+}
+
+void ViewVer2::setCommentData(const CommuListData::List& records, bool isPost) {
+    if (isDisposed() || records.isEmpty()) return;
+    CommuListData::List comments = records;
+    if (isPost) showPost(comments.takeFirst());
+    m_commentDataList = comments;
+    showComments();
+}
+
+void ViewVer2::showPost(const CommuListData& post) {
+    m_keepData = post;
+    CommunityValue::gi().rowData = post;
+    m_keepBoardIdx = post.boardIdx;
+    m_keepMemIdx = post.memIdx;
+    m_writeCommentField->setBoardIdx(post.boardIdx);
+    m_keepData.plusViewCnt();
+    m_contentTf->setText(m_keepData.content);
+    if (m_contentTf->numLines() > 4) {
+        m_contentTf->setHeight(m_contentTf->textHeight() + 10);
+        m_viewInfoIconMc->setY(m_contentTf->y() + m_contentTf->height() + 47);
+        for (const auto& field : {m_viewTf, m_likeTf, m_replyTf}) field->setY(m_viewInfoIconMc->y() + 5);
+        m_likeBtn->setY(m_viewInfoIconMc->y() - 8);
+    }
+    m_writeCommentField->setPosY(FIELD_Y);
+    m_likeBtn->gotoAndStop(m_keepData.isLike ? 2 : 1);
+    m_nickTf->setText(m_keepData.nickName);
+    m_lvTf->setY(m_lvTf->y() + 3);
+    m_stones = LevelLine::draw(*m_panel, *m_nickTf, *m_lvTf, m_keepData.levelNm, m_keepData.levelStep, 5);
+    m_dateTf->setText(m_keepData.date);
+    m_dateTf->setWidth(m_dateTf->textWidth() + 10);
+    m_viewTf->setText(m_keepData.viewCnt);
+    m_likeTf->setText(m_keepData.likeCnt);
+    m_cha = std::make_shared<Cha>(true);
+    m_cha->setName(QStringLiteral("cha"));
+    m_cha->setMouseEnabled(false);
+    m_cha->setMouseChildren(false);
+    m_panel->addChild(m_cha);
+    m_cha->setPosition(AVATAR_X, AVATAR_Y); // the figure fills its box, which is placed itself
+    m_cha->setYourEmblems(m_keepData.emblemInfoIdx, 0, 0, 100, 120);
+    m_panel->addChild(m_memInfoBtn);
+}
+
+void ViewVer2::showComments() {
+    for (const auto& row : m_commentList) row->dispose();
+    m_commentList.clear();
+    m_replyTf->setText(QString::number(m_commentDataList.size()));
+    CommuListData::List ordered = m_commentDataList;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const CommuListData& a, const CommuListData& b) { return a.boardStep < b.boardStep; });
+    double y = -3;
+    for (const CommuListData& record : ordered) {
+        auto row = std::make_shared<CommentVer2>();
+        row->setData(record);
+        row->setX(0);
+        row->setY(y);
+        m_commentScrollPanel->addChild(row);
+        m_commentList.append(row);
+        y += row->bgHeight() - COMMENT_OVERLAP;
+    }
+    const double countBottom = m_viewInfoIconMc->y() + m_viewInfoIconMc->height();
+    m_bg->setHeight(countBottom + 20 - m_bg->y());
+    if (!m_scroller) {
+        m_scroller = std::make_shared<rt::TouchScroller>();
+        m_scroller->setName(QStringLiteral("scroller"));
+    }
+    const double top = countBottom + 20;
+    // A post long enough to reach the field leaves the comments no room rather than a negative one.
+    const double height = std::max(0.0, FIELD_Y - top);
+    SettingTouchScroll::setDefault(*m_scroller, m_commentScrollPanel, *this, {0, top, 750, height}, {0, 0, 0, 0}, false);
+    addChild(m_writeCommentField);
+}
+
+void ViewVer2::onLike() {
+    if (isDisposed()) return;
+    if (m_keepMemIdx == ownIdx()) {
+        ZelFacade::gi().sendNotification(BaseView::POPUP_OPEN, PopupData(PopupData::NONE, PopupMsg::NO_SELF_LIKE));
+        return;
+    }
+    const int loaded = countOf(m_keepData.likeCnt);
+    const bool liking = m_likeBtn->currentFrame() == 1;
+    if (liking) {
+        auto heart = std::make_shared<HeartMotion>();
+        heart->setName(QStringLiteral("heart"));
+        heart->setX(375);
+        heart->setY(560);
+        addChild(heart);
+        heart->start();
+        m_hearts.append(heart);
+        m_likeBtn->gotoAndStop(2);
+        m_likeTf->setText(QString::number(m_keepData.isLike ? loaded : loaded + 1));
+    } else {
+        m_likeBtn->gotoAndStop(1);
+        m_likeTf->setText(QString::number(m_keepData.isLike ? loaded - 1 : loaded));
+    }
+    rt::Event change(CommunityView::EVENT_LIKE_CHANGE, true);
+    dispatchEvent(change);
+    page(liking ? CommunityView::EVENT_LIKE : CommunityView::EVENT_LIKE_OFF, m_keepBoardIdx);
+}
+
+void ViewVer2::onMenu() {
+    if (isDisposed()) return;
+    closeMenu();
+    const bool own = m_keepMemIdx == ownIdx();
+    m_subMenu = std::make_shared<CommonSubMenu>();
+    m_subMenu->setName(QStringLiteral("subMenu"));
+    addChild(m_subMenu);
+    m_subMenu->make(own ? QStringList{CommunityView::M_UPDATE, CommunityView::M_DELETE} : QStringList{CommunityView::M_REPORT});
+    m_subMenu->addEventListener(rt::Event::COMPLETE, this, &ViewVer2::onMenuComplete);
+}
+
+void ViewVer2::closeMenu() {
+    if (!m_subMenu) return;
+    m_subMenu->removeEventListener(rt::Event::COMPLETE, this, &ViewVer2::onMenuComplete);
+    m_subMenu->dispose();
+    m_subMenu.reset();
+}
+
+void ViewVer2::onMenuComplete() {
+    if (!m_subMenu) return;
+    const QString select = m_subMenu->select();
+    closeMenu();
+    if (select == CommunityView::M_UPDATE) {
+        page(CommunityView::EVENT_GO_UPDATE, m_keepData);
+    } else if (select == CommunityView::M_DELETE) {
+        page(CommunityView::EVENT_DELETE, m_keepBoardIdx);
+        rt::Event remove(CommunityView::EVENT_REMOVE_KEEP, true);
+        dispatchEvent(remove);
+    } else if (select == CommunityView::M_REPORT) {
+        page(CommunityView::EVENT_REPORT, m_keepBoardIdx);
+    }
+}
+
+void ViewVer2::onMember() {
+    page(CommunityView::EVENT_SHOW_MEM, m_keepMemIdx);
+}
+
+void ViewVer2::onPrev() {
+    if (!m_prevListening) return;
+    m_prevBtn->removeEventListener(rt::MouseEvent::CLICK, this, &ViewVer2::onPrev);
+    m_prevListening = false;
+    page(CommunityView::EVENT_GO_PREV);
+}
+
+void ViewVer2::refreshUpdate() {
+    if (isDisposed()) return;
+    page(CommunityView::EVENT_GO_VIEW, m_keepData);
+}
+
+void ViewVer2::removeCommentMobile(const CommuListData& comment) {
+    if (isDisposed()) return;
+    const auto at = std::find_if(m_commentDataList.begin(), m_commentDataList.end(),
+                                 [&comment](const CommuListData& each) { return each.boardIdx == comment.boardIdx; });
+    if (at == m_commentDataList.end()) return;
+    m_commentDataList.erase(at);
+    showComments();
+    ZelFacade::gi().sendNotification(BaseView::MAKE_LOADING);
+    // The reply is handled whether or not the view still stands: the overlay goes down either way.
+    ServiceRequest(UrlList::BOARD_DELETE)
+        .set(QStringLiteral("BoardIdx"), comment.boardIdx)
+        .set(QStringLiteral("MemIdx"), comment.memIdx)
+        .dated()
+        .sendUnowned([](const ServiceReply& reply) {
+            ZelFacade::gi().sendNotification(BaseView::REMOVE_LOADING);
+            const korvane7::JsonReader row = reply[QStringLiteral("BoardCommDump")].at(0);
+            if (row[QStringLiteral("RetCode")].asText() != QStringLiteral("1"))
+                ZelFacade::gi().sendNotification(CommunityView::DELETE_FAIL, row[QStringLiteral("RetMsg")].asText(QStringLiteral("")));
+        });
+}
+
+void ViewVer2::dispose() {
+    if (isDisposed()) return;
+    closeMenu();
+    if (m_prevListening) m_prevBtn->removeEventListener(rt::MouseEvent::CLICK, this, &ViewVer2::onPrev);
+    m_prevListening = false;
+    m_rowMenuBtn->removeEventListener(rt::MouseEvent::CLICK, this, &ViewVer2::onMenu);
+    m_memInfoBtn->removeEventListener(rt::MouseEvent::CLICK, this, &ViewVer2::onMember);
+    m_likeBtn->removeEventListener(rt::MouseEvent::CLICK, this, &ViewVer2::onLike);
+    for (const auto& row : m_commentList) row->dispose();
+    m_commentList.clear();
+    for (const auto& heart : m_hearts) heart->dispose();
+    m_hearts.clear();
+    if (m_cha) m_cha->dispose();
+    m_cha.reset();
+    if (m_writeCommentField) m_writeCommentField->dispose();
+    if (m_scroller) m_scroller->removeAllListeners();
+    m_scroller.reset();
+    SymbolView::dispose();
+}
+
+} // namespace zel
