@@ -21,6 +21,7 @@
 #include "gallery/StudyGalleryStates.h"
 #include "gallery/ReviewGalleryStates.h"
 #include "gallery/AccountGalleryStates.h"
+#include "gallery/MyPageGalleryStates.h"
 #include "gallery/GalleryApp.h"
 #include "gallery/ScrambleGalleryStates.h"
 #include "gallery/InfoGalleryStates.h"
@@ -215,7 +216,8 @@ const QList<GalleryState>& galleryStates() {
         + reviewGalleryStates()
         + scrambleGalleryStates()
         + infoGalleryStates()
-        + accountGalleryStates();
+        + accountGalleryStates()
+        + myPageGalleryStates();
     return all;
 }
 
