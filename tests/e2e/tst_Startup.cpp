@@ -110,6 +110,7 @@ private Q_SLOTS:
         QCOMPARE(facade.commandNames().mid(0, 13), (QStringList{ZelCMD::INIT, ZelCMD::INTRO, ZelCMD::INTRO_SHOP,
                                                                 ZelCMD::INTRO_OK, ZelCMD::COMMON_REQUEST, ZelCMD::START_FRONT,
                                                                 ZelCMD::START_USER, ZelCMD::START_LIBRARY, ZelCMD::START_COMMUNITY, ZelCMD::START_STUDY,
+                                                                ZelCMD::START_MYPAGE,
                                                                 ZelCMD::START_STUDYINFO,
                                                                 ZelCMD::REMOVE_MVC, ShopCMD::INIT_ITEM}));
         QVERIFY(facade.hasMediator(QStringLiteral("BaseMediator")));

@@ -24,6 +24,7 @@
 #include "gallery/ReviewGalleryStates.h"
 #include "gallery/AccountGalleryStates.h"
 #include "gallery/TemplateTypingGalleryStates.h"
+#include "gallery/MyPageGalleryStates.h"
 #include "gallery/GalleryApp.h"
 #include "gallery/ScrambleGalleryStates.h"
 #include "gallery/InfoGalleryStates.h"
@@ -223,7 +224,8 @@ const QList<GalleryState>& galleryStates() {
         + choiceGalleryStates()
         + templateTypingGalleryStates()
         + panelsGalleryStates()
-        + communityGalleryStates();
+        + communityGalleryStates()
+        + myPageGalleryStates();
     return all;
 }
 
