@@ -9,6 +9,7 @@
 #include "runtime/display/HeadlessStage.h"
 #include "support/NoteRecorder.h"
 #include "support/StandinAppFixture.h"
+#include "support/PersonJourney.h"
 #include "support/UiDriver.h"
 
 #include <QUrl>
@@ -43,13 +44,8 @@ public:
         notes = NoteRecorder::install({zel::ZelCMD::START_FRONT, zel::ZelCMD::START_USER, zel::ZelCMD::MYPAGE_REQUEST,
                                        zel::BaseView::MAKE_SHOP, zel::BaseView::MAKE_LOADING, zel::BaseView::REMOVE_LOADING});
         document->start();
-        if (!ui->waitForTappable(QStringLiteral("loginBtn"), 30000)) return false;
-        ui->advance(100); // the page's fields come a moment after it
-        if (!ui->type(QStringLiteral("idPanel"), id) || !ui->type(QStringLiteral("pwPanel"), password) ||
-            !ui->tap(QStringLiteral("loginBtn")))
-            return false;
-        if (!ui->waitForTappable(QStringLiteral("Guide.btnClose"), 30000) || !ui->tap(QStringLiteral("Guide.btnClose")))
-            return false;
+        // The login by taps; a member's new notes open the notes box first, then the guide.
+        if (!journey::logIn(*ui, id, password)) return false;
         return ui->waitForTappable(QStringLiteral("myPageBtn"), 5000);
     }
     // ... and opens my page by the menu's button: the main panel takes taps.

@@ -25,6 +25,7 @@
 #include "runtime/services/TouchScroller.h"
 #include "support/NoteRecorder.h"
 #include "support/StandinAppFixture.h"
+#include "support/PersonJourney.h"
 #include "support/UiDriver.h"
 
 #include <QUrl>
@@ -107,13 +108,8 @@ class tst_CommunityScreen : public QObject {
         m_host->addChild(m_document);
         m_document->start();
         zeltest::UiDriver& ui = *m_ui;
-        ZEL_UI(ui, waitForTappable(QStringLiteral("loginBtn"), 30000));
-        ui.advance(100);
-        ZEL_UI(ui, type(QStringLiteral("idPanel"), id));
-        ZEL_UI(ui, type(QStringLiteral("pwPanel"), password));
-        ZEL_UI(ui, tap(QStringLiteral("loginBtn")));
-        ZEL_UI(ui, waitForTappable(QStringLiteral("Guide.btnClose"), 30000));
-        ZEL_UI(ui, tap(QStringLiteral("Guide.btnClose")));
+        // The login by taps; a member's new notes open the notes box first, then the guide.
+        QVERIFY2(zeltest::journey::logIn(ui, id, password), qPrintable(ui.error()));
         ZEL_UI(ui, waitForTappable(QStringLiteral("communityBtn"), 5000));
         ZelCtrl::gi().studyAmtToday = QStringLiteral("500");
         m_notes->clear();
