@@ -116,6 +116,8 @@ private Q_SLOTS:
             QCOMPARE(f->catcher->count(StudyView::EVENT_CHECK_ANSWER), 1);
             QCOMPARE(ZelCtrl::gi().deckWave->size(), waveBefore);
         }
+        // Pressed before the card's first 100 ms were up, and still the card's background came.
+        QCOMPARE(f->catcher->count(StudyView::EVENT_CHANGE_BG), 1);
         QCOMPARE(f->catcher->points, points);
         // Once the card is leaving no button acts.
         const QStringList before = f->catcher->names;
