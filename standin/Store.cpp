@@ -103,9 +103,19 @@ const QStringList& schemaV2() {
     return statements;
 }
 
+// Version 3: each member's coin history, earned and spent, newest shown first.
+const QStringList& schemaV3() {
+    static const QStringList statements = {
+        QStringLiteral("CREATE TABLE coin_his (idx INTEGER PRIMARY KEY AUTOINCREMENT, member_idx INTEGER NOT NULL,"
+                       " reg_dt TEXT NOT NULL, use_nm TEXT NOT NULL, his_nm TEXT NOT NULL, amount INTEGER NOT NULL)"),
+        QStringLiteral("CREATE INDEX coin_his_by_member ON coin_his (member_idx, idx)"),
+    };
+    return statements;
+}
+
 // The steps from each version to the next: steps()[n] brings version n to n + 1.
 const QList<const QStringList*>& steps() {
-    static const QList<const QStringList*> all = {&schemaV1(), &schemaV2()};
+    static const QList<const QStringList*> all = {&schemaV1(), &schemaV2(), &schemaV3()};
     return all;
 }
 
@@ -167,7 +177,7 @@ int Store::schemaVersion() {
 }
 
 bool Store::migrate(QString* error) {
-    static_assert(SCHEMA_VERSION == 2, "a new schema version needs its step");
+    static_assert(SCHEMA_VERSION == 3, "a new schema version needs its step");
     const int version = schemaVersion();
     if (version > SCHEMA_VERSION) {
         if (error)
