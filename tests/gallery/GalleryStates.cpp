@@ -22,6 +22,7 @@
 #include "gallery/ReviewGalleryStates.h"
 #include "gallery/AccountGalleryStates.h"
 #include "gallery/TemplateTypingGalleryStates.h"
+#include "gallery/ShopGalleryStates.h"
 #include "gallery/GalleryApp.h"
 #include "gallery/ScrambleGalleryStates.h"
 #include "gallery/InfoGalleryStates.h"
@@ -217,7 +218,8 @@ const QList<GalleryState>& galleryStates() {
         + scrambleGalleryStates()
         + infoGalleryStates()
         + accountGalleryStates()
-        + templateTypingGalleryStates();
+        + templateTypingGalleryStates()
+        + shopGalleryStates();
     return all;
 }
 

@@ -4,6 +4,7 @@
 #include "app/view/common/CoinGetPopup.h"
 #include "app/view/common/LeftMenu.h"
 #include "app/view/common/PopupLevelUp.h"
+#include "app/view/shop/ZelShop.h"
 #include "korvane7/viewComponent/Section.h"
 
 namespace zel {
@@ -21,6 +22,19 @@ ShellViews compiledViews() {
     views.newChoiceStudyType = [] { return std::make_shared<ChoiceStudyTypePopup>(); };
     views.newCoinGetPopup = [](const QString& text) { return std::make_shared<CoinGetPopup>(text); };
     views.newCoinGetPopupB = [](const QString& text) { return std::make_shared<CoinGetPopupB>(text); };
+    views.newShop = [](const QString& page) { return std::make_shared<ZelShop>(page); };
+    views.shopShowItem = [](korvane7::Section& shop, const std::any& items) {
+        if (auto* zelShop = dynamic_cast<ZelShop*>(&shop)) zelShop->showItem(items);
+    };
+    views.shopPopup = [](korvane7::Section& shop, const QString& codeOrText) {
+        if (auto* zelShop = dynamic_cast<ZelShop*>(&shop)) zelShop->makeShopPopup(codeOrText);
+    };
+    views.shopShowCoinInfo = [](korvane7::Section& shop, const std::any& coinInfo) {
+        if (auto* zelShop = dynamic_cast<ZelShop*>(&shop)) zelShop->showCoininfo(coinInfo);
+    };
+    views.shopRefresh = [](korvane7::Section& shop) {
+        if (auto* zelShop = dynamic_cast<ZelShop*>(&shop)) zelShop->refreshItemShop();
+    };
     return views;
 }
 
