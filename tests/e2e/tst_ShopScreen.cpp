@@ -189,5 +189,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ShopScreen)
+QTEST_MAIN(tst_ShopScreen)
 #include "tst_ShopScreen.moc"

@@ -163,9 +163,10 @@ void TestStandinStore::aFirstVersionStoreIsBroughtUpToDate() {
     {
         standin::StandinService service;
         QVERIFY(service.open(options));
-        // As a store written before sessions and kept replies were stored.
+        // As a store written before sessions, kept replies and coin histories were stored.
         QVERIFY(service.store().exec(QStringLiteral("DROP TABLE sessions")));
         QVERIFY(service.store().exec(QStringLiteral("DROP TABLE applied_requests")));
+        QVERIFY(service.store().exec(QStringLiteral("DROP TABLE coin_his")));
         QVERIFY(service.store().exec(QStringLiteral("UPDATE meta SET value = '1' WHERE key = 'schema_version'")));
     }
     standin::StandinService service;
@@ -173,6 +174,7 @@ void TestStandinStore::aFirstVersionStoreIsBroughtUpToDate() {
     QCOMPARE(service.store().schemaVersion(), standin::Store::SCHEMA_VERSION);
     QVERIFY(service.store().select(QStringLiteral("SELECT * FROM sessions")).has_value());
     QVERIFY(service.store().select(QStringLiteral("SELECT * FROM applied_requests")).has_value());
+    QVERIFY(service.store().select(QStringLiteral("SELECT * FROM coin_his")).has_value());
     QVERIFY(service.store().selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM members"))->value(QStringLiteral("n")).toInt() > 0);
 }
 

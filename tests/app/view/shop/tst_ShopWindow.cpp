@@ -191,5 +191,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ShopWindow)
+QTEST_MAIN(tst_ShopWindow)
 #include "tst_ShopWindow.moc"
