@@ -266,6 +266,17 @@ void seedBoard(SeedWriter& out, const QJsonObject& board, const QDateTime& now) 
     }
 }
 
+// Coin history rows: [member, days before the seeding, coins earned (> 0) or spent (< 0), memo].
+void seedCoinHistory(SeedWriter& out, const QJsonObject& service, const QDateTime& now) {
+    for (const QJsonValue& value : service.value(QStringLiteral("coinHistory")).toArray()) {
+        const QJsonArray cells = value.toArray();
+        const int amount = cells.at(2).toInt();
+        out.exec(QStringLiteral("INSERT INTO coin_his (member_idx, reg_dt, use_nm, his_nm, amount) VALUES (?, ?, ?, ?, ?)"),
+                 {cells.at(0).toInt(), now.addDays(-cells.at(1).toInt()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                  amount > 0 ? QStringLiteral("+%1").arg(amount) : QString::number(amount), str(cells.at(3)), amount});
+    }
+}
+
 } // namespace
 
 void Seeder::initResources() {
@@ -308,6 +319,7 @@ Seeder::Result Seeder::seed(Store& store, const QString& soundDir, bool makeSoun
         seedMembers(out, service, board.value(QStringLiteral("members")).toArray(), now, passwordIterations);
         seedNotes(out, service, now);
         seedBoard(out, board, now);
+        seedCoinHistory(out, service, now);
         if (out.ok() && !RankingSeed::write(store, ranking, now))
             out.fail();
         out.exec(QStringLiteral("INSERT INTO meta (key, value) VALUES ('seeded_at', ?)"),

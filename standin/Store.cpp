@@ -103,9 +103,19 @@ const QStringList& schemaV2() {
     return statements;
 }
 
-// Version 3: the community board's titles, view counts and pinned mark, and the members' likes and
-// reports of board rows (one of each kind per member and row).
+// Version 3: each member's coin history, earned and spent, newest shown first.
 const QStringList& schemaV3() {
+    static const QStringList statements = {
+        QStringLiteral("CREATE TABLE coin_his (idx INTEGER PRIMARY KEY AUTOINCREMENT, member_idx INTEGER NOT NULL,"
+                       " reg_dt TEXT NOT NULL, use_nm TEXT NOT NULL, his_nm TEXT NOT NULL, amount INTEGER NOT NULL)"),
+        QStringLiteral("CREATE INDEX coin_his_by_member ON coin_his (member_idx, idx)"),
+    };
+    return statements;
+}
+
+// Version 4: the community board's titles, view counts and pinned mark, and the members' likes and
+// reports of board rows (one of each kind per member and row).
+const QStringList& schemaV4() {
     static const QStringList statements = {
         QStringLiteral("ALTER TABLE board_posts ADD COLUMN title TEXT NOT NULL DEFAULT ''"),
         QStringLiteral("ALTER TABLE board_posts ADD COLUMN view_cnt INTEGER NOT NULL DEFAULT 0"),
@@ -121,7 +131,7 @@ const QStringList& schemaV3() {
 
 // The steps from each version to the next: steps()[n] brings version n to n + 1.
 const QList<const QStringList*>& steps() {
-    static const QList<const QStringList*> all = {&schemaV1(), &schemaV2(), &schemaV3()};
+    static const QList<const QStringList*> all = {&schemaV1(), &schemaV2(), &schemaV3(), &schemaV4()};
     return all;
 }
 

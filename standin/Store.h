@@ -15,7 +15,7 @@ namespace standin {
 // page's failure reply. Writes that belong together run in one transaction.
 class Store {
 public:
-    static constexpr int SCHEMA_VERSION = 3;
+    static constexpr int SCHEMA_VERSION = 4;
 
     using Row = QVariantMap;
     using Rows = QList<Row>;

@@ -4,6 +4,7 @@
 #include "PageCommon.h"
 #include "PageContext.h"
 #include "PageTable.h"
+#include "ShopPages.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -290,7 +291,9 @@ ServiceReply savePoint(PageContext& context, const ServiceRequest& request) {
         store.exec(QStringLiteral("UPDATE members SET point = point + ?, coin = coin + ? WHERE idx = ?"),
                    {points, giveCoin + studyCoin, *memIdx}) &&
         store.exec(QStringLiteral("INSERT INTO point_saves (member_idx, lesson_idx, saved_at, codes, points) VALUES (?, ?, ?, ?, ?)"),
-                   {*memIdx, *lessonIdx, context.stamp(), codesText.left(2000), points});
+                   {*memIdx, *lessonIdx, context.stamp(), codesText.left(2000), points}) &&
+        (giveCoin <= 0 || ShopPages::writeCoinHistory(store, *memIdx, context.stamp(), giveCoin, QStringLiteral("포인트 달성"))) &&
+        (studyCoin <= 0 || ShopPages::writeCoinHistory(store, *memIdx, context.stamp(), studyCoin, QStringLiteral("학습량 달성")));
     if (!ok || !tx.commit())
         return refused(QStringLiteral("9"));
     const auto member = store.selectOne(QStringLiteral("SELECT point FROM members WHERE idx = ?"), {*memIdx});

@@ -7,6 +7,7 @@
 #include "app/view/community/CommunityMobileRow.h"
 #include "app/view/community/ListVer2Mobile.h"
 #include "app/view/community/ViewVer2.h"
+#include "support/PersonJourney.h"
 #include "gallery/GalleryApp.h"
 #include "runtime/display/HeadlessStage.h"
 #include "runtime/display/Sprite.h"
@@ -29,12 +30,7 @@ bool board(GalleryApp& app, const QString& id = QStringLiteral("demo"), const QS
     app.host().stage().setMouseIsTouch(true); // the phone form takes the pointer as touch
     app.start();
     UiDriver& ui = app.ui();
-    if (!ui.waitForTappable(QStringLiteral("loginBtn"), 60000)) return false;
-    ui.advance(100);
-    if (!ui.type(QStringLiteral("idPanel"), id) || !ui.type(QStringLiteral("pwPanel"), password) ||
-        !ui.tap(QStringLiteral("loginBtn")) || !ui.waitForTappable(QStringLiteral("Guide.btnClose"), 30000) ||
-        !ui.tap(QStringLiteral("Guide.btnClose")) || !ui.waitForTappable(QStringLiteral("communityBtn"), 5000))
-        return false;
+    if (!journey::logIn(ui, id, password) || !ui.waitForTappable(QStringLiteral("communityBtn"), 5000)) return false;
     zel::ZelCtrl::gi().studyAmtToday = QStringLiteral("500");
     if (!ui.tap(QStringLiteral("communityBtn"))) return false;
     if (!ui.waitUntil([] { return community() && community()->list() && !community()->list()->rows().isEmpty(); }, 10000,

@@ -25,6 +25,7 @@
 #include "gallery/AccountGalleryStates.h"
 #include "gallery/TemplateTypingGalleryStates.h"
 #include "gallery/MyPageGalleryStates.h"
+#include "gallery/ShopGalleryStates.h"
 #include "gallery/GalleryApp.h"
 #include "gallery/ScrambleGalleryStates.h"
 #include "gallery/InfoGalleryStates.h"
@@ -225,7 +226,8 @@ const QList<GalleryState>& galleryStates() {
         + templateTypingGalleryStates()
         + panelsGalleryStates()
         + communityGalleryStates()
-        + myPageGalleryStates();
+        + myPageGalleryStates()
+        + shopGalleryStates();
     return all;
 }
 

@@ -13,6 +13,7 @@
 #include "app/view/mypage/MyPageViewCompMobile.h"
 #include "app/view/mypage/RowMasterLesson.h"
 #include "app/ZelFacade.h"
+#include "support/PersonJourney.h"
 #include "gallery/GalleryApp.h"
 #include "korvane7/event/CustomEvent.h"
 
@@ -38,11 +39,7 @@ bool settledAt(GalleryApp& app, uint depth) {
 bool mainMenu(GalleryApp& app, const QString& id, const QString& password) {
     app.start();
     UiDriver& ui = app.ui();
-    if (!ui.waitForTappable(QStringLiteral("loginBtn"), 60000)) return false;
-    ui.advance(100);
-    return ui.type(QStringLiteral("idPanel"), id) && ui.type(QStringLiteral("pwPanel"), password) &&
-           ui.tap(QStringLiteral("loginBtn")) && ui.waitForTappable(QStringLiteral("Guide.btnClose"), 30000) &&
-           ui.tap(QStringLiteral("Guide.btnClose")) && ui.waitForTappable(QStringLiteral("myPageBtn"), 5000);
+    return journey::logIn(ui, id, password) && ui.waitForTappable(QStringLiteral("myPageBtn"), 5000);
 }
 
 // ... then my page by the menu's button, the avatar drawn.

@@ -163,7 +163,7 @@ void TestStandinStore::aFirstVersionStoreIsBroughtUpToDate() {
     {
         standin::StandinService service;
         QVERIFY(service.open(options));
-        // As a store written before sessions and kept replies were stored.
+        // As a store written before sessions, kept replies and coin histories were stored.
         QVERIFY(service.store().exec(QStringLiteral("DROP TABLE sessions")));
         QVERIFY(service.store().exec(QStringLiteral("DROP TABLE applied_requests")));
         // ... and before the board kept likes, view counts and titles.
@@ -171,6 +171,7 @@ void TestStandinStore::aFirstVersionStoreIsBroughtUpToDate() {
                                       "ALTER TABLE board_posts DROP COLUMN title", "ALTER TABLE board_posts DROP COLUMN view_cnt",
                                       "ALTER TABLE board_posts DROP COLUMN is_top"})
             QVERIFY2(service.store().exec(QString::fromLatin1(statement)), statement);
+        QVERIFY(service.store().exec(QStringLiteral("DROP TABLE coin_his")));
         QVERIFY(service.store().exec(QStringLiteral("UPDATE meta SET value = '1' WHERE key = 'schema_version'")));
     }
     standin::StandinService service;
@@ -180,6 +181,7 @@ void TestStandinStore::aFirstVersionStoreIsBroughtUpToDate() {
     QVERIFY(service.store().select(QStringLiteral("SELECT * FROM applied_requests")).has_value());
     QVERIFY(service.store().select(QStringLiteral("SELECT view_cnt, is_top, title FROM board_posts")).has_value());
     QVERIFY(service.store().select(QStringLiteral("SELECT * FROM board_refers")).has_value());
+    QVERIFY(service.store().select(QStringLiteral("SELECT * FROM coin_his")).has_value());
     QVERIFY(service.store().selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM members"))->value(QStringLiteral("n")).toInt() > 0);
 }
 

@@ -21,6 +21,9 @@
 #include "app/view/community/CommunityMediator.h"
 #include "app/control/IntroCommand.h"
 #include "app/control/RemoveMvcCommand.h"
+#include "app/control/ShopBuyItemCommand.h"
+#include "app/control/ShopEquipItemCommand.h"
+#include "app/control/ShopGetCoinInfoCommand.h"
 #include "app/control/ShopGetItemCommand.h"
 #include "app/control/StartFrontCommand.h"
 #include "app/control/StartStudyCommand.h"
@@ -198,10 +201,12 @@ RunRegistrations compiledRun() {
     for (const QString& name : {ShopCMD::INIT_ITEM, ShopCMD::GET_ITEM, ShopCMD::FIN_CHECK_TABLE, ShopCMD::FIN_SELECT_ITEM,
                                 ShopCMD::BIN_SELECT_ITEM, ShopCMD::FIN_SERVER_ITEM, ShopCMD::FIN_SYNC_ITEM})
         run.trailingCommands.append(command<ShopGetItemCommand>(name));
-    // The shop's buying and equipping (not built yet), then the notes box.
-    for (const QString& name : {ShopCMD::BUY_ITEM, ShopCMD::BUY_FAIL, ShopCMD::BUY_OK, ShopCMD::EQUIP_ON,
-                                ShopCMD::EQUIP_OFF, ShopCMD::GET_COIN_INFO})
-        run.trailingCommands.append(command(name));
+    // The shop's buying, equipping and coin history, then the notes box.
+    for (const QString& name : {ShopCMD::BUY_ITEM, ShopCMD::BUY_FAIL, ShopCMD::BUY_OK})
+        run.trailingCommands.append(command<ShopBuyItemCommand>(name));
+    for (const QString& name : {ShopCMD::EQUIP_ON, ShopCMD::EQUIP_OFF})
+        run.trailingCommands.append(command<ShopEquipItemCommand>(name));
+    run.trailingCommands.append(command<ShopGetCoinInfoCommand>(ShopCMD::GET_COIN_INFO));
     run.trailingCommands.append(command<StartMessageCommand>(ZelCMD::MESSAGE_OPEN));
     run.proxies = {proxy<SystemProxy>(), proxy<DBProxy>(), proxy<ShopProxy>()};
     return run;

@@ -6,6 +6,7 @@
 #include "app/view/common/MessageBox.h"
 #include "app/view/common/PopupLevelUp.h"
 #include "app/view/common/SettingPanel.h"
+#include "app/view/shop/ZelShop.h"
 #include "korvane7/viewComponent/Section.h"
 
 namespace zel {
@@ -31,6 +32,19 @@ ShellViews compiledViews() {
         auto box = std::make_shared<MessageBox>();
         box->setMsgList(notes);
         return box;
+    };
+    views.newShop = [](const QString& page) { return std::make_shared<ZelShop>(page); };
+    views.shopShowItem = [](korvane7::Section& shop, const std::any& items) {
+        if (auto* zelShop = dynamic_cast<ZelShop*>(&shop)) zelShop->showItem(items);
+    };
+    views.shopPopup = [](korvane7::Section& shop, const QString& codeOrText) {
+        if (auto* zelShop = dynamic_cast<ZelShop*>(&shop)) zelShop->makeShopPopup(codeOrText);
+    };
+    views.shopShowCoinInfo = [](korvane7::Section& shop, const std::any& coinInfo) {
+        if (auto* zelShop = dynamic_cast<ZelShop*>(&shop)) zelShop->showCoininfo(coinInfo);
+    };
+    views.shopRefresh = [](korvane7::Section& shop) {
+        if (auto* zelShop = dynamic_cast<ZelShop*>(&shop)) zelShop->refreshItemShop();
     };
     return views;
 }

@@ -1,6 +1,7 @@
 #include "app/model/ShopProxy.h"
 
 #include "app/ZelCtrl.h"
+#include "app/consts/PopupMsg.h"
 #include "app/consts/ShopCMD.h"
 #include "app/consts/UrlList.h"
 #include "app/model/DBProxy.h"
@@ -10,6 +11,8 @@
 #include "korvane7/net/Variable.h"
 #include "korvane7/system/Log.h"
 #include "mvc/Facade.h"
+
+#include <QJsonArray>
 
 namespace zel {
 
@@ -57,6 +60,57 @@ void ShopProxy::getServerItem() {
                                                           self.mergeServerItems(reply);
                                                           self.sendNotification(ShopCMD::FIN_SERVER_ITEM);
                                                       });
+}
+
+void ShopProxy::buyItem(const ShopItemPtr& item) {
+    if (!item) return;
+    lastItemData = item;
+    // Kept: a purchase the service accepted is booked even when the shop was closed meanwhile.
+    ServiceRequest(UrlList::EMBLEM_BUY)
+        .set(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx)
+        .set(QStringLiteral("EmblemInfoIdx"), item->idx)
+        .dated()
+        .send(*this, ReplyOwner::Kept, [item](ShopProxy& self, const ServiceReply& reply) {
+            const JsonReader result = reply[QStringLiteral("MemberEmblemInfoBuy")].at(0);
+            if (result[QStringLiteral("RetCode")].asText() != QLatin1String("1")) {
+                self.sendNotification(ShopCMD::BUY_FAIL, result[QStringLiteral("RetMsg")].asText());
+                return;
+            }
+            ZelCtrl& ctrl = ZelCtrl::gi();
+            ctrl.minusCoin(item->coin);
+            auto owned = item->clone();
+            owned->isEquip = false;
+            ctrl.pushMyEmblemData(owned);
+            self.sendNotification(ShopCMD::BUY_OK, PopupMsg::SHOP_BUY);
+        });
+}
+
+void ShopProxy::equipItem(const ShopItemPtr& item, bool isEquip) {
+    if (!item) return;
+    lastItemData = item;
+    ServiceRequest(UrlList::EQUIP_ITEM)
+        .set(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx)
+        .set(QStringLiteral("EmblemInfoIdx"), item->idx)
+        .set(QStringLiteral("IsEquip"), isEquip ? QStringLiteral("1") : QStringLiteral("0"))
+        .dated()
+        .send(*this, ReplyOwner::Kept, [](ShopProxy& self, const ServiceReply& reply) {
+            const JsonReader result = reply[QStringLiteral("MemberEmblemEquip")].at(0);
+            if (result[QStringLiteral("RetCode")].asText() != QLatin1String("1"))
+                self.sendNotification(ShopCMD::BUY_FAIL, result[QStringLiteral("RetMsg")].asText());
+        });
+}
+
+void ShopProxy::getCoinInfo() {
+    ServiceRequest(UrlList::COIN_INFO)
+        .set(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx)
+        .dated()
+        .send(*this, ReplyOwner::DroppedWhenGone, [](ShopProxy& self, const ServiceReply& reply) {
+            const JsonReader his = reply[QStringLiteral("MemberCoinHis")];
+            QJsonArray list{his.at(0)[QStringLiteral("Achieve")].at(0)[QStringLiteral("AchievePer")].asText()};
+            const JsonReader rows = his.at(1)[QStringLiteral("CoinList")];
+            for (qsizetype i = 0; i < rows.size(); ++i) list.append(rows.at(i).raw());
+            self.sendNotification(ShopCMD::SHOW_COIN_INFO, list);
+        });
 }
 
 void ShopProxy::mergeServerItems(const JsonReader& reply) {

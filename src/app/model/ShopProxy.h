@@ -36,6 +36,19 @@ public:
 
     // Asks the service for its catalogue; the merged reply ends in ShopCMD::FIN_SERVER_ITEM.
     void getServerItem();
+
+    // The item of the buy or equip request last sent.
+    ShopItemPtr lastItemData;
+    // Buys `item` (a copy of a catalogue item). Accepted, the price is taken off the balance and the
+    // item joins the owned items, then BUY_OK ("SHOP_BUY"); refused, BUY_FAIL with the service's text.
+    // Each reply books the item of its own request, whatever was sent after it.
+    void buyItem(const ShopItemPtr& item);
+    // Puts an owned item on (`isEquip`) or takes it off on the service; a refusal is BUY_FAIL with
+    // the service's text, an acceptance shows nothing.
+    void equipItem(const ShopItemPtr& item, bool isEquip);
+    // Asks for the coin history; the reply goes on as SHOW_COIN_INFO with a QJsonArray: the
+    // achievement rate's text, then the history rows as the service sent them.
+    void getCoinInfo();
     // Owned items take name, slot, files, price, paths and sex from the catalogue; owned items the
     // catalogue lacks join it.
     void update_ItemListInfo();

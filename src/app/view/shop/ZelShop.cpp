@@ -1,0 +1,118 @@
+#include "app/view/shop/ZelShop.h"
+
+#include "app/ZelCtrl.h"
+#include "app/ZelFacade.h"
+#include "app/consts/BaseView.h"
+#include "app/consts/PopupMsg.h"
+#include "app/consts/ShopCMD.h"
+#include "app/view/shop/ItemShop.h"
+#include "app/view/shop/ShopPopup.h"
+#include "app/view/shop/ShopTop.h"
+#include "app/view/vComponent/SymbolView.h"
+#include "korvane7/data/MemberTool.h"
+#include "korvane7/event/CustomEvent.h"
+#include "korvane7/system/Log.h"
+#include "runtime/display/Sprite.h"
+
+namespace zel {
+
+ZelShop::ZelShop(const QString& page) {
+    SymbolParts::build(*this, QStringLiteral("ZelShopBg"));
+    setName(QStringLiteral("ZelShop"));
+    m_container = std::make_shared<rt::Sprite>();
+    m_container->setName(QStringLiteral("container"));
+    addChild(m_container);
+    m_top = std::make_shared<ShopTop>();
+    addChild(m_top);
+    m_top->addEventListener(ShopTop::EVENT_NEW_CONTENTS, this, &ZelShop::onNewContents);
+    m_top->addEventListener(ShopTop::EVENT_CLOSE, this, &ZelShop::onClose);
+    addEventListener(EVENT_BUY, this, &ZelShop::onBuy);
+    addEventListener(EVENT_POPUP, this, &ZelShop::onPopup);
+    // My room and the coin history are not part of this shop yet: every page opens the item shop,
+    // and the bar offers no way to my room.
+    if (!page.isEmpty()) korvane7::Log::send(QStringLiteral("shop: page %1 opens the item shop").arg(page));
+    if (const auto toggle = SymbolParts::find(*m_top, QStringLiteral("myRoomBtnMc"))) toggle->setVisible(false);
+    makeContents();
+}
+
+ZelShop::~ZelShop() = default;
+
+void ZelShop::makeContents() {
+    if (m_itemShop) m_itemShop->dispose();
+    m_itemShop = std::make_shared<ItemShop>();
+    m_container->addChild(m_itemShop);
+}
+
+void ZelShop::onNewContents() {
+    if (m_disposed) return;
+    makeContents();
+}
+
+void ZelShop::showItem(const std::any& list) {
+    if (m_disposed || !m_itemShop) return;
+    if (const auto* items = std::any_cast<QList<ShopItemPtr>>(&list)) m_itemShop->makeRows(*items);
+}
+
+void ZelShop::showCoininfo(const std::any&) {
+    // No coin history window yet: the list is dropped.
+}
+
+void ZelShop::refreshItemShop() {
+    if (m_disposed || !m_itemShop) return;
+    m_itemShop->makeRows();
+}
+
+void ZelShop::makeShopPopup(const QString& codeOrText) {
+    if (m_disposed) return;
+    m_top->refreshCoinInfo();
+    auto popup = std::make_shared<ShopPopup>();
+    popup->setData(codeOrText);
+    addChild(popup);
+    m_popups.removeIf([](const std::shared_ptr<ShopPopup>& p) { return p->isDisposed(); });
+    m_popups.append(popup);
+}
+
+void ZelShop::onPopup(rt::Event& event) {
+    const auto* custom = dynamic_cast<korvane7::CustomEvent*>(&event);
+    const QString* code = custom ? std::any_cast<QString>(&custom->data) : nullptr;
+    if (code) makeShopPopup(*code);
+}
+
+void ZelShop::onBuy(rt::Event&) {
+    if (m_disposed || !m_itemShop) return;
+    const ShopItemPtr item = m_itemShop->getViewData();
+    m_itemShop->viewOff();
+    if (!item) return;
+    const ZelCtrl& ctrl = ZelCtrl::gi();
+    if (korvane7::MemberTool::isMobileBlank(ctrl.mobile) && korvane7::MemberTool::isMobileBlank(ctrl.mobileP)) {
+        makeShopPopup(PopupMsg::PLZ_MOBILE);
+        return;
+    }
+    if (!ctrl.isPossibleBuy(item->coin)) {
+        makeShopPopup(PopupMsg::PLZ_MORE_COIN);
+        return;
+    }
+    ZelFacade::gi().sendNotification(ShopCMD::BUY_ITEM, item);
+}
+
+void ZelShop::onClose() {
+    dispose();
+}
+
+void ZelShop::dispose() {
+    if (m_disposed) return;
+    m_disposed = true;
+    m_top->removeEventListener(ShopTop::EVENT_NEW_CONTENTS, this, &ZelShop::onNewContents);
+    m_top->removeEventListener(ShopTop::EVENT_CLOSE, this, &ZelShop::onClose);
+    removeEventListener(EVENT_BUY, this, &ZelShop::onBuy);
+    removeEventListener(EVENT_POPUP, this, &ZelShop::onPopup);
+    ZelFacade::gi().sendNotification(BaseView::REFRESH_CHA);
+    m_top->dispose();
+    if (m_itemShop) m_itemShop->dispose();
+    for (const auto& popup : m_popups) popup->dispose();
+    m_popups.clear();
+    removeChildren();
+    korvane7::Section::dispose();
+}
+
+} // namespace zel

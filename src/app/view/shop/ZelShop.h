@@ -1,0 +1,58 @@
+#pragma once
+
+#include "korvane7/viewComponent/Section.h"
+
+#include <QList>
+#include <QString>
+#include <any>
+#include <memory>
+
+namespace rt {
+class Event;
+class Sprite;
+}
+
+namespace zel {
+
+class ItemShop;
+class ShopPopup;
+class ShopTop;
+
+// The coin shop window: the top bar over one content view (the item shop), the shop's message
+// popups stacked on top. It checks a purchase before asking for it (a phone number, enough coins)
+// and takes the shop notifications the shell relays. Closing it redraws the main menu's avatar.
+class ZelShop : public korvane7::Section {
+public:
+    static inline const QString EVENT_POPUP = QStringLiteral("EVENT_POPUP");
+    static inline const QString EVENT_BUY = QStringLiteral("EVENT_BUY");
+
+    // "MyRoom" and "CoinInfo" are the other views' names; any page opens the item shop.
+    explicit ZelShop(const QString& page = {});
+    ~ZelShop() override;
+
+    void showItem(const std::any& list);
+    void showCoininfo(const std::any& list);
+    void refreshItemShop();
+    void makeShopPopup(const QString& codeOrText);
+    void dispose() override;
+    bool isDisposed() const { return m_disposed; }
+
+    const std::shared_ptr<ShopTop>& top() const { return m_top; }
+    const std::shared_ptr<ItemShop>& itemShop() const { return m_itemShop; }
+    const QList<std::shared_ptr<ShopPopup>>& popups() const { return m_popups; }
+
+private:
+    void onNewContents();
+    void onClose();
+    void onBuy(rt::Event& event);
+    void onPopup(rt::Event& event);
+    void makeContents();
+
+    std::shared_ptr<rt::Sprite> m_container;
+    std::shared_ptr<ShopTop> m_top;
+    std::shared_ptr<ItemShop> m_itemShop;
+    QList<std::shared_ptr<ShopPopup>> m_popups;
+    bool m_disposed = false;
+};
+
+} // namespace zel
