@@ -193,7 +193,7 @@ int Store::schemaVersion() {
 }
 
 bool Store::migrate(QString* error) {
-    static_assert(SCHEMA_VERSION == 3, "a new schema version needs its step");
+    static_assert(SCHEMA_VERSION == 4, "a new schema version needs its step");
     const int version = schemaVersion();
     if (version > SCHEMA_VERSION) {
         if (error)
