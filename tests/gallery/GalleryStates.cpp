@@ -16,6 +16,7 @@
 #include "app/view/common/Guide.h"
 #include "app/view/common/ProgressBar.h"
 #include "app/view/vComponent/Base.h"
+#include "gallery/ChoiceGalleryStates.h"
 #include "gallery/FrontGalleryStates.h"
 #include "gallery/LibraryGalleryStates.h"
 #include "gallery/StudyGalleryStates.h"
@@ -219,7 +220,8 @@ const QList<GalleryState>& galleryStates() {
         + infoGalleryStates()
         + accountGalleryStates()
         + templateTypingGalleryStates()
-        + shopGalleryStates();
+        + shopGalleryStates()
+        + choiceGalleryStates();
     return all;
 }
 

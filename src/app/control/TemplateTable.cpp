@@ -10,6 +10,9 @@
 #include "app/view/study/template/SentenceScramble.h"
 #include "app/view/study/template/Review.h"
 #include "app/view/study/template/SentenceWrite.h"
+#include "app/view/study/template/ChoiceWord.h"
+#include "app/view/study/template/ListenChoiceWord.h"
+#include "app/view/study/template/TestChoice.h"
 
 namespace zel {
 
@@ -27,6 +30,11 @@ QHash<QString, TemplateTable::Row> compiledRows() {
     rows.insert(ComponentType::PREVIEW, {TemplateTable::maker<Preview>(), {}});
     rows.insert(ComponentType::OX, {TemplateTable::maker<Ox>(), {}});
     rows.insert(ComponentType::MATCH_WORD, {TemplateTable::maker<MatchWord>(), {}});
+    rows.insert(ComponentType::CHOICE_EK, {TemplateTable::maker<ChoiceWordEK>(), {}});
+    rows.insert(ComponentType::CHOICE_KE, {TemplateTable::maker<ChoiceWordKE>(), {}});
+    rows.insert(ComponentType::LISTEN_CHOICE_WORD, {TemplateTable::maker<ListenChoiceWord>(), {}});
+    rows.insert(ComponentType::TEST_CHOICE_EK, {TemplateTable::maker<TestChoiceEK>(), {}});
+    rows.insert(ComponentType::TEST_CHOICE_KE, {TemplateTable::maker<TestChoiceKE>(), {}});
     return rows;
 }
 

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "app/view/study/CardComponent.h"
+#include "runtime/core/TimerHandle.h"
+
+#include <QStringList>
+#include <memory>
+
+namespace rt {
+class TextField;
+}
+namespace korvane7 {
+class CustomEvent;
+}
+
+namespace zel {
+
+class ChoiceModule;
+class RowChoice;
+
+// What the five choice templates share: their symbol with the choice block `cModule`, the
+// candidate request, the pick judged against the card's meaning or word through the template
+// base's answer, the digit keys 1 to 4 and the key 0, the prompts and one pending one-shot timer.
+class ChoiceCard : public CardComponent {
+public:
+    const std::shared_ptr<ChoiceModule>& cModule() const { return m_module; }
+
+    // The candidate list (the answer maker's draw); each template fills its block from here.
+    virtual void setMakeAnswerData(QStringList list) = 0;
+    // The block disposed.
+    virtual void clear();
+
+    void pressNumber(int keyCode) override;
+    void pressEtc(int keyCode) override;
+    void dispose() override;
+
+protected:
+    // Builds `symbol` into the template. `englishCandidates`: the learner picks the English word of
+    // a Korean prompt (else the Korean meaning of an English prompt).
+    ChoiceCard(const QString& symbol, bool englishCandidates);
+
+    template <class T>
+    std::shared_ptr<T> symbolPart(const QString& path) const;
+
+    // Asks the answer maker for the candidates and hands them to setMakeAnswerData.
+    void requestCandidates();
+    // Listens (once) for the block's pick.
+    void listenToModule();
+    // A pick: judged against the card, then the base's answer (way A).
+    virtual void onPick(const std::shared_ptr<RowChoice>& row);
+    void showAnswer() override;
+    // The digit keys' part: whether the key picked a filled row (it sets isLockEvent first).
+    bool pickByKey(int keyCode);
+    // Whether the key 0 may forget this card now.
+    virtual bool canForgetByKey() const;
+    // The word of the card starts again; nothing waits for it.
+    static void playWord();
+
+    // The English word (cut at 15) centred in the band, its pronunciation right under it.
+    static void showEnglishPrompt(rt::TextField& engTf, rt::TextField& dictionTf, double bandTop, double bandHeight,
+                                  bool cutDiction = true);
+    // The Korean meaning (cut at 12), stepping down through 50, 45, 40 and 35 while it shows more
+    // than two lines, centred in the band.
+    static void showKoreanPrompt(rt::TextField& korTf, double bandTop, double bandHeight);
+
+    QString answerText() const;
+    bool englishCandidates() const { return m_englishCandidates; }
+
+    std::shared_ptr<ChoiceModule> m_module;
+    rt::TimerHandle m_oneShot; // the last one-shot timer started
+
+private:
+    void onModuleSelect(korvane7::CustomEvent& event);
+
+    QString m_symbol;
+    bool m_englishCandidates;
+    bool m_listeningModule = false;
+};
+
+} // namespace zel
+
+#include "app/view/vComponent/SymbolView.h"
+
+template <class T>
+std::shared_ptr<T> zel::ChoiceCard::symbolPart(const QString& path) const {
+    return SymbolParts::require<T>(*this, m_symbol, path);
+}

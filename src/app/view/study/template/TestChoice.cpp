@@ -1,0 +1,175 @@
+#include "app/view/study/template/TestChoice.h"
+
+#include "app/ZelCtrl.h"
+#include "app/consts/StudyView.h"
+#include "app/consts/ZelValues.h"
+#include "app/view/common/SoundEffect.h"
+#include "app/view/study/StudyTimer.h"
+#include "app/view/study/template/component/ChoiceModule.h"
+#include "app/view/study/template/component/PlaceInstead.h"
+#include "korvane7/consts/ApplicationBaseType.h"
+#include "runtime/display/MouseEvent.h"
+#include "runtime/display/TextField.h"
+
+namespace zel {
+
+namespace {
+constexpr int STEP_MS = 1000;
+constexpr int ROWS_AFTER_MS = 100;
+constexpr double EK_BAND_TOP = 186;
+constexpr double KE_BAND_TOP = 180;
+constexpr double BAND_HEIGHT = 404;
+
+bool isDesktopPlatform() { return ZelCtrl::gi().applicationBaseType == korvane7::ApplicationBaseType::DESKTOP; }
+void tick() { SoundEffect::play(SoundEffect::TIME_COUNT); }
+} // namespace
+
+TestChoice::TestChoice(const QString& symbol, bool englishCandidates) : ChoiceCard(symbol, englishCandidates) {
+    m_readyPanel = symbolPart<rt::MovieClip>(QStringLiteral("readyPanel"));
+    m_readyTf = symbolPart<rt::TextField>(QStringLiteral("readyPanel.tf"));
+    m_goBtn = symbolPart<rt::MovieClip>(QStringLiteral("goBtn"));
+    m_timer = placeInstead(*this, symbol, QStringLiteral("timer"), std::make_shared<StudyTimer>());
+    m_goMotion.addBtns({m_goBtn});
+}
+
+bool TestChoice::init() {
+    const WordCardPtr& card = ZelCtrl::gi().cardData;
+    if (!card) return false;
+    m_seconds = seconds();
+    m_module->setVisible(false);
+    m_timer->setVisible(false);
+    m_goBtn->setVisible(true);
+    m_readyPanel->setVisible(true);
+    m_goBtn->addEventListener(rt::MouseEvent::CLICK, this, &TestChoice::pass);
+    m_listeningGo = true;
+    if (isDesktopPlatform()) isPressKeyEnabled = true;
+    iconPanel->setVisible(false);
+    m_readyTf->setText(QStringLiteral("%1초").arg(m_seconds));
+    if (!ZelCtrl::gi().isTestChoicePopup) pass();
+    return true;
+}
+
+void TestChoice::pass() {
+    if (m_isPassPopup || isDisposed()) return;
+    m_isPassPopup = true;
+    report(StudyView::EVENT_CARD_BG_ON);
+    m_goBtn->setVisible(false);
+    m_readyPanel->setVisible(false);
+    iconPanel->setVisible(true);
+    m_goBtn->removeEventListener(rt::MouseEvent::CLICK, this, &TestChoice::pass);
+    m_listeningGo = false;
+    m_module->setVisible(true);
+    showPrompt();
+    m_timer->setVisible(true);
+    m_timer->setNumber(m_seconds);
+    tick();
+    startSteps();
+    if (requestsLater()) m_oneShot = rt::TimerHandle::timeout(0, [this] { requestCandidates(); }, this);
+    else requestCandidates();
+    stand();
+    m_isCountingMode = true;
+    isPressKeyEnabled = false;
+}
+
+void TestChoice::startSteps() { m_steps = rt::TimerHandle::interval(STEP_MS, [this] { step(); }, this); }
+
+void TestChoice::setMakeAnswerData(QStringList list) {
+    if (isDisposed() || !m_module) return;
+    m_module->settingModule(englishCandidates());
+    listenToModule();
+    m_oneShot = rt::TimerHandle::timeout(ROWS_AFTER_MS, [this, list] { fillRows(list); }, this);
+}
+
+void TestChoice::fillRows(QStringList list) {
+    if (isDisposed()) return;
+    isPressKeyEnabled = true;
+    m_module->setRows(list);
+    if (offersForget()) makeForgetBtn();
+}
+
+bool TestChoice::offersForget() const {
+    const WordCardPtr& card = ZelCtrl::gi().cardData;
+    return card && !card->isPin();
+}
+
+bool TestChoice::canForgetByKey() const { return offersForget(); }
+
+void TestChoice::step() {
+    if (isDisposed()) return;
+    const int n = m_timer->currentTime() - 1;
+    if (n > 0) {
+        tick();
+        m_timer->setNumber(n);
+        return;
+    }
+    timeOut();
+}
+
+void TestChoice::timeOut() {
+    isLockEvent = true;
+    setMouseChildren(false);
+    m_timer->setNumber(0);
+    m_steps.reset();
+    m_module->showAnswer();
+    afterWordSound([this] {
+        m_oneShot = rt::TimerHandle::timeout(int(ZelValues::SET_TIME_NEXT_COMMAND), [this] {
+            if (const WordCardPtr& card = ZelCtrl::gi().cardData) card->isCorrect = false;
+            eventCheckAnswer();
+        }, this);
+    });
+}
+
+void TestChoice::onPick(const std::shared_ptr<RowChoice>& row) {
+    m_steps.reset();
+    m_timer->stop();
+    ChoiceCard::onPick(row);
+}
+
+void TestChoice::forget() {
+    m_oneShot.reset();
+    m_steps.reset();
+    CardComponent::forget();
+}
+
+void TestChoice::pressEnter() {
+    if (isDesktopPlatform() && !m_isPassPopup) pass();
+}
+
+void TestChoice::stopTestTemplate() { m_steps.reset(); }
+
+void TestChoice::startTestTemplate() {
+    // Only between the pass and the answer, and never a second series of steps.
+    if (!m_isCountingMode || isLockEvent || isDisposed() || m_steps.isActive()) return;
+    startSteps();
+}
+
+void TestChoice::dispose() {
+    if (isDisposed()) return;
+    m_steps.reset();
+    if (m_listeningGo) m_goBtn->removeEventListener(rt::MouseEvent::CLICK, this, &TestChoice::pass);
+    m_goMotion.removeBtns();
+    m_timer->dispose();
+    ChoiceCard::dispose();
+}
+
+TestChoiceEK::TestChoiceEK() : TestChoice(QStringLiteral("TestChoiceEK"), false) {
+    m_engTf = symbolPart<rt::TextField>(QStringLiteral("engTf"));
+    m_dictionTf = symbolPart<rt::TextField>(QStringLiteral("dictionTf"));
+    m_engTf->setText({});
+    m_dictionTf->setText({});
+}
+
+int TestChoiceEK::seconds() const { return ZelCtrl::gi().isSL ? INIT_TIME_LONG : INIT_TIME; }
+
+void TestChoiceEK::showPrompt() { showEnglishPrompt(*m_engTf, *m_dictionTf, EK_BAND_TOP, BAND_HEIGHT); }
+
+bool TestChoiceEK::offersForget() const { return TestChoice::offersForget() && !ZelCtrl::gi().isSL; }
+
+TestChoiceKE::TestChoiceKE() : TestChoice(QStringLiteral("TestChoiceKE"), true) {
+    m_korTf = symbolPart<rt::TextField>(QStringLiteral("korTf"));
+    m_korTf->setText({});
+}
+
+void TestChoiceKE::showPrompt() { showKoreanPrompt(*m_korTf, KE_BAND_TOP, BAND_HEIGHT); }
+
+} // namespace zel

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "app/view/vComponent/SymbolView.h"
+
+#include <QString>
+#include <memory>
+
+namespace rt {
+class TextField;
+}
+
+namespace zel {
+
+// The small number badge of a choice row ("1" to "4"); shown only in the desktop form, where the
+// digit keys pick the rows.
+class RowChoiceNumIcon : public SymbolView {
+public:
+    RowChoiceNumIcon();
+    void setNumber(uint n);
+    void setMode(const QString& mode);
+
+    const std::shared_ptr<rt::MovieClip>& bg() const { return m_bg; }
+    const std::shared_ptr<rt::TextField>& tf() const { return m_tf; }
+
+private:
+    std::shared_ptr<rt::MovieClip> m_bg;
+    std::shared_ptr<rt::TextField> m_tf;
+};
+
+// One candidate of a choice block: a Korean meaning or an English word fitted to the row, a look
+// per mode, and a bubbling SELECT_EVENT when tapped while it takes taps.
+class RowChoice : public SymbolView {
+public:
+    static inline const QString SELECT_EVENT = QStringLiteral("selectEvent");
+    static inline const QString DEFAULT = QStringLiteral("default");
+    static inline const QString SELECT = QStringLiteral("select");
+    static inline const QString CORRECT = QStringLiteral("correct");
+    static inline const QString WRONG = QStringLiteral("wrong");
+
+    // Font sizes a candidate of two lines or more steps down through on the phone.
+    static constexpr double FIT_SIZES[] = {36, 34, 28};
+    // Below the last step a text that still overflows the row shrinks a point at a time, not under this.
+    static constexpr int MIN_SIZE = 16;
+
+    RowChoice();
+
+    // Korean candidates use korTf, English ones engTf; the other field is hidden.
+    void setLanguage(bool korean);
+    // Fills and fits the row; `index` is its number minus one. The row takes taps afterwards.
+    void setData(const QString& text, bool sentenceMode = false, uint index = 0);
+    // The whole text at `size`, the field as high as its text (+5) and centred on the row.
+    void setSize(double size);
+    void eventSetting(bool on);
+    void setMode(const QString& mode);
+    const QString& mode() const { return m_mode; }
+    void review() { setMode(DEFAULT); }
+
+    // The text shown (line breaks as carriage returns) and its size after fitting.
+    QString shownText() const;
+    double textSize() const { return m_textSize; }
+    bool isFilled() const { return m_filled; }
+    bool takesTaps() const { return m_listening; }
+
+    const std::shared_ptr<rt::TextField>& tf() const { return m_tf; }
+    const std::shared_ptr<rt::MovieClip>& bg() const { return m_bg; }
+    const std::shared_ptr<RowChoiceNumIcon>& numIcon() const { return m_numIcon; }
+
+    void dispose() override;
+
+private:
+    void onTap();
+    void centreField();
+
+    std::shared_ptr<RowChoiceNumIcon> m_numIcon;
+    std::shared_ptr<rt::TextField> m_korTf;
+    std::shared_ptr<rt::TextField> m_engTf;
+    std::shared_ptr<rt::TextField> m_tf;
+    std::shared_ptr<rt::MovieClip> m_bg;
+    QString m_mode = DEFAULT;
+    double m_textSize = 0;
+    bool m_isKor = true;
+    bool m_filled = false;
+    bool m_listening = false;
+    bool m_sentenceMode = false;
+};
+
+} // namespace zel
