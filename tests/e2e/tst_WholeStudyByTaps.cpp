@@ -297,6 +297,10 @@ class tst_WholeStudyByTaps : public QObject {
         else if (std::dynamic_pointer_cast<Preview>(component)) done = answerPreview(*dealt, give);
         else if (auto ox = std::dynamic_pointer_cast<Ox>(component)) done = answerOx(*ox, *dealt, give);
         else if (auto match = std::dynamic_pointer_cast<MatchWord>(component)) done = answerMatchWord(*match, give);
+        else if (auto choice = std::dynamic_pointer_cast<ChoiceCard>(component))
+            done = zeltest::answerChoiceCard(ui(), *choice, *dealt,
+                                             give == Give::Right ? zeltest::ChoicePick::Right
+                                                                 : (give == Give::Wrong ? zeltest::ChoicePick::Wrong : zeltest::ChoicePick::Star));
         else return ui().waitUntil([] { return false; }, 1, QStringLiteral("no way to answer ") + type + QStringLiteral(" by taps"));
         return done;
     }
