@@ -64,6 +64,7 @@ ServiceReply login(PageContext& context, const ServiceRequest& request) {
     const QByteArray token = context.sessions().open(memIdx);
     if (token.isEmpty())
         return loginReply(QStringLiteral("9"), STORE_FAILED);
+    context.notePasswordChecked(memIdx);
     ServiceReply reply = loginReply(QStringLiteral("1"), QString(), QString::number(memIdx));
     reply.setCookies.append(Sessions::cookieHeader(token));
     return reply;

@@ -31,6 +31,11 @@ std::optional<qint64> PageContext::sessionMember(const ServiceRequest& request) 
     return found.member;
 }
 
+bool PageContext::takePasswordCheck(qint64 memberIdx) {
+    const QDateTime at = m_passwordChecks.take(memberIdx);
+    return at.isValid() && at.secsTo(now()) >= 0 && at.secsTo(now()) <= PASSWORD_CHECK_SECONDS;
+}
+
 QString PageContext::soundDir() const {
     return QDir(m_dataDir).filePath(QStringLiteral("sounds"));
 }

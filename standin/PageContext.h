@@ -4,6 +4,7 @@
 #include "Store.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <optional>
 
@@ -36,6 +37,13 @@ public:
     void beginRequest() { m_refusedAsExpired = false; }
     bool refusedAsExpired() const { return m_refusedAsExpired; }
 
+    // A login with the member's password has just succeeded. The pages that change the password or
+    // withdraw the member go ahead only within PASSWORD_CHECK_SECONDS of one, once: the app confirms
+    // the current password by a login right before it asks.
+    static constexpr qint64 PASSWORD_CHECK_SECONDS = 600;
+    void notePasswordChecked(qint64 memberIdx) { m_passwordChecks.insert(memberIdx, now()); }
+    bool takePasswordCheck(qint64 memberIdx);
+
     // The stored sound file of a sound name (digits only), or "" when there is none.
     QString soundFile(const QString& soundName) const;
     QString soundDir() const;
@@ -45,6 +53,7 @@ private:
     Sessions& m_sessions;
     QString m_dataDir;
     mutable bool m_refusedAsExpired = false;
+    QHash<qint64, QDateTime> m_passwordChecks;
 };
 
 } // namespace standin

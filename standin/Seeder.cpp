@@ -194,6 +194,19 @@ void seedMembers(SeedWriter& out, const QJsonObject& service, const QDateTime& n
             }
         }
     }
+    // Mastered words: the first n words of each listed lesson in deck M, mastered a week ago.
+    for (const QJsonValue& value : service.value(QStringLiteral("members")).toArray()) {
+        const QJsonObject m = value.toObject();
+        const QString when = now.addDays(-7).toString(QStringLiteral("yyyyMMddHHmmss"));
+        for (const QJsonValue& entry : m[QStringLiteral("mastered")].toArray()) {
+            const int lesson = entry.toArray().at(0).toInt();
+            for (int n = 1; n <= entry.toArray().at(1).toInt(); ++n)
+                out.exec(QStringLiteral("INSERT INTO member_cards (member_idx, word_idx, lesson_idx, deck, deck_pre, last_dt,"
+                                        " correct_amt, wrong_amt, combo_info, sub_info, log) VALUES (?, ?, ?, 'M', 'L3', ?, 6, 0,"
+                                        " '6i0i0', '100000', 'NiknowiD8itiL1itiL2itiL3itiMi')"),
+                         {m[QStringLiteral("idx")].toInt(), lesson * 100 + n, lesson, when});
+        }
+    }
     for (const QJsonValue& value : service.value(QStringLiteral("notes")).toArray()) {
         const QJsonArray cells = value.toArray();
         out.exec(QStringLiteral("INSERT INTO notes (owner_idx, trans_type, peer_idx, memo, is_answer, is_read, reg_dt)"

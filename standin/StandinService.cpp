@@ -10,6 +10,7 @@
 #include "RequestLog.h"
 #include "Seeder.h"
 #include "ShopPages.h"
+#include "MyPagePages.h"
 #include "StudyPages.h"
 #include "UploadPages.h"
 
@@ -60,6 +61,7 @@ bool StandinService::open(const Options& options, QString* report) {
     UploadPages::install(m_pages, *m_context);
     BoardPages::install(m_pages, *m_context);
     ShopPages::install(m_pages, *m_context);
+    MyPagePages::install(m_pages, *m_context);
     if (Seeder::isSeeded(m_store)) {
         if (report)
             *report = QStringLiteral("store %1 (schema %2)").arg(storeFile(m_dataDir)).arg(Store::SCHEMA_VERSION);

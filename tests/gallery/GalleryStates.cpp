@@ -24,6 +24,7 @@
 #include "gallery/AccountGalleryStates.h"
 #include "gallery/TemplateTypingGalleryStates.h"
 #include "gallery/ShopGalleryStates.h"
+#include "gallery/MyPageGalleryStates.h"
 #include "gallery/GalleryApp.h"
 #include "gallery/ScrambleGalleryStates.h"
 #include "gallery/InfoGalleryStates.h"
@@ -221,7 +222,8 @@ const QList<GalleryState>& galleryStates() {
         + accountGalleryStates()
         + templateTypingGalleryStates()
         + shopGalleryStates()
-        + choiceGalleryStates();
+        + choiceGalleryStates()
+        + myPageGalleryStates();
     return all;
 }
 

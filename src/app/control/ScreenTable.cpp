@@ -26,6 +26,8 @@
 #include "app/control/StartStudyInfoCommand.h"
 #include "app/control/LibResetLessonCommand.h"
 #include "app/control/LibraryListCommand.h"
+#include "app/control/MyPageRequestCommand.h"
+#include "app/control/StartMyPageCommand.h"
 #include "app/control/StartLibraryCommand.h"
 #include "app/control/StartUserCommand.h"
 #include "app/control/StudyCheckAnswerCommand.h"
@@ -49,12 +51,14 @@
 #include "app/model/StudyProxy.h"
 #include "app/model/SystemProxy.h"
 #include "app/model/LibraryProxy.h"
+#include "app/model/MyPageProxy.h"
 #include "app/model/UserProxy.h"
 #include "app/view/info/StudyInfoMediator.h"
 #include "app/view/study/StudyMediator.h"
 #include "app/model/module/AnswerMaker.h"
 #include "app/view/front/FrontMediator.h"
 #include "app/view/library/LibraryMediator.h"
+#include "app/view/mypage/MyPageMediator.h"
 #include "app/view/user/UserMediator.h"
 #include "korvane7/system/Log.h"
 #include "mvc/Notifier.h"
@@ -148,10 +152,10 @@ ScreenRow studyRow() {
 ScreenRow myPageRow() {
     ScreenRow row;
     row.code = ContentsType::MYPAGE;
-    row.start = command(ZelCMD::START_MYPAGE);
-    row.commands = {command(ZelCMD::MYPAGE_REQUEST)};
-    row.mediators = {mediator(QStringLiteral("MyPageMediator"))};
-    row.proxies = {proxy(QStringLiteral("MyPageProxy"))};
+    row.start = command<StartMyPageCommand>(ZelCMD::START_MYPAGE);
+    row.commands = {command<MyPageRequestCommand>(ZelCMD::MYPAGE_REQUEST)};
+    row.mediators = {mediator<MyPageMediator>()};
+    row.proxies = {proxy<MyPageProxy>()};
     row.disposeNotification = MypageView::DISPOSE;
     return row;
 }

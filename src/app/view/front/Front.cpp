@@ -1,7 +1,13 @@
 #include "app/view/front/Front.h"
 
+#include "app/ZelFacade.h"
+#include "app/consts/BaseView.h"
 #include "app/consts/FrontView.h"
+#include "app/consts/UrlList.h"
+#include "app/model/MyPageProxy.h"
+#include "app/model/module/ServiceRequest.h"
 #include "korvane7/event/CustomEvent.h"
+#include "korvane7/system/Log.h"
 
 namespace zel {
 
@@ -15,7 +21,29 @@ Front::~Front() = default;
 
 void Front::onFrontEvent(korvane7::CustomEvent& event) {
     const korvane7::CustomEventData* data = event.eventData();
-    if (data && data->eventName == FrontView::EVENT_POPUP_OFF) checkNextPopup();
+    if (!data) return;
+    if (data->eventName == FrontView::EVENT_POPUP_OFF) checkNextPopup();
+    else if (data->eventName == FrontView::EVENT_LOAD_NOTICE) loadNotice();
+    else if (data->eventName == FrontView::EVENT_GO_PREV) removeNotice();
+}
+
+void Front::loadNotice() {
+    ZelFacade::gi().sendNotification(BaseView::MAKE_LOADING);
+    // Dropped once the menu has gone; its overlay count goes with the menu's teardown either way.
+    ServiceRequest(UrlList::BOARD_LIST)
+        .set(QStringLiteral("CurPage"), QStringLiteral("1"))
+        .set(QStringLiteral("PageSize"), QStringLiteral("10"))
+        .set(QStringLiteral("BoardConfigIdx"), QStringLiteral("1"))
+        .dated()
+        .send(*this, ReplyOwner::DroppedWhenGone, [](Front& self, const ServiceReply& reply) {
+            ZelFacade::gi().sendNotification(BaseView::REMOVE_LOADING);
+            const korvane7::JsonReader list = reply[QStringLiteral("BoardCommList")].at(0)[QStringLiteral("List")];
+            if (list.isAbsent()) {
+                korvane7::Log::send(QStringLiteral("Front: no notice list in the reply"));
+                return;
+            }
+            if (self.m_hearing) self.makeNotice(MyPageProxy::rowsOf(list));
+        });
 }
 
 void Front::stopHearing() {

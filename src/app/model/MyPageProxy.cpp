@@ -1,0 +1,168 @@
+#include "app/model/MyPageProxy.h"
+
+#include "app/ZelCtrl.h"
+#include "app/consts/BaseView.h"
+#include "app/consts/MypageView.h"
+#include "app/consts/PopupMsg.h"
+#include "app/consts/UrlList.h"
+#include "app/model/module/ServiceRequest.h"
+#include "app/model/vo/MyPageRequestData.h"
+#include "app/view/mypage/MyPagePopupCode.h"
+#include "korvane7/data/JsonReader.h"
+#include "korvane7/system/Log.h"
+
+namespace zel {
+
+using korvane7::JsonReader;
+using korvane7::Log;
+
+namespace {
+
+QString memIdx() { return QString::number(ZelCtrl::gi().memIdx); }
+
+// The result row of a change ("RetCode", "RetMsg"), absent when the reply lacks it.
+JsonReader resultRow(const JsonReader& reply, const QString& key) { return reply[key].at(0); }
+
+} // namespace
+
+MyPageProxy::MyPageProxy() : mvc::Proxy(NAME) {}
+
+MyPageProxy::Rows MyPageProxy::rowsOf(const JsonReader& list) {
+    Rows rows;
+    for (qsizetype i = 0; i < list.size(); ++i) rows.append(list.at(i));
+    return rows;
+}
+
+void MyPageProxy::popup(const QString& code, const QString& text) {
+    sendNotification(MypageView::POPUP, QStringList{code, text});
+}
+
+void MyPageProxy::requestChangeCha(const MyPageRequestData& record) {
+    Log::func(QStringLiteral("MyPageProxy.requestChangeCha ") + record.attribute1);
+    sendNotification(BaseView::MAKE_LOADING);
+    ServiceRequest(UrlList::MYPAGE_CHANGE_CHA)
+        .set(QStringLiteral("MemIdx"), memIdx())
+        .set(QStringLiteral("AvatarIdx"), record.attribute1)
+        .dated()
+        .send(*this, ReplyOwner::Kept,
+              [](MyPageProxy& self, const ServiceReply&) { self.sendNotification(BaseView::REMOVE_LOADING); });
+}
+
+void MyPageProxy::requestChangeNickname(const MyPageRequestData& record) {
+    Log::func(QStringLiteral("MyPageProxy.requestChangeNickname"));
+    m_nickName = record.attribute1;
+    sendNotification(BaseView::MAKE_LOADING);
+    ServiceRequest(UrlList::MYPAGE_CHANGE_NICK)
+        .set(QStringLiteral("MemIdx"), memIdx())
+        .set(QStringLiteral("NickNm"), record.attribute1)
+        .dated()
+        .send(*this, ReplyOwner::Kept, [sent = record.attribute1](MyPageProxy& self, const ServiceReply& reply) {
+            self.sendNotification(BaseView::REMOVE_LOADING);
+            const JsonReader row = resultRow(reply, QStringLiteral("NickChange"));
+            if (row.isAbsent()) {
+                Log::send(QStringLiteral("MyPageProxy: no result in the nickname reply"));
+                return;
+            }
+            if (row[QStringLiteral("RetCode")].asText() == QLatin1String("1")) {
+                // The nickname exactly as it was sent: every view refilled on the notification shows it.
+                ZelCtrl::gi().nickName = sent;
+                self.sendNotification(MypageView::CHANGE_NICK_OK);
+            } else {
+                self.popup(MyPagePopupCode::NICK_FOCUS_FIELD, row[QStringLiteral("RetMsg")].asText());
+            }
+        });
+}
+
+void MyPageProxy::requestChangePw(const MyPageRequestData& record) {
+    Log::func(QStringLiteral("MyPageProxy.requestChangePw"));
+    sendNotification(BaseView::MAKE_LOADING);
+    // Sent as a form, never in the address; the request log masks the value.
+    ServiceRequest(UrlList::MYPAGE_CHANGE_PW)
+        .set(QStringLiteral("MemIdx"), memIdx())
+        .set(QStringLiteral("MemberPw"), record.attribute1)
+        .dated()
+        .post()
+        .send(*this, ReplyOwner::Kept, [](MyPageProxy& self, const ServiceReply& reply) {
+            self.sendNotification(BaseView::REMOVE_LOADING);
+            const JsonReader row = resultRow(reply, QStringLiteral("MemberPWChange"));
+            if (row.isAbsent()) {
+                Log::send(QStringLiteral("MyPageProxy: no result in the password reply"));
+                return;
+            }
+            if (row[QStringLiteral("RetCode")].asText() == QLatin1String("1"))
+                self.popup(MyPagePopupCode::PW_FINISH_CHANGE, PopupMsg::gi().getMsg(PopupMsg::CHANGED_PW));
+            else
+                self.popup(MyPagePopupCode::PW_FAIL_CHANGE, row[QStringLiteral("RetMsg")].asText());
+        });
+}
+
+void MyPageProxy::requestOutMember() {
+    Log::func(QStringLiteral("MyPageProxy.requestOutMember"));
+    ServiceRequest(UrlList::MYPAGE_OUT_MEMBER)
+        .set(QStringLiteral("MemIdx"), memIdx())
+        .dated()
+        .send(*this, ReplyOwner::Kept, [](MyPageProxy& self, const ServiceReply& reply) {
+            const JsonReader row = resultRow(reply, QStringLiteral("MemberOutReq"));
+            if (row.isAbsent()) {
+                Log::send(QStringLiteral("MyPageProxy: no result in the withdrawal reply"));
+                return;
+            }
+            if (row[QStringLiteral("RetCode")].asText() == QLatin1String("1"))
+                self.popup(MyPagePopupCode::OUT_FINISH, PopupMsg::gi().getMsg(PopupMsg::MEM_OUT));
+            else
+                self.popup(MyPagePopupCode::OUT_FAIL, row[QStringLiteral("RetMsg")].asText());
+        });
+}
+
+void MyPageProxy::requestMasterList() {
+    Log::func(QStringLiteral("MyPageProxy.requestMasterList"));
+    ServiceRequest(UrlList::MYPAGE_MASTER_LIST)
+        .set(QStringLiteral("MemIdx"), memIdx())
+        .dated()
+        .send(*this, ReplyOwner::Kept, [](MyPageProxy& self, const ServiceReply& reply) {
+            const JsonReader list = reply[QStringLiteral("MyMasterCard")].at(0)[QStringLiteral("List")];
+            if (list.isAbsent()) {
+                Log::send(QStringLiteral("MyPageProxy: no lesson list in the reply"));
+                return;
+            }
+            self.sendNotification(MypageView::MASTER_CARD_LIST, rowsOf(list));
+        });
+}
+
+void MyPageProxy::requestMasterView(const MyPageRequestData& record) {
+    Log::func(QStringLiteral("MyPageProxy.requestMasterView ") + record.attribute1);
+    sendNotification(BaseView::MAKE_LOADING);
+    ServiceRequest(UrlList::MYPAGE_MASTER_LIST)
+        .set(QStringLiteral("MemIdx"), memIdx())
+        .set(QStringLiteral("LessonIdx"), record.attribute1)
+        .dated()
+        .send(*this, ReplyOwner::Kept, [](MyPageProxy& self, const ServiceReply& reply) {
+            self.sendNotification(BaseView::REMOVE_LOADING);
+            const JsonReader list = reply[QStringLiteral("MyMasterCard")].at(1)[QStringLiteral("Info")];
+            if (list.isAbsent()) Log::send(QStringLiteral("MyPageProxy: no word list in the reply"));
+            // Passed on even when absent (as no words): the waiting row must not wait for ever.
+            self.sendNotification(MypageView::MASTER_CARD_VIEW, rowsOf(list));
+        });
+}
+
+void MyPageProxy::requestNotice() {
+    Log::func(QStringLiteral("MyPageProxy.requestNotice"));
+    sendNotification(BaseView::MAKE_LOADING);
+    // The notice board is the service's own: no member index.
+    ServiceRequest(UrlList::BOARD_LIST)
+        .set(QStringLiteral("CurPage"), QStringLiteral("1"))
+        .set(QStringLiteral("PageSize"), QStringLiteral("10"))
+        .set(QStringLiteral("BoardConfigIdx"), QStringLiteral("1"))
+        .dated()
+        .send(*this, ReplyOwner::Kept, [](MyPageProxy& self, const ServiceReply& reply) {
+            self.sendNotification(BaseView::REMOVE_LOADING);
+            const JsonReader list = reply[QStringLiteral("BoardCommList")].at(0)[QStringLiteral("List")];
+            if (list.isAbsent()) {
+                Log::send(QStringLiteral("MyPageProxy: no notice list in the reply"));
+                return;
+            }
+            self.sendNotification(MypageView::MAKE_NOTICE, rowsOf(list));
+        });
+}
+
+} // namespace zel

@@ -1,0 +1,159 @@
+#include "app/view/mypage/MyPageViewCompMobile.h"
+
+#include "app/consts/ZelCMD.h"
+#include "app/control/MenuControl.h"
+#include "app/view/common/CommonPopup.h"
+#include "app/view/mypage/MasterCardPage.h"
+#include "app/view/mypage/MyPageMobile.h"
+#include "app/view/mypage/MyPagePopupCode.h"
+#include "app/view/mypage/Notice.h"
+#include "korvane7/viewControl/Slider.h"
+#include "runtime/core/Event.h"
+
+namespace zel {
+
+MyPageViewCompMobile::MyPageViewCompMobile() = default;
+MyPageViewCompMobile::~MyPageViewCompMobile() {
+    if (m_slider) m_slider->dispose();
+}
+
+bool MyPageViewCompMobile::isSliding() const { return m_slider && m_slider->isMoving(); }
+
+void MyPageViewCompMobile::goDepth(uint depth) {
+    if (isDisposed()) return;
+    setMouseEnabled(false);
+    setMouseChildren(false);
+    m_depth = depth;
+    if (!m_slider) {
+        m_slider = std::make_shared<korvane7::Slider>(sharedAs<rt::DisplayObject>(), QStringLiteral("x"));
+        m_slider->addEventListener(rt::Event::COMPLETE, this, &MyPageViewCompMobile::onArrive);
+    }
+    m_slider->move(depth <= 1 ? 0.0 : -(double(depth) - 1) * COLUMN);
+}
+
+void MyPageViewCompMobile::onArrive() {
+    if (isDisposed()) return;
+    setMouseEnabled(true);
+    setMouseChildren(true);
+    // The pages the member has left go now that they are out of view.
+    if (m_depth == 1) disposeDepth2();
+}
+
+void MyPageViewCompMobile::disposeDepth2() {
+    if (m_notice) m_notice->dispose();
+    m_notice.reset();
+    if (m_masterList) m_masterList->dispose();
+    m_masterList.reset();
+}
+
+void MyPageViewCompMobile::addPage(const std::shared_ptr<korvane7::Section>& page, uint depth) {
+    page->setX((double(depth) - 1) * COLUMN);
+    // Under an open popup.
+    if (m_popup && m_popup->parent() == this) addChildAt(page, getChildIndex(m_popup.get()));
+    else addChild(page);
+}
+
+void MyPageViewCompMobile::makeMain() {
+    if (isDisposed()) return;
+    if (m_main) m_main->dispose();
+    m_main = std::make_shared<MyPageMobile>();
+    addPage(m_main, 1);
+    m_main->setData();
+    goDepth(1);
+}
+
+void MyPageViewCompMobile::makeNotice(const Rows& rows) {
+    if (isDisposed()) return;
+    if (m_notice) m_notice->dispose();
+    m_notice = std::make_shared<Notice>(false);
+    addPage(m_notice, 2);
+    m_notice->setData(rows);
+    goDepth(2);
+}
+
+void MyPageViewCompMobile::makeMasterList(const Rows& rows) {
+    if (isDisposed()) return;
+    if (m_masterList) m_masterList->dispose();
+    m_masterList = std::make_shared<MasterCardPage>();
+    addPage(m_masterList, 2);
+    m_masterList->setList(rows);
+    goDepth(2);
+}
+
+void MyPageViewCompMobile::goPrev() {
+    if (isDisposed()) return;
+    // Back with a popup open answers it, as its OK does.
+    if (m_popup) {
+        onPopupOk();
+        return;
+    }
+    if (m_depth <= 1 || !m_main) {
+        const auto self = sharedAs<MyPageViewCompMobile>();
+        send(ZelCMD::START_FRONT);
+        return;
+    }
+    goDepth(m_depth - 1);
+}
+
+void MyPageViewCompMobile::requestData(const MyPageRequestData& record) {
+    if (m_main) m_main->setData();
+    MyPage::requestData(record);
+}
+
+void MyPageViewCompMobile::refreshInfo() {
+    if (m_main) m_main->setData();
+}
+
+void MyPageViewCompMobile::changeNickOk() {
+    if (!m_main) return;
+    m_main->setData();
+    m_main->finishNickChange();
+}
+
+void MyPageViewCompMobile::setMasterView(const Rows& rows) {
+    if (m_masterList) m_masterList->setView(rows);
+}
+
+void MyPageViewCompMobile::popupOn(const QStringList& list) {
+    if (isDisposed()) return;
+    if (m_popup) closePopup();
+    m_popupCode = list.value(0);
+    m_popup = std::make_shared<CommonPopup>(list.value(1));
+    m_popup->setName(QStringLiteral("myPagePopup"));
+    m_popup->setX((double(std::max(1u, m_depth)) - 1) * COLUMN);
+    m_popup->addEventListener(CommonPopup::EVENT_POPUP_OK, this, &MyPageViewCompMobile::onPopupOk);
+    addChild(m_popup);
+}
+
+void MyPageViewCompMobile::onPopupOk() {
+    const QString code = m_popupCode;
+    closePopup();
+    const auto self = sharedAs<MyPageViewCompMobile>();
+    if (code == MyPagePopupCode::OUT_FINISH) MenuControl::gi().goLogout();
+    // The my-info form and the nickname, password and withdrawal pages take their codes back once
+    // they exist; until then their codes only close the popup.
+}
+
+void MyPageViewCompMobile::closePopup() {
+    const std::shared_ptr<CommonPopup> popup = std::move(m_popup);
+    m_popupCode.clear();
+    if (!popup) return;
+    popup->removeEventListener(CommonPopup::EVENT_POPUP_OK, this, &MyPageViewCompMobile::onPopupOk);
+    popup->dispose();
+}
+
+void MyPageViewCompMobile::dispose() {
+    if (isDisposed()) return;
+    closePopup();
+    if (m_slider) {
+        m_slider->removeEventListener(rt::Event::COMPLETE, this, &MyPageViewCompMobile::onArrive);
+        m_slider->dispose();
+    }
+    removeEvents();
+    if (m_main) m_main->dispose();
+    m_main.reset();
+    disposeDepth2();
+    MyPage::dispose();
+}
+
+} // namespace zel

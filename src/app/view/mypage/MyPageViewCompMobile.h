@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/view/mypage/MyPage.h"
+
+#include <QString>
+#include <memory>
+
+namespace korvane7 {
+class Slider;
+}
+
+namespace zel {
+
+class CommonPopup;
+class MasterCardPage;
+class MyPageMobile;
+class Notice;
+
+// My page's phone form: its pages side by side, one 750-pixel column per depth (1 the main panel,
+// 2 the pages opened from it, 3 the pages opened from those), and the component slides to the
+// column of the current depth. While it slides it takes no taps; pages left behind go when the
+// slide has ended. One popup at a time covers the column in view; its code decides what OK does.
+class MyPageViewCompMobile : public MyPage {
+public:
+    static constexpr double COLUMN = 750;
+
+    MyPageViewCompMobile();
+    ~MyPageViewCompMobile() override;
+
+    void goPrev() override;
+    void makeMain() override;
+    void makeNotice(const Rows& rows) override;
+    void makeMasterList(const Rows& rows) override;
+    void refreshInfo() override;
+    void changeNickOk() override;
+    void setMasterView(const Rows& rows) override;
+    void popupOn(const QStringList& list) override;
+    void dispose() override;
+
+    uint depth() const { return m_depth; }
+    bool isSliding() const;
+    const std::shared_ptr<MyPageMobile>& mainPanel() const { return m_main; }
+    const std::shared_ptr<Notice>& notice() const { return m_notice; }
+    const std::shared_ptr<MasterCardPage>& masterList() const { return m_masterList; }
+    const std::shared_ptr<CommonPopup>& popup() const { return m_popup; }
+    const QString& popupCode() const { return m_popupCode; }
+
+protected:
+    void requestData(const MyPageRequestData& record) override;
+
+private:
+    void goDepth(uint depth);
+    void onArrive();
+    void addPage(const std::shared_ptr<korvane7::Section>& page, uint depth);
+    void disposeDepth2();
+    void onPopupOk();
+    void closePopup();
+
+    uint m_depth = 0;
+    std::shared_ptr<korvane7::Slider> m_slider;
+    std::shared_ptr<MyPageMobile> m_main;
+    std::shared_ptr<Notice> m_notice;
+    std::shared_ptr<MasterCardPage> m_masterList;
+    std::shared_ptr<CommonPopup> m_popup;
+    QString m_popupCode;
+};
+
+} // namespace zel

@@ -1,0 +1,109 @@
+#include "gallery/MyPageGalleryStates.h"
+
+#include "app/consts/FrontView.h"
+#include "app/view/common/character/Cha.h"
+#include "app/view/front/Front.h"
+#include "app/view/front/FrontMediator.h"
+#include "app/view/mypage/MasterCardPage.h"
+#include "app/view/mypage/MyPageMediator.h"
+#include "app/view/mypage/MyPageMobile.h"
+#include "app/view/mypage/MyPageViewCompMobile.h"
+#include "app/view/mypage/RowMasterLesson.h"
+#include "app/ZelFacade.h"
+#include "gallery/GalleryApp.h"
+#include "korvane7/event/CustomEvent.h"
+
+namespace zeltest {
+
+namespace {
+
+std::shared_ptr<zel::MyPageViewCompMobile> myPage() {
+    auto mediator = zel::ZelFacade::gi().retrieveMediatorAs<zel::MyPageMediator>(zel::MyPageMediator::NAME);
+    return mediator ? std::dynamic_pointer_cast<zel::MyPageViewCompMobile>(mediator->view()) : nullptr;
+}
+
+bool settledAt(GalleryApp& app, uint depth) {
+    return app.ui().waitUntil(
+        [depth] {
+            auto view = myPage();
+            return view && view->depth() == depth && !view->isSliding();
+        },
+        5000, QStringLiteral("my page at depth %1").arg(depth));
+}
+
+// Start-up, the login typed and tapped, the guide closed: the main menu takes taps.
+bool mainMenu(GalleryApp& app, const QString& id, const QString& password) {
+    app.start();
+    UiDriver& ui = app.ui();
+    if (!ui.waitForTappable(QStringLiteral("loginBtn"), 60000)) return false;
+    ui.advance(100);
+    return ui.type(QStringLiteral("idPanel"), id) && ui.type(QStringLiteral("pwPanel"), password) &&
+           ui.tap(QStringLiteral("loginBtn")) && ui.waitForTappable(QStringLiteral("Guide.btnClose"), 30000) &&
+           ui.tap(QStringLiteral("Guide.btnClose")) && ui.waitForTappable(QStringLiteral("myPageBtn"), 5000);
+}
+
+// ... then my page by the menu's button, the avatar drawn.
+bool mainPanel(GalleryApp& app, const QString& id = QStringLiteral("master"),
+               const QString& password = QStringLiteral("master1234")) {
+    if (!mainMenu(app, id, password)) return false;
+    UiDriver& ui = app.ui();
+    if (!ui.tap(QStringLiteral("myPageBtn")) || !settledAt(app, 1)) return false;
+    return ui.waitUntil(
+        [] {
+            auto view = myPage();
+            return view && view->mainPanel() && view->mainPanel()->cha() && view->mainPanel()->cha()->visible();
+        },
+        30000, QStringLiteral("the avatar"));
+}
+
+bool masterLessons(GalleryApp& app, const QString& id, const QString& password) {
+    return mainPanel(app, id, password) && app.ui().tap(QStringLiteral("mypage.MyPageMobile.myMasterListBtn")) &&
+           settledAt(app, 2);
+}
+
+bool masterUnfolded(GalleryApp& app) {
+    if (!masterLessons(app, QStringLiteral("master"), QStringLiteral("master1234"))) return false;
+    UiDriver& ui = app.ui();
+    if (!ui.tap(QStringLiteral("mypage.MasterCardList.lesson1201.clickAreaBtn"))) return false;
+    if (!ui.waitUntil(
+            [] {
+                auto row = myPage()->masterList()->rows().value(0);
+                return row && row->isUnfolded();
+            },
+            5000, QStringLiteral("the words unfolded")))
+        return false;
+    ui.advance(100);
+    return true;
+}
+
+[[maybe_unused]] bool notices(GalleryApp& app) {
+    if (!mainPanel(app)) return false;
+    UiDriver& ui = app.ui();
+    return ui.tap(QStringLiteral("mypage.MyPageMobile.noticeBtn")) && settledAt(app, 2) &&
+           ui.tap(QStringLiteral("mypage.Notice.notice2.clickBtn"));
+}
+
+// The notices over the main menu, as the menu's event popup asks for them.
+[[maybe_unused]] bool noticeOverlay(GalleryApp& app) {
+    if (!mainMenu(app, QStringLiteral("learner"), QStringLiteral("learner1234"))) return false;
+    auto mediator = zel::ZelFacade::gi().retrieveMediatorAs<zel::FrontMediator>(zel::FrontMediator::NAME);
+    if (!mediator || !mediator->front()) return app.fail(QStringLiteral("no main menu"));
+    korvane7::CustomEvent ask(zel::FrontView::FRONT_CUSTOM_EVENT, korvane7::CustomEventData(zel::FrontView::EVENT_LOAD_NOTICE));
+    mediator->front()->dispatchEvent(ask);
+    return app.ui().waitForTappable(QStringLiteral("front.Notice.prevBtn"), 5000);
+}
+
+} // namespace
+
+QList<GalleryState> myPageGalleryStates() {
+    return {
+        {QStringLiteral("mypage-main"), [](GalleryApp& app) { return mainPanel(app); }},
+        {QStringLiteral("mypage-main-learner"),
+         [](GalleryApp& app) { return mainPanel(app, QStringLiteral("learner"), QStringLiteral("learner1234")); }},
+        {QStringLiteral("mypage-mastered-unfolded"), masterUnfolded},
+        {QStringLiteral("mypage-mastered-empty"),
+         [](GalleryApp& app) { return masterLessons(app, QStringLiteral("demo"), QStringLiteral("demo1234")); }},
+    };
+}
+
+} // namespace zeltest
