@@ -5,6 +5,9 @@
 #include "app/view/front/Front.h"
 #include "app/view/front/FrontMediator.h"
 #include "app/view/mypage/MasterCardPage.h"
+#include "app/view/mypage/MyInfoMobile.h"
+#include "runtime/display/TextField.h"
+#include "runtime/services/TouchScroller.h"
 #include "app/view/mypage/MyPageMediator.h"
 #include "app/view/mypage/MyPageMobile.h"
 #include "app/view/mypage/MyPageViewCompMobile.h"
@@ -93,6 +96,40 @@ bool masterUnfolded(GalleryApp& app) {
     return app.ui().waitForTappable(QStringLiteral("front.Notice.prevBtn"), 5000);
 }
 
+const QString FORM = QStringLiteral("mypage.MyInfoMobile.myInfoMc.");
+
+bool myInfo(GalleryApp& app) {
+    return mainPanel(app) && app.ui().tap(QStringLiteral("mypage.MyPageMobile.changeInfoBtn")) && settledAt(app, 2);
+}
+
+// The form scrolled to `percent`, a field typed over, a button tapped, until the popup shows.
+bool myInfoPopup(GalleryApp& app, double percent, const QString& field, const QString& text, const QString& button) {
+    if (!myInfo(app)) return false;
+    auto form = myPage()->myInfo();
+    form->scroller()->setPercentY(percent);
+    form->scroller()->_kell_goMover();
+    UiDriver& ui = app.ui();
+    if (!field.isEmpty()) {
+        if (auto tf = ui.findAs<rt::TextField>(FORM + field)) tf->setText(QString());
+        if (!ui.type(FORM + field, text)) return false;
+    }
+    for (int i = 0; i <= 10 && !ui.canTap(FORM + button); ++i) {
+        form->scroller()->setPercentY(i * 10);
+        form->scroller()->_kell_goMover();
+    }
+    return ui.tap(FORM + button) && ui.waitForTappable(QStringLiteral("myPagePopup.okBtn"), 5000);
+}
+
+bool passwordSection(GalleryApp& app) {
+    if (!myInfo(app)) return false;
+    auto form = myPage()->myInfo();
+    form->scroller()->setPercentY(60);
+    form->scroller()->_kell_goMover();
+    UiDriver& ui = app.ui();
+    return ui.type(FORM + QStringLiteral("pwTf"), QStringLiteral("master1234")) &&
+           ui.type(FORM + QStringLiteral("newPwTf"), QStringLiteral("secret99"));
+}
+
 } // namespace
 
 QList<GalleryState> myPageGalleryStates() {
@@ -103,6 +140,21 @@ QList<GalleryState> myPageGalleryStates() {
         {QStringLiteral("mypage-mastered-unfolded"), masterUnfolded},
         {QStringLiteral("mypage-mastered-empty"),
          [](GalleryApp& app) { return masterLessons(app, QStringLiteral("demo"), QStringLiteral("demo1234")); }},
+        {QStringLiteral("mypage-my-info"), myInfo},
+        {QStringLiteral("mypage-my-info-nickname-too-long"),
+         [](GalleryApp& app) { return myInfoPopup(app, 0, QStringLiteral("nickTf"), QStringLiteral("가나다라마바사"), QStringLiteral("myInfoOkBtn")); }},
+        {QStringLiteral("mypage-my-info-birth-rule"),
+         [](GalleryApp& app) { return myInfoPopup(app, 0, QStringLiteral("birthTf2"), QStringLiteral("5"), QStringLiteral("myInfoOkBtn")); }},
+        {QStringLiteral("mypage-my-info-code-sent"),
+         [](GalleryApp& app) { return myInfoPopup(app, 20, QString(), QString(), QStringLiteral("mobileCertRequestBtn")); }},
+        {QStringLiteral("mypage-my-info-password-section"), passwordSection},
+        {QStringLiteral("mypage-my-info-password-not-same"),
+         [](GalleryApp& app) {
+             if (!passwordSection(app)) return false;
+             UiDriver& ui = app.ui();
+             return ui.type(FORM + QStringLiteral("newPw2Tf"), QStringLiteral("secret98")) && ui.tap(FORM + QStringLiteral("pwOkBtn")) &&
+                    ui.waitForTappable(QStringLiteral("myPagePopup.okBtn"), 5000);
+         }},
     };
 }
 

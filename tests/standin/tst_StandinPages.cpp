@@ -537,7 +537,10 @@ void TestStandinPages::anyVariablesGiveWellFormedReplies() {
                                "Content"};
     const QStringList values = {"", " ", "-1", "0", "abc", "1.5", "99999999999999999999", "1,,2", ",", "'; DROP TABLE members; --",
                                 QString(5000, QLatin1Char('9')), QStringLiteral("\u0000\uFFFF한"), "1001"};
-    for (const QString& page : f.service.pages().pages()) {
+    // The withdrawal ends the membership itself (its own tests call it).
+    QStringList pages = f.service.pages().pages();
+    pages.removeOne(QStringLiteral("MemberOutReq.aspx"));
+    for (const QString& page : pages) {
         for (const QString& value : values) {
             Vars vars;
             for (const QString& name : names)

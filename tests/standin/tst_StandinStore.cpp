@@ -67,7 +67,7 @@ void TestStandinStore::newerSchemaIsRefused() {
 void TestStandinStore::passwordsAreSaltedHashes() {
     Fixture f;
     const auto members = f.service.store().select(QStringLiteral("SELECT login_id, salt, pw_hash FROM members WHERE login_id IS NOT NULL"));
-    QCOMPARE(members->size(), 3);
+    QCOMPARE(members->size(), 4);
     QSet<QByteArray> salts;
     for (const auto& member : *members) {
         const QByteArray hash = member.value(QStringLiteral("pw_hash")).toByteArray();
@@ -75,7 +75,7 @@ void TestStandinStore::passwordsAreSaltedHashes() {
         QVERIFY(!hash.contains(member.value(QStringLiteral("login_id")).toByteArray()));
         salts.insert(member.value(QStringLiteral("salt")).toByteArray());
     }
-    QCOMPARE(salts.size(), 3);
+    QCOMPARE(salts.size(), 4);
     QFile file(f.service.store().fileName());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(!file.readAll().contains("demo1234"));

@@ -4,6 +4,7 @@
 #include "app/control/MenuControl.h"
 #include "app/view/common/CommonPopup.h"
 #include "app/view/mypage/MasterCardPage.h"
+#include "app/view/mypage/MyInfoMobile.h"
 #include "app/view/mypage/MyPageMobile.h"
 #include "app/view/mypage/MyPagePopupCode.h"
 #include "app/view/mypage/Notice.h"
@@ -35,8 +36,11 @@ void MyPageViewCompMobile::onArrive() {
     if (isDisposed()) return;
     setMouseEnabled(true);
     setMouseChildren(true);
-    // The pages the member has left go now that they are out of view.
-    if (m_depth == 1) disposeDepth2();
+    // The pages the member has left go now that they are out of view; the panel shows what they changed.
+    if (m_depth == 1) {
+        disposeDepth2();
+        if (m_main) m_main->setData();
+    }
 }
 
 void MyPageViewCompMobile::disposeDepth2() {
@@ -44,6 +48,8 @@ void MyPageViewCompMobile::disposeDepth2() {
     m_notice.reset();
     if (m_masterList) m_masterList->dispose();
     m_masterList.reset();
+    if (m_myInfo) m_myInfo->dispose();
+    m_myInfo.reset();
 }
 
 void MyPageViewCompMobile::addPage(const std::shared_ptr<korvane7::Section>& page, uint depth) {
@@ -80,6 +86,14 @@ void MyPageViewCompMobile::makeMasterList(const Rows& rows) {
     goDepth(2);
 }
 
+void MyPageViewCompMobile::makeProfile() {
+    if (isDisposed()) return;
+    if (m_myInfo) m_myInfo->dispose();
+    m_myInfo = std::make_shared<MyInfoMobile>();
+    addPage(m_myInfo, 2);
+    goDepth(2);
+}
+
 void MyPageViewCompMobile::goPrev() {
     if (isDisposed()) return;
     // Back with a popup open answers it, as its OK does.
@@ -102,6 +116,7 @@ void MyPageViewCompMobile::requestData(const MyPageRequestData& record) {
 
 void MyPageViewCompMobile::refreshInfo() {
     if (m_main) m_main->setData();
+    if (m_myInfo) m_myInfo->bindData();
 }
 
 void MyPageViewCompMobile::changeNickOk() {
@@ -130,8 +145,10 @@ void MyPageViewCompMobile::onPopupOk() {
     closePopup();
     const auto self = sharedAs<MyPageViewCompMobile>();
     if (code == MyPagePopupCode::OUT_FINISH) MenuControl::gi().goLogout();
-    // The my-info form and the nickname, password and withdrawal pages take their codes back once
-    // they exist; until then their codes only close the popup.
+    // An institution's member is sent from the password and withdrawal pages to the my-info form.
+    else if (code == MyPagePopupCode::PW_CHANGE || code == MyPagePopupCode::MEMBER_OUT) makeProfile();
+    // The nickname, password and withdrawal pages take their own codes back once they are built;
+    // the my-info form's codes only close the popup.
 }
 
 void MyPageViewCompMobile::closePopup() {

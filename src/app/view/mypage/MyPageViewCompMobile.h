@@ -13,6 +13,7 @@ namespace zel {
 
 class CommonPopup;
 class MasterCardPage;
+class MyInfoMobile;
 class MyPageMobile;
 class Notice;
 
@@ -42,10 +43,12 @@ public:
     const std::shared_ptr<MyPageMobile>& mainPanel() const { return m_main; }
     const std::shared_ptr<Notice>& notice() const { return m_notice; }
     const std::shared_ptr<MasterCardPage>& masterList() const { return m_masterList; }
+    const std::shared_ptr<MyInfoMobile>& myInfo() const { return m_myInfo; }
     const std::shared_ptr<CommonPopup>& popup() const { return m_popup; }
     const QString& popupCode() const { return m_popupCode; }
 
 protected:
+    void makeProfile() override;
     void requestData(const MyPageRequestData& record) override;
 
 private:
@@ -61,6 +64,7 @@ private:
     std::shared_ptr<MyPageMobile> m_main;
     std::shared_ptr<Notice> m_notice;
     std::shared_ptr<MasterCardPage> m_masterList;
+    std::shared_ptr<MyInfoMobile> m_myInfo;
     std::shared_ptr<CommonPopup> m_popup;
     QString m_popupCode;
 };
