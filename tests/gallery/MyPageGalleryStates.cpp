@@ -135,8 +135,6 @@ bool passwordSection(GalleryApp& app) {
 QList<GalleryState> myPageGalleryStates() {
     return {
         {QStringLiteral("mypage-main"), [](GalleryApp& app) { return mainPanel(app); }},
-        {QStringLiteral("mypage-main-learner"),
-         [](GalleryApp& app) { return mainPanel(app, QStringLiteral("learner"), QStringLiteral("learner1234")); }},
         {QStringLiteral("mypage-mastered-unfolded"), masterUnfolded},
         {QStringLiteral("mypage-mastered-empty"),
          [](GalleryApp& app) { return masterLessons(app, QStringLiteral("demo"), QStringLiteral("demo1234")); }},
