@@ -2,7 +2,13 @@
 
 #include "app/ZelCtrl.h"
 #include "app/consts/MypageView.h"
+#include "app/consts/ContentsType.h"
 #include "app/consts/PopupMsg.h"
+#include "app/control/ScreenTable.h"
+#include "app/model/vo/StudyRequestData.h"
+#include "app/model/vo/WordCardData.h"
+#include "korvane7/net/DataSubway.h"
+#include "support/ScriptedStudyScreen.h"
 #include "app/model/MyPageProxy.h"
 #include "app/view/common/CommonPopup.h"
 #include "app/view/common/character/Cha.h"
@@ -347,6 +353,41 @@ private Q_SLOTS:
         f.ui->key(rt::KeyCode::ESCAPE);
         QVERIFY(!f.view()->popup());
         QCOMPARE(f.view()->depth(), 2u);
+    }
+
+    // Words brought to the mastered deck by a long-term study are listed on my page: the learner's
+    // words 1 to 4 of lesson 1001 wait in L3, the study answers them right.
+    void wordsMasteredByStudyAreListed() {
+        QVERIFY(f.toMainMenu(QStringLiteral("learner"), QStringLiteral("learner1234")));
+        const QString due = f.app.clock().currentDateTime().addDays(-30).toString(QStringLiteral("yyyyMMddHHmmss"));
+        QVERIFY(f.app.service().store().exec(QStringLiteral("UPDATE member_cards SET deck = 'L3', deck_pre = 'L2', last_dt = ? WHERE member_idx = 1002"
+                                                             " AND word_idx IN (100101, 100102, 100103, 100104)"),
+                                             {due}));
+        auto screen = zeltest::ScriptedStudyScreen::make([](const WordCardData&, int) { return zeltest::ScriptedStudyScreen::Answer::Right; });
+        screen->continueAfterAimPopup = true;
+        ScreenTable::replaceMediator(ContentsType::STUDY, QStringLiteral("StudyMediator"), [screen] { return screen; });
+        ZelFacade::gi().sendNotification(ZelCMD::START_STUDY, StudyRequestData().setMasterStudy());
+        ZEL_UI(*f.ui, waitUntil([&] { return !screen->ended.isEmpty(); }, 120000, QStringLiteral("the study's end")));
+        ZelFacade::gi().sendNotification(ZelCMD::START_FRONT);
+        ZEL_UI(*f.ui, waitUntil([] { return korvane7::DataSubway::activeCount() == 0; }, 60000, QStringLiteral("the uploads")));
+        const auto mastered = f.app.service().store().selectOne(
+            QStringLiteral("SELECT COUNT(*) AS n FROM member_cards WHERE member_idx = 1002 AND deck = 'M'"));
+        QCOMPARE(mastered->value(QStringLiteral("n")).toInt(), 4);
+
+        // On to my page by taps: the total and the lesson with its four words.
+        ZEL_UI(*f.ui, waitUntil([this] { return f.ui->isShown(QStringLiteral("FrontMenu")); }, 5000, QStringLiteral("the main menu")));
+        if (f.ui->isShown(QStringLiteral("Guide.btnClose"))) ZEL_UI(*f.ui, tap(QStringLiteral("Guide.btnClose")));
+        ZEL_UI(*f.ui, waitForTappable(QStringLiteral("myPageBtn"), 5000));
+        ZEL_UI(*f.ui, tap(QStringLiteral("myPageBtn")));
+        ZEL_UI(*f.ui, waitForTappable(PANEL + QStringLiteral("myMasterListBtn"), 10000));
+        QCOMPARE(f.ui->text(PANEL + QStringLiteral("masterTf")), QStringLiteral("총 4단어"));
+        ZEL_UI(*f.ui, tap(PANEL + QStringLiteral("myMasterListBtn")));
+        QVERIFY(f.settledAt(2));
+        QCOMPARE(f.ui->text(MASTER + QStringLiteral("lesson1001.masterTf")), QStringLiteral("4단어"));
+        ZEL_UI(*f.ui, tap(MASTER + QStringLiteral("lesson1001.clickAreaBtn")));
+        ZEL_UI(*f.ui, waitUntil([&] { return lesson(QStringLiteral("1001"))->words().size() == 4; }, 3000, QStringLiteral("the words")));
+        QCOMPARE(f.ui->text(MASTER + QStringLiteral("lesson1001.word1.engTf")),
+                 f.app.service().store().selectOne(QStringLiteral("SELECT eng FROM words WHERE idx = 100101"))->value(QStringLiteral("eng")).toString());
     }
 
     void leavingAtAwkwardMomentsLeavesNothingBehind_data() {
