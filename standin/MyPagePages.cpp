@@ -4,11 +4,8 @@
 #include "PageContext.h"
 #include "PageTable.h"
 #include "PasswordHasher.h"
-#include "RequestLog.h"
 
-#include <QHash>
 #include <QJsonArray>
-#include <QRandomGenerator>
 
 namespace standin {
 
@@ -144,32 +141,6 @@ ServiceReply memberOut(PageContext& context, const ServiceRequest& request) {
 
 // ---------------------------------------------------------------- the member's data
 
-constexpr qint64 CODE_VALID_SECONDS = 600;
-constexpr qint64 CODE_RESEND_SECONDS = 30;
-
-// The verification codes sent by text message, per member: the number, the code and when.
-class SentCodes {
-public:
-    struct Sent {
-        QString number;
-        QDateTime at;
-    };
-    // False when a code went to this member less than CODE_RESEND_SECONDS ago.
-    bool mayResend(qint64 memberIdx, const QDateTime& now) const {
-        const auto it = m_sent.constFind(memberIdx);
-        return it == m_sent.cend() || it->at.secsTo(now) >= CODE_RESEND_SECONDS;
-    }
-    void note(qint64 memberIdx, const QString& number, const QDateTime& now) { m_sent.insert(memberIdx, {number, now}); }
-    // Whether a code went to `number` for this member within the last CODE_VALID_SECONDS.
-    bool wentTo(qint64 memberIdx, const QString& number, const QDateTime& now) const {
-        const auto it = m_sent.constFind(memberIdx);
-        return it != m_sent.cend() && it->number == number && it->at.secsTo(now) <= CODE_VALID_SECONDS;
-    }
-
-private:
-    QHash<qint64, Sent> m_sent;
-};
-
 bool isDigits(const QString& text, int length) {
     if (text.size() != length) return false;
     for (const QChar c : text)
@@ -182,27 +153,9 @@ QString hyphened(const QString& digits) {
     return digits.left(3) + QLatin1Char('-') + digits.mid(3, digits.size() - 7) + QLatin1Char('-') + digits.right(4);
 }
 
-// {"Table": [{"Code", "Msg"}]}: "1" a code went out (the reply carries it, as the app compares it
-// there); "0" refused with the reason. The message itself is the stand-in's log line.
-ServiceReply smsAuth(PageContext& context, SentCodes& sent, const ServiceRequest& request) {
-    const auto reply = [](const QString& code, const QString& message) {
-        return ServiceReply::rows(QStringLiteral("Table"), QJsonArray{QJsonObject{{QStringLiteral("Code"), code}, {QStringLiteral("Msg"), message}}});
-    };
-    const auto memIdx = context.sessionMember(request);
-    if (!memIdx) return reply(QStringLiteral("0"), NOT_LOGGED_IN);
-    const QString number = request.var(QStringLiteral("Hp")).trimmed();
-    if (!isDigits(number, 11)) return reply(QStringLiteral("0"), QStringLiteral("휴대폰 번호 11자리를 입력해 주세요."));
-    if (!sent.mayResend(*memIdx, context.now())) return reply(QStringLiteral("0"), QStringLiteral("잠시 후 다시 요청해 주세요."));
-    const QString code = QString::number(QRandomGenerator::system()->bounded(100000, 1000000));
-    sent.note(*memIdx, number, context.now());
-    RequestLog::write(QStringLiteral("outbox: text message to member ") + QString::number(*memIdx) +
-                      QStringLiteral(": verification code ") + code);
-    return reply(QStringLiteral("1"), code);
-}
-
 // {"Table": [{"RetCode", "RetMsg"}]}, with a message either way (the app shows it whatever the
-// code). A new own number is taken only when a code went to it for this member just before.
-ServiceReply myInfoSave(PageContext& context, const SentCodes& sent, const ServiceRequest& request) {
+// code).
+ServiceReply myInfoSave(PageContext& context, const ServiceRequest& request) {
     const QString key = QStringLiteral("Table");
     const auto memIdx = context.owner(request);
     if (!memIdx) return ServiceReply::result(key, QStringLiteral("0"), NOT_LOGGED_IN);
@@ -222,9 +175,6 @@ ServiceReply myInfoSave(PageContext& context, const SentCodes& sent, const Servi
     if (!member || member->isEmpty() || !taken)
         return ServiceReply::result(key, QStringLiteral("9"), STORE_FAILED);
     if (!taken->isEmpty()) return ServiceReply::result(key, QStringLiteral("0"), NICK_TAKEN);
-    const QString storedHp = text(*member, "hp").remove(QLatin1Char('-'));
-    if (!hp.isEmpty() && hp != storedHp && !sent.wentTo(*memIdx, hp, context.now()))
-        return ServiceReply::result(key, QStringLiteral("0"), QStringLiteral("휴대폰 번호를 인증해 주세요."));
     // An institution's member keeps the name the institution gave.
     const QString keptName = member->value(QStringLiteral("manage_type")).toInt() == 1 ? text(*member, "name") : name;
     if (!store.exec(QStringLiteral("UPDATE members SET name = ?, nick = ?, birth = ?, sex = ?, hp = ?, hp_p = ? WHERE idx = ?"),
@@ -241,9 +191,7 @@ void MyPagePages::install(PageTable& table, PageContext& context) {
     table.add(QStringLiteral("MemberNickChange.aspx"), context, nickChange);
     table.add(QStringLiteral("MemberPWChange.aspx"), context, passwordChange);
     table.add(QStringLiteral("MemberOutReq.aspx"), context, memberOut);
-    auto sent = std::make_shared<SentCodes>();
-    table.add(QStringLiteral("SmsAuthReq.aspx"), [&context, sent](const ServiceRequest& r) { return smsAuth(context, *sent, r); });
-    table.add(QStringLiteral("MyInfoSave.aspx"), [&context, sent](const ServiceRequest& r) { return myInfoSave(context, *sent, r); });
+    table.add(QStringLiteral("MyInfoSave.aspx"), context, myInfoSave);
 }
 
 } // namespace standin

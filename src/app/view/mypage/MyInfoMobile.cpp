@@ -162,7 +162,8 @@ void MyInfoMobile::requestCode() {
 }
 
 void MyInfoMobile::confirmCode() {
-    if (m_hasCertNumber && textOf(QStringLiteral("mobileCertTf")) == m_certNumber) {
+    // A service that keeps the code to itself (an empty one in its reply) verifies nothing here.
+    if (m_hasCertNumber && !m_certNumber.isEmpty() && textOf(QStringLiteral("mobileCertTf")) == m_certNumber) {
         m_verification.isMobileCert = true;
         popup(QString(), PopupMsg::CERT_OK_NEXT);
     } else {
