@@ -26,6 +26,7 @@
 #include "gallery/TemplateTypingGalleryStates.h"
 #include "gallery/MyPageGalleryStates.h"
 #include "gallery/ShopGalleryStates.h"
+#include "gallery/MyPageGalleryStates.h"
 #include "gallery/GalleryApp.h"
 #include "gallery/ScrambleGalleryStates.h"
 #include "gallery/InfoGalleryStates.h"
