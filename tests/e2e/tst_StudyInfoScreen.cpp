@@ -17,6 +17,7 @@
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/display/TextField.h"
 #include "support/NoteRecorder.h"
+#include "support/PersonJourney.h"
 #include "support/StandinAppFixture.h"
 #include "support/UiDriver.h"
 
@@ -72,16 +73,7 @@ class tst_StudyInfoScreen : public QObject {
         m_host->addChild(m_document);
         m_document->start();
         zeltest::UiDriver& ui = *m_ui;
-        ZEL_UI(ui, waitForTappable(QStringLiteral("loginBtn"), 30000));
-        ui.advance(100);
-        ZEL_UI(ui, type(QStringLiteral("idPanel"), id));
-        ZEL_UI(ui, type(QStringLiteral("pwPanel"), password));
-        ZEL_UI(ui, tap(QStringLiteral("loginBtn")));
-        // The member's new notes open the notes box over the menu first.
-        ZEL_UI(ui, waitForTappable(QStringLiteral("MessageBox.closeBtn"), 30000));
-        ZEL_UI(ui, tap(QStringLiteral("MessageBox.closeBtn")));
-        ZEL_UI(ui, waitForTappable(QStringLiteral("Guide.btnClose"), 30000));
-        ZEL_UI(ui, tap(QStringLiteral("Guide.btnClose")));
+        QVERIFY2(zeltest::journey::logIn(ui, id, password), qPrintable(ui.error()));
         ZEL_UI(ui, waitForTappable(QStringLiteral("studyInfoBtn"), 5000));
         m_app.transport().transport()->clearSent();
         ZEL_UI(ui, tap(QStringLiteral("studyInfoBtn")));
