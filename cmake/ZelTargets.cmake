@@ -24,8 +24,11 @@ endfunction()
 # The test build links each layer as a shared library: a hundred test executables each carrying its own
 # static copy of the whole app (well over 100 MB apiece with the sanitizers) filled the disk and made
 # linking the slowest step. The shipped app stays static.
+# A changed library then needs no relink of every test that links it: the dynamic linker resolves the
+# symbols at start-up, and a test whose own objects change relinks as usual.
 if(ZEL_SANITIZE)
   set(ZEL_LAYER_KIND SHARED)
+  set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 else()
   set(ZEL_LAYER_KIND STATIC)
 endif()
