@@ -39,6 +39,21 @@ bool detail(GalleryApp& app) {
            ui.waitUntil([&ui] { return ui.find(QStringLiteral("ItemView.thumb")) != nullptr; }, 10000, QStringLiteral("the detail's thumbnail"));
 }
 
+// The shop opened, then my room by the bar's button: the avatar with what the member wears and
+// the owned cells of `tab` (none: the first category, no tab open) with their thumbnails.
+bool myRoom(GalleryApp& app, const QString& tab, const QString& firstItem) {
+    if (!openShop(app)) return false;
+    UiDriver& ui = app.ui();
+    if (!ui.tap(QStringLiteral("ShopTop.myRoomBtnMc")) ||
+        !ui.waitUntil([&ui] { return ui.isShown(QStringLiteral("MyRoom.preview")) && ui.find(QStringLiteral("MyRoom.item28.thumb")); },
+                      10000, QStringLiteral("the room's avatar and cells")))
+        return false;
+    if (tab.isEmpty()) return true;
+    return ui.tap(QStringLiteral("MyRoom.") + tab) &&
+           ui.waitUntil([&ui, firstItem] { return ui.find(QStringLiteral("MyRoom.") + firstItem + QStringLiteral(".thumb")) != nullptr; },
+                        10000, QStringLiteral("the tab's thumbnails"));
+}
+
 } // namespace
 
 QList<GalleryState> shopGalleryStates() {
@@ -53,6 +68,8 @@ QList<GalleryState> shopGalleryStates() {
              UiDriver& ui = app.ui();
              return ui.tap(QStringLiteral("ItemView.buyBtn")) && ui.waitForTappable(QStringLiteral("ShopPopup.payOkBtn"), 10000);
          }},
+        {QStringLiteral("shop-my-room"), [](GalleryApp& app) { return myRoom(app, {}, {}); }},
+        {QStringLiteral("shop-my-room-clothes"), [](GalleryApp& app) { return myRoom(app, QStringLiteral("tab2"), QStringLiteral("item103")); }},
     };
 }
 

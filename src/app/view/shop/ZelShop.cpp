@@ -6,6 +6,7 @@
 #include "app/consts/PopupMsg.h"
 #include "app/consts/ShopCMD.h"
 #include "app/view/shop/ItemShop.h"
+#include "app/view/shop/MyRoom.h"
 #include "app/view/shop/ShopPopup.h"
 #include "app/view/shop/ShopTop.h"
 #include "app/view/vComponent/SymbolView.h"
@@ -28,17 +29,23 @@ ZelShop::ZelShop(const QString& page) {
     m_top->addEventListener(ShopTop::EVENT_CLOSE, this, &ZelShop::onClose);
     addEventListener(EVENT_BUY, this, &ZelShop::onBuy);
     addEventListener(EVENT_POPUP, this, &ZelShop::onPopup);
-    // My room and the coin history are not part of this shop yet: every page opens the item shop,
-    // and the bar offers no way to my room.
-    if (!page.isEmpty()) korvane7::Log::send(QStringLiteral("shop: page %1 opens the item shop").arg(page));
-    if (const auto toggle = SymbolParts::find(*m_top, QStringLiteral("myRoomBtnMc"))) toggle->setVisible(false);
+    if (page == MyRoom::NAME) m_top->setMyRoom();
     makeContents();
 }
 
 ZelShop::~ZelShop() = default;
 
+// Every switch starts the chosen view anew.
 void ZelShop::makeContents() {
     if (m_itemShop) m_itemShop->dispose();
+    m_itemShop.reset();
+    if (m_myRoom) m_myRoom->dispose();
+    m_myRoom.reset();
+    if (m_top->selectName() == MyRoom::NAME) {
+        m_myRoom = std::make_shared<MyRoom>();
+        m_container->addChild(m_myRoom);
+        return;
+    }
     m_itemShop = std::make_shared<ItemShop>();
     m_container->addChild(m_itemShop);
 }
@@ -109,6 +116,7 @@ void ZelShop::dispose() {
     ZelFacade::gi().sendNotification(BaseView::REFRESH_CHA);
     m_top->dispose();
     if (m_itemShop) m_itemShop->dispose();
+    if (m_myRoom) m_myRoom->dispose();
     for (const auto& popup : m_popups) popup->dispose();
     m_popups.clear();
     removeChildren();

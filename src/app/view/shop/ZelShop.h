@@ -15,18 +15,19 @@ class Sprite;
 namespace zel {
 
 class ItemShop;
+class MyRoom;
 class ShopPopup;
 class ShopTop;
 
-// The coin shop window: the top bar over one content view (the item shop), the shop's message
-// popups stacked on top. It checks a purchase before asking for it (a phone number, enough coins)
+// The coin shop window: the top bar over one content view (the item shop or my room), the shop's
+// message popups stacked on top. It checks a purchase before asking for it (a phone number, enough coins)
 // and takes the shop notifications the shell relays. Closing it redraws the main menu's avatar.
 class ZelShop : public korvane7::Section {
 public:
     static inline const QString EVENT_POPUP = QStringLiteral("EVENT_POPUP");
     static inline const QString EVENT_BUY = QStringLiteral("EVENT_BUY");
 
-    // "MyRoom" and "CoinInfo" are the other views' names; any page opens the item shop.
+    // "MyRoom" opens my room; any other page opens the item shop.
     explicit ZelShop(const QString& page = {});
     ~ZelShop() override;
 
@@ -39,6 +40,7 @@ public:
 
     const std::shared_ptr<ShopTop>& top() const { return m_top; }
     const std::shared_ptr<ItemShop>& itemShop() const { return m_itemShop; }
+    const std::shared_ptr<MyRoom>& myRoom() const { return m_myRoom; }
     const QList<std::shared_ptr<ShopPopup>>& popups() const { return m_popups; }
 
 private:
@@ -51,6 +53,7 @@ private:
     std::shared_ptr<rt::Sprite> m_container;
     std::shared_ptr<ShopTop> m_top;
     std::shared_ptr<ItemShop> m_itemShop;
+    std::shared_ptr<MyRoom> m_myRoom;
     QList<std::shared_ptr<ShopPopup>> m_popups;
     bool m_disposed = false;
 };
