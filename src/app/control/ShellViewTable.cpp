@@ -6,6 +6,7 @@
 #include "app/view/common/MessageBox.h"
 #include "app/view/common/PopupLevelUp.h"
 #include "app/view/common/SettingPanel.h"
+#include "app/view/shop/ShopDesktopWindow.h"
 #include "app/view/shop/ZelShop.h"
 #include "korvane7/viewComponent/Section.h"
 
@@ -46,6 +47,8 @@ ShellViews compiledViews() {
     views.shopRefresh = [](korvane7::Section& shop) {
         if (auto* zelShop = dynamic_cast<ZelShop*>(&shop)) zelShop->refreshItemShop();
     };
+    views.openShopWindow = [](const ShellViews::View& shop) { ShopDesktopWindow::openFor(shop); };
+    views.closeShopWindow = [](const ShellViews::View& shop) { ShopDesktopWindow::closeFor(shop); };
     return views;
 }
 
