@@ -13,9 +13,13 @@
 #include "app/view/community/CommunityMediator.h"
 #include "app/view/community/CommunityMenuMobile.h"
 #include "app/view/community/CommunityMobile2.h"
+#include "app/view/community/CommentVer2.h"
 #include "app/view/community/CommunityMobileRow.h"
 #include "app/view/community/HeartMotion.h"
+#include "app/view/community/FriendList.h"
 #include "app/view/community/ListVer2Mobile.h"
+#include "app/view/community/MemInfo.h"
+#include "app/view/community/WritePage.h"
 #include "app/view/community/ViewVer2.h"
 #include "runtime/display/HeadlessStage.h"
 #include "runtime/display/MovieClip.h"
@@ -410,6 +414,83 @@ private Q_SLOTS:
         QVERIFY(!community());
         QVERIFY(ui.find(QStringLiteral("community")) == nullptr);
     }
+
+    // A post by taps, then a second member comments on it, deletes the comment and follows the writer;
+    // the stand-in holds the post, the deleted comment and the follow.
+    void writeCommentDeleteAndFollow() {
+        logIn(QStringLiteral("demo"), QStringLiteral("demo1234"));
+        openCommunity();
+        zeltest::UiDriver& ui = *m_ui;
+        ZEL_UI(ui, tap(QStringLiteral("community.menu.newBtn")));
+        ZEL_UI(ui, waitForTappable(QStringLiteral("writePage.submitBtn"), 2000));
+        QCOMPARE(ui.text(QStringLiteral("community.menu.titleTf")), QStringLiteral("글쓰기"));
+        ZEL_UI(ui, type(QStringLiteral("writePage.textTf"), QStringLiteral("처음 쓰는 글")));
+        ui.key(13, QStringLiteral("\r"));
+        ZEL_UI(ui, type(QStringLiteral("writePage.textTf"), QStringLiteral("second line <i>kept</i>")));
+        ZEL_UI(ui, tap(QStringLiteral("writePage.submitBtn")));
+        ZEL_UI(ui, waitUntil([this] { return list() && !list()->rows().isEmpty() && list()->rows().first()->data().memIdx == QStringLiteral("1001"); },
+                             10000, QStringLiteral("the board with the new post")));
+        QVERIFY(!community()->writePage());
+        QCOMPARE(lastValue(QStringLiteral("BoardCommList.aspx"), QStringLiteral("PageSize")), QStringLiteral("50"));
+        const auto stored = m_app.service().store().selectOne(
+            QStringLiteral("SELECT idx, content FROM board_posts WHERE member_idx = 1001 AND board_idx = 2 ORDER BY idx DESC LIMIT 1"));
+        QCOMPARE(stored->value(QStringLiteral("content")).toString(), QStringLiteral("처음 쓰는 글(nextline)second line <i>kept</i>"));
+        const QString post = stored->value(QStringLiteral("idx")).toString();
+        QCOMPARE(m_notes->count(BaseView::MAKE_LOADING), m_notes->count(BaseView::REMOVE_LOADING));
+
+        // The second member: the learner, on the same service.
+        restartApp();
+        logIn(QStringLiteral("learner"), QStringLiteral("learner1234"));
+        openCommunity();
+        const auto row = rowWhere([&post](const CommuListData& d) { return d.boardIdx == post; });
+        QVERIFY(row);
+        bringIntoView(row);
+        openRow(row);
+        ZEL_UI(ui, tap(QStringLiteral("view.writeCommentField")));
+        ZEL_UI(ui, waitForTappable(QStringLiteral("writePage.submitBtn"), 2000));
+        QCOMPARE(ui.text(QStringLiteral("community.menu.titleTf")), QStringLiteral("댓글쓰기"));
+        ZEL_UI(ui, type(QStringLiteral("writePage.textTf"), QStringLiteral("반가워요")));
+        const auto before = postView();
+        ZEL_UI(ui, tap(QStringLiteral("writePage.submitBtn")));
+        ZEL_UI(ui, waitUntil([this, &before] { return postView() && postView() != before && postView()->commentList().size() == 1; },
+                             10000, QStringLiteral("the post with the comment")));
+        const QString comment = postView()->commentDataList().first().boardIdx;
+        // The comment's menu: delete, at once and once.
+        ZEL_UI(ui, tap(QStringLiteral("view.comment") + comment + QStringLiteral(".rowMenuBtn")));
+        const auto entries = community()->subMenu()->rows();
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.at(1)->text(), CommunityView::M_DELETE_REPLY);
+        entries.at(1)->setName(QStringLiteral("deleteEntry"));
+        m_app.transport().transport()->clearSent();
+        ZEL_UI(ui, tap(QStringLiteral("subMenu.deleteEntry")));
+        QVERIFY(postView()->commentList().isEmpty());
+        QCOMPARE(ui.text(QStringLiteral("view.replyTf")), QStringLiteral("0"));
+        ZEL_UI(ui, waitUntil([this, &comment] {
+            const auto r = m_app.service().store().selectOne(QStringLiteral("SELECT is_deleted FROM board_posts WHERE idx = ?"), {comment});
+            return r && r->value(QStringLiteral("is_deleted")).toInt() == 1;
+        }, 5000, QStringLiteral("the comment deleted")));
+        QCOMPARE(asked(QStringLiteral("BoardCommDump.aspx")), 1);
+        // The writer's card: follow.
+        ZEL_UI(ui, tap(QStringLiteral("view.memInfoBtn")));
+        ZEL_UI(ui, waitForTappable(QStringLiteral("memInfo.addFriendBtn"), 5000));
+        QCOMPARE(ui.text(QStringLiteral("memInfo.nickTf")), QStringLiteral("데모학생"));
+        ZEL_UI(ui, tap(QStringLiteral("memInfo.addFriendBtn")));
+        QVERIFY(ZelCtrl::gi().friendList.split(QLatin1Char(',')).contains(QStringLiteral("1001")));
+        ZEL_UI(ui, waitUntil([this] {
+            const auto r = m_app.service().store().selectOne(QStringLiteral("SELECT interest FROM members WHERE idx = 1002"));
+            return r && r->value(QStringLiteral("interest")).toString().split(QLatin1Char(',')).contains(QStringLiteral("1001"));
+        }, 5000, QStringLiteral("the follow stored")));
+        // The friends list shows the writer now.
+        ZEL_UI(ui, waitForTappable(QStringLiteral("CommonPopup.okBtn"), 2000));
+        ZEL_UI(ui, tap(QStringLiteral("CommonPopup.okBtn")));
+        ZEL_UI(ui, tap(QStringLiteral("memInfo.closeBtn")));
+        ZEL_UI(ui, tap(QStringLiteral("view.prevBtn")));
+        ZEL_UI(ui, tap(QStringLiteral("community.menu.myFriendListBtn")));
+        ZEL_UI(ui, waitUntil([this] { return community()->friendList() && !community()->friendList()->rows().isEmpty(); }, 5000,
+                             QStringLiteral("the friends list")));
+        QVERIFY(ui.find(QStringLiteral("friendList.friend1001")) != nullptr);
+    }
+
 };
 
 QTEST_MAIN(tst_CommunityScreen)

@@ -2,9 +2,13 @@
 
 #include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
+#include "app/consts/BaseView.h"
 #include "app/view/community/CommunityMediator.h"
 #include "app/view/community/CommunityMobile2.h"
+#include "app/view/community/CommentVer2.h"
 #include "app/view/community/CommunityMobileRow.h"
+#include "app/view/community/FriendList.h"
+#include "app/view/community/FriendRow.h"
 #include "app/view/community/ListVer2Mobile.h"
 #include "app/view/community/ViewVer2.h"
 #include "support/PersonJourney.h"
@@ -87,6 +91,65 @@ bool likedPost(GalleryApp& app, int frames) {
     return app.fail(QStringLiteral("no post to like in sight"));
 }
 
+
+// The write page with a text typed.
+bool writePage(GalleryApp& app) {
+    if (!board(app)) return false;
+    UiDriver& ui = app.ui();
+    if (!ui.tap(QStringLiteral("community.menu.newBtn")) || !ui.waitForTappable(QStringLiteral("writePage.submitBtn"), 2000)) return false;
+    if (!ui.type(QStringLiteral("writePage.textTf"), QStringLiteral("오늘 배운 단어를 정리해 봤어요."))) return false;
+    ui.key(13, QStringLiteral("\r"));
+    if (!ui.type(QStringLiteral("writePage.textTf"), QStringLiteral("apple, banana, cherry — 내일은 과일 말고 동물!"))) return false;
+    ui.advance(500);
+    return true;
+}
+
+// A post with several comments, one comment's menu open.
+bool commentMenu(GalleryApp& app) {
+    if (!likedPost(app, 60)) return false;
+    const auto view = community()->view();
+    if (!view || view->commentList().isEmpty()) return app.fail(QStringLiteral("no comment"));
+    if (!app.ui().tap(QStringLiteral("view.") + view->commentList().first()->name() + QStringLiteral(".rowMenuBtn"))) return false;
+    app.ui().advance(300);
+    return community()->subMenu() != nullptr || app.fail(QStringLiteral("no action sheet"));
+}
+
+bool friends(GalleryApp& app) {
+    if (!board(app, QStringLiteral("learner"), QStringLiteral("learner1234"))) return false;
+    if (!app.ui().tap(QStringLiteral("community.menu.myFriendListBtn"))) return false;
+    if (!app.ui().waitUntil([] { return community()->friendList() && !community()->friendList()->rows().isEmpty(); }, 10000,
+                            QStringLiteral("the friends")))
+        return false;
+    app.ui().advance(3000);
+    return true;
+}
+
+bool memberCard(GalleryApp& app) {
+    if (!friends(app)) return false;
+    const auto first = community()->friendList()->rows().first();
+    if (!app.ui().tap(QStringLiteral("friendList.") + first->name() + QStringLiteral(".memInfoBtn"))) return false;
+    if (!app.ui().waitForTappable(QStringLiteral("memInfo.closeBtn"), 10000)) return false;
+    app.ui().advance(3000);
+    return true;
+}
+
+// The card in the shell, as a ranking row's avatar opens it.
+bool memberCardInShell(GalleryApp& app) {
+    app.host().stage().setMouseIsTouch(true);
+    app.start();
+    UiDriver& ui = app.ui();
+    if (!ui.waitForTappable(QStringLiteral("loginBtn"), 60000)) return false;
+    ui.advance(100);
+    if (!ui.type(QStringLiteral("idPanel"), QStringLiteral("demo")) || !ui.type(QStringLiteral("pwPanel"), QStringLiteral("demo1234")) ||
+        !ui.tap(QStringLiteral("loginBtn")) || !ui.waitForTappable(QStringLiteral("Guide.btnClose"), 30000) ||
+        !ui.tap(QStringLiteral("Guide.btnClose")))
+        return false;
+    app.send(zel::BaseView::SHOW_MEM_INFO, QStringLiteral("1007"));
+    if (!ui.waitForTappable(QStringLiteral("memInfo.closeBtn"), 10000)) return false;
+    ui.advance(3000);
+    return true;
+}
+
 } // namespace
 
 QList<GalleryState> communityGalleryStates() {
@@ -96,6 +159,11 @@ QList<GalleryState> communityGalleryStates() {
         {QStringLiteral("community-row-menu"), rowMenu},
         {QStringLiteral("community-post-heart"), [](GalleryApp& app) { return likedPost(app, 8); }},
         {QStringLiteral("community-post-heart-end"), [](GalleryApp& app) { return likedPost(app, 60); }},
+        {QStringLiteral("community-comment-menu"), commentMenu},
+        {QStringLiteral("community-write-page"), writePage},
+        {QStringLiteral("community-friends"), friends},
+        {QStringLiteral("community-member-card"), memberCard},
+        {QStringLiteral("community-member-card-shell"), memberCardInShell},
     };
 }
 

@@ -1,5 +1,8 @@
 #include "app/control/ShellViewTable.h"
 
+#include "app/view/community/MemInfo.h"
+#include "korvane7/data/JsonReader.h"
+
 #include "app/view/common/ChoiceStudyTypePopup.h"
 #include "app/view/common/CoinGetPopup.h"
 #include "app/view/common/LeftMenu.h"
@@ -23,6 +26,11 @@ ShellViews compiledViews() {
         return popup;
     };
     views.newChoiceStudyType = [] { return std::make_shared<ChoiceStudyTypePopup>(); };
+    views.newMemInfo = [](const korvane7::JsonReader& row) {
+        auto card = std::make_shared<MemInfo>(false);
+        card->setData(row);
+        return card;
+    };
     views.newCoinGetPopup = [](const QString& text) { return std::make_shared<CoinGetPopup>(text); };
     views.newCoinGetPopupB = [](const QString& text) { return std::make_shared<CoinGetPopupB>(text); };
     views.newSettingPanel = [] { return std::make_shared<SettingPanel>(); };

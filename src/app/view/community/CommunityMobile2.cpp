@@ -3,13 +3,21 @@
 #include "app/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/CommunityView.h"
+#include "app/consts/UrlList.h"
 #include "app/consts/ZelCMD.h"
+#include "app/model/module/ServiceRequest.h"
+#include "korvane7/data/JsonReader.h"
+
+#include <QJsonObject>
 #include "app/model/vo/CommuRequestData.h"
 #include "app/model/vo/CommunityValue.h"
 #include "app/view/common/CommonSubMenu.h"
 #include "app/view/community/CommunityBg.h"
 #include "app/view/community/CommunityMenuMobile.h"
+#include "app/view/community/FriendList.h"
 #include "app/view/community/ListVer2Mobile.h"
+#include "app/view/community/MemInfo.h"
+#include "app/view/community/WritePage.h"
 #include "app/view/community/ViewVer2.h"
 #include "korvane7/event/CustomEvent.h"
 #include "korvane7/system/Log.h"
@@ -38,18 +46,41 @@ CommunityMobile2::CommunityMobile2() {
 
 CommunityMobile2::~CommunityMobile2() = default;
 
-void CommunityMobile2::notBuilt(const QString& what) {
-    korvane7::Log::send(QStringLiteral("CommunityMobile2: ") + what + QStringLiteral(" is not built yet"));
-}
-
+// Closes the middle pages: the lists, the friends list, the write page and the post view; a write
+// page opened over a list or a post spares those two.
 void CommunityMobile2::removeMiddle(const QString& spare) {
-    const bool keepListAndView = spare == QStringLiteral("WritePage");
+    const bool keepListAndView = spare == WritePage::NAME;
     if (!keepListAndView) {
         if (m_list) m_list->dispose();
         if (m_currentSection == m_list) m_currentSection.reset();
         m_list.reset();
         disposeView();
     }
+    if (m_friendList) {
+        m_friendList->dispose();
+        if (m_currentSection == m_friendList) m_currentSection.reset();
+        m_friendList.reset();
+    }
+    disposeWritePage();
+}
+
+void CommunityMobile2::disposeWritePage() {
+    if (!m_writePage) return;
+    m_writePage->dispose();
+    if (m_currentSection == m_writePage) m_currentSection.reset();
+    m_writePage.reset();
+}
+
+void CommunityMobile2::disposeUpdatePage() {
+    if (!m_updatePage) return;
+    m_updatePage->dispose();
+    if (m_currentSection == m_updatePage) m_currentSection.reset();
+    m_updatePage.reset();
+}
+
+void CommunityMobile2::disposeMemInfo() {
+    if (m_memInfo) m_memInfo->dispose();
+    m_memInfo.reset();
 }
 
 void CommunityMobile2::disposeView() {
@@ -77,6 +108,7 @@ void CommunityMobile2::makeMyList(unsigned kind, const QString& memIdx) {
     m_list = std::make_shared<ListVer2Mobile>();
     m_middleLayer->addChild(m_list);
     m_prevSectionNameGrp = {ListVer2Mobile::NAME};
+    disposeMemInfo();
     if (kind == ListVer2Mobile::TYPE_MY_LIST) m_list->requestMyList(1, memIdx);
     else if (kind == ListVer2Mobile::TYPE_MY_COMMENT_LIST) m_list->requestMyCommentList();
     else if (kind == ListVer2Mobile::TYPE_MY_LIKE_LIST) m_list->requestMyLikeList();
@@ -88,29 +120,66 @@ void CommunityMobile2::makeMyFriendList() {
     if (isDisposed()) return;
     removeMiddle();
     CommunityValue::gi().isMainBoard = false;
-    notBuilt(QStringLiteral("the friends list"));
+    m_friendList = std::make_shared<FriendList>();
+    m_middleLayer->addChild(m_friendList);
+    m_friendList->requestList();
+    m_prevSectionNameGrp.prepend(FriendList::NAME);
+    m_currentSection = m_friendList;
 }
 
 void CommunityMobile2::makeWritePage() {
-    if (isDisposed()) return;
-    notBuilt(QStringLiteral("the write page"));
+    if (isDisposed() || m_writePage) return;
+    removeMiddle(WritePage::NAME);
+    m_writePage = std::make_shared<WritePage>();
+    addChild(m_writePage); // above all layers; the bar's title still shows
+    m_writePage->init();
+    m_currentSection = m_writePage;
 }
 
 void CommunityMobile2::makeUpdatePage(const CommuListData* record) {
-    Q_UNUSED(record);
     if (isDisposed()) return;
-    notBuilt(QStringLiteral("the edit page"));
+    const CommuListData edited = record ? *record : keepLastViewData;
+    disposeUpdatePage();
+    m_updatePage = std::make_shared<WritePage>();
+    m_topLayer->addChild(m_updatePage);
+    m_updatePage->updateReady(edited);
+    m_prevSectionNameGrp.prepend(WritePage::NAME);
+    m_currentSection = m_updatePage;
 }
 
 void CommunityMobile2::makeMemInfo(const QString& memIdx) {
     if (isDisposed()) return;
     m_requestMemIdx = memIdx;
-    notBuilt(QStringLiteral("the member card"));
+    send(BaseView::MAKE_LOADING);
+    // The overlay goes down with the reply even when the screen has gone meanwhile.
+    std::weak_ptr<CommunityMobile2> screen = sharedAs<CommunityMobile2>();
+    ServiceRequest(UrlList::COMMUNITY_MEM_INFO)
+        .set(QStringLiteral("MemIdx"), memIdx)
+        .dated()
+        .sendUnowned([screen, memIdx](const ServiceReply& reply) {
+            if (auto alive = screen.lock(); alive && !alive->isDisposed()) alive->showMemInfo(reply, memIdx);
+            send(BaseView::REMOVE_LOADING);
+        });
+}
+
+void CommunityMobile2::showMemInfo(const korvane7::JsonReader& reply, const QString& memIdx) {
+    const korvane7::JsonReader row = reply[QStringLiteral("Table")].at(0);
+    if (!row.isObject()) {
+        korvane7::Log::send(QStringLiteral("CommunityMobile2: no member card for ") + memIdx);
+        return;
+    }
+    QJsonObject fields = row.raw().toObject();
+    fields.insert(QStringLiteral("MemIdx"), memIdx);
+    disposeMemInfo();
+    m_memInfo = std::make_shared<MemInfo>();
+    m_topLayer->addChild(m_memInfo);
+    m_memInfo->setData(korvane7::JsonReader(fields));
 }
 
 void CommunityMobile2::makeViewPage(const CommuListData* record) {
     if (isDisposed()) return;
     const CommuListData& post = record ? *record : keepLastViewData;
+    disposeWritePage();
     send(BaseView::MAKE_LOADING);
     CommuRequestData request;
     request.type = CommuRequestData::VIEW_AND_REPLY;
@@ -120,6 +189,7 @@ void CommunityMobile2::makeViewPage(const CommuListData* record) {
 
 void CommunityMobile2::updateComment(const CommuListData::List& rows) {
     if (isDisposed()) return;
+    disposeWritePage();
     send(BaseView::REMOVE_LOADING);
     if (rows.isEmpty()) {
         // The post is gone (deleted meanwhile): the list stays as it is.
@@ -137,7 +207,18 @@ void CommunityMobile2::updateComment(const CommuListData::List& rows) {
 
 void CommunityMobile2::insertOk() {
     if (isDisposed()) return;
+    if (m_currentSection && m_currentSection == m_writePage) {
+        disposeWritePage();
+        changeTitle(QStringLiteral("커뮤니티"));
+    }
+    if (m_currentSection && m_currentSection == m_updatePage) disposeUpdatePage();
+    if (!m_currentSection) m_currentSection = m_view ? std::shared_ptr<korvane7::Section>(m_view) : m_list;
     if (m_view) m_view->refreshUpdate();
+}
+
+void CommunityMobile2::writeAddEvent() {
+    if (m_writePage) m_writePage->addEvents();
+    if (m_updatePage) m_updatePage->addEvents();
 }
 
 void CommunityMobile2::prevReturnBack() {
@@ -149,8 +230,11 @@ void CommunityMobile2::prevReturnBack() {
         m_subMenu.reset();
         return;
     }
-    if (!m_currentSection) {
-        // The first list has not arrived, or the view went with a delete: show what is held.
+    if ((m_currentSection && m_currentSection == m_writePage) || (!m_currentSection && !m_writePage) ||
+        (m_writePage && m_writePage->isDisposed())) {
+        // The write page closes (or the first list has not arrived): show what is held.
+        disposeWritePage();
+        changeTitle(QStringLiteral("커뮤니티"));
         if (m_view) {
             changeTitle(QStringLiteral("커뮤니티"));
             m_currentSection = m_view;
@@ -171,6 +255,21 @@ void CommunityMobile2::prevReturnBack() {
             m_list->setVisible(true);
             return;
         }
+    } else if (m_currentSection == m_updatePage) {
+        disposeUpdatePage();
+        if (m_view) {
+            m_currentSection = m_view;
+            return;
+        }
+        if (m_list) {
+            m_currentSection = m_list;
+            m_list->setVisible(true);
+            return;
+        }
+    } else if (m_currentSection == m_friendList) {
+        m_friendList->dispose();
+        m_friendList.reset();
+        m_currentSection.reset();
     }
     send(ZelCMD::START_FRONT);
 }
@@ -251,6 +350,11 @@ void CommunityMobile2::dispose() {
     if (m_list) m_list->dispose();
     m_list.reset();
     disposeView();
+    disposeWritePage();
+    disposeUpdatePage();
+    disposeMemInfo();
+    if (m_friendList) m_friendList->dispose();
+    m_friendList.reset();
     if (m_menu) m_menu->dispose();
     m_menu.reset();
     if (m_bg) m_bg->dispose();

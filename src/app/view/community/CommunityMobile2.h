@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <memory>
 
+namespace korvane7 {
+class JsonReader;
+}
 namespace rt {
 class Event;
 class Sprite;
@@ -14,6 +17,9 @@ namespace zel {
 
 class CommonSubMenu;
 class CommunityBg;
+class FriendList;
+class MemInfo;
+class WritePage;
 class CommunityMenuMobile;
 class ListVer2Mobile;
 class ViewVer2;
@@ -36,6 +42,7 @@ public:
     void makeMyFriendList() override;
     void updateComment(const CommuListData::List& rows) override;
     void insertOk() override;
+    void writeAddEvent() override;
     void prevReturnBack() override;
     void changeTitle(const QString& title) override;
     void dispose() override;
@@ -44,6 +51,10 @@ public:
     const std::shared_ptr<ListVer2Mobile>& list() const { return m_list; }
     const std::shared_ptr<ViewVer2>& view() const { return m_view; }
     const std::shared_ptr<CommonSubMenu>& subMenu() const { return m_subMenu; }
+    const std::shared_ptr<WritePage>& writePage() const { return m_writePage; }
+    const std::shared_ptr<WritePage>& updatePage() const { return m_updatePage; }
+    const std::shared_ptr<FriendList>& friendList() const { return m_friendList; }
+    const std::shared_ptr<MemInfo>& memInfo() const { return m_memInfo; }
     const std::shared_ptr<korvane7::Section>& currentSection() const { return m_currentSection; }
     const QStringList& prevSectionNameGrp() const { return m_prevSectionNameGrp; }
 
@@ -54,7 +65,10 @@ private:
     void onSubMenuComplete();
     void onRemoveKeep();
     void removeKeep();
-    void notBuilt(const QString& what);
+    void disposeWritePage();
+    void disposeUpdatePage();
+    void disposeMemInfo();
+    void showMemInfo(const korvane7::JsonReader& reply, const QString& memIdx);
 
     std::shared_ptr<rt::Sprite> m_bottomLayer;
     std::shared_ptr<rt::Sprite> m_middleLayer;
@@ -64,6 +78,10 @@ private:
     std::shared_ptr<ListVer2Mobile> m_list;
     std::shared_ptr<ViewVer2> m_view;
     std::shared_ptr<CommonSubMenu> m_subMenu;
+    std::shared_ptr<WritePage> m_writePage;
+    std::shared_ptr<WritePage> m_updatePage;
+    std::shared_ptr<FriendList> m_friendList;
+    std::shared_ptr<MemInfo> m_memInfo;
     std::shared_ptr<korvane7::Section> m_currentSection;
     QStringList m_prevSectionNameGrp;
     QString m_requestMemIdx;
