@@ -11,6 +11,7 @@
 #include "app/view/common/CommonSubMenuRow.h"
 #include "app/consts/PopupMsg.h"
 #include "app/view/community/CommunityMediator.h"
+#include "app/view/vComponent/Base.h"
 #include "app/view/community/CommunityMenuMobile.h"
 #include "app/view/community/CommunityMobile2.h"
 #include "app/view/community/CommentVer2.h"
@@ -21,7 +22,10 @@
 #include "app/view/community/MemInfo.h"
 #include "app/view/community/WritePage.h"
 #include "app/view/community/ViewVer2.h"
+#include "korvane7/event/CustomEvent.h"
 #include "runtime/display/HeadlessStage.h"
+#include "runtime/display/KeyCode.h"
+#include "runtime/services/HeadlessNativeField.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/SymbolLibrary.h"
@@ -112,11 +116,37 @@ class tst_CommunityScreen : public QObject {
         m_host->addChild(m_document);
         m_document->start();
         zeltest::UiDriver& ui = *m_ui;
+        // After a restart the id field offers the last member's id: it is emptied first.
+        ZEL_UI(ui, waitForTappable(QStringLiteral("loginBtn"), 60000));
+        ui.advance(100);
+        if (rt::HeadlessNativeField* idField = ui.nativeFieldAt(QStringLiteral("idPanel"))) {
+            idField->tapIn();
+            while (!idField->state().text.isEmpty()) ui.key(rt::KeyCode::BACKSPACE);
+        }
         // The login by taps; a member's new notes open the notes box first, then the guide.
         QVERIFY2(zeltest::journey::logIn(ui, id, password), qPrintable(ui.error()));
         ZEL_UI(ui, waitForTappable(QStringLiteral("communityBtn"), 5000));
         ZelCtrl::gi().studyAmtToday = QStringLiteral("500");
         m_notes->clear();
+    }
+    bool overlayShown() const {
+        const auto mediator = ZelFacade::gi().retrieveMediator(QStringLiteral("BaseMediator"));
+        const auto base = mediator ? mediator->viewAs<Base>() : nullptr;
+        return base && base->loadingCnt() > 0;
+    }
+    void installNotes() {
+        m_notes = zeltest::NoteRecorder::install({BaseView::POPUP_OPEN, ZelCMD::START_FRONT, BaseView::MAKE_LOADING,
+                                                  BaseView::REMOVE_LOADING, ZelCMD::COMMON_REQUEST});
+    }
+    // The app closed and started again on the same stand-in, for a second member.
+    void restartApp() {
+        m_notes.reset();
+        m_host->stage().removeChild(m_document);
+        mvc::Facade::reset();
+        m_document.reset();
+        zeltest::RunScope::resetGlobals();
+        ZelFacade::gi();
+        installNotes();
     }
     void openCommunity() {
         zeltest::UiDriver& ui = *m_ui;
@@ -140,8 +170,7 @@ private Q_SLOTS:
         m_host->stage().setMouseIsTouch(true); // the phone form
         m_ui = std::make_unique<zeltest::UiDriver>(*m_host, m_app.clock());
         ZelFacade::gi();
-        m_notes = zeltest::NoteRecorder::install({BaseView::POPUP_OPEN, ZelCMD::START_FRONT, BaseView::MAKE_LOADING,
-                                                  BaseView::REMOVE_LOADING, ZelCMD::COMMON_REQUEST});
+        installNotes();
     }
     void cleanup() {
         m_notes.reset();
@@ -436,7 +465,7 @@ private Q_SLOTS:
             QStringLiteral("SELECT idx, content FROM board_posts WHERE member_idx = 1001 AND board_idx = 2 ORDER BY idx DESC LIMIT 1"));
         QCOMPARE(stored->value(QStringLiteral("content")).toString(), QStringLiteral("처음 쓰는 글(nextline)second line <i>kept</i>"));
         const QString post = stored->value(QStringLiteral("idx")).toString();
-        QCOMPARE(m_notes->count(BaseView::MAKE_LOADING), m_notes->count(BaseView::REMOVE_LOADING));
+        QVERIFY(!overlayShown());
 
         // The second member: the learner, on the same service.
         restartApp();
@@ -446,6 +475,9 @@ private Q_SLOTS:
         QVERIFY(row);
         bringIntoView(row);
         openRow(row);
+        // The markup is shown as typed, the line break as a line break.
+        QCOMPARE(ui.text(QStringLiteral("view.contentTf")).replace(QLatin1Char('\r'), QLatin1Char('\n')),
+                 QStringLiteral("처음 쓰는 글\nsecond line <i>kept</i>"));
         ZEL_UI(ui, tap(QStringLiteral("view.writeCommentField")));
         ZEL_UI(ui, waitForTappable(QStringLiteral("writePage.submitBtn"), 2000));
         QCOMPARE(ui.text(QStringLiteral("community.menu.titleTf")), QStringLiteral("댓글쓰기"));
@@ -491,6 +523,102 @@ private Q_SLOTS:
         QVERIFY(ui.find(QStringLiteral("friendList.friend1001")) != nullptr);
     }
 
+    // The edit page opened on another member's post (as a stale or forged record would): the
+    // stand-in refuses the save, its message shows, the page keeps the text and sends again.
+    void anEditOfAnotherMembersPostIsRefused() {
+        logIn(QStringLiteral("demo"), QStringLiteral("demo1234"));
+        openCommunity();
+        zeltest::UiDriver& ui = *m_ui;
+        const auto row = rowWhere([](const CommuListData& d) { return d.memIdx != QStringLiteral("1001"); });
+        QVERIFY(row);
+        const CommuListData other = row->data();
+        openRow(row);
+        korvane7::CustomEvent edit(CommunityView::COMMU_CUSTOM_EVENT, korvane7::CustomEventData(CommunityView::EVENT_GO_UPDATE, other));
+        postView()->dispatchEvent(edit);
+        ZEL_UI(ui, waitForTappable(QStringLiteral("writePage.submitBtn"), 2000));
+        ZEL_UI(ui, type(QStringLiteral("writePage.textTf"), QStringLiteral(" 고쳐 봄")));
+        const QString typed = community()->updatePage()->textTf()->text();
+        ZEL_UI(ui, tap(QStringLiteral("writePage.submitBtn")));
+        ZEL_UI(ui, waitUntil([this] { return lastPopup() == QStringLiteral("본인이 쓴 글만 고칠 수 있습니다."); }, 5000,
+                             QStringLiteral("the refusal")));
+        QCOMPARE(lastValue(QStringLiteral("BoardCommSave.aspx"), QStringLiteral("SaveType")), QStringLiteral("U"));
+        const auto stored = m_app.service().store().selectOne(QStringLiteral("SELECT content FROM board_posts WHERE idx = ?"), {other.boardIdx});
+        QVERIFY(!stored->value(QStringLiteral("content")).toString().contains(QStringLiteral("고쳐 봄")));
+        QVERIFY(community()->updatePage() && !community()->updatePage()->isDisposed());
+        QCOMPARE(community()->updatePage()->textTf()->text(), typed);
+        ZEL_UI(ui, waitForTappable(QStringLiteral("CommonPopup.okBtn"), 2000));
+        ZEL_UI(ui, tap(QStringLiteral("CommonPopup.okBtn")));
+        ZEL_UI(ui, tap(QStringLiteral("writePage.submitBtn")));
+        QCOMPARE(asked(QStringLiteral("BoardCommSave.aspx")), 2);
+    }
+
+    // The member's own comment, deleted elsewhere while the post is open here: deleting it from its
+    // menu takes it off at once, and the stand-in's refusal comes as a popup.
+    void aCommentDeletedWhileItsViewIsOpen() {
+        logIn(QStringLiteral("demo"), QStringLiteral("demo1234"));
+        openCommunity();
+        zeltest::UiDriver& ui = *m_ui;
+        const auto row = rowWhere([](const CommuListData& d) { return d.memIdx != QStringLiteral("1001"); });
+        QVERIFY(row);
+        openRow(row);
+        const int before = int(postView()->commentList().size());
+        ZEL_UI(ui, tap(QStringLiteral("view.writeCommentField")));
+        ZEL_UI(ui, waitForTappable(QStringLiteral("writePage.submitBtn"), 2000));
+        ZEL_UI(ui, type(QStringLiteral("writePage.textTf"), QStringLiteral("곧 지울 댓글")));
+        ZEL_UI(ui, tap(QStringLiteral("writePage.submitBtn")));
+        ZEL_UI(ui, waitUntil([this, before] { return postView() && postView()->commentList().size() == before + 1; }, 10000,
+                             QStringLiteral("the post with the new comment")));
+        ui.advance(300);
+        QString comment;
+        for (const auto& each : postView()->commentDataList())
+            if (each.memIdx == QStringLiteral("1001")) comment = each.boardIdx;
+        QVERIFY(!comment.isEmpty());
+        QVERIFY(m_app.service().store().exec(QStringLiteral("UPDATE board_posts SET is_deleted = 1 WHERE idx = ?"), {comment}));
+        ZEL_UI(ui, tap(QStringLiteral("view.comment") + comment + QStringLiteral(".rowMenuBtn")));
+        const auto entries = community()->subMenu()->rows();
+        QCOMPARE(entries.at(1)->text(), CommunityView::M_DELETE_REPLY);
+        entries.at(1)->setName(QStringLiteral("deleteEntry"));
+        ZEL_UI(ui, tap(QStringLiteral("subMenu.deleteEntry")));
+        QCOMPARE(postView()->commentList().size(), before);
+        ZEL_UI(ui, waitUntil([this] { return lastPopup() == QStringLiteral("글을 찾을 수 없습니다."); }, 5000, QStringLiteral("the refusal")));
+        QCOMPARE(ui.text(QStringLiteral("view.replyTf")), QString::number(before));
+        QVERIFY(!overlayShown());
+    }
+
+    // A follow whose reply is slow: the local list holds the member at once and the overlay keeps
+    // the card from a second tap until the reply; the unfollow after it empties both lists, and the
+    // card opened again shows the follow button.
+    void followThenUnfollowBeforeTheReply() {
+        logIn(QStringLiteral("demo"), QStringLiteral("demo1234"));
+        openCommunity();
+        zeltest::UiDriver& ui = *m_ui;
+        const auto row = rowWhere([](const CommuListData& d) { return d.memIdx == QStringLiteral("1007"); });
+        QVERIFY(row);
+        QVERIFY(!ZelCtrl::gi().friendList.split(QLatin1Char(',')).contains(QStringLiteral("1007")));
+        bringIntoView(row);
+        openRow(row);
+        ZEL_UI(ui, tap(QStringLiteral("view.memInfoBtn")));
+        ZEL_UI(ui, waitForTappable(QStringLiteral("memInfo.addFriendBtn"), 5000));
+        m_app.transport().transport()->delayNext(2000, 1, QStringLiteral("/Api/InterestMemberSave.aspx"));
+        ZEL_UI(ui, tap(QStringLiteral("memInfo.addFriendBtn")));
+        QVERIFY(ZelCtrl::gi().friendList.split(QLatin1Char(',')).contains(QStringLiteral("1007")));
+        QVERIFY(ui.isShown(QStringLiteral("memInfo.removeFriendBtn")));
+        QVERIFY(!ui.canTap(QStringLiteral("memInfo.removeFriendBtn"))); // under the overlay
+        ZEL_UI(ui, waitForTappable(QStringLiteral("CommonPopup.okBtn"), 5000));
+        QCOMPARE(lastPopup(), QStringLiteral("친구로 추가했습니다."));
+        ZEL_UI(ui, tap(QStringLiteral("CommonPopup.okBtn")));
+        ZEL_UI(ui, tap(QStringLiteral("memInfo.removeFriendBtn")));
+        QVERIFY(!ZelCtrl::gi().friendList.split(QLatin1Char(',')).contains(QStringLiteral("1007")));
+        ZEL_UI(ui, waitForTappable(QStringLiteral("CommonPopup.okBtn"), 5000));
+        QCOMPARE(lastPopup(), QStringLiteral("친구를 끊었습니다."));
+        const auto me = m_app.service().store().selectOne(QStringLiteral("SELECT interest FROM members WHERE idx = 1001"));
+        QVERIFY(!me->value(QStringLiteral("interest")).toString().split(QLatin1Char(',')).contains(QStringLiteral("1007")));
+        ZEL_UI(ui, tap(QStringLiteral("CommonPopup.okBtn")));
+        ZEL_UI(ui, tap(QStringLiteral("memInfo.closeBtn")));
+        ZEL_UI(ui, tap(QStringLiteral("view.memInfoBtn")));
+        ZEL_UI(ui, waitForTappable(QStringLiteral("memInfo.addFriendBtn"), 5000));
+        QVERIFY(!ui.isShown(QStringLiteral("memInfo.removeFriendBtn")));
+    }
 };
 
 QTEST_MAIN(tst_CommunityScreen)

@@ -133,19 +133,52 @@ bool memberCard(GalleryApp& app) {
     return true;
 }
 
-// The card in the shell, as a ranking row's avatar opens it.
+// The card in the shell: the statistics, the ranking, a ranking row's avatar tapped.
 bool memberCardInShell(GalleryApp& app) {
     app.host().stage().setMouseIsTouch(true);
     app.start();
     UiDriver& ui = app.ui();
-    if (!ui.waitForTappable(QStringLiteral("loginBtn"), 60000)) return false;
-    ui.advance(100);
-    if (!ui.type(QStringLiteral("idPanel"), QStringLiteral("demo")) || !ui.type(QStringLiteral("pwPanel"), QStringLiteral("demo1234")) ||
-        !ui.tap(QStringLiteral("loginBtn")) || !ui.waitForTappable(QStringLiteral("Guide.btnClose"), 30000) ||
-        !ui.tap(QStringLiteral("Guide.btnClose")))
+    if (!journey::logIn(ui, QStringLiteral("demo"), QStringLiteral("demo1234"))) return false;
+    if (!ui.tap(QStringLiteral("studyInfoBtn")) || !ui.waitForTappable(QStringLiteral("StudyInfoPage.rankingBtn"), 10000) ||
+        !ui.tap(QStringLiteral("StudyInfoPage.rankingBtn")) || !ui.waitForTappable(QStringLiteral("myRankBtn"), 10000))
         return false;
-    app.send(zel::BaseView::SHOW_MEM_INFO, QStringLiteral("1007"));
-    if (!ui.waitForTappable(QStringLiteral("memInfo.closeBtn"), 10000)) return false;
+    QString avatar;
+    if (!ui.waitUntil(
+            [&ui, &avatar] {
+                const auto panel = ui.findAs<rt::DisplayObjectContainer>(QStringLiteral("rowPanel"));
+                for (int i = 0; panel && i < panel->numChildren(); ++i) {
+                    const QString name = panel->getChildAt(i)->name();
+                    if (!name.startsWith(QStringLiteral("rank")) || name == QStringLiteral("rank1001")) continue;
+                    if (ui.canTap(name + QStringLiteral(".cha"))) {
+                        avatar = name + QStringLiteral(".cha");
+                        return true;
+                    }
+                }
+                return false;
+            },
+            30000, QStringLiteral("a ranking avatar")))
+        return false;
+    if (!ui.tap(avatar) || !ui.waitForTappable(QStringLiteral("memInfo.closeBtn"), 10000)) return false;
+    ui.advance(3000);
+    return true;
+}
+
+// The post with the most comments, opened.
+bool postWithComments(GalleryApp& app) {
+    if (!board(app)) return false;
+    UiDriver& ui = app.ui();
+    std::shared_ptr<zel::CommunityMobileRow> most;
+    for (const auto& row : community()->list()->rows())
+        if (!most || row->data().replyCnt.toInt() > most->data().replyCnt.toInt()) most = row;
+    if (!most) return app.fail(QStringLiteral("no post"));
+    const auto list = community()->list();
+    const double range = list->listPanel()->height() - list->scroller()->viewportSize().height();
+    list->scroller()->setPercentY(range > 0 ? std::clamp((most->y() - 300) / range * 100, 0.0, 100.0) : 0);
+    list->scroller()->_kell_goMover();
+    ui.advance(1000);
+    if (!ui.tap(QStringLiteral("community.list.") + most->name() + QStringLiteral(".viewBtn")) ||
+        !ui.waitUntil([] { return community()->view() != nullptr; }, 10000, QStringLiteral("the post")))
+        return false;
     ui.advance(3000);
     return true;
 }
@@ -159,6 +192,7 @@ QList<GalleryState> communityGalleryStates() {
         {QStringLiteral("community-row-menu"), rowMenu},
         {QStringLiteral("community-post-heart"), [](GalleryApp& app) { return likedPost(app, 8); }},
         {QStringLiteral("community-post-heart-end"), [](GalleryApp& app) { return likedPost(app, 60); }},
+        {QStringLiteral("community-post-comments"), postWithComments},
         {QStringLiteral("community-comment-menu"), commentMenu},
         {QStringLiteral("community-write-page"), writePage},
         {QStringLiteral("community-friends"), friends},

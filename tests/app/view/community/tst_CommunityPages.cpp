@@ -262,9 +262,12 @@ private Q_SLOTS:
         ctrl.limitNewbie = 100;
         ctrl.limitCommunityWrite = 20;
         ctrl.isWeekend = false;
+        const int popups = m_notes->count(BaseView::POPUP_OPEN);
         ZEL_UI(*m_ui, tap(QStringLiteral("memInfo.memWriteListBtn")));
+        // Only the lock's popup; the card stays.
         QCOMPARE(m_events.size(), 1);
-        QVERIFY(lastPopup().contains(QStringLiteral("20")));
+        QCOMPARE(m_notes->count(BaseView::POPUP_OPEN), popups + 1);
+        QVERIFY(m_ui->canTap(QStringLiteral("memInfo.closeBtn")));
         own->dispose();
         // Shell mode: not ready yet.
         auto shell = std::make_shared<MemInfo>(false);
