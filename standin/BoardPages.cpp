@@ -121,7 +121,9 @@ QJsonObject boardRow(PageContext& context, Writers& writers, const Store::Row& r
         {QStringLiteral("LikeCnt"), text(row, "like_cnt")},
         {QStringLiteral("ViewCnt"), text(row, "view_cnt")},
         {QStringLiteral("MemberNm"), QStringLiteral("")}, // a member's real name is nobody else's business
-        {QStringLiteral("RegDt"), BoardPages::boardDate(text(row, "reg_dt"))},
+        {QStringLiteral("RegDt"), row.value(QStringLiteral("board_idx")).toInt() == BoardPages::COMMUNITY_BOARD
+                                      ? BoardPages::boardDate(text(row, "reg_dt"))
+                                      : text(row, "reg_dt")},
         {QStringLiteral("ReplyCnt"), text(row, "reply_cnt")},
         {QStringLiteral("NickNm"), writer.nick},
         {QStringLiteral("MemIdx"), text(row, "member_idx")},

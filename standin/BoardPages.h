@@ -21,7 +21,8 @@ public:
     static constexpr int COMMUNITY_BOARD = 2;
 
     static void install(PageTable& table, PageContext& context);
-    // A stored time "yyyy-MM-dd HH:mm:ss" as the board pages send it: "2019년 1월 25일 15:13".
+    // A stored time "yyyy-MM-dd HH:mm:ss" as the community's rows send it: "2019년 1월 25일 15:13". Notices and
+    // card error reports send the stored time itself (their pages show its first ten characters, the date).
     static QString boardDate(const QString& stamp);
 };
 

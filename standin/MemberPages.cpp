@@ -16,7 +16,7 @@ namespace {
 using namespace page;
 
 QJsonObject basicRow(PageContext& context, const Store::Row& member, const Store::Row& today, qint64 masterCnt,
-                     bool newMessage) {
+                     bool newMessage, bool newNotice) {
     const qint64 points = member.value(QStringLiteral("point")).toLongLong();
     const Levels::Level level = Levels::forPoints(points);
     const Levels::Level next = Levels::level(level.number + 1);
@@ -47,7 +47,7 @@ QJsonObject basicRow(PageContext& context, const Store::Row& member, const Store
         {QStringLiteral("NextPoint"), QString::number(next.from)},
         {QStringLiteral("NextLevelNm"), next.name()},
         {QStringLiteral("NextLevelStep"), QString::number(next.step)},
-        {QStringLiteral("IsNewNotice"), QStringLiteral("0")},
+        {QStringLiteral("IsNewNotice"), newNotice ? QStringLiteral("1") : QStringLiteral("0")},
         {QStringLiteral("TotalStudyAmt"), text(member, "total_study_amt")},
         {QStringLiteral("IsForbid"), forbid ? QStringLiteral("1") : QStringLiteral("0")},
     };
@@ -70,6 +70,10 @@ ServiceReply memberInfo(PageContext& context, const ServiceRequest& request) {
         QStringLiteral("SELECT COUNT(*) AS n FROM member_cards WHERE member_idx = ? AND deck = 'M'"), {*memIdx});
     const auto unread = store.selectOne(
         QStringLiteral("SELECT COUNT(*) AS n FROM notes WHERE owner_idx = ? AND trans_type = 'R' AND is_read = 0"), {*memIdx});
+    // A notice of the last day is new, as the notice board marks it.
+    const auto notices = store.selectOne(
+        QStringLiteral("SELECT COUNT(*) AS n FROM board_posts WHERE board_idx = 1 AND parent_idx = 0 AND is_deleted = 0 AND reg_dt > ?"),
+        {context.now().addDays(-1).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
     const auto lessons = store.select(
         QStringLiteral("SELECT l.idx AS lesson_idx, l.name AS lesson_nm, b.name AS book_nm, s.name AS sub_nm,"
                        " c.name AS cate_nm, (SELECT COUNT(*) FROM words w WHERE w.lesson_idx = l.idx) AS word_cnt"
@@ -81,7 +85,7 @@ ServiceReply memberInfo(PageContext& context, const ServiceRequest& request) {
         QStringLiteral("SELECT me.item_idx, me.cate_idx, me.is_equip, me.until_day, i.is_admin FROM member_emblems me"
                        " LEFT JOIN emblem_items i ON i.idx = me.item_idx WHERE me.member_idx = ? ORDER BY me.item_idx"),
         {*memIdx});
-    if (!member || member->isEmpty() || !today || !master || !unread || !lessons || !emblems)
+    if (!member || member->isEmpty() || !today || !master || !unread || !notices || !lessons || !emblems)
         return ServiceReply::json({{QStringLiteral("RetCode"), QStringLiteral("9")}, {QStringLiteral("RetMsg"), STORE_FAILED}});
 
     QJsonArray lessonRows;
@@ -106,7 +110,8 @@ ServiceReply memberInfo(PageContext& context, const ServiceRequest& request) {
     const QJsonArray info{
         QJsonObject{{QStringLiteral("MemberBasic"),
                      QJsonArray{basicRow(context, *member, *today, master->value(QStringLiteral("n")).toLongLong(),
-                                         unread->value(QStringLiteral("n")).toLongLong() > 0)}}},
+                                         unread->value(QStringLiteral("n")).toLongLong() > 0,
+                                         notices->value(QStringLiteral("n")).toLongLong() > 0)}}},
         QJsonObject{{QStringLiteral("MemberAvatar"),
                      QJsonArray{QJsonObject{{QStringLiteral("AvatarIdx"), text(*member, "avatar_idx")}}}}},
         QJsonObject{{QStringLiteral("MemberLessonChoice"), lessonRows}},

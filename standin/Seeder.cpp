@@ -266,6 +266,18 @@ void seedBoard(SeedWriter& out, const QJsonObject& board, const QDateTime& now) 
     }
 }
 
+// The service's notices (board 1): [title, content as the service's HTML, hours before now], newest
+// first, written oldest first so the newest gets the highest index; by the service's account (1000).
+void seedNotices(SeedWriter& out, const QJsonObject& service, const QDateTime& now) {
+    const QJsonArray notices = service.value(QStringLiteral("notices")).toArray();
+    for (qsizetype i = notices.size() - 1; i >= 0; --i) {
+        const QJsonArray cells = notices.at(i).toArray();
+        out.exec(QStringLiteral("INSERT INTO board_posts (board_idx, member_idx, title, content, reg_dt) VALUES (1, 1000, ?, ?, ?)"),
+                 {str(cells.at(0)), str(cells.at(1)),
+                  now.addSecs(-qint64(cells.at(2).toDouble() * 3600)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+    }
+}
+
 // Coin history rows: [member, days before the seeding, coins earned (> 0) or spent (< 0), memo].
 void seedCoinHistory(SeedWriter& out, const QJsonObject& service, const QDateTime& now) {
     for (const QJsonValue& value : service.value(QStringLiteral("coinHistory")).toArray()) {
@@ -319,6 +331,7 @@ Seeder::Result Seeder::seed(Store& store, const QString& soundDir, bool makeSoun
         seedMembers(out, service, board.value(QStringLiteral("members")).toArray(), now, passwordIterations);
         seedNotes(out, service, now);
         seedBoard(out, board, now);
+        seedNotices(out, service, now);
         seedCoinHistory(out, service, now);
         if (out.ok() && !RankingSeed::write(store, ranking, now))
             out.fail();

@@ -67,7 +67,7 @@ private Q_SLOTS:
         QCOMPARE(ui.text(PANEL + QStringLiteral("masterTf")), QStringLiteral("총 13단어"));
         QCOMPARE(ui.text(PANEL + QStringLiteral("lessonNameTf")), QStringLiteral("생활 어휘 1>") + ZelCtrl::gi().lastLessonList.first().name);
         QCOMPARE(ui.text(PANEL + QStringLiteral("lvPointTf")), QStringLiteral("Lv. 9 / P. 8800"));
-        QVERIFY(!ui.isShown(PANEL + QStringLiteral("iconNew")));
+        QVERIFY(ui.isShown(PANEL + QStringLiteral("iconNew"))); // the stand-in's newest notice is hours old
 
         // The stone ends 4 pixels before the right-aligned level text.
         const auto panel = f.view()->mainPanel();

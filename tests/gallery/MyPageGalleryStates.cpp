@@ -76,7 +76,7 @@ bool masterUnfolded(GalleryApp& app) {
     return true;
 }
 
-[[maybe_unused]] bool notices(GalleryApp& app) {
+bool notices(GalleryApp& app) {
     if (!mainPanel(app)) return false;
     UiDriver& ui = app.ui();
     return ui.tap(QStringLiteral("mypage.MyPageMobile.noticeBtn")) && settledAt(app, 2) &&
@@ -84,7 +84,7 @@ bool masterUnfolded(GalleryApp& app) {
 }
 
 // The notices over the main menu, as the menu's event popup asks for them.
-[[maybe_unused]] bool noticeOverlay(GalleryApp& app) {
+bool noticeOverlay(GalleryApp& app) {
     if (!mainMenu(app, QStringLiteral("learner"), QStringLiteral("learner1234"))) return false;
     auto mediator = zel::ZelFacade::gi().retrieveMediatorAs<zel::FrontMediator>(zel::FrontMediator::NAME);
     if (!mediator || !mediator->front()) return app.fail(QStringLiteral("no main menu"));
@@ -135,6 +135,8 @@ QList<GalleryState> myPageGalleryStates() {
         {QStringLiteral("mypage-mastered-unfolded"), masterUnfolded},
         {QStringLiteral("mypage-mastered-empty"),
          [](GalleryApp& app) { return masterLessons(app, QStringLiteral("demo"), QStringLiteral("demo1234")); }},
+        {QStringLiteral("mypage-notices-one-open"), notices},
+        {QStringLiteral("main-menu-notice-overlay"), noticeOverlay},
         {QStringLiteral("mypage-my-info"), myInfo},
         {QStringLiteral("mypage-my-info-nickname-too-long"),
          [](GalleryApp& app) { return myInfoPopup(app, 0, QStringLiteral("nickTf"), QStringLiteral("가나다라마바사"), QStringLiteral("myInfoOkBtn")); }},
