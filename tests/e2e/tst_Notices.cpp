@@ -222,7 +222,7 @@ private Q_SLOTS:
         QVERIFY(!f.view());
         QVERIFY(!f.ui->find(QStringLiteral("Notice")));
         QVERIFY(!overlayShown());
-        ZEL_UI(*f.ui, waitForTappable(QStringLiteral("myPageBtn"), 5000));
+        ZEL_UI(*f.ui, waitUntil([&] { return f.ui->isShown(QStringLiteral("FrontMenu")); }, 5000, QStringLiteral("the main menu")));
     }
 
     // Over the main menu (its event popup's view button asks for them) the first notice is open at

@@ -444,6 +444,8 @@ void TestStandinPages::boardWrites() {
     Fixture f;
     if (session)
         f.login();
+    // The seeded notices and reports stand before the write: only rows it adds count.
+    const auto seeded = f.service.store().selectOne(QStringLiteral("SELECT COALESCE(MAX(idx), 0) AS last FROM board_posts"));
     const QJsonObject row = Fixture::first(f.ask(QStringLiteral("BoardCommSave.aspx"),
                                                  {{QStringLiteral("MemIdx"), memIdx}, {QStringLiteral("SaveType"), saveType},
                                                   {QStringLiteral("BoardConfigIdx"), board}, {QStringLiteral("Content"), content},
@@ -451,7 +453,8 @@ void TestStandinPages::boardWrites() {
                                            QStringLiteral("BoardCommSave"));
     QCOMPARE(row.value(QStringLiteral("RetCode")).toString(), retCode);
     QVERIFY(row.contains(QStringLiteral("RetMsg")));
-    const auto posts = f.service.store().select(QStringLiteral("SELECT member_idx, content FROM board_posts WHERE board_idx <> 2"));
+    const auto posts = f.service.store().select(QStringLiteral("SELECT member_idx, content FROM board_posts WHERE idx > ?"),
+                                                {seeded->value(QStringLiteral("last"))});
     QCOMPARE(posts->size(), author < 0 ? 0 : 1);
     if (author >= 0) {
         QCOMPARE(posts->first().value(QStringLiteral("member_idx")).toInt(), author);
