@@ -34,6 +34,7 @@ constexpr int REFER_LIKE = 1;
 constexpr int REFER_REPORT = 2;
 constexpr int NEW_HOURS = 24; // a post this young carries the new mark
 constexpr int ERROR_LOG_BOARD = 7;
+constexpr int REPORT_BOARD = 4;
 
 const QString OK = QStringLiteral("1");
 const QString REFUSED = QStringLiteral("0");
@@ -154,6 +155,9 @@ ServiceReply boardPage(PageContext& context, const ServiceRequest& request) {
     const auto size = request.integer(QStringLiteral("PageSize"), 1, BoardPages::MAX_PAGE_SIZE);
     const bool ownOnly = request.var(QStringLiteral("IsSelf")).trimmed() == OK;
     if (!board || !page || !size || *board == ERROR_LOG_BOARD)
+        return ServiceReply::refusedRows(LIST_KEY, BAD_REQUEST);
+    // Card error reports are each member's own exchange with the service: listed to their writer only.
+    if (*board == REPORT_BOARD && !ownOnly)
         return ServiceReply::refusedRows(LIST_KEY, BAD_REQUEST);
     const qint64 reader = readerOf(context, request);
     if (ownOnly && reader == 0)

@@ -278,6 +278,19 @@ void seedNotices(SeedWriter& out, const QJsonObject& service, const QDateTime& n
     }
 }
 
+// Earlier card error reports (board 4): the report as the app sends it ("word index|text") and the
+// service's answer as its title, empty while unanswered; dated hours before now, written oldest first.
+void seedReports(SeedWriter& out, const QJsonObject& board, const QDateTime& now) {
+    const QJsonArray reports = board.value(QStringLiteral("reports")).toArray();
+    for (qsizetype i = reports.size() - 1; i >= 0; --i) {
+        const QJsonObject report = reports.at(i).toObject();
+        out.exec(QStringLiteral("INSERT INTO board_posts (board_idx, member_idx, title, content, reg_dt) VALUES (4, ?, ?, ?, ?)"),
+                 {report[QStringLiteral("by")].toInt(), str(report[QStringLiteral("answer")]),
+                  QString::number(report[QStringLiteral("word")].toInt()) + QLatin1Char('|') + str(report[QStringLiteral("text")]),
+                  now.addSecs(-qint64(report[QStringLiteral("hours")].toDouble() * 3600)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+    }
+}
+
 // Coin history rows: [member, days before the seeding, coins earned (> 0) or spent (< 0), memo].
 void seedCoinHistory(SeedWriter& out, const QJsonObject& service, const QDateTime& now) {
     for (const QJsonValue& value : service.value(QStringLiteral("coinHistory")).toArray()) {
@@ -332,6 +345,7 @@ Seeder::Result Seeder::seed(Store& store, const QString& soundDir, bool makeSoun
         seedNotes(out, service, now);
         seedBoard(out, board, now);
         seedNotices(out, service, now);
+        seedReports(out, board, now);
         seedCoinHistory(out, service, now);
         if (out.ok() && !RankingSeed::write(store, ranking, now))
             out.fail();

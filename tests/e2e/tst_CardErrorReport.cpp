@@ -9,9 +9,6 @@
 #include "runtime/display/TextField.h"
 #include "runtime/services/InProcessHttpTransport.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QtTest>
 
 using namespace zel;
@@ -22,9 +19,11 @@ const QString TWENTY_FOUR = TWENTY_THREE + QStringLiteral("차");
 const QString ANSWER = QStringLiteral("고쳤습니다. 알려 주셔서 고맙습니다.");
 const QString MARKUP = QStringLiteral("<b>굵게</b> & a|b");
 
-QJsonObject report(const QString& content, const QString& answer, const QString& date) {
-    return {{QStringLiteral("Content"), content}, {QStringLiteral("Title"), answer}, {QStringLiteral("RegDt"), date}};
-}
+struct Report {
+    QString content; // "word index|text", as the app sends it
+    QString answer;  // the service's answer (the row's title), empty while unanswered
+    QString date;
+};
 } // namespace
 
 // The card error report page, slid in from the settings panel opened on the main menu: the member's
@@ -46,12 +45,15 @@ class tst_CardErrorReport : public QObject {
         return contents;
     }
 
-    // The member's reports as the board answers them (newest first).
-    void serveReports(const QJsonArray& reports) {
-        m_f.app().transport().transport()->route(QStringLiteral("/Api/BoardCommList.aspx"), [reports](const rt::HttpRequest&) {
-            const QJsonObject page{{QStringLiteral("TotalCnt"), QString::number(reports.size())}, {QStringLiteral("List"), reports}};
-            return rt::HttpResponse::reply(200, QJsonDocument(QJsonObject{{QStringLiteral("BoardCommList"), QJsonArray{page}}}).toJson());
-        });
+    // The demo member's earlier reports on the service's board are these (the first the newest);
+    // another member's report stands among them, which the page never lists.
+    void boardHolds(const QList<Report>& reports) {
+        standin::Store& store = m_f.app().service().store();
+        QVERIFY(store.exec(QStringLiteral("DELETE FROM board_posts WHERE board_idx = 4")));
+        const QString insert = QStringLiteral("INSERT INTO board_posts (board_idx, member_idx, title, content, reg_dt) VALUES (4, ?, ?, ?, ?)");
+        QVERIFY(store.exec(insert, {1002, QString(), QStringLiteral("9|남의 신고"), QStringLiteral("2025-12-31 10:00:00")}));
+        for (qsizetype i = reports.size() - 1; i >= 0; --i)
+            QVERIFY(store.exec(insert, {1001, reports[i].answer, reports[i].content, reports[i].date}));
     }
     void openPanel() {
         QVERIFY2(m_f.logIn(QStringLiteral("demo"), QStringLiteral("demo1234")), qPrintable(m_f.ui().error()));
@@ -86,11 +88,11 @@ private Q_SLOTS:
     // Summaries (the answered mark counted in, cut past 23 characters), the date, and rows that
     // open to the whole text and the answer, moving the rows below by what they grow.
     void earlierReportsOpenAndClose() {
-        serveReports({report(QStringLiteral("512|뜻이 틀렸어요"), QString(), QStringLiteral("2026-01-04 10:00:00")),
-                      report(QStringLiteral("513|예문에 오타가 있어요"), ANSWER, QStringLiteral("2026-01-03 09:30:00")),
-                      report(QStringLiteral("0|") + TWENTY_THREE, QString(), QStringLiteral("2026-01-02 08:00:00")),
-                      report(QStringLiteral("0|") + TWENTY_FOUR, QString(), QStringLiteral("2026-01-02 07:00:00")),
-                      report(QStringLiteral("7|") + MARKUP, QString(), QStringLiteral("2026-01-01 12:00:00"))});
+        boardHolds({{QStringLiteral("512|뜻이 틀렸어요"), QString(), QStringLiteral("2026-01-04 10:00:00")},
+                    {QStringLiteral("513|예문에 오타가 있어요"), ANSWER, QStringLiteral("2026-01-03 09:30:00")},
+                    {QStringLiteral("0|") + TWENTY_THREE, QString(), QStringLiteral("2026-01-02 08:00:00")},
+                    {QStringLiteral("0|") + TWENTY_FOUR, QString(), QStringLiteral("2026-01-02 07:00:00")},
+                    {QStringLiteral("7|") + MARKUP, QString(), QStringLiteral("2026-01-01 12:00:00")}});
         openPanel();
         scrollToReport();
         ZEL_UI(ui(), tap(QStringLiteral("SettingPanel.settingList.bugReportMc")));
@@ -138,7 +140,7 @@ private Q_SLOTS:
     // An empty report and one with a forbidden word are refused with the text kept; a report is the
     // card's word index (0 without a card), "|" and the text as typed; the thanks lead back.
     void sendingAReport() {
-        serveReports({});
+        boardHolds({});
         openPage();
         QVERIFY(!page()->scroller()); // nothing to scroll
         typeReport(QStringLiteral(" , -\r- ,"));
@@ -182,7 +184,7 @@ private Q_SLOTS:
 
     // Before the list has come the buttons do nothing; the page's cancel slides the panel back.
     void theButtonsWaitForTheList() {
-        serveReports({report(QStringLiteral("1|소리가 안 나요"), QString(), QStringLiteral("2026-01-04 10:00:00"))});
+        boardHolds({{QStringLiteral("1|소리가 안 나요"), QString(), QStringLiteral("2026-01-04 10:00:00")}});
         m_f.app().transport().transport()->delayNext(3000, 1, QStringLiteral("/Api/BoardCommList.aspx"));
         openPanel();
         scrollToReport();

@@ -5,11 +5,6 @@
 #include "gallery/GalleryApp.h"
 #include "runtime/display/HeadlessStage.h"
 #include "runtime/display/Stage.h"
-#include "runtime/services/InProcessHttpTransport.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace zeltest {
 
@@ -37,25 +32,9 @@ bool settingPanel(GalleryApp& app, bool learner = false) {
            ui.tap(QStringLiteral("FrontMenu.settingBtn")) && ui.waitForTappable(QStringLiteral("SettingPanel.closeBtn"), 2000);
 }
 
-// The member's earlier reports as the board lists them.
-void serveReports(GalleryApp& app) {
-    const auto row = [](const QString& content, const QString& answer, const QString& date) {
-        return QJsonObject{{QStringLiteral("Content"), content}, {QStringLiteral("Title"), answer}, {QStringLiteral("RegDt"), date}};
-    };
-    const QJsonArray reports{
-        row(QStringLiteral("512|뜻이 '행복한'이 아니라 '행복'이에요"), QStringLiteral("알려 주셔서 고맙습니다. 뜻을 고쳤습니다."), QStringLiteral("2026-01-04 10:00:00")),
-        row(QStringLiteral("513|예문에 오타가 있어요: recieve"), QString(), QStringLiteral("2026-01-03 09:30:00")),
-        row(QStringLiteral("0|소리가 나오지 않아요"), QStringLiteral("소리 파일을 다시 올렸습니다."), QStringLiteral("2026-01-02 08:00:00")),
-    };
-    app.standin().transport().transport()->route(QStringLiteral("/Api/BoardCommList.aspx"), [reports](const rt::HttpRequest&) {
-        const QJsonObject page{{QStringLiteral("TotalCnt"), QString::number(reports.size())}, {QStringLiteral("List"), reports}};
-        return rt::HttpResponse::reply(200, QJsonDocument(QJsonObject{{QStringLiteral("BoardCommList"), QJsonArray{page}}}).toJson());
-    });
-}
-
-// The report page slid in from the panel, its list loaded.
+// The report page slid in from the panel, its list loaded: the demo member's earlier reports as the
+// stand-in keeps them.
 bool reportPage(GalleryApp& app) {
-    serveReports(app);
     if (!settingPanel(app)) return false;
     UiDriver& ui = app.ui();
     app.host().stage().setMouseIsTouch(true); // the phone form: a drag moves the list
@@ -94,7 +73,7 @@ QList<GalleryState> panelsGalleryStates() {
         {QStringLiteral("settings-panel-long-study"), [](GalleryApp& app) { return settingPanel(app, true); }},
         {QStringLiteral("report-page-rows"), reportPage},
         {QStringLiteral("report-page-row-open"),
-         [](GalleryApp& app) { return reportPage(app) && app.ui().tap(QStringLiteral("BugReport.report0.clickBtn")); }},
+         [](GalleryApp& app) { return reportPage(app) && app.ui().tap(QStringLiteral("BugReport.report1.clickBtn")); }},
         {QStringLiteral("report-page-new-report"),
          [](GalleryApp& app) {
              if (!reportPage(app) || !app.ui().tap(QStringLiteral("BugReport.reportTf"))) return false;
