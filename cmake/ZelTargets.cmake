@@ -70,16 +70,27 @@ endfunction()
 
 # zel_add_test(<name> SOURCES <file>... LIBS <lib>...)
 # One QtTest executable, registered with CTest and run headless.
+# zel_add_test(<name> SOURCES <src>... [LIBS <lib>...] [TIMEOUT <s>] [SHARDS <n>])
+# With SHARDS the executable runs as n tests <name>_1 .. <name>_n, the k-th given "--shard k/n".
 function(zel_add_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
   zel_apply_flags(${name})
-  add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+  set(runs)
+  if(ARG_SHARDS)
+    foreach(k RANGE 1 ${ARG_SHARDS})
+      add_test(NAME ${name}_${k} COMMAND ${name} --shard ${k}/${ARG_SHARDS})
+      list(APPEND runs ${name}_${k})
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set(runs ${name})
+  endif()
+  set_tests_properties(${runs} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZEL_SOUND_BACKEND=silent;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;QT_LOGGING_RULES=qt.multimedia*=false")
 endfunction()
 

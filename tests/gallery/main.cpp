@@ -1,8 +1,9 @@
 // The screen gallery: drives the app headless against the in-process stand-in to each named state
 // of GalleryStates.cpp, writes one 750 x 1334 PNG per state and a contact sheet into the output
 // folder, lists every shown text field whose text does not fit its box, and fails when a state
-// cannot be reached. Usage: zel_gallery [--out <folder>] [state ...] (default: every state, into
-// <build>/gallery).
+// cannot be reached. Usage: zel_gallery [--out <folder>] [--shard K/N] [state ...] (default: every
+// state, into <build>/gallery). A shard takes every N-th state from the K-th on, so the test suite runs
+// the gallery as N tests side by side; its contact sheet is contact-sheet-K.png.
 
 #include "gallery/GalleryApp.h"
 #include "gallery/GalleryStates.h"
@@ -118,10 +119,21 @@ int main(int argc, char** argv) {
 
     QString folder = QStringLiteral(ZEL_GALLERY_DIR);
     QStringList only;
+    int shard = 0, shards = 1; // shard counted from 0
     const QStringList args = application.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--out") && i + 1 < args.size()) folder = args[++i];
-        else only << args[i];
+        else if (args[i] == QLatin1String("--shard") && i + 1 < args.size()) {
+            const QStringList parts = args[++i].split(QLatin1Char('/'));
+            bool kOk = false, nOk = false;
+            const int k = parts.value(0).toInt(&kOk), n = parts.value(1).toInt(&nOk);
+            if (parts.size() != 2 || !kOk || !nOk || n < 1 || k < 1 || k > n) {
+                out() << "a shard is K/N with 1 <= K <= N, not \"" << args[i] << "\"" << Qt::endl;
+                return 2;
+            }
+            shard = k - 1;
+            shards = n;
+        } else only << args[i];
     }
     QStringList known;
     for (const auto& state : zeltest::galleryStates()) known << state.name;
@@ -145,7 +157,10 @@ int main(int argc, char** argv) {
     int failures = 0;
     QStringList clipped;
     QList<QPair<QString, QImage>> shots;
-    for (const auto& state : zeltest::galleryStates()) {
+    const auto& states = zeltest::galleryStates();
+    for (qsizetype index = 0; index < states.size(); ++index) {
+        const auto& state = states[index];
+        if (index % shards != shard) continue;
         if (!only.isEmpty() && !only.contains(state.name)) continue;
         GalleryApp app;
         if (!app.ready() || !state.drive(app)) {
@@ -167,7 +182,8 @@ int main(int argc, char** argv) {
         shots.append({state.name, picture});
         out() << "ok   " << state.name << " -> " << file << Qt::endl;
     }
-    if (!shots.isEmpty()) contactSheet(shots).save(QDir(folder).filePath(QStringLiteral("contact-sheet.png")));
+    const QString sheetName = shards > 1 ? QStringLiteral("contact-sheet-%1.png").arg(shard + 1) : QStringLiteral("contact-sheet.png");
+    if (!shots.isEmpty()) contactSheet(shots).save(QDir(folder).filePath(sheetName));
     out() << (clipped.isEmpty() ? QStringLiteral("no clipped text") : QStringLiteral("clipped text:")) << Qt::endl;
     for (const QString& line : clipped) out() << "  " << line << Qt::endl;
     out() << shots.size() << " pictures in " << folder << (failures ? QStringLiteral(", %1 states not reached").arg(failures) : QString())
