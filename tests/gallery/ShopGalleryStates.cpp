@@ -54,6 +54,14 @@ bool myRoom(GalleryApp& app, const QString& tab, const QString& firstItem) {
                         10000, QStringLiteral("the tab's thumbnails"));
 }
 
+// The coin history over the grid, with the demo member's seeded history.
+bool coinHistory(GalleryApp& app) {
+    if (!openShop(app)) return false;
+    UiDriver& ui = app.ui();
+    return ui.tap(QStringLiteral("ShopTop.infoBtnMc")) &&
+           ui.waitUntil([&ui] { return ui.find(QStringLiteral("CoinInfo.row0")) != nullptr; }, 10000, QStringLiteral("the history's rows"));
+}
+
 } // namespace
 
 QList<GalleryState> shopGalleryStates() {
@@ -70,6 +78,7 @@ QList<GalleryState> shopGalleryStates() {
          }},
         {QStringLiteral("shop-my-room"), [](GalleryApp& app) { return myRoom(app, {}, {}); }},
         {QStringLiteral("shop-my-room-clothes"), [](GalleryApp& app) { return myRoom(app, QStringLiteral("tab2"), QStringLiteral("item103")); }},
+        {QStringLiteral("shop-coin-history"), coinHistory},
     };
 }
 

@@ -5,6 +5,7 @@
 #include "app/consts/BaseView.h"
 #include "app/consts/PopupMsg.h"
 #include "app/consts/ShopCMD.h"
+#include "app/view/shop/CoinInfo.h"
 #include "app/view/shop/ItemShop.h"
 #include "app/view/shop/MyRoom.h"
 #include "app/view/shop/ShopPopup.h"
@@ -14,6 +15,8 @@
 #include "korvane7/event/CustomEvent.h"
 #include "korvane7/system/Log.h"
 #include "runtime/display/Sprite.h"
+
+#include <QJsonArray>
 
 namespace zel {
 
@@ -27,10 +30,12 @@ ZelShop::ZelShop(const QString& page) {
     addChild(m_top);
     m_top->addEventListener(ShopTop::EVENT_NEW_CONTENTS, this, &ZelShop::onNewContents);
     m_top->addEventListener(ShopTop::EVENT_CLOSE, this, &ZelShop::onClose);
+    m_top->addEventListener(ShopTop::EVENT_NEW_WINDOW, this, &ZelShop::onNewWindow);
     addEventListener(EVENT_BUY, this, &ZelShop::onBuy);
     addEventListener(EVENT_POPUP, this, &ZelShop::onPopup);
     if (page == MyRoom::NAME) m_top->setMyRoom();
     makeContents();
+    if (page == CoinInfo::NAME) makeCoinInfo();
 }
 
 ZelShop::~ZelShop() = default;
@@ -52,6 +57,7 @@ void ZelShop::makeContents() {
 
 void ZelShop::onNewContents() {
     if (m_disposed) return;
+    closeCoinInfo();
     makeContents();
 }
 
@@ -60,8 +66,31 @@ void ZelShop::showItem(const std::any& list) {
     if (const auto* items = std::any_cast<QList<ShopItemPtr>>(&list)) m_itemShop->makeRows(*items);
 }
 
-void ZelShop::showCoininfo(const std::any&) {
-    // No coin history window yet: the list is dropped.
+void ZelShop::onNewWindow() {
+    if (m_disposed) return;
+    makeCoinInfo();
+}
+
+// A fresh window each time: it asks for the history anew. It lies over the content view, under the bar.
+void ZelShop::makeCoinInfo() {
+    closeCoinInfo();
+    m_coinInfo = std::make_shared<CoinInfo>();
+    m_container->addChild(m_coinInfo);
+}
+
+void ZelShop::closeCoinInfo() {
+    if (m_coinInfo) m_coinInfo->dispose();
+    m_coinInfo.reset();
+}
+
+std::shared_ptr<CoinInfo> ZelShop::coinInfo() const {
+    return m_coinInfo && !m_coinInfo->isDisposed() ? m_coinInfo : nullptr;
+}
+
+void ZelShop::showCoininfo(const std::any& list) {
+    const auto open = coinInfo();
+    if (m_disposed || !open) return;
+    if (const auto* history = std::any_cast<QJsonArray>(&list)) open->makeRows(*history);
 }
 
 void ZelShop::refreshItemShop() {
@@ -111,12 +140,14 @@ void ZelShop::dispose() {
     m_disposed = true;
     m_top->removeEventListener(ShopTop::EVENT_NEW_CONTENTS, this, &ZelShop::onNewContents);
     m_top->removeEventListener(ShopTop::EVENT_CLOSE, this, &ZelShop::onClose);
+    m_top->removeEventListener(ShopTop::EVENT_NEW_WINDOW, this, &ZelShop::onNewWindow);
     removeEventListener(EVENT_BUY, this, &ZelShop::onBuy);
     removeEventListener(EVENT_POPUP, this, &ZelShop::onPopup);
     ZelFacade::gi().sendNotification(BaseView::REFRESH_CHA);
     m_top->dispose();
     if (m_itemShop) m_itemShop->dispose();
     if (m_myRoom) m_myRoom->dispose();
+    closeCoinInfo();
     for (const auto& popup : m_popups) popup->dispose();
     m_popups.clear();
     removeChildren();

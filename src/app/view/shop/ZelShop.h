@@ -14,6 +14,7 @@ class Sprite;
 
 namespace zel {
 
+class CoinInfo;
 class ItemShop;
 class MyRoom;
 class ShopPopup;
@@ -42,6 +43,8 @@ public:
     const std::shared_ptr<ItemShop>& itemShop() const { return m_itemShop; }
     const std::shared_ptr<MyRoom>& myRoom() const { return m_myRoom; }
     const QList<std::shared_ptr<ShopPopup>>& popups() const { return m_popups; }
+    // The open coin history, null when none is open.
+    std::shared_ptr<CoinInfo> coinInfo() const;
 
 private:
     void onNewContents();
@@ -49,11 +52,15 @@ private:
     void onBuy(rt::Event& event);
     void onPopup(rt::Event& event);
     void makeContents();
+    void onNewWindow();
+    void makeCoinInfo();
+    void closeCoinInfo();
 
     std::shared_ptr<rt::Sprite> m_container;
     std::shared_ptr<ShopTop> m_top;
     std::shared_ptr<ItemShop> m_itemShop;
     std::shared_ptr<MyRoom> m_myRoom;
+    std::shared_ptr<CoinInfo> m_coinInfo;
     QList<std::shared_ptr<ShopPopup>> m_popups;
     bool m_disposed = false;
 };
