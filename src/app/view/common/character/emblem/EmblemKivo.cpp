@@ -1,0 +1,30 @@
+#include "app/view/common/character/emblem/EmblemKivo.h"
+
+#include "app/ZelCtrl.h"
+#include "app/view/common/character/emblem/EmblemPlaces.h"
+#include "app/view/vComponent/SymbolView.h"
+#include "runtime/display/MovieClip.h"
+
+namespace zel {
+
+EmblemKivo::EmblemKivo(uint emblemId, uint stage) {
+    SymbolParts::build(*this, NAME);
+    setName(NAME);
+    m_first = SymbolParts::require<rt::MovieClip>(*this, NAME, QStringLiteral("firstMc"));
+    m_second = SymbolParts::require<rt::MovieClip>(*this, NAME, QStringLiteral("secondMc"));
+    const int frame = static_cast<int>(emblemId) - static_cast<int>(FIRST_ID - 1);
+    m_first->gotoAndStop(frame);
+    m_second->gotoAndStop(frame);
+    const auto place = EmblemPlaces::of(EmblemPlaces::Overlay::Kivo, stage, ZelCtrl::gi().isMobile);
+    if (!place) return;
+    applyPlace(*m_first, *place);
+    removeChild(m_second);
+}
+
+EmblemKivo::~EmblemKivo() = default;
+
+void EmblemKivo::dispose() {
+    removeSelf();
+}
+
+} // namespace zel

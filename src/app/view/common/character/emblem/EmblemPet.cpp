@@ -1,0 +1,34 @@
+#include "app/view/common/character/emblem/EmblemPet.h"
+
+#include "app/ZelCtrl.h"
+#include "app/view/common/character/emblem/EmblemPlaces.h"
+#include "app/view/vComponent/SymbolView.h"
+#include "runtime/display/MovieClip.h"
+
+namespace zel {
+
+EmblemPet::EmblemPet(uint emblemId, uint stage) {
+    SymbolParts::build(*this, NAME);
+    setName(NAME);
+    m_petMc = SymbolParts::require<rt::MovieClip>(*this, NAME, QStringLiteral("petMc"));
+    m_petMcRight = SymbolParts::require<rt::MovieClip>(*this, NAME, QStringLiteral("petMcRight"));
+    const int frame = static_cast<int>(emblemId) - static_cast<int>(FIRST_ID - 1);
+    m_petMc->gotoAndStop(frame);
+    m_petMcRight->gotoAndStop(frame);
+    const auto place = EmblemPlaces::of(EmblemPlaces::Overlay::Pet, stage, ZelCtrl::gi().isMobile);
+    if (!place) return;
+    if (place->look == EmblemPlace::Look::Right) {
+        m_petMc->setVisible(false);
+        m_petMcRight->setVisible(true);
+    }
+    applyPlace(*m_petMc, *place);
+    applyPlace(*m_petMcRight, *place);
+}
+
+EmblemPet::~EmblemPet() = default;
+
+void EmblemPet::dispose() {
+    removeSelf();
+}
+
+} // namespace zel
