@@ -4,6 +4,7 @@
 #include "app/consts/ShopCMD.h"
 #include "app/view/shop/CoinInfo.h"
 #include "app/view/shop/CoinInfoRow.h"
+#include "app/view/shop/MyRoom.h"
 #include "app/view/shop/ShopPopup.h"
 #include "app/view/shop/ZelShop.h"
 #include "runtime/display/SymbolLibrary.h"
@@ -157,6 +158,19 @@ private Q_SLOTS:
         QVERIFY(again);
         QCOMPARE(asked(), 2);
         QVERIFY(again->rows().isEmpty());
+    }
+
+    void switchingTheContentViewClosesIt() {
+        QVERIFY(openWindow());
+        ZEL_UI(ui(), tap(QStringLiteral("ShopTop.myRoomBtnMc")));
+        QVERIFY(m_shop->myRoom());
+        QVERIFY(!m_shop->coinInfo());
+        QVERIFY(!ui().find(QStringLiteral("CoinInfo")));
+        m_shop->showCoininfo(std::any(history(QStringLiteral("50"), 2)));
+        QVERIFY(!ui().find(QStringLiteral("CoinInfoRow")));
+        // The coin button still opens it over my room.
+        QVERIFY(openWindow());
+        QCOMPARE(asked(), 2);
     }
 
     void theCoinButtonReplacesAnOpenWindow() {
