@@ -12,6 +12,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -169,6 +170,106 @@ void forest(QPainter& p) {
     p.drawRect(QRect(0, 330, W, 70));
 }
 
+void hoodie(QPainter& p) {
+    p.setPen(QPen(OUTLINE, 3));
+    p.setBrush(QColor(70, 165, 105));
+    p.drawEllipse(QRectF(104, 160, 92, 40));                   // the hood behind the neck
+    QPainterPath path;
+    path.addRoundedRect(QRectF(91, 176, 118, 118), 24, 24);
+    path.addRoundedRect(QRectF(68, 186, 36, 80), 14, 14);
+    path.addRoundedRect(QRectF(196, 186, 36, 80), 14, 14);
+    p.drawPath(path.simplified());
+    p.setBrush(QColor(50, 135, 85));
+    p.drawRoundedRect(QRectF(112, 242, 76, 36), 12, 12);       // pocket
+    p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(138, 186), QPointF(136, 214));           // strings
+    p.drawLine(QPointF(162, 186), QPointF(164, 214));
+}
+
+void headband(QPainter& p) {
+    p.setPen(QPen(QColor(240, 110, 160), 10, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(90, 58, 120, 110), 25 * 16, 130 * 16);
+    p.setPen(QPen(OUTLINE, 3));
+    p.setBrush(QColor(255, 130, 175));
+    const QPointF knot(194, 78);
+    QPainterPath bow;
+    bow.moveTo(knot);
+    bow.lineTo(knot + QPointF(-30, -20));
+    bow.lineTo(knot + QPointF(-30, 20));
+    bow.closeSubpath();
+    bow.moveTo(knot);
+    bow.lineTo(knot + QPointF(30, -20));
+    bow.lineTo(knot + QPointF(30, 20));
+    bow.closeSubpath();
+    p.drawPath(bow);
+    p.drawEllipse(knot, 8, 8);
+}
+
+void sunglasses(QPainter& p) {
+    p.setPen(QPen(QColor(30, 30, 40), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(144, 118), QPointF(156, 118));            // bridge
+    p.drawLine(QPointF(108, 116), QPointF(93, 110));             // temples
+    p.drawLine(QPointF(192, 116), QPointF(207, 110));
+    p.setBrush(QColor(40, 45, 60));
+    for (const qreal x : {106.0, 156.0}) p.drawRoundedRect(QRectF(x, 108, 38, 26), 10, 10);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 120));
+    for (const qreal x : {112.0, 162.0}) p.drawRoundedRect(QRectF(x, 112, 12, 6), 3, 3);
+}
+
+void bowTie(QPainter& p) {
+    p.setPen(QPen(OUTLINE, 3));
+    p.setBrush(QColor(215, 45, 60));
+    const QPointF knot(150, 188);
+    QPainterPath bow;
+    bow.moveTo(knot);
+    bow.lineTo(knot + QPointF(-28, -16));
+    bow.lineTo(knot + QPointF(-28, 16));
+    bow.closeSubpath();
+    bow.moveTo(knot);
+    bow.lineTo(knot + QPointF(28, -16));
+    bow.lineTo(knot + QPointF(28, 16));
+    bow.closeSubpath();
+    p.drawPath(bow);
+    p.drawRoundedRect(QRectF(knot.x() - 8, knot.y() - 9, 16, 18), 5, 5);
+}
+
+void sunsetSea(QPainter& p) {
+    QLinearGradient g(0, 0, 0, 260);
+    g.setColorAt(0, QColor(255, 150, 110));
+    g.setColorAt(1, QColor(255, 215, 150));
+    p.fillRect(QRect(0, 0, W, 260), g);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 120, 70));
+    p.drawChord(QRectF(100, 200, 100, 100), 0, 180 * 16);      // the sun on the sea line
+    p.setBrush(QColor(70, 140, 200));
+    p.drawRect(QRect(0, 250, W, 90));
+    p.setBrush(QColor(255, 200, 140, 160));
+    for (int i = 0; i < 4; ++i) p.drawRoundedRect(QRectF(110 + i * 6, 262 + i * 16, 80 - i * 12, 6), 3, 3);
+    p.setBrush(QColor(240, 215, 160));
+    p.drawRect(QRect(0, 330, W, 70));                           // sand
+}
+
+void starryNight(QPainter& p) {
+    QLinearGradient g(0, 0, 0, H);
+    g.setColorAt(0, QColor(25, 30, 80));
+    g.setColorAt(1, QColor(70, 60, 140));
+    p.fillRect(QRect(0, 0, W, H), g);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 240, 170));
+    p.drawEllipse(QPointF(235, 70), 30, 30);                    // the moon, cut by the sky
+    p.setBrush(QColor(35, 38, 95));
+    p.drawEllipse(QPointF(250, 60), 26, 26);
+    p.setBrush(QColor(255, 250, 220));
+    const QPointF stars[] = {{40, 40}, {90, 110}, {150, 50}, {60, 200}, {200, 170}, {270, 230}, {120, 240}, {20, 290}};
+    for (const QPointF& star : stars) p.drawEllipse(star, 3, 3);
+    p.setBrush(QColor(40, 70, 60));
+    p.drawEllipse(QRectF(-60, 310, 240, 140));                  // hills
+    p.setBrush(QColor(30, 55, 50));
+    p.drawEllipse(QRectF(120, 320, 260, 140));
+}
+
 std::function<void(QPainter&)> painterFor(int idx, char kind) {
     switch (idx) {
     case 28: return kind == 'C' ? [](QPainter& p) { characterBack(p, false); } : std::function<void(QPainter&)>([](QPainter& p) { character(p, false); });
@@ -180,8 +281,23 @@ std::function<void(QPainter&)> painterFor(int idx, char kind) {
     case 105: return [](QPainter& p) { cape(p); };
     case 201: return [](QPainter& p) { sky(p); };
     case 202: return [](QPainter& p) { forest(p); };
+    case 106: return [](QPainter& p) { hoodie(p); };
+    case 107: return [](QPainter& p) { headband(p); };
+    case 108: return [](QPainter& p) { sunglasses(p); };
+    case 109: return [](QPainter& p) { bowTie(p); };
+    case 203: return [](QPainter& p) { sunsetSea(p); };
+    case 204: return [](QPainter& p) { starryNight(p); };
     default: return {};
     }
+}
+
+// The smallest rectangle holding every pixel that is not transparent.
+QRect drawnBounds(const QImage& image) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0) bounds |= QRect(x, y, 1, 1);
+    return bounds.isEmpty() ? image.rect() : bounds;
 }
 
 bool save(const QImage& image, const QDir& out, const QString& serverPath) {
@@ -228,10 +344,19 @@ int main(int argc, char** argv) {
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(245, 245, 250));
             p.drawRoundedRect(QRectF(0, 0, 100, 100), 16, 16);
-            const QRectF frame(12.5, 0, 75, 100);
-            if (item.value(QStringLiteral("cate")).toInt() == 1)
-                p.drawImage(frame, back);
-            p.drawImage(frame, worn);
+            const int cate = item.value(QStringLiteral("cate")).toInt();
+            if (cate == 2) {
+                // A costume part fills its thumbnail: the drawn part of the frame, fitted with a margin.
+                const QRectF part = QRectF(drawnBounds(worn)).marginsAdded(QMarginsF(12, 12, 12, 12));
+                const double scale = std::min(84.0 / part.width(), 84.0 / part.height());
+                const QSizeF size = part.size() * scale;
+                p.drawImage(QRectF(QPointF(50 - size.width() / 2, 50 - size.height() / 2), size), worn, part);
+            } else {
+                const QRectF frame(12.5, 0, 75, 100);
+                if (cate == 1)
+                    p.drawImage(frame, back);
+                p.drawImage(frame, worn);
+            }
         }
         ok = save(thumb, out, item.value(QStringLiteral("img")).toString()) &&
              save(worn, out, item.value(QStringLiteral("img2")).toString()) &&

@@ -86,20 +86,20 @@ private Q_SLOTS:
         QVERIFY(!ui.canTap(QStringLiteral("ItemShop.item28")));
 
         ZEL_UI(ui, tap(QStringLiteral("ItemShop.tabCenter")));
-        QCOMPARE(cells(), (QStringList{"item105", "item104", "item103", "item102", "item101"}));
+        QCOMPARE(cells(), (QStringList{"item109", "item108", "item107", "item106", "item105", "item104", "item103", "item102", "item101"}));
         QVERIFY(ui.isShown(QStringLiteral("ItemShop.item104.soldOut")));
         QVERIFY(!ui.canTap(QStringLiteral("ItemShop.item104")));
         QVERIFY(ui.isShown(QStringLiteral("ItemShop.item101.aleadyBought")));
         QVERIFY(!ui.isShown(QStringLiteral("ItemShop.item101.soldOut")));
         QVERIFY(ui.canTap(QStringLiteral("ItemShop.item105")));
         // Three a line: the fourth cell starts the second line.
-        QCOMPARE(ui.find(QStringLiteral("ItemShop.item102"))->x(), 0.0);
-        QCOMPARE(ui.find(QStringLiteral("ItemShop.item102"))->y(), 336.0);
-        QCOMPARE(ui.find(QStringLiteral("ItemShop.item103"))->x(), 474.0);
+        QCOMPARE(ui.find(QStringLiteral("ItemShop.item106"))->x(), 0.0);
+        QCOMPARE(ui.find(QStringLiteral("ItemShop.item106"))->y(), 336.0);
+        QCOMPARE(ui.find(QStringLiteral("ItemShop.item107"))->x(), 474.0);
 
         // An admin-only item never shows.
         ZEL_UI(ui, tap(QStringLiteral("ItemShop.tabRight")));
-        QCOMPARE(cells(), QStringList{"item202"});
+        QCOMPARE(cells(), (QStringList{"item204", "item203", "item202"}));
         // A drag across a cell scrolls, it does not open the detail.
         ZEL_UI(ui, tap(QStringLiteral("ItemShop.tabCenter")));
         ZEL_UI(ui, drag(QStringLiteral("ItemShop.item105"), 0, -120));
@@ -127,7 +127,7 @@ private Q_SLOTS:
         // The grid drawn again shows the item bought, in the same place.
         QVERIFY(ui.isShown(QStringLiteral("ItemShop.item105.aleadyBought")));
         QVERIFY(!ui.canTap(QStringLiteral("ItemShop.item105")));
-        QCOMPARE(cells().first(), QStringLiteral("item105"));
+        QCOMPARE(cells().at(4), QStringLiteral("item105"));
     }
 
     void purchasesRefusedBeforeAndByTheService_data() {

@@ -116,14 +116,14 @@ private Q_SLOTS:
 
         // Every image of the stand-in's catalogue is on the device, named by category and index.
         const auto shop = ZelFacade::gi().retrieveProxyAs<ShopProxy>(ShopProxy::NAME);
-        QCOMPARE(shop->getItemLen(), 9u);
+        QCOMPARE(shop->getItemLen(), 15u);
         for (const char* file : {"1/28.png", "1/tb_28.png", "1/28_back.png", "1/29_back.png", "2/tb_101.png", "2/105.png", "3/202.png"})
             QVERIFY2(QFile::exists(m_app.storage().file(QString::fromLatin1(file))), file);
-        QCOMPARE(imagesAsked().size(), 20);
+        QCOMPARE(imagesAsked().size(), 32);
         QCOMPARE(ZelCtrl::gi().tabEmblem.size(), 3);
         rt::QtSqlDatabase table;
         QVERIFY(table.open(QStringLiteral("DB/Zelvarin.db")).ok);
-        QCOMPARE(table.exec(QStringLiteral("SELECT item FROM ZelShopItemV815")).rows.size(), 9);
+        QCOMPARE(table.exec(QStringLiteral("SELECT item FROM ZelShopItemV815")).rows.size(), 15);
 
         // The shop opening later finds everything at its version: the list, and nothing fetched.
         m_app.transport().transport()->clearSent();
@@ -135,7 +135,7 @@ private Q_SLOTS:
         QVERIFY(imagesAsked().isEmpty());
         const auto* list = m_notes->last(ShopCMD::SHOW_ITEM_LIST).bodyAs<QList<ShopItemPtr>>();
         QVERIFY(list);
-        QCOMPARE(list->size(), 9);
+        QCOMPARE(list->size(), 15);
         QCOMPARE(list->first()->idx, QStringLiteral("28"));
     }
 };
