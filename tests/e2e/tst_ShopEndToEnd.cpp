@@ -1,8 +1,10 @@
 #include "app/ZelCtrl.h"
 #include "app/view/common/character/Cha.h"
 #include "app/view/shop/MyRoom.h"
+#include "app/view/shop/MyRoomRow.h"
 #include "korvane7/net/DataSubway.h"
 #include "runtime/core/Clock.h"
+#include "runtime/display/MovieClip.h"
 #include "standin/StandinService.h"
 #include "support/PersonJourney.h"
 #include "support/PhoneAppRun.h"
@@ -133,6 +135,39 @@ private Q_SLOTS:
         QStringList worn;
         for (const auto& row : *wornRows) worn << row.value(QStringLiteral("item_idx")).toString();
         QCOMPARE(worn, (QStringList{"28", "101", "103", "105"}));
+    }
+
+    void aWearTheServiceRefusesAndAShopLeftMidRequest() {
+        QVERIFY(store().exec(QStringLiteral("INSERT INTO member_days (member_idx, day, study_amt) VALUES (1001, ?, 30)"),
+                             {rt::Clock::instance().currentDateTime().date().toString(Qt::ISODate)}));
+        m_run.start();
+        JOURNEY(journey::logIn(ui(), QStringLiteral("demo"), QStringLiteral("demo1234")));
+        ZEL_UI(ui(), tap(QStringLiteral("shopBtn")));
+        ZEL_UI(ui(), waitForTappable(QStringLiteral("ShopTop.myRoomBtnMc"), 30000));
+        ZEL_UI(ui(), tap(QStringLiteral("ShopTop.myRoomBtnMc")));
+        ZEL_UI(ui(), tap(QStringLiteral("MyRoom.tab2")));
+
+        // The hat is gone on the service since the member data came: its text shows, the mark stays off.
+        QVERIFY(store().exec(QStringLiteral("DELETE FROM member_emblems WHERE member_idx = 1001 AND item_idx = 103")));
+        ZEL_UI(ui(), tap(QStringLiteral("MyRoom.item103")));
+        ZEL_UI(ui(), waitForTappable(QStringLiteral("ShopPopup.submitBtn"), 10000));
+        QCOMPARE(ui().text(QStringLiteral("ShopPopup.tf")), QStringLiteral("가지고 있지 않은 아이템입니다."));
+        QCOMPARE(ui().findAs<rt::MovieClip>(QStringLiteral("MyRoom.item103.bindBtn"))->currentFrame(), MyRoomRow::MARK_NOT_WORN);
+        ZEL_UI(ui(), tap(QStringLiteral("ShopPopup.submitBtn")));
+
+        // The shirt taken off and the shop closed before the service answers: the menu's avatar follows.
+        ZEL_UI(ui(), tap(QStringLiteral("MyRoom.item101")));
+        ZEL_UI(ui(), tap(QStringLiteral("ShopTop.closeBtnMc")));
+        ZEL_UI(ui(), waitUntil([] { return korvane7::DataSubway::activeCount() == 0; }, 60000, QStringLiteral("the equip request")));
+        ZEL_UI(ui(), waitUntil([this] {
+            const auto cha = ui().findAs<Cha>(QStringLiteral("cha2"));
+            return cha && draws(*cha, QStringLiteral("28")) && !draws(*cha, QStringLiteral("101")) && !draws(*cha, QStringLiteral("103"));
+        }, 30000, QStringLiteral("the avatar without shirt and hat")));
+        QVERIFY(!ui().find(QStringLiteral("ShopPopup")));
+        QVERIFY(ui().canTap(QStringLiteral("shopBtn")));
+        const auto shirt = store().selectOne(QStringLiteral("SELECT is_equip FROM member_emblems WHERE member_idx = 1001 AND item_idx = 101"));
+        QVERIFY(shirt && !shirt->isEmpty());
+        QCOMPARE(shirt->value(QStringLiteral("is_equip")).toInt(), 0);
     }
 };
 
