@@ -14,6 +14,7 @@
 #include "korvane7/data/MemberTool.h"
 #include "korvane7/event/CustomEvent.h"
 #include "korvane7/system/Log.h"
+#include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 
 #include <QJsonArray>
@@ -106,6 +107,15 @@ void ZelShop::makeShopPopup(const QString& codeOrText) {
     addChild(popup);
     m_popups.removeIf([](const std::shared_ptr<ShopPopup>& p) { return p->isDisposed(); });
     m_popups.append(popup);
+}
+
+void ZelShop::makeDesktopBg(double width, double height) {
+    if (m_disposed) return;
+    auto backdrop = std::make_shared<rt::Shape>();
+    backdrop->setName(QStringLiteral("desktopBg"));
+    backdrop->graphics().beginFill(0x000000, 0.7);
+    backdrop->graphics().drawRect(0, 0, width, height);
+    addChildAt(backdrop, 0);
 }
 
 void ZelShop::onPopup(rt::Event& event) {

@@ -36,6 +36,8 @@ public:
     void showCoininfo(const std::any& list);
     void refreshItemShop();
     void makeShopPopup(const QString& codeOrText);
+    // A black backdrop of that size at 70 % under everything, for a desktop window larger than the shop.
+    void makeDesktopBg(double width, double height);
     void dispose() override;
     bool isDisposed() const { return m_disposed; }
 

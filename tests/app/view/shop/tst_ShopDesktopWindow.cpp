@@ -75,6 +75,15 @@ private Q_SLOTS:
         QVERIFY(!ShopDesktopWindow::current());
     }
 
+    void aBackdropGoesUnderEverything() {
+        const auto shop = openShop();
+        shop->makeDesktopBg(1200, 1500);
+        const auto backdrop = shop->getChildAt(0);
+        QCOMPARE(backdrop->name(), QStringLiteral("desktopBg"));
+        QCOMPARE(backdrop->getBounds(shop.get()), QRectF(0, 0, 1200, 1500));
+        QVERIFY(shop->getChildIndex(shop->top().get()) > 0);
+    }
+
     void theShopScalesWithTheAppsHeight() {
         ZelCtrl::gi().appHei = 667;
         const auto shop = openShop();
