@@ -3,6 +3,9 @@
 #include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
+#include "app/consts/CommunityView.h"
+#include "app/view/common/CommonSubMenu.h"
+#include "app/view/common/CommonSubMenuRow.h"
 #include "app/view/community/CommunityMediator.h"
 #include "app/view/community/CommunityMobile2.h"
 #include "app/view/community/CommentVer2.h"
@@ -133,6 +136,21 @@ bool memberCard(GalleryApp& app) {
     return true;
 }
 
+// The edit page of the member's own post, from its row's menu.
+bool editPage(GalleryApp& app) {
+    if (!rowMenu(app)) return false;
+    const auto sheet = community()->subMenu();
+    for (const auto& entry : sheet->rows()) {
+        if (entry->text() != zel::CommunityView::M_UPDATE) continue;
+        entry->setName(QStringLiteral("editEntry"));
+        if (!app.ui().tap(QStringLiteral("subMenu.editEntry")) || !app.ui().waitForTappable(QStringLiteral("writePage.submitBtn"), 2000))
+            return false;
+        app.ui().advance(500);
+        return true;
+    }
+    return app.fail(QStringLiteral("no edit entry"));
+}
+
 // The card in the shell: the statistics, the ranking, a ranking row's avatar tapped.
 bool memberCardInShell(GalleryApp& app) {
     app.host().stage().setMouseIsTouch(true);
@@ -195,6 +213,7 @@ QList<GalleryState> communityGalleryStates() {
         {QStringLiteral("community-post-comments"), postWithComments},
         {QStringLiteral("community-comment-menu"), commentMenu},
         {QStringLiteral("community-write-page"), writePage},
+        {QStringLiteral("community-edit-page"), editPage},
         {QStringLiteral("community-friends"), friends},
         {QStringLiteral("community-member-card"), memberCard},
         {QStringLiteral("community-member-card-shell"), memberCardInShell},

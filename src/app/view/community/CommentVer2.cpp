@@ -6,8 +6,10 @@
 #include "app/model/vo/CommunityValue.h"
 #include "app/view/common/LevelStone.h"
 #include "app/view/common/character/Cha.h"
+#include "app/view/community/DotMenu.h"
 #include "app/view/community/LevelLine.h"
 #include "korvane7/event/CustomEvent.h"
+#include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/TextField.h"
 
@@ -63,11 +65,47 @@ double CommentVer2::bgHeight() const {
 
 void CommentVer2::onMenu() {
     const bool own = m_keepData.memIdx == QString::number(ZelCtrl::gi().memIdx);
+    if (!ZelCtrl::gi().isMobile) {
+        // The desktop form's own small menu, beside the menu button.
+        closeMenu();
+        m_menu = std::make_shared<DotMenu>();
+        m_menu->setPosition(m_rowMenuBtn->x() + m_rowMenuBtn->width() - DotMenu::WIDTH, m_rowMenuBtn->y() + m_rowMenuBtn->height());
+        addChild(m_menu);
+        m_menu->openMenu(own ? DotMenu::FOR_ME : DotMenu::FOR_YOU, m_keepData);
+        m_menu->addEventListener(CommunityView::EVENT_DOT_MENU_OK, this, &CommentVer2::onDotMenuOk);
+        // The row goes above the rows after it, which the menu overlaps.
+        if (auto* rows = parent()) rows->setChildIndex(this, rows->numChildren() - 1);
+        return;
+    }
     const QStringList entries = own ? QStringList{CommunityView::M_UPDATE_REPLY, CommunityView::M_DELETE_REPLY}
                                     : QStringList{CommunityView::M_REPORT_REPLY};
     CommunityValue::gi().commentData = m_keepData;
     korvane7::CustomEvent menu(CommunityView::EVENT_ROW_MENU, korvane7::CustomEventData(own ? FOR_ME : FOR_YOU, entries));
     dispatchEvent(menu);
+}
+
+void CommentVer2::closeMenu() {
+    if (!m_menu) return;
+    m_menu->removeEventListener(CommunityView::EVENT_DOT_MENU_OK, this, &CommentVer2::onDotMenuOk);
+    m_menu->dispose();
+    m_menu.reset();
+}
+
+void CommentVer2::onDotMenuOk() {
+    if (!m_menu) return;
+    const auto menu = m_menu;
+    closeMenu();
+    auto self = sharedAs<CommentVer2>(); // a delete rebuilds the rows, this one among them
+    if (menu->isReportOk) {
+        korvane7::CustomEvent report(CommunityView::COMMU_CUSTOM_EVENT, korvane7::CustomEventData(CommunityView::EVENT_REPORT, m_keepData.boardIdx));
+        dispatchEvent(report);
+    } else if (menu->isUpdateOk) {
+        korvane7::CustomEvent edit(CommunityView::COMMU_CUSTOM_EVENT, korvane7::CustomEventData(CommunityView::EVENT_GO_UPDATE, m_keepData));
+        dispatchEvent(edit);
+    } else if (menu->isDeleteOk) {
+        rt::Event remove(CommunityView::EVENT_REMOVE_COMMENT, true);
+        dispatchEvent(remove); // the post view takes this row's comment off and deletes it
+    }
 }
 
 void CommentVer2::onMember() {
@@ -77,6 +115,7 @@ void CommentVer2::onMember() {
 }
 
 void CommentVer2::dispose() {
+    closeMenu();
     if (m_listening) {
         m_rowMenuBtn->removeEventListener(rt::MouseEvent::CLICK, this, &CommentVer2::onMenu);
         m_memInfoBtn->removeEventListener(rt::MouseEvent::CLICK, this, &CommentVer2::onMember);

@@ -13,6 +13,7 @@ class TextField;
 namespace zel {
 
 class Cha;
+class DotMenu;
 class LevelStone;
 
 // One comment of the post view: writer's avatar (masked), nickname and level line, date and the
@@ -34,8 +35,12 @@ public:
 
     const std::shared_ptr<rt::TextField>& contentTf() const { return m_contentTf; }
 
+    const std::shared_ptr<DotMenu>& menu() const { return m_menu; }
+
 private:
     void onMenu();
+    void onDotMenuOk();
+    void closeMenu();
     void onMember();
 
     CommuListData m_keepData;
@@ -43,6 +48,7 @@ private:
     std::shared_ptr<rt::DisplayObject> m_bg, m_rowMenuBtn, m_memInfoBtn, m_cmtBtn, m_chaMask;
     std::shared_ptr<Cha> m_cha;
     QList<std::shared_ptr<LevelStone>> m_stones;
+    std::shared_ptr<DotMenu> m_menu;
     bool m_listening = false;
 };
 

@@ -15,6 +15,7 @@
 #include "app/view/common/LevelStone.h"
 #include "app/view/common/character/Cha.h"
 #include "app/view/community/CommentVer2.h"
+#include "app/view/community/DotMenu.h"
 #include "app/view/community/HeartMotion.h"
 #include "app/view/community/LevelLine.h"
 #include "app/view/community/WriteCommentField.h"
@@ -76,6 +77,7 @@ ViewVer2::ViewVer2() : SymbolView(QStringLiteral("ViewVer2")) {
     m_rowMenuBtn->addEventListener(rt::MouseEvent::CLICK, this, &ViewVer2::onMenu);
     m_memInfoBtn->addEventListener(rt::MouseEvent::CLICK, this, &ViewVer2::onMember);
     m_likeBtn->addEventListener(rt::MouseEvent::CLICK, this, &ViewVer2::onLike);
+    addEventListener(CommunityView::EVENT_REMOVE_COMMENT, this, &ViewVer2::onRemoveComment);
     TfAsister::sizeAndLetterSpacing(*m_nickTf, 29, -1);
     TfAsister::sizeAndLetterSpacing(*m_lvTf, 28, -1.5);
 }
@@ -154,7 +156,9 @@ void ViewVer2::showComments() {
     const double top = countBottom + 20;
     // A post long enough to reach the field leaves the comments no room rather than a negative one.
     const double height = std::max(0.0, FIELD_Y - top);
-    SettingTouchScroll::setDefault(*m_scroller, m_commentScrollPanel, *this, {0, top, 750, height}, {0, 0, 0, 0}, false);
+    // The desktop form scrolls the comments in the same window until it lays the post out as one panel.
+    const SettingTouchScroll::Viewport window{0, top, 750, height};
+    SettingTouchScroll::setDefault(*m_scroller, m_commentScrollPanel, *this, window, window, false);
     addChild(m_writeCommentField);
 }
 
@@ -189,6 +193,15 @@ void ViewVer2::onMenu() {
     if (isDisposed()) return;
     closeMenu();
     const bool own = m_keepMemIdx == ownIdx();
+    if (!ZelCtrl::gi().isMobile) {
+        // The desktop form's own small menu, under the menu button.
+        m_menu = std::make_shared<DotMenu>();
+        m_menu->setPosition(m_rowMenuBtn->x() + m_rowMenuBtn->width() - DotMenu::WIDTH, m_rowMenuBtn->y() + m_rowMenuBtn->height());
+        addChild(m_menu);
+        m_menu->openMenu(own ? DotMenu::FOR_ME : DotMenu::FOR_YOU, m_keepData);
+        m_menu->addEventListener(CommunityView::EVENT_DOT_MENU_OK, this, &ViewVer2::onDotMenuOk);
+        return;
+    }
     m_subMenu = std::make_shared<CommonSubMenu>();
     m_subMenu->setName(QStringLiteral("subMenu"));
     addChild(m_subMenu);
@@ -197,16 +210,38 @@ void ViewVer2::onMenu() {
 }
 
 void ViewVer2::closeMenu() {
+    if (m_menu) {
+        m_menu->removeEventListener(CommunityView::EVENT_DOT_MENU_OK, this, &ViewVer2::onDotMenuOk);
+        m_menu->dispose();
+        m_menu.reset();
+    }
     if (!m_subMenu) return;
     m_subMenu->removeEventListener(rt::Event::COMPLETE, this, &ViewVer2::onMenuComplete);
     m_subMenu->dispose();
     m_subMenu.reset();
 }
 
+void ViewVer2::onDotMenuOk() {
+    if (!m_menu) return;
+    const auto menu = m_menu;
+    closeMenu();
+    if (menu->isUpdateOk) act(CommunityView::M_UPDATE);
+    else if (menu->isDeleteOk) act(CommunityView::M_DELETE);
+    else if (menu->isReportOk) act(CommunityView::M_REPORT);
+}
+
+void ViewVer2::onRemoveComment(rt::Event& event) {
+    if (const auto* row = event.targetAs<CommentVer2>()) removeCommentMobile(row->data());
+}
+
 void ViewVer2::onMenuComplete() {
     if (!m_subMenu) return;
     const QString select = m_subMenu->select();
     closeMenu();
+    act(select);
+}
+
+void ViewVer2::act(const QString& select) {
     if (select == CommunityView::M_UPDATE) {
         page(CommunityView::EVENT_GO_UPDATE, m_keepData);
     } else if (select == CommunityView::M_DELETE) {
@@ -263,6 +298,7 @@ void ViewVer2::dispose() {
     m_rowMenuBtn->removeEventListener(rt::MouseEvent::CLICK, this, &ViewVer2::onMenu);
     m_memInfoBtn->removeEventListener(rt::MouseEvent::CLICK, this, &ViewVer2::onMember);
     m_likeBtn->removeEventListener(rt::MouseEvent::CLICK, this, &ViewVer2::onLike);
+    removeEventListener(CommunityView::EVENT_REMOVE_COMMENT, this, &ViewVer2::onRemoveComment);
     for (const auto& row : m_commentList) row->dispose();
     m_commentList.clear();
     for (const auto& heart : m_hearts) heart->dispose();

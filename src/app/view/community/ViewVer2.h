@@ -19,6 +19,7 @@ namespace zel {
 class Cha;
 class CommentVer2;
 class CommonSubMenu;
+class DotMenu;
 class HeartMotion;
 class LevelStone;
 class WriteCommentField;
@@ -57,6 +58,7 @@ public:
     const std::shared_ptr<rt::TouchScroller>& scroller() const { return m_scroller; }
     const std::shared_ptr<CommonSubMenu>& subMenu() const { return m_subMenu; }
     const std::shared_ptr<WriteCommentField>& writeCommentField() const { return m_writeCommentField; }
+    const std::shared_ptr<DotMenu>& menu() const { return m_menu; }
 
 private:
     void showPost(const CommuListData& post);
@@ -65,6 +67,9 @@ private:
     void onLike();
     void onMenu();
     void onMenuComplete();
+    void onDotMenuOk();
+    void onRemoveComment(rt::Event& event);
+    void act(const QString& select);
     void onMember();
     void page(const QString& name, std::any value = {});
     void closeMenu();
@@ -78,6 +83,7 @@ private:
     std::shared_ptr<rt::Sprite> m_commentScrollPanel;
     std::shared_ptr<rt::TouchScroller> m_scroller;
     std::shared_ptr<CommonSubMenu> m_subMenu;
+    std::shared_ptr<DotMenu> m_menu;
     std::shared_ptr<Cha> m_cha;
     QList<std::shared_ptr<LevelStone>> m_stones;
     QList<std::shared_ptr<HeartMotion>> m_hearts;

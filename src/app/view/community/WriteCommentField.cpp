@@ -1,13 +1,22 @@
 #include "app/view/community/WriteCommentField.h"
 
 #include "app/ZelCtrl.h"
+#include "app/ZelFacade.h"
+#include "app/consts/BaseView.h"
 #include "app/consts/CommunityView.h"
+#include "app/consts/PopupData.h"
+#include "app/consts/PopupMsg.h"
+#include "app/model/module/ReplaceCode.h"
 #include "app/model/vo/CommunityValue.h"
+#include "korvane7/data/BadWordsFilter.h"
 #include "korvane7/data/StringTool.h"
 #include "korvane7/event/CustomEvent.h"
 #include "runtime/display/InteractiveObject.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/TextField.h"
+
+#include <QStringList>
+#include <any>
 
 namespace zel {
 
@@ -19,6 +28,7 @@ WriteCommentField::WriteCommentField() : SymbolView(QStringLiteral("WriteComment
     if (auto interactive = std::dynamic_pointer_cast<rt::InteractiveObject>(m_prompt)) interactive->setMouseEnabled(false);
     if (ZelCtrl::gi().isMobile) m_commentTf->setVisible(false);
     addEventListener(rt::MouseEvent::CLICK, this, &WriteCommentField::onTap);
+    m_registerBtn->addEventListener(rt::MouseEvent::CLICK, this, &WriteCommentField::onRegister);
     m_listening = true;
     m_iv = rt::TimerHandle::interval(CHECK_MS, [this] { check(); }, this);
 }
@@ -41,6 +51,33 @@ void WriteCommentField::onTap() {
     dispatchEvent(event);
 }
 
+void WriteCommentField::onRegister() {
+    if (isDisposed() || ZelCtrl::gi().isMobile) return;
+    const auto send = [this](const QString& name, std::any value = {}) {
+        korvane7::CustomEvent event(CommunityView::COMMU_CUSTOM_EVENT, korvane7::CustomEventData(name, std::move(value)));
+        dispatchEvent(event);
+    };
+    if (ZelCtrl::gi().isGuest) {
+        send(CommunityView::EVENT_GUEST_BLOCK);
+        return;
+    }
+    if (ZelCtrl::gi().isBlockWrite) {
+        send(CommunityView::EVENT_WRITE_BLOCK);
+        return;
+    }
+    const QString reduced = korvane7::StringTool::getOnlySpelling(m_commentTf->text());
+    if (reduced.isEmpty()) return;
+    if (korvane7::BadWordsFilter::isBadWord(reduced)) {
+        ZelFacade::gi().sendNotification(BaseView::POPUP_OPEN, PopupData(PopupData::NONE, PopupMsg::gi().getMsg(PopupMsg::BAD_WORD)));
+        return;
+    }
+    // A line break that arrives as a line feed is stored as the carriage return the encoding knows.
+    QString typed = m_commentTf->text();
+    typed.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    m_commentTf->setText(QStringLiteral(""));
+    send(CommunityView::EVENT_INSERT_COMMENT, QStringList{m_boardIdx, ReplaceCode::encode(typed)});
+}
+
 void WriteCommentField::check() {
     if (isDisposed()) return;
     if (korvane7::StringTool::getOnlySpelling(m_commentTf->text()).isEmpty() && !m_commentTf->text().isEmpty())
@@ -52,7 +89,10 @@ void WriteCommentField::check() {
 
 void WriteCommentField::dispose() {
     m_iv.reset();
-    if (m_listening) removeEventListener(rt::MouseEvent::CLICK, this, &WriteCommentField::onTap);
+    if (m_listening) {
+        removeEventListener(rt::MouseEvent::CLICK, this, &WriteCommentField::onTap);
+        m_registerBtn->removeEventListener(rt::MouseEvent::CLICK, this, &WriteCommentField::onRegister);
+    }
     m_listening = false;
     SymbolView::dispose();
 }

@@ -10,8 +10,8 @@ class TextField;
 namespace zel {
 
 // The comment field under the post view. On the phone the whole field is one tap target that asks
-// the screen for the comment page (a guest is asked to sign up instead); the input itself is the
-// desktop form's. Every 200 ms a text that is blank once commas, dashes, spaces and line breaks are
+// the screen for the comment page (a guest is asked to sign up instead); on the desktop the comment is
+// typed in the field itself and its register button sends it (checked for blankness and bad words). Every 200 ms a text that is blank once commas, dashes, spaces and line breaks are
 // dropped is cleared, and the placeholder shows while the text is empty.
 class WriteCommentField : public SymbolView {
 public:
@@ -30,6 +30,7 @@ public:
 
 private:
     void onTap();
+    void onRegister();
     void check();
 
     std::shared_ptr<rt::DisplayObject> m_registerBtn;

@@ -8,6 +8,7 @@
 #include "app/view/community/FriendList.h"
 #include "app/view/community/FriendRow.h"
 #include "app/view/community/MemInfo.h"
+#include "app/view/community/WriteCommentField.h"
 #include "app/view/community/WritePage.h"
 #include "korvane7/data/BadWordsFilter.h"
 #include "korvane7/data/JsonReader.h"
@@ -202,6 +203,44 @@ private Q_SLOTS:
         QCOMPARE(m_events.first().name, CommunityView::EVENT_UPDATE_WRITE);
         QCOMPARE(std::any_cast<QString>(m_events.first().value), QStringLiteral("one(nextline)two"));
         page->dispose();
+    }
+
+    // The desktop form's comment field takes the text itself and its register button sends it.
+    void theDesktopCommentFieldSendsItsOwnText_data() {
+        QTest::addColumn<QString>("member"); // "guest", "banned" or "member"
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("event"); // the page event sent, or none
+        QTest::addColumn<QString>("popup");
+        QTest::newRow("a comment, markup kept") << "member" << "good luck <3" << CommunityView::EVENT_INSERT_COMMENT << "";
+        QTest::newRow("blank") << "member" << " , - " << "" << "";
+        QTest::newRow("a bad word") << "member" << korvane7::BadWordsFilter::badWords().value(0) << ""
+                                    << PopupMsg::gi().getMsg(PopupMsg::BAD_WORD);
+        QTest::newRow("a guest") << "guest" << "hi" << CommunityView::EVENT_GUEST_BLOCK << "";
+        QTest::newRow("a banned member") << "banned" << "hi" << CommunityView::EVENT_WRITE_BLOCK << "";
+    }
+    void theDesktopCommentFieldSendsItsOwnText() {
+        QFETCH(QString, member);
+        QFETCH(QString, typed);
+        QFETCH(QString, event);
+        QFETCH(QString, popup);
+        ZelCtrl& ctrl = ZelCtrl::gi();
+        ctrl.isMobile = false;
+        ctrl.isGuest = member == QStringLiteral("guest");
+        ctrl.isBlockWrite = member == QStringLiteral("banned");
+        auto field = std::make_shared<WriteCommentField>();
+        m_host->addChild(field);
+        field->setBoardIdx(QStringLiteral("42"));
+        listen(*field);
+        ZEL_UI(*m_ui, type(QStringLiteral("writeCommentField.commentTf"), typed));
+        ZEL_UI(*m_ui, tap(QStringLiteral("writeCommentField.registerBtn")));
+        QCOMPARE(m_events.size(), event.isEmpty() ? 0 : 1);
+        if (!event.isEmpty()) QCOMPARE(m_events.first().name, event);
+        if (event == CommunityView::EVENT_INSERT_COMMENT) {
+            QCOMPARE(std::any_cast<QStringList>(m_events.first().value), (QStringList{"42", "good luck <3"}));
+            QVERIFY(field->commentTf()->text().isEmpty());
+        }
+        QCOMPARE(lastPopup(), popup);
+        field->dispose();
     }
 
     void followAndUnfollowEditTheLocalListBeforeTheReply_data() {

@@ -216,6 +216,56 @@ private Q_SLOTS:
         QCOMPARE(events.count(CommunityView::EVENT_GO_PREV), 1);
     }
 
+    // The desktop form's small menus of the post and of a comment: what each button sends.
+    void desktopMenusOfThePostAndAComment_data() {
+        QTest::addColumn<QString>("menuOf"); // "view" for the post, else the comment row's name
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("sent"); // the page event, or none
+        QTest::addColumn<int>("commentsLeft");
+        QTest::newRow("own post, edit") << "view" << "btn0" << CommunityView::EVENT_GO_UPDATE << 2;
+        QTest::newRow("own post, delete") << "view" << "btn1" << CommunityView::EVENT_DELETE << 2;
+        QTest::newRow("own post, close") << "view" << "btn2" << "" << 2;
+        QTest::newRow("another's comment, report") << "comment11" << "btn0" << CommunityView::EVENT_REPORT << 2;
+        QTest::newRow("another's comment, close") << "comment11" << "btn1" << "" << 2;
+        QTest::newRow("own comment, edit") << "comment12" << "btn0" << CommunityView::EVENT_GO_UPDATE << 2;
+        QTest::newRow("own comment, delete") << "comment12" << "btn1" << "" << 1;
+    }
+    void desktopMenusOfThePostAndAComment() {
+        QFETCH(QString, menuOf);
+        QFETCH(QString, button);
+        QFETCH(QString, sent);
+        QFETCH(int, commentsLeft);
+        ZelCtrl::gi().isMobile = false;
+        auto view = std::make_shared<ViewVer2>();
+        m_host->addChild(view);
+        QStringList events;
+        QString value;
+        int removeKeep = 0;
+        view->addEventListener(CommunityView::COMMU_CUSTOM_EVENT, [&events, &value](rt::Event& e) {
+            const auto* custom = dynamic_cast<korvane7::CustomEvent*>(&e);
+            if (!custom || !custom->eventData()) return;
+            events << custom->eventData()->eventName;
+            if (const auto* text = custom->eventData()->dataAs<QString>()) value = *text;
+            if (const auto* record = custom->eventData()->dataAs<CommuListData>()) value = record->boardIdx;
+        });
+        view->addEventListener(CommunityView::EVENT_REMOVE_KEEP, [&removeKeep](rt::Event&) { ++removeKeep; });
+        view->setCommentData({record(QStringLiteral("10"), LINE, QStringLiteral("1001")),
+                              record(QStringLiteral("11"), QStringLiteral("하나"), QStringLiteral("1006"), {}, {}, 1),
+                              record(QStringLiteral("12"), QStringLiteral("둘"), QStringLiteral("1001"), {}, {}, 2)});
+        const QString owner = menuOf == QStringLiteral("view") ? QStringLiteral("view") : QStringLiteral("view.") + menuOf;
+        ZEL_UI(*m_ui, tap(owner + QStringLiteral(".rowMenuBtn")));
+        QVERIFY(m_ui->isShown(owner + QStringLiteral(".dotMenu.btn1")));
+        QCOMPARE(m_ui->isShown(owner + QStringLiteral(".dotMenu.btn2")), menuOf != QStringLiteral("comment11"));
+        ZEL_UI(*m_ui, tap(owner + QStringLiteral(".dotMenu.") + button));
+        QCOMPARE(events, sent.isEmpty() ? QStringList{} : QStringList{sent});
+        if (!sent.isEmpty()) QCOMPARE(value, menuOf == QStringLiteral("view") ? QStringLiteral("10") : menuOf.mid(7));
+        QCOMPARE(removeKeep, sent == CommunityView::EVENT_DELETE ? 1 : 0);
+        QCOMPARE(view->commentList().size(), commentsLeft);
+        QCOMPARE(m_notes->count(BaseView::MAKE_LOADING), commentsLeft == 1 ? 1 : 0); // the comment's own delete
+        QVERIFY(m_ui->find(owner + QStringLiteral(".dotMenu")) == nullptr);
+        view->dispose();
+    }
+
     void likedWhenLoadedAndOwnPosts() {
         auto liked = std::make_shared<ViewVer2>();
         m_host->addChild(liked);
