@@ -5,6 +5,9 @@
 #include "app/view/front/Front.h"
 #include "app/view/front/FrontMediator.h"
 #include "app/view/mypage/MasterCardPage.h"
+#include "app/consts/MypageView.h"
+#include "app/view/mypage/AvatarPage.h"
+#include "app/view/mypage/NickChange.h"
 #include "app/view/mypage/MyInfoMobile.h"
 #include "runtime/display/TextField.h"
 #include "runtime/services/TouchScroller.h"
@@ -127,6 +130,55 @@ bool passwordSection(GalleryApp& app) {
            ui.type(FORM + QStringLiteral("newPwTf"), QStringLiteral("secret99"));
 }
 
+// The profile page by the main panel's button.
+bool profile(GalleryApp& app) {
+    return mainPanel(app) && app.ui().tap(QStringLiteral("mypage.MyPageMobile.profileBtn")) && settledAt(app, 2);
+}
+
+// ... and one of the pages it leads to, its fields come.
+bool accountPage(GalleryApp& app, const QString& button, const QString& panel) {
+    if (!profile(app) || !app.ui().tap(QStringLiteral("mypage.Profile.") + button) || !settledAt(app, 3)) return false;
+    return app.ui().waitUntil([&app, panel] { return app.ui().nativeFieldAt(panel) != nullptr; }, 1000, QStringLiteral("the fields"));
+}
+
+const QString NICK = QStringLiteral("mypage.NickChange.");
+const QString PW = QStringLiteral("mypage.PwChange.");
+const QString OUT = QStringLiteral("mypage.MemberOut.");
+
+bool nickTyped(GalleryApp& app, const QString& text) {
+    if (!accountPage(app, QStringLiteral("changeNickBtn"), NICK + QStringLiteral("nickPanel"))) return false;
+    if (!app.ui().type(NICK + QStringLiteral("nickPanel"), text)) return false;
+    app.ui().advance(100);
+    return true;
+}
+
+// Past 20 bytes: the one warning closed, the counter over the limit.
+bool nickOverLimit(GalleryApp& app) {
+    if (!nickTyped(app, QStringLiteral("가나다라마바사")) || !app.ui().waitForTappable(QStringLiteral("myPagePopup.okBtn"), 1000) ||
+        !app.ui().tap(QStringLiteral("myPagePopup.okBtn")))
+        return false;
+    app.ui().advance(100);
+    return true;
+}
+
+bool passwordTyped(GalleryApp& app, const QStringList& typed) {
+    if (!accountPage(app, QStringLiteral("changePwBtn"), PW + QStringLiteral("pwPanel"))) return false;
+    const char* const panels[] = {"pwPanel", "pwNewPanel", "pwNew2Panel"};
+    for (int i = 0; i < typed.size() && i < 3; ++i)
+        if (!app.ui().type(PW + QLatin1String(panels[i]), typed[i])) return false;
+    return true;
+}
+
+bool withdrawalTyped(GalleryApp& app) {
+    return accountPage(app, QStringLiteral("memOutBtn"), OUT + QStringLiteral("idPanel")) &&
+           app.ui().type(OUT + QStringLiteral("idPanel"), QStringLiteral("master")) &&
+           app.ui().type(OUT + QStringLiteral("pwPanel"), QStringLiteral("master1234"));
+}
+
+bool tapUntilPopup(GalleryApp& app, const QString& button, const QString& popupPart = QStringLiteral("myPagePopup.okBtn")) {
+    return app.ui().tap(button) && app.ui().waitForTappable(popupPart, 5000);
+}
+
 } // namespace
 
 QList<GalleryState> myPageGalleryStates() {
@@ -151,6 +203,86 @@ QList<GalleryState> myPageGalleryStates() {
              UiDriver& ui = app.ui();
              return ui.type(FORM + QStringLiteral("newPw2Tf"), QStringLiteral("secret98")) && ui.tap(FORM + QStringLiteral("pwOkBtn")) &&
                     ui.waitForTappable(QStringLiteral("myPagePopup.okBtn"), 5000);
+         }},
+        // The form's other rules, each with its popup.
+        {QStringLiteral("mypage-my-info-number-not-verified"),
+         [](GalleryApp& app) { return myInfoPopup(app, 20, QStringLiteral("mobile3"), QStringLiteral("1091"), QStringLiteral("myInfoOkBtn")); }},
+        {QStringLiteral("mypage-my-info-birth-digits"),
+         [](GalleryApp& app) { return myInfoPopup(app, 0, QStringLiteral("birthTf3"), QStringLiteral("1a"), QStringLiteral("myInfoOkBtn")); }},
+        {QStringLiteral("mypage-my-info-parent-number-short"),
+         [](GalleryApp& app) { return myInfoPopup(app, 40, QStringLiteral("pMobile1"), QStringLiteral("010"), QStringLiteral("myInfoOkBtn")); }},
+        {QStringLiteral("mypage-my-info-nickname-empty"),
+         [](GalleryApp& app) { return myInfoPopup(app, 0, QStringLiteral("nickTf"), QString(), QStringLiteral("myInfoOkBtn")); }},
+        {QStringLiteral("mypage-my-info-nickname-reserved"),
+         [](GalleryApp& app) { return myInfoPopup(app, 0, QStringLiteral("nickTf"), QStringLiteral("관리자"), QStringLiteral("myInfoOkBtn")); }},
+        {QStringLiteral("mypage-my-info-code-number-short"),
+         [](GalleryApp& app) { return myInfoPopup(app, 20, QStringLiteral("mobile2"), QString(), QStringLiteral("mobileCertRequestBtn")); }},
+        {QStringLiteral("mypage-my-info-code-wrong"),
+         [](GalleryApp& app) { return myInfoPopup(app, 20, QStringLiteral("mobileCertTf"), QStringLiteral("000000"), QStringLiteral("mobileCertConfirmBtn")); }},
+        {QStringLiteral("mypage-my-info-password-empty"),
+         [](GalleryApp& app) { return myInfoPopup(app, 100, QString(), QString(), QStringLiteral("pwOkBtn")); }},
+        {QStringLiteral("mypage-my-info-password-short"),
+         [](GalleryApp& app) {
+             if (!passwordSection(app)) return false;
+             UiDriver& ui = app.ui();
+             if (auto tf = ui.findAs<rt::TextField>(FORM + QStringLiteral("newPwTf"))) tf->setText(QString());
+             return ui.type(FORM + QStringLiteral("newPwTf"), QStringLiteral("abcd")) &&
+                    ui.type(FORM + QStringLiteral("newPw2Tf"), QStringLiteral("abcd")) && tapUntilPopup(app, FORM + QStringLiteral("pwOkBtn"));
+         }},
+        {QStringLiteral("mypage-my-info-password-wrong"),
+         [](GalleryApp& app) {
+             if (!myInfo(app)) return false;
+             auto form = myPage()->myInfo();
+             form->scroller()->setPercentY(100);
+             form->scroller()->_kell_goMover();
+             UiDriver& ui = app.ui();
+             return ui.type(FORM + QStringLiteral("pwTf"), QStringLiteral("wrong")) &&
+                    ui.type(FORM + QStringLiteral("newPwTf"), QStringLiteral("secret99")) &&
+                    ui.type(FORM + QStringLiteral("newPw2Tf"), QStringLiteral("secret99")) && tapUntilPopup(app, FORM + QStringLiteral("pwOkBtn"));
+         }},
+        {QStringLiteral("mypage-my-info-withdrawal-asked"),
+         [](GalleryApp& app) {
+             if (!myInfo(app)) return false;
+             auto form = myPage()->myInfo();
+             form->scroller()->setPercentY(100);
+             form->scroller()->_kell_goMover();
+             return app.ui().type(FORM + QStringLiteral("pwTf"), QStringLiteral("master1234")) &&
+                    tapUntilPopup(app, FORM + QStringLiteral("memOutBtn"), QStringLiteral("withdrawalPopup.okBtn"));
+         }},
+        // The profile page and the pages it leads to.
+        {QStringLiteral("mypage-profile"), profile},
+        {QStringLiteral("mypage-profile-avatar-browsed"),
+         [](GalleryApp& app) { return profile(app) && app.ui().tap(QStringLiteral("mypage.Profile.prevCha")); }},
+        {QStringLiteral("mypage-avatar-chooser"),
+         [](GalleryApp& app) {
+             if (!mainPanel(app)) return false;
+             korvane7::CustomEvent ask(zel::MypageView::EVENT, korvane7::CustomEventData(zel::MypageView::EVENT_GO_CHANGE_CHA));
+             myPage()->mainPanel()->dispatchEvent(ask);
+             return settledAt(app, 2);
+         }},
+        {QStringLiteral("mypage-nickname"), [](GalleryApp& app) { return nickTyped(app, QStringLiteral("새별")); }},
+        {QStringLiteral("mypage-nickname-over-limit"), nickOverLimit},
+        {QStringLiteral("mypage-nickname-warning"),
+         [](GalleryApp& app) {
+             return nickTyped(app, QStringLiteral("가나다라마바사")) && app.ui().waitForTappable(QStringLiteral("myPagePopup.okBtn"), 1000);
+         }},
+        {QStringLiteral("mypage-password"),
+         [](GalleryApp& app) { return passwordTyped(app, {QStringLiteral("master1234"), QStringLiteral("secret99")}); }},
+        {QStringLiteral("mypage-password-not-same"),
+         [](GalleryApp& app) {
+             return passwordTyped(app, {QStringLiteral("master1234"), QStringLiteral("secret99"), QStringLiteral("secret98")}) &&
+                    tapUntilPopup(app, PW + QStringLiteral("confirmBtn"));
+         }},
+        {QStringLiteral("mypage-withdrawal"), withdrawalTyped},
+        {QStringLiteral("mypage-withdrawal-asked"),
+         [](GalleryApp& app) {
+             return withdrawalTyped(app) && tapUntilPopup(app, OUT + QStringLiteral("confirmBtn"), QStringLiteral("withdrawalPopup.okBtn"));
+         }},
+        {QStringLiteral("mypage-withdrawal-other-id"),
+         [](GalleryApp& app) {
+             return accountPage(app, QStringLiteral("memOutBtn"), OUT + QStringLiteral("idPanel")) &&
+                    app.ui().type(OUT + QStringLiteral("idPanel"), QStringLiteral("demo")) &&
+                    app.ui().type(OUT + QStringLiteral("pwPanel"), QStringLiteral("demo1234")) && tapUntilPopup(app, OUT + QStringLiteral("confirmBtn"));
          }},
     };
 }

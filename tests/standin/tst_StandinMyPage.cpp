@@ -84,6 +84,10 @@ private Q_SLOTS:
         QCOMPARE(code(f.ask(QStringLiteral("MemberPWChange.aspx"), other, QStringLiteral("POST")), QStringLiteral("MemberPWChange")), QStringLiteral("0"));
         QCOMPARE(code(f.ask(QStringLiteral("MemberOutReq.aspx"), other), QStringLiteral("MemberOutReq")), QStringLiteral("0"));
         QCOMPARE(code(f.ask(QStringLiteral("AvatarSet.aspx"), other), QStringLiteral("AvatarSet")), QStringLiteral("0"));
+        const Vars otherSave{{QStringLiteral("MemIdx"), QStringLiteral("1002")}, {QStringLiteral("MemberNm"), QStringLiteral("해커")},
+                             {QStringLiteral("NickNm"), QStringLiteral("해커")}, {QStringLiteral("BirthDt"), QString()},
+                             {QStringLiteral("Sex"), QStringLiteral("1")}, {QStringLiteral("Hp"), QString()}, {QStringLiteral("Hp_P"), QString()}};
+        QCOMPARE(code(f.ask(QStringLiteral("MyInfoSave.aspx"), otherSave), QStringLiteral("Table")), QStringLiteral("0"));
         QCOMPARE(memberValue(f, QStringLiteral("nick"), 1002).toString(), QStringLiteral("열공이"));
         QCOMPARE(memberValue(f, QStringLiteral("is_out"), 1002).toInt(), 0);
     }
@@ -104,6 +108,18 @@ private Q_SLOTS:
         // Ten minutes later the confirmation has lapsed.
         f.clock.clock().advance(601 * 1000);
         QCOMPARE(code(f.ask(QStringLiteral("MemberPWChange.aspx"), change, QStringLiteral("POST")), QStringLiteral("MemberPWChange")), QStringLiteral("0"));
+    }
+
+    // One password login allows one change or one withdrawal, not both.
+    void aWithdrawalNeedsItsOwnPasswordCheck() {
+        Fixture f;
+        const QString memIdx = f.login(QStringLiteral("master"), QStringLiteral("master1234"));
+        QCOMPARE(code(f.ask(QStringLiteral("MemberPWChange.aspx"), {{QStringLiteral("MemIdx"), memIdx}, {QStringLiteral("MemberPw"), QStringLiteral("newpass1")}},
+                            QStringLiteral("POST")),
+                      QStringLiteral("MemberPWChange")),
+                 QStringLiteral("1"));
+        QCOMPARE(code(f.ask(QStringLiteral("MemberOutReq.aspx"), {{QStringLiteral("MemIdx"), memIdx}}), QStringLiteral("MemberOutReq")), QStringLiteral("0"));
+        QCOMPARE(memberValue(f, QStringLiteral("is_out")).toInt(), 0);
     }
 
     void aWithdrawnMemberCanNoLongerLogIn() {

@@ -32,6 +32,8 @@ public:
     static inline const QString EVENT_GO_MEMBER_OUT = QStringLiteral("EVENT_GO_MEMBER_OUT");
     static inline const QString EVENT_GO_PREV = QStringLiteral("EVENT_GO_PREV");
     static inline const QString EVENT_GO_LOGIN = QStringLiteral("EVENT_GO_LOGIN");
+    // The main panel's way to the profile page (avatar, nickname, password, withdrawal).
+    static inline const QString EVENT_GO_PROFILE = QStringLiteral("EVENT_GO_PROFILE");
 
     // Characters offered on the character-choice page.
     static constexpr uint CHA_LENGTH = 27;

@@ -33,6 +33,7 @@ void MyPage::onEvent(rt::Event& event) {
     else if (name == MypageView::EVENT_GO_CHANGE_PW) makeChangePw();
     else if (name == MypageView::EVENT_GO_MEMBER_OUT) makeMemberOut();
     else if (name == MypageView::EVENT_GO_LOGIN) send(ZelCMD::START_USER);
+    else if (name == MypageView::EVENT_GO_PROFILE) makeProfilePage();
     else if (name == MypageView::POPUP) {
         if (const auto* list = data->dataAs<QStringList>()) popupOn(*list);
     } else if (name == MypageView::REQUEST_NOTICE || name == MypageView::MASTER_CARD_VIEW ||

@@ -44,6 +44,9 @@ protected:
     virtual void makeChangenNick() {}
     virtual void makeChangePw() {}
     virtual void makeMemberOut() {}
+    // The profile page with its avatar (the phone form's way to the nickname, password and
+    // withdrawal pages).
+    virtual void makeProfilePage() {}
     virtual void requestData(const MyPageRequestData& record);
     void removeEvents();
 

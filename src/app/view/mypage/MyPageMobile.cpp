@@ -21,7 +21,7 @@ namespace zel {
 namespace {
 
 const char* const BUTTONS[] = {"changeChaBtn", "changeInfoBtn", "myMasterListBtn", "noticeBtn",
-                               "logoutBtn",    "prevBtn",       "directBtn"};
+                               "logoutBtn",    "prevBtn",       "directBtn",  "profileBtn"};
 
 QString plainNumber(double value) {
     if (!std::isfinite(value)) return QStringLiteral("0");
@@ -96,6 +96,7 @@ void MyPageMobile::onButton(rt::MouseEvent& event) {
     else if (name == QLatin1String("logoutBtn")) report(MypageView::EVENT_GO_LOGIN);
     else if (name == QLatin1String("prevBtn")) report(MypageView::EVENT_GO_PREV);
     else if (name == QLatin1String("directBtn")) openStore();
+    else if (name == QLatin1String("profileBtn")) report(MypageView::EVENT_GO_PROFILE);
 }
 
 void MyPageMobile::report(const QString& eventName) {

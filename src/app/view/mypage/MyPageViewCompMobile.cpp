@@ -3,11 +3,15 @@
 #include "app/consts/ZelCMD.h"
 #include "app/control/MenuControl.h"
 #include "app/view/common/CommonPopup.h"
+#include "app/view/mypage/AvatarPage.h"
 #include "app/view/mypage/MasterCardPage.h"
+#include "app/view/mypage/MemberOut.h"
 #include "app/view/mypage/MyInfoMobile.h"
 #include "app/view/mypage/MyPageMobile.h"
 #include "app/view/mypage/MyPagePopupCode.h"
+#include "app/view/mypage/NickChange.h"
 #include "app/view/mypage/Notice.h"
+#include "app/view/mypage/PwChange.h"
 #include "korvane7/viewControl/Slider.h"
 #include "runtime/core/Event.h"
 
@@ -38,8 +42,11 @@ void MyPageViewCompMobile::onArrive() {
     setMouseChildren(true);
     // The pages the member has left go now that they are out of view; the panel shows what they changed.
     if (m_depth == 1) {
+        disposeDepth3();
         disposeDepth2();
         if (m_main) m_main->setData();
+    } else if (m_depth == 2) {
+        disposeDepth3();
     }
 }
 
@@ -50,6 +57,19 @@ void MyPageViewCompMobile::disposeDepth2() {
     m_masterList.reset();
     if (m_myInfo) m_myInfo->dispose();
     m_myInfo.reset();
+    if (m_profile) m_profile->dispose();
+    m_profile.reset();
+    if (m_changeCha) m_changeCha->dispose();
+    m_changeCha.reset();
+}
+
+void MyPageViewCompMobile::disposeDepth3() {
+    if (m_nickChange) m_nickChange->dispose();
+    m_nickChange.reset();
+    if (m_pwChange) m_pwChange->dispose();
+    m_pwChange.reset();
+    if (m_memberOut) m_memberOut->dispose();
+    m_memberOut.reset();
 }
 
 void MyPageViewCompMobile::addPage(const std::shared_ptr<korvane7::Section>& page, uint depth) {
@@ -94,6 +114,46 @@ void MyPageViewCompMobile::makeProfile() {
     goDepth(2);
 }
 
+void MyPageViewCompMobile::makeProfilePage() {
+    if (isDisposed()) return;
+    if (m_profile) m_profile->dispose();
+    m_profile = std::make_shared<Profile>();
+    addPage(m_profile, 2);
+    goDepth(2);
+}
+
+void MyPageViewCompMobile::makeChangeCha() {
+    if (isDisposed()) return;
+    if (m_changeCha) m_changeCha->dispose();
+    m_changeCha = std::make_shared<ChangeChaMobile>();
+    addPage(m_changeCha, 2);
+    goDepth(2);
+}
+
+void MyPageViewCompMobile::makeChangenNick() {
+    if (isDisposed()) return;
+    if (m_nickChange) m_nickChange->dispose();
+    m_nickChange = std::make_shared<NickChange>();
+    addPage(m_nickChange, 3);
+    goDepth(3);
+}
+
+void MyPageViewCompMobile::makeChangePw() {
+    if (isDisposed()) return;
+    if (m_pwChange) m_pwChange->dispose();
+    m_pwChange = std::make_shared<PwChange>();
+    addPage(m_pwChange, 3);
+    goDepth(3);
+}
+
+void MyPageViewCompMobile::makeMemberOut() {
+    if (isDisposed()) return;
+    if (m_memberOut) m_memberOut->dispose();
+    m_memberOut = std::make_shared<MemberOut>();
+    addPage(m_memberOut, 3);
+    goDepth(3);
+}
+
 void MyPageViewCompMobile::goPrev() {
     if (isDisposed()) return;
     // Back with a popup open answers it, as its OK does.
@@ -120,9 +180,12 @@ void MyPageViewCompMobile::refreshInfo() {
 }
 
 void MyPageViewCompMobile::changeNickOk() {
-    if (!m_main) return;
-    m_main->setData();
-    m_main->finishNickChange();
+    if (m_main) {
+        m_main->setData();
+        m_main->finishNickChange();
+    }
+    if (m_profile) m_profile->refresh();
+    if (m_nickChange) m_nickChange->finish();
 }
 
 void MyPageViewCompMobile::setMasterView(const Rows& rows) {
@@ -147,8 +210,11 @@ void MyPageViewCompMobile::onPopupOk() {
     if (code == MyPagePopupCode::OUT_FINISH) MenuControl::gi().goLogout();
     // An institution's member is sent from the password and withdrawal pages to the my-info form.
     else if (code == MyPagePopupCode::PW_CHANGE || code == MyPagePopupCode::MEMBER_OUT) makeProfile();
-    // The nickname, password and withdrawal pages take their own codes back once they are built;
+    // The nickname, password and withdrawal pages take their own codes back when they are open;
     // the my-info form's codes only close the popup.
+    else if (MyPagePopupCode::isNickPageCode(code) && m_nickChange) m_nickChange->finishClosePopup(code);
+    else if (MyPagePopupCode::isPwPageCode(code) && m_pwChange) m_pwChange->finishClosePopup(code);
+    else if (MyPagePopupCode::isOutPageCode(code) && m_memberOut) m_memberOut->finishClosePopup(code);
 }
 
 void MyPageViewCompMobile::closePopup() {
@@ -169,6 +235,7 @@ void MyPageViewCompMobile::dispose() {
     removeEvents();
     if (m_main) m_main->dispose();
     m_main.reset();
+    disposeDepth3();
     disposeDepth2();
     MyPage::dispose();
 }

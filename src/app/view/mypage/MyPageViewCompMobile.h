@@ -11,11 +11,16 @@ class Slider;
 
 namespace zel {
 
+class ChangeChaMobile;
 class CommonPopup;
 class MasterCardPage;
+class MemberOut;
 class MyInfoMobile;
 class MyPageMobile;
+class NickChange;
 class Notice;
+class Profile;
+class PwChange;
 
 // My page's phone form: its pages side by side, one 750-pixel column per depth (1 the main panel,
 // 2 the pages opened from it, 3 the pages opened from those), and the component slides to the
@@ -44,11 +49,21 @@ public:
     const std::shared_ptr<Notice>& notice() const { return m_notice; }
     const std::shared_ptr<MasterCardPage>& masterList() const { return m_masterList; }
     const std::shared_ptr<MyInfoMobile>& myInfo() const { return m_myInfo; }
+    const std::shared_ptr<Profile>& profile() const { return m_profile; }
+    const std::shared_ptr<ChangeChaMobile>& changeCha() const { return m_changeCha; }
+    const std::shared_ptr<NickChange>& nickChange() const { return m_nickChange; }
+    const std::shared_ptr<PwChange>& pwChange() const { return m_pwChange; }
+    const std::shared_ptr<MemberOut>& memberOut() const { return m_memberOut; }
     const std::shared_ptr<CommonPopup>& popup() const { return m_popup; }
     const QString& popupCode() const { return m_popupCode; }
 
 protected:
     void makeProfile() override;
+    void makeProfilePage() override;
+    void makeChangeCha() override;
+    void makeChangenNick() override;
+    void makeChangePw() override;
+    void makeMemberOut() override;
     void requestData(const MyPageRequestData& record) override;
 
 private:
@@ -56,6 +71,7 @@ private:
     void onArrive();
     void addPage(const std::shared_ptr<korvane7::Section>& page, uint depth);
     void disposeDepth2();
+    void disposeDepth3();
     void onPopupOk();
     void closePopup();
 
@@ -65,6 +81,11 @@ private:
     std::shared_ptr<Notice> m_notice;
     std::shared_ptr<MasterCardPage> m_masterList;
     std::shared_ptr<MyInfoMobile> m_myInfo;
+    std::shared_ptr<Profile> m_profile;
+    std::shared_ptr<ChangeChaMobile> m_changeCha;
+    std::shared_ptr<NickChange> m_nickChange;
+    std::shared_ptr<PwChange> m_pwChange;
+    std::shared_ptr<MemberOut> m_memberOut;
     std::shared_ptr<CommonPopup> m_popup;
     QString m_popupCode;
 };

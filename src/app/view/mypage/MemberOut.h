@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/view/mypage/MyPageFieldPage.h"
+
+#include <optional>
+
+namespace rt {
+class Event;
+class KeyboardEvent;
+}
+
+namespace zel {
+
+class CommonPopup;
+
+// The withdrawal page: the member's own id and password in native fields. Confirm (or Enter in the
+// password field) takes only the member's own id, exactly as it is, has the service confirm the
+// password and then asks once more on a two-button popup; only a yes reports the withdrawal to the
+// screen, which sends it. An institution's member is told to ask the institution.
+class MemberOut : public MyPageFieldPage {
+public:
+    static inline const QString NAME = QStringLiteral("MemberOut");
+    static inline const QString FOCUS_ID_FIELD = QStringLiteral("MemberOut11");
+    static inline const QString FOCUS_PW_FIELD = QStringLiteral("MemberOut12");
+    static inline const QString FINISH_MEM_OUT = QStringLiteral("MemberOut18");
+    static inline const QString FAIL_MEM_OUT = QStringLiteral("MemberOut19");
+    static constexpr int ASK_MASTER_MS = 1200;
+    static inline const QString FIELD_FONT = QStringLiteral("SF_UI_Display_Semibold");
+    static constexpr double FIELD_Y[2] = {585, 687};
+
+    struct Refusal {
+        QString code;
+        QString message; // a PopupMsg code
+    };
+    // What a confirm refuses before anything is sent, in order: an institution's member, an empty id,
+    // an empty password, an id other than the member's own (letter case counts).
+    static std::optional<Refusal> check(bool isVaskMember, const QString& id, const QString& password, const QString& ownId);
+
+    MemberOut();
+    ~MemberOut() override;
+
+    void finishClosePopup(const QString& code) override;
+    void dispose() override;
+
+    std::shared_ptr<rt::NativeTextField> field(int i) const { return fields().value(i); }
+    const std::shared_ptr<CommonPopup>& confirmPopup() const { return m_confirm; }
+
+protected:
+    void wire(bool on) override;
+
+private:
+    void makeFields();
+    void onFocus(rt::Event& event);
+    void onKeyUp(rt::KeyboardEvent& event);
+    void onButton(rt::Event& event);
+    void confirm();
+    void askWithdrawal();
+    void onConfirmOk();
+    void onConfirmCancel();
+    void closeConfirm();
+    int indexOf(const rt::EventDispatcher* field) const;
+
+    QList<std::shared_ptr<rt::DisplayObject>> m_buttons;
+    QList<std::shared_ptr<rt::DisplayObject>> m_panels;
+    QList<std::shared_ptr<rt::DisplayObject>> m_ments;
+    std::shared_ptr<CommonPopup> m_confirm;
+    bool m_firstFocus[2] = {false, false};
+};
+
+} // namespace zel

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/view/vComponent/SymbolView.h"
+#include "korvane7/viewControl/BtnMotionBundle.h"
+#include "runtime/core/TimerHandle.h"
+
+#include <QList>
+#include <QRectF>
+#include <any>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace rt {
+class NativeTextField;
+}
+
+namespace zel {
+
+// The base of my page's stacked pages that take typing in native fields (the nickname, password and
+// withdrawal pages). The fields float above everything drawn, so every report that puts something
+// over the page (a popup, a change sent, a step back) hides them first; the screen gives them back
+// through finishClosePopup. Reports go up as the one bubbling MypageView::EVENT.
+class MyPageFieldPage : public SymbolView {
+public:
+    static constexpr int MAKE_FIELDS_MS = 50;
+    static constexpr int ADD_LISTENERS_MS = 60;
+    static constexpr int AFTER_RETURN_MS = 50;
+    static constexpr int FIELD_FONT_SIZE = 28;
+    static constexpr quint32 FIELD_COLOR = 0x898989;
+
+    // The screen hands back the code of a closed popup that belongs to the page.
+    virtual void finishClosePopup(const QString& code) = 0;
+    void dispose() override;
+
+    const QList<std::shared_ptr<rt::NativeTextField>>& fields() const { return m_fields; }
+    bool isListening() const { return m_listening; }
+
+protected:
+    MyPageFieldPage(const QString& symbol, const QString& name);
+
+    // A native field over the stage at `viewPort` (stage coordinates), empty, Next on its return key.
+    std::shared_ptr<rt::NativeTextField> makeField(const QString& fontFamily, const QRectF& viewPort, bool password);
+    void setFieldsVisible(bool visible);
+    // Runs `fn` after `ms` unless the page has gone by then.
+    void later(int ms, std::function<void()> fn);
+    // Listening to the fields and buttons; the page's own wiring.
+    void listen(bool on);
+    virtual void wire(bool on) = 0;
+
+    void report(const QString& eventName, std::any data = {});
+    // A popup of the page: the fields are hidden and the page deaf, then [code, the PopupMsg text]
+    // goes up.
+    void popup(const QString& code, const QString& messageCode);
+    void popupText(const QString& code, const QString& text);
+    // Cancel and back: the fields hidden, the page deaf, the screen asked for the depth above.
+    void goBack();
+
+    korvane7::BtnMotionBundle m_motion;
+
+private:
+    QList<std::shared_ptr<rt::NativeTextField>> m_fields;
+    std::vector<rt::TimerHandle> m_timers;
+    bool m_listening = false;
+};
+
+} // namespace zel

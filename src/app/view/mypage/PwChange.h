@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/view/mypage/MyPageFieldPage.h"
+
+namespace rt {
+class Event;
+class KeyboardEvent;
+}
+
+namespace zel {
+
+// The password page: the current password, the new one and the new one again, in native password
+// fields. Confirm (or Enter in the last field) checks them by the my-info form's rules, has the
+// service confirm the current password and reports the new one to the screen, which sends the
+// change. An institution's member gets no fields, only the word to ask the institution.
+class PwChange : public MyPageFieldPage {
+public:
+    static inline const QString NAME = QStringLiteral("PwChange");
+    static inline const QString FOCUS_PW_FIELD = QStringLiteral("PwChange11");
+    static inline const QString FOCUS_PW_NEW_FIELD = QStringLiteral("PwChange12");
+    static inline const QString FOCUS_PW_NEW2_FIELD = QStringLiteral("PwChange13");
+    static inline const QString RESET_PW_FIELD = QStringLiteral("PwChange14");
+    static inline const QString RESET_PW_NEW_1_2 = QStringLiteral("PwChange17");
+    static inline const QString FINISH_CHANGE_PW = QStringLiteral("PwChange18");
+    static inline const QString FAIL_CHANGE_PW = QStringLiteral("PwChange19");
+    static constexpr int ASK_MASTER_MS = 1200;
+    static inline const QString FIELD_FONT = QStringLiteral("Noto Sans CJK KR Medium");
+    static constexpr double FIELD_Y[3] = {319, 422, 524};
+
+    PwChange();
+    ~PwChange() override;
+
+    // The page's code for a code of the my-info form's password rules.
+    static QString pageCode(const QString& formCode);
+
+    void finishClosePopup(const QString& code) override;
+    void dispose() override;
+
+    std::shared_ptr<rt::NativeTextField> field(int i) const { return fields().value(i); }
+
+protected:
+    void wire(bool on) override;
+
+private:
+    void makeFields();
+    void onFocus(rt::Event& event);
+    void onKeyUp(rt::KeyboardEvent& event);
+    void onButton(rt::Event& event);
+    void confirm();
+    int indexOf(const rt::EventDispatcher* field) const;
+
+    QList<std::shared_ptr<rt::DisplayObject>> m_buttons;
+    QList<std::shared_ptr<rt::DisplayObject>> m_panels;
+    QList<std::shared_ptr<rt::DisplayObject>> m_ments;
+    bool m_firstFocus[3] = {false, false, false};
+};
+
+} // namespace zel
