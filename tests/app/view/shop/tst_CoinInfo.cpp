@@ -134,6 +134,11 @@ private Q_SLOTS:
         QVERIFY(window->rows().isEmpty());
         QCOMPARE(ui().text(QStringLiteral("CoinInfo.gaugePer.tf")), QStringLiteral("33%"));
         QVERIFY(ui().isShown(QStringLiteral("CoinInfo.gaugeMc")));
+        // A list without even the rate, or a body of another kind, shows an empty gauge or nothing.
+        m_shop->showCoininfo(std::any(QJsonArray{}));
+        QCOMPARE(ui().text(QStringLiteral("CoinInfo.gaugePer.tf")), QStringLiteral("0%"));
+        m_shop->showCoininfo(std::any(QStringLiteral("57.8")));
+        QCOMPARE(ui().text(QStringLiteral("CoinInfo.gaugePer.tf")), QStringLiteral("0%"));
     }
 
     void helpShowsTheServiceText() {
