@@ -84,6 +84,11 @@ private Q_SLOTS:
         QCOMPARE(box()->rows().size(), 2);
         QCOMPARE(ui().text(QStringLiteral("MessageBox.cntMc.tf")), QStringLiteral("1"));
         QCOMPARE(std::dynamic_pointer_cast<rt::MovieClip>(box()->rows().at(1)->getChildByName(QStringLiteral("bg")))->currentFrame(), 2);
+        // The badge counts the unread received notes on the send tab too.
+        ZEL_UI(ui(), tap(QStringLiteral("MessageBox.tabSend")));
+        QVERIFY(ui().isShown(QStringLiteral("MessageBox.cntMc")));
+        QCOMPARE(ui().text(QStringLiteral("MessageBox.cntMc.tf")), QStringLiteral("1"));
+        ZEL_UI(ui(), tap(QStringLiteral("MessageBox.tabReceive")));
 
         // The newer note is not answerable: OK alone, centred. Closing while it is open leaves it unread.
         ZEL_UI(ui(), tap(QStringLiteral("MessageBox.row0")));

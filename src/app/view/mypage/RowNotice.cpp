@@ -34,9 +34,11 @@ void RowNotice::setData(const std::any& record) {
     m_titleTf->setWidth(m_titleTf->textWidth() + PAD);
     m_dateTf->setText((*row)[QStringLiteral("RegDt")].asText().left(10));
     m_dateTf->setWidth(m_dateTf->textWidth() + PAD);
-    // Right after the title, or under it where the row has no room left.
+    // Right after the title, the one line centred on the row beside the mark, or under the title
+    // where the row has no room left.
     const double after = m_titleTf->x() + m_titleTf->width();
     if (after + m_dateTf->width() <= RIGHT_EDGE) {
+        m_titleTf->setY((m_closedHeight - m_titleTf->height()) / 2);
         m_dateTf->setX(after);
         m_dateTf->setY(m_titleTf->y() + (m_titleTf->height() - m_dateTf->height()) / 2);
     } else {
