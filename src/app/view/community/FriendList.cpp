@@ -55,7 +55,9 @@ void FriendList::showRows(const korvane7::JsonReader& table) {
     }
     m_scroller = std::make_shared<rt::TouchScroller>();
     m_scroller->setName(QStringLiteral("scroller"));
-    SettingTouchScroll::setDefault(*m_scroller, m_container, *this, {0, 128, 750, 1117}, {0, 0, 0, 0});
+    // The desktop form shows the phone's list in the same window until it has a layout of its own.
+    const SettingTouchScroll::Viewport window{0, 128, 750, 1117};
+    SettingTouchScroll::setDefault(*m_scroller, m_container, *this, window, window);
     const ZelCtrl& ctrl = ZelCtrl::gi();
     if (ctrl.isScrollYperSave) {
         m_scroller->setPercentY(ctrl.scrollYper);

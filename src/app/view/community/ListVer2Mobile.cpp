@@ -51,7 +51,9 @@ void ListVer2Mobile::setData(const CommuListData::List& records) {
         m_scroller = std::make_shared<rt::TouchScroller>();
         m_scroller->setName(QStringLiteral("scroller"));
     }
-    SettingTouchScroll::setDefault(*m_scroller, m_listPanel, *this, {0, 128, 750, 1117}, {0, 0, 0, 0});
+    // The desktop form shows the phone's list in the same window until it has a layout of its own.
+    const SettingTouchScroll::Viewport window{0, 128, 750, 1117};
+    SettingTouchScroll::setDefault(*m_scroller, m_listPanel, *this, window, window);
     if (first) SettingTouchScroll::watchTapVersusDrag(*m_scroller);
     const ZelCtrl& ctrl = ZelCtrl::gi();
     if (ctrl.isScrollYperSave) {

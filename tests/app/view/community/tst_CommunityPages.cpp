@@ -322,12 +322,17 @@ private Q_SLOTS:
     void theFriendsListReplacesTheLocalList_data() {
         QTest::addColumn<QJsonArray>("rows");
         QTest::addColumn<QString>("list");
-        QTest::newRow("nobody") << QJsonArray{} << "";
-        QTest::newRow("two, in reply order") << QJsonArray{card(QStringLiteral("1007")), card(QStringLiteral("1004"))} << "1007,1004";
+        QTest::addColumn<bool>("desktop");
+        const QJsonArray two{card(QStringLiteral("1007")), card(QStringLiteral("1004"))};
+        QTest::newRow("nobody") << QJsonArray{} << "" << false;
+        QTest::newRow("two, in reply order") << two << "1007,1004" << false;
+        QTest::newRow("two, desktop form") << two << "1007,1004" << true;
     }
     void theFriendsListReplacesTheLocalList() {
         QFETCH(QJsonArray, rows);
         QFETCH(QString, list);
+        QFETCH(bool, desktop);
+        ZelCtrl::gi().isMobile = !desktop;
         m_run->http()->route(QStringLiteral("/Api/InterestMemberList.aspx"), [rows](const rt::HttpRequest&) {
             return json(QJsonObject{{QStringLiteral("Table"), rows}});
         });
