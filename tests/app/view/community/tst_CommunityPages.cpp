@@ -19,6 +19,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/services/HttpClient.h"
 #include "runtime/services/InProcessHttpTransport.h"
+#include "runtime/services/TouchScroller.h"
 #include "support/NoteRecorder.h"
 #include "support/RunScope.h"
 #include "support/UiDriver.h"
@@ -317,6 +318,27 @@ private Q_SLOTS:
         QCOMPARE(lastPopup(), MemInfo::NOT_READY);
         QCOMPARE(m_events.size(), 1);
         shell->dispose();
+    }
+
+    // The position the board list saved: the friends list opens at that share of its own range.
+    void theFriendsListOpensAtTheSavedPosition() {
+        QJsonArray rows;
+        for (int i = 0; i < 12; ++i) rows.append(card(QString::number(1100 + i)));
+        m_run->http()->route(QStringLiteral("/Api/InterestMemberList.aspx"), [rows](const rt::HttpRequest&) {
+            return json(QJsonObject{{QStringLiteral("Table"), rows}});
+        });
+        ZelCtrl::gi().isScrollYperSave = true;
+        ZelCtrl::gi().scrollYper = 50;
+        auto page = std::make_shared<FriendList>();
+        m_host->addChild(page);
+        page->requestList();
+        m_ui->advance(100);
+        QCOMPARE(page->rows().size(), 12);
+        QCOMPARE(page->scroller()->percentY(), 50.0);
+        // Half of the range lies above the window: the first rows are out of reach, a middle one is not.
+        QVERIFY(!m_ui->canTap(QStringLiteral("friendList.friend1100.memInfoBtn")));
+        QVERIFY(m_ui->canTap(QStringLiteral("friendList.friend1106.memInfoBtn")));
+        page->dispose();
     }
 
     void theFriendsListReplacesTheLocalList_data() {
