@@ -24,6 +24,8 @@ ItemView::ItemView(const ShopItemPtr& item) : SymbolView(SYMBOL), m_data(item) {
     m_closeBtn->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &ItemView::onClose);
     if (!m_data) return;
     m_nameTf->setText(m_data->name);
+    // A long name from the service shrinks to the one line of the box, as it does in the grid.
+    if (m_nameTf->textWidth() > m_nameTf->width()) TfAsister::sizeDown(*m_nameTf, m_data->name);
     m_useDayTf->setText(QStringLiteral("아이템 사용기간 : ") + QString::number(m_data->remainDay) + QStringLiteral("일"));
     ShopThumb::load(*m_data, this, [this](const QImage& image) { onThumb(image); });
 }

@@ -181,6 +181,18 @@ private Q_SLOTS:
         QVERIFY(!m_fx->ui.find(QStringLiteral("ShopPopup")));
     }
 
+    void aLongNameFitsItsCellAndTheDetail() {
+        auto named = item("1", "5");
+        named->name = QStringLiteral("반짝반짝 빛나는 무지개색 여름 밀짚모자 한정판 특별 에디션");
+        m_shop->showItem(std::any(QList<ShopItemPtr>{named}));
+        const auto fits = [](const rt::TextField* tf) { return tf && tf->textWidth() <= tf->width() && tf->numLines() <= 1; };
+        QVERIFY(fits(grid().rows().first()->titleTf().get()));
+        ZEL_UI(m_fx->ui, tap(QStringLiteral("ItemShop.item5")));
+        const auto name = m_fx->ui.findAs<rt::TextField>(QStringLiteral("ItemView.itemNameTf"));
+        QVERIFY(fits(name.get()));
+        QCOMPARE(name->text(), named->name);
+    }
+
     void aClosedShopShowsNothingMore() {
         m_shop->dispose();
         m_shop->showItem(std::any(QList<ShopItemPtr>{item("1", "1")}));
