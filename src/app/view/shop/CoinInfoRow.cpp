@@ -23,7 +23,10 @@ void CoinInfoRow::setData(const QJsonObject& entry, bool isShaded) {
     m_bg->setVisible(isShaded);
     m_dateTf->setText(row[QStringLiteral("RegDt")].asText());
     m_coinTf->setText(row[QStringLiteral("CoinUseNm")].asText());
-    m_memoTf->setText(row[QStringLiteral("CoinHisNm")].asText());
+    const QString memo = row[QStringLiteral("CoinHisNm")].asText();
+    m_memoTf->setText(memo);
+    // A purchase is written with the item's name, which may be long: it shrinks to its column.
+    if (m_memoTf->textWidth() > m_memoTf->width()) TfAsister::sizeDown(*m_memoTf, memo);
 }
 
 bool CoinInfoRow::isShaded() const {

@@ -96,10 +96,11 @@ private Q_SLOTS:
         QVERIFY(window);
         QJsonArray list{QStringLiteral("40")};
         list << entry("2026-12-26 09:15:00", "+10", "레슨 완료") << entry("2026-12-25 08:00:00", "-15", "노란 모자 구입")
-             << entry("2026-12-24 07:30:00", "+3", "하루 50개 학습");
+             << entry("2026-12-24 07:30:00", "+3", "하루 50개 학습")
+             << entry("2026-12-23 07:00:00", "-120", "반짝반짝 빛나는 무지개색 여름 밀짚모자 구입");
         m_shop->showCoininfo(std::any(list));
         const auto& rows = window->rows();
-        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.size(), 4);
         QVERIFY(rows[0]->isShaded() && !rows[1]->isShaded() && rows[2]->isShaded());
         QCOMPARE(ui().text(QStringLiteral("CoinInfo.row0.dateTf")), QStringLiteral("2026-12-26 09:15:00"));
         QCOMPARE(ui().text(QStringLiteral("CoinInfo.row1.coinTf")), QStringLiteral("-15"));
@@ -111,6 +112,10 @@ private Q_SLOTS:
         QCOMPARE(rows[1]->y(), rows[0]->height());
         QCOMPARE(rows[2]->y(), rows[0]->height() + rows[1]->height());
         QVERIFY(ui().isShown(QStringLiteral("CoinInfo.row2")));
+        // A long entry shrinks to its column instead of running out of the row.
+        const auto& memo = rows[3]->memoTf();
+        QCOMPARE(memo->text(), QStringLiteral("반짝반짝 빛나는 무지개색 여름 밀짚모자 구입"));
+        QVERIFY(memo->textWidth() <= memo->width());
     }
 
     void aLongHistoryScrollsInItsViewport() {
