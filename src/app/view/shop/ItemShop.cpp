@@ -85,7 +85,9 @@ void ItemShop::makeRows(const std::optional<QList<ShopItemPtr>>& list) {
     int placed = 0;
     for (qsizetype i = m_kept->size() - 1; i >= 0; --i) {
         const ShopItemPtr& item = m_kept->at(i);
-        if (!item || item->cateIdx != m_focus || item->isAdmin == QLatin1String("Y") || item->isOff) continue;
+        // A tab without a category lists nothing, not the items that lack one.
+        if (!item || m_focus.isEmpty() || item->cateIdx != m_focus || item->isAdmin == QLatin1String("Y") || item->isOff)
+            continue;
         auto row = std::make_shared<ItemShopRow>();
         row->setData(item);
         row->setX(CELL_DX * (placed % PER_LINE));

@@ -181,6 +181,18 @@ private Q_SLOTS:
         QVERIFY(!m_fx->ui.find(QStringLiteral("ShopPopup")));
     }
 
+    void aTabWithoutACategoryListsNothing() {
+        m_shop->dispose();
+        ZelCtrl::gi().tabEmblem = korvane7::JsonReader(QJsonArray{QJsonObject{{"EmblemCateIdx", "1"}, {"EmblemCateNm", "캐릭터"}}});
+        m_shop = std::make_shared<ZelShop>();
+        m_fx->host.addChild(m_shop);
+        // A row of the service without its category must not turn up under the spare tabs.
+        m_shop->showItem(std::any(QList<ShopItemPtr>{item("1", "1"), item({}, "2")}));
+        QCOMPARE(cellNames(), QStringList{"1"});
+        ZEL_UI(m_fx->ui, tap(QStringLiteral("ItemShop.tabCenter")));
+        QVERIFY(grid().rows().isEmpty());
+    }
+
     void aLongNameFitsItsCellAndTheDetail() {
         auto named = item("1", "5");
         named->name = QStringLiteral("반짝반짝 빛나는 무지개색 여름 밀짚모자 한정판 특별 에디션");
