@@ -19,6 +19,11 @@ namespace {
 const SettingTouchScroll::Viewport GRID{11, 527, 730, 810};
 constexpr int TAB_TEXT_SIZE = 28;
 constexpr double TAB_LETTER_SPACING = -1;
+
+// A category name of the service longer than its tab shrinks to fit.
+void fitText(rt::TextField& tf) {
+    if (tf.textWidth() > tf.width()) TfAsister::sizeDown(tf, tf.text());
+}
 } // namespace
 
 ItemShop::ItemShop() : SymbolView(NAME) {
@@ -32,6 +37,7 @@ ItemShop::ItemShop() : SymbolView(NAME) {
         // A fourth category and later get no tab; a tab without one keeps its text and has no code.
         if (i < cates.size()) {
             tab.tf->setText(cates.at(i)[QStringLiteral("EmblemCateNm")].asText());
+            fitText(*tab.tf);
             tab.code = cates.at(i)[QStringLiteral("EmblemCateIdx")].asText();
         }
         tab.root->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &ItemShop::onTab);
@@ -47,6 +53,7 @@ void ItemShop::drawTab(Tab& tab, bool isChosen) {
     tab.bg->gotoAndStop(isChosen ? 2 : 1);
     TfAsister::sizeAndLetterSpacing(*tab.tf, TAB_TEXT_SIZE, TAB_LETTER_SPACING);
     TfAsister::setColor(*tab.tf, isChosen ? TAB_CHOSEN_COLOUR : TAB_PLAIN_COLOUR);
+    fitText(*tab.tf);
 }
 
 void ItemShop::onTab(rt::MouseEvent& event) {

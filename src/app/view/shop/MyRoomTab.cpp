@@ -23,7 +23,10 @@ MyRoomTab::~MyRoomTab() = default;
 
 void MyRoomTab::setData(const korvane7::JsonReader& row, int frame) {
     m_index = row[QStringLiteral("EmblemCateIdx")].asInt();
-    m_tf->setText(row[QStringLiteral("EmblemCateNm")].asText());
+    const QString name = row[QStringLiteral("EmblemCateNm")].asText();
+    m_tf->setText(name);
+    // A category name of the service longer than the tab shrinks to fit.
+    if (m_tf->textWidth() > m_tf->width()) TfAsister::sizeDown(*m_tf, name);
     m_bg->gotoAndStop(frame + CLOSED_FRAMES_FROM);
 }
 

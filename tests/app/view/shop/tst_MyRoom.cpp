@@ -194,6 +194,16 @@ private Q_SLOTS:
         QCOMPARE(m_fx->notes->count(ShopCMD::EQUIP_ON), 0);
     }
 
+    void aLongCategoryNameFitsItsTab() {
+        const QString longName = QStringLiteral("액세서리와 소품들");
+        ZelCtrl::gi().tabEmblem = korvane7::JsonReader(QJsonArray{QJsonObject{{"EmblemCateIdx", "1"}, {"EmblemCateNm", longName}}});
+        openRoom();
+        ZEL_UI(ui(), tap(QStringLiteral("MyRoom.tab1")));
+        const auto tf = ui().findAs<rt::TextField>(QStringLiteral("MyRoom.tab1.tf"));
+        QCOMPARE(tf->text(), longName);
+        QVERIFY(tf->textWidth() <= tf->width());
+    }
+
     void nothingOwnedGivesAnEmptyRoom() {
         ZelCtrl::gi().myEmblemList.clear();
         openRoom();

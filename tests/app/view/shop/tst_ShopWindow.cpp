@@ -181,9 +181,10 @@ private Q_SLOTS:
         QVERIFY(!m_fx->ui.find(QStringLiteral("ShopPopup")));
     }
 
-    void aTabWithoutACategoryListsNothing() {
+    void aTabWithoutACategoryListsNothingAndALongNameFits() {
         m_shop->dispose();
-        ZelCtrl::gi().tabEmblem = korvane7::JsonReader(QJsonArray{QJsonObject{{"EmblemCateIdx", "1"}, {"EmblemCateNm", "캐릭터"}}});
+        const QString longName = QStringLiteral("액세서리와 반짝이는 소품들");
+        ZelCtrl::gi().tabEmblem = korvane7::JsonReader(QJsonArray{QJsonObject{{"EmblemCateIdx", "1"}, {"EmblemCateNm", longName}}});
         m_shop = std::make_shared<ZelShop>();
         m_fx->host.addChild(m_shop);
         // A row of the service without its category must not turn up under the spare tabs.
@@ -191,6 +192,10 @@ private Q_SLOTS:
         QCOMPARE(cellNames(), QStringList{"1"});
         ZEL_UI(m_fx->ui, tap(QStringLiteral("ItemShop.tabCenter")));
         QVERIFY(grid().rows().isEmpty());
+        // A long category name fits its tab, chosen or plain.
+        const auto tf = m_fx->ui.findAs<rt::TextField>(QStringLiteral("ItemShop.tabLeft.tf"));
+        QCOMPARE(tf->text(), longName);
+        QVERIFY(tf->textWidth() <= tf->width());
     }
 
     void aLongNameFitsItsCellAndTheDetail() {
