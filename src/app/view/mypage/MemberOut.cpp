@@ -19,7 +19,7 @@ MemberOut::MemberOut() : MyPageFieldPage(NAME, NAME) {
     for (const char* name : {"mentIdTf", "mentPwTf"}) {
         auto ment = part(QLatin1String(name));
         if (auto interactive = std::dynamic_pointer_cast<rt::InteractiveObject>(ment)) interactive->setMouseEnabled(false);
-        m_ments.append(ment);
+        addHint(ment);
     }
     m_buttons = {part(QStringLiteral("prevBtn")), part(QStringLiteral("cancelBtn")), part(QStringLiteral("confirmBtn"))};
     m_buttons += m_panels;
@@ -49,12 +49,6 @@ void MemberOut::makeFields() {
     makeField(FIELD_FONT, QRectF(47, FIELD_Y[1], 610, 40), true);
 }
 
-int MemberOut::indexOf(const rt::EventDispatcher* field) const {
-    for (int i = 0; i < fields().size(); ++i)
-        if (fields().at(i).get() == field) return i;
-    return -1;
-}
-
 void MemberOut::wire(bool on) {
     for (const auto& tf : fields()) {
         if (on) {
@@ -72,16 +66,12 @@ void MemberOut::wire(bool on) {
 }
 
 void MemberOut::onFocus(rt::Event& event) {
-    const int i = indexOf(event.currentTarget());
-    if (i < 0 || m_firstFocus[i]) return;
-    m_firstFocus[i] = true;
-    m_ments.at(i)->setVisible(false);
-    m_ments.at(i)->setX(1000);
+    hideHintOf(event.currentTarget());
 }
 
 void MemberOut::onKeyUp(rt::KeyboardEvent& event) {
     if (event.keyCode != rt::KeyCode::ENTER) return;
-    const int i = indexOf(event.currentTarget());
+    const int i = fieldIndex(event.currentTarget());
     if (i == 0) field(1)->assignFocus();
     else if (i == 1)
         later(AFTER_RETURN_MS, [this] {
@@ -169,7 +159,6 @@ void MemberOut::dispose() {
     listen(false);
     m_buttons.clear();
     m_panels.clear();
-    m_ments.clear();
     MyPageFieldPage::dispose();
 }
 

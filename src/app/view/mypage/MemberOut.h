@@ -58,13 +58,10 @@ private:
     void onConfirmOk();
     void onConfirmCancel();
     void closeConfirm();
-    int indexOf(const rt::EventDispatcher* field) const;
 
     QList<std::shared_ptr<rt::DisplayObject>> m_buttons;
     QList<std::shared_ptr<rt::DisplayObject>> m_panels;
-    QList<std::shared_ptr<rt::DisplayObject>> m_ments;
     std::shared_ptr<CommonPopup> m_confirm;
-    bool m_firstFocus[2] = {false, false};
 };
 
 } // namespace zel

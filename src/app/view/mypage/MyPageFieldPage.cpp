@@ -66,9 +66,29 @@ void MyPageFieldPage::goBack() {
     report(MypageView::EVENT_GO_PREV);
 }
 
+int MyPageFieldPage::fieldIndex(const rt::EventDispatcher* field) const {
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (m_fields.at(i).get() == field) return i;
+    return -1;
+}
+
+void MyPageFieldPage::addHint(std::shared_ptr<rt::DisplayObject> hint) {
+    m_hints.append(std::move(hint));
+    m_hintGone.append(false);
+}
+
+void MyPageFieldPage::hideHintOf(const rt::EventDispatcher* focusedField) {
+    const int i = fieldIndex(focusedField);
+    if (i < 0 || i >= m_hints.size() || m_hintGone.at(i) || !m_hints.at(i)) return;
+    m_hintGone[i] = true;
+    m_hints.at(i)->setVisible(false);
+    m_hints.at(i)->setX(1000);
+}
+
 void MyPageFieldPage::dispose() {
     if (isDisposed()) return;
     m_timers.clear();
+    m_hints.clear();
     listen(false);
     for (const auto& field : m_fields) field->dispose();
     m_fields.clear();

@@ -42,6 +42,11 @@ protected:
     // A native field over the stage at `viewPort` (stage coordinates), empty, Next on its return key.
     std::shared_ptr<rt::NativeTextField> makeField(const QString& fontFamily, const QRectF& viewPort, bool password);
     void setFieldsVisible(bool visible);
+    // The field's place among the page's fields; -1 for any other.
+    int fieldIndex(const rt::EventDispatcher* field) const;
+    // The hint drawn in a field's box, in field order: the field's first focus takes it away for good.
+    void addHint(std::shared_ptr<rt::DisplayObject> hint);
+    void hideHintOf(const rt::EventDispatcher* focusedField);
     // Runs `fn` after `ms` unless the page has gone by then.
     void later(int ms, std::function<void()> fn);
     // Listening to the fields and buttons; the page's own wiring.
@@ -60,6 +65,8 @@ protected:
 
 private:
     QList<std::shared_ptr<rt::NativeTextField>> m_fields;
+    QList<std::shared_ptr<rt::DisplayObject>> m_hints;
+    QList<bool> m_hintGone;
     std::vector<rt::TimerHandle> m_timers;
     bool m_listening = false;
 };

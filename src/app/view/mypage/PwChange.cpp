@@ -25,7 +25,7 @@ PwChange::PwChange() : MyPageFieldPage(NAME, NAME) {
     for (const char* name : MENTS) {
         auto ment = part(QLatin1String(name));
         if (auto interactive = std::dynamic_pointer_cast<rt::InteractiveObject>(ment)) interactive->setMouseEnabled(false);
-        m_ments.append(ment);
+        addHint(ment);
     }
     m_buttons = {part(QStringLiteral("prevBtn")), part(QStringLiteral("cancelBtn")), part(QStringLiteral("confirmBtn"))};
     m_buttons += m_panels;
@@ -56,12 +56,6 @@ void PwChange::makeFields() {
         if (!makeField(FIELD_FONT, QRectF(47, y, 610, 40), true)) return;
 }
 
-int PwChange::indexOf(const rt::EventDispatcher* field) const {
-    for (int i = 0; i < fields().size(); ++i)
-        if (fields().at(i).get() == field) return i;
-    return -1;
-}
-
 void PwChange::wire(bool on) {
     for (const auto& tf : fields()) {
         if (on) {
@@ -80,17 +74,13 @@ void PwChange::wire(bool on) {
 
 // A field's first focus takes its hint away.
 void PwChange::onFocus(rt::Event& event) {
-    const int i = indexOf(event.currentTarget());
-    if (i < 0 || m_firstFocus[i]) return;
-    m_firstFocus[i] = true;
-    m_ments.at(i)->setVisible(false);
-    m_ments.at(i)->setX(1000);
+    hideHintOf(event.currentTarget());
 }
 
 // Next or Enter goes on to the following field; in the last one it confirms.
 void PwChange::onKeyUp(rt::KeyboardEvent& event) {
     if (event.keyCode != rt::KeyCode::ENTER) return;
-    const int i = indexOf(event.currentTarget());
+    const int i = fieldIndex(event.currentTarget());
     if (i == 0 || i == 1) field(i + 1)->assignFocus();
     else if (i == 2)
         later(AFTER_RETURN_MS, [this] {
@@ -160,7 +150,6 @@ void PwChange::dispose() {
     listen(false);
     m_buttons.clear();
     m_panels.clear();
-    m_ments.clear();
     MyPageFieldPage::dispose();
 }
 

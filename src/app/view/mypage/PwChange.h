@@ -47,12 +47,9 @@ private:
     void onKeyUp(rt::KeyboardEvent& event);
     void onButton(rt::Event& event);
     void confirm();
-    int indexOf(const rt::EventDispatcher* field) const;
 
     QList<std::shared_ptr<rt::DisplayObject>> m_buttons;
     QList<std::shared_ptr<rt::DisplayObject>> m_panels;
-    QList<std::shared_ptr<rt::DisplayObject>> m_ments;
-    bool m_firstFocus[3] = {false, false, false};
 };
 
 } // namespace zel
