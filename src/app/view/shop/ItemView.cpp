@@ -34,13 +34,8 @@ ItemView::~ItemView() = default;
 
 void ItemView::onThumb(const QImage& image) {
     if (isDisposed() || image.isNull()) return;
-    m_thumb = std::make_shared<rt::Bitmap>(image, true);
-    m_thumb->setName(QStringLiteral("thumb"));
-    m_thumb->setX(THUMB_X);
-    m_thumb->setY(THUMB_Y);
     const double scale = std::max(1.0, THUMB_MAX / std::max(image.width(), image.height()));
-    m_thumb->setWidth(image.width() * scale);
-    m_thumb->setHeight(image.height() * scale);
+    m_thumb = ShopThumb::picture(image, QRectF(THUMB_X, THUMB_Y, image.width() * scale, image.height() * scale));
     addChild(m_thumb);
 }
 

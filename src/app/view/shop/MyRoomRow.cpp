@@ -33,12 +33,7 @@ void MyRoomRow::setData(const ShopItemPtr& item) {
 
 void MyRoomRow::onThumb(const QImage& image) {
     if (isDisposed() || image.isNull()) return;
-    m_thumb = std::make_shared<rt::Bitmap>(image, true);
-    m_thumb->setName(QStringLiteral("thumb"));
-    m_thumb->setX(THUMB_X);
-    m_thumb->setY(THUMB_Y);
-    m_thumb->setWidth(THUMB_W);
-    m_thumb->setHeight(THUMB_H);
+    m_thumb = ShopThumb::picture(image, QRectF(THUMB_X, THUMB_Y, THUMB_W, THUMB_H));
     addChild(m_thumb);
     addChild(m_bindBtn);
 }

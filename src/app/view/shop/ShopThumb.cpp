@@ -2,6 +2,7 @@
 
 #include "app/view/common/character/ItemImageLoader.h"
 #include "runtime/core/Event.h"
+#include "runtime/display/Bitmap.h"
 
 #include <memory>
 
@@ -17,6 +18,16 @@ void ShopThumb::load(const ShopItemData& item, const rt::Trackable* owner, std::
         },
         owner);
     loader->loadImg();
+}
+
+std::shared_ptr<rt::Bitmap> ShopThumb::picture(const QImage& image, const QRectF& place) {
+    auto bitmap = std::make_shared<rt::Bitmap>(image, true);
+    bitmap->setName(QStringLiteral("thumb"));
+    bitmap->setX(place.x());
+    bitmap->setY(place.y());
+    bitmap->setWidth(place.width());
+    bitmap->setHeight(place.height());
+    return bitmap;
 }
 
 } // namespace zel

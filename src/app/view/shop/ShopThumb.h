@@ -3,9 +3,12 @@
 #include "app/model/vo/ShopItemData.h"
 
 #include <QImage>
+#include <QRectF>
 #include <functional>
+#include <memory>
 
 namespace rt {
+class Bitmap;
 class Trackable;
 }
 
@@ -17,6 +20,8 @@ class ShopThumb {
 public:
     ShopThumb() = delete;
     static void load(const ShopItemData& item, const rt::Trackable* owner, std::function<void(const QImage&)> done);
+    // The loaded picture as a smoothed bitmap named "thumb", drawn in `place`.
+    static std::shared_ptr<rt::Bitmap> picture(const QImage& image, const QRectF& place);
 };
 
 } // namespace zel
