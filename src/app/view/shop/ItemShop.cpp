@@ -26,7 +26,7 @@ void fitText(rt::TextField& tf) {
 }
 } // namespace
 
-ItemShop::ItemShop() : SymbolView(NAME) {
+ItemShop::ItemShop() : SymbolView(NAME), m_grid(*this, GRID, CELL_DX, CELL_DY) {
     const QStringList names{QStringLiteral("tabLeft"), QStringLiteral("tabCenter"), QStringLiteral("tabRight")};
     const korvane7::JsonReader& cates = ZelCtrl::gi().tabEmblem;
     for (int i = 0; i < 3; ++i) {
@@ -73,20 +73,16 @@ void ItemShop::clearRows() {
         row->dispose();
     }
     m_rows.clear();
-    if (m_panel && m_panel->parent() == this) removeChild(m_panel);
-    if (m_scroller && m_scroller->parent() == this) removeChild(m_scroller);
-    m_scroller.reset();
-    m_panel.reset();
+    m_grid.clear();
 }
 
 void ItemShop::makeRows(const std::optional<QList<ShopItemPtr>>& list) {
     if (isDisposed()) return;
     clearRows();
-    m_panel = std::make_shared<rt::Sprite>();
-    m_panel->setName(QStringLiteral("panel"));
+    m_grid.renew();
     if (list) m_kept = list;
     if (!m_kept) {
-        addChild(m_panel);
+        addChild(m_grid.panel());
         return;
     }
     int placed = 0;
@@ -97,27 +93,17 @@ void ItemShop::makeRows(const std::optional<QList<ShopItemPtr>>& list) {
             continue;
         auto row = std::make_shared<ItemShopRow>();
         row->setData(item);
-        row->setX(CELL_DX * (placed % PER_LINE));
-        row->setY(CELL_DY * (placed / PER_LINE));
         row->addEventListener(rt::MouseEvent::CLICK, this, &ItemShop::onRow);
-        m_panel->addChild(row);
+        m_grid.place(row, placed++);
         m_rows.append(row);
-        ++placed;
     }
-    setScroll();
+    m_grid.scroll();
     // The detail stays above a rebuilt grid.
     if (m_view && !m_view->isDisposed()) addChild(m_view);
 }
 
-void ItemShop::setScroll() {
-    m_scroller = std::make_shared<rt::TouchScroller>();
-    m_scroller->setName(QStringLiteral("scroller"));
-    SettingTouchScroll::setDefault(*m_scroller, m_panel, *this, GRID, GRID);
-    SettingTouchScroll::watchTapVersusDrag(*m_scroller);
-}
-
 void ItemShop::onRow(rt::MouseEvent& event) {
-    if (m_scroller && !SettingTouchScroll::isTap(*m_scroller)) return;
+    if (!m_grid.isTap()) return;
     std::shared_ptr<ItemShopRow> row;
     for (const auto& r : m_rows)
         if (r.get() == event.currentTarget()) row = r;

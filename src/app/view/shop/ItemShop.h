@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/model/vo/ShopItemData.h"
+#include "app/view/shop/ShopGridPanel.h"
 #include "app/view/vComponent/SymbolView.h"
 
 #include <QList>
@@ -30,7 +31,6 @@ public:
     static inline const QString NAME = QStringLiteral("ItemShop");
     static constexpr double CELL_DX = 237;
     static constexpr double CELL_DY = 336;
-    static constexpr int PER_LINE = 3;
     static constexpr quint32 TAB_PLAIN_COLOUR = 0xA9541F;
     static constexpr quint32 TAB_CHOSEN_COLOUR = 0xFFFFFF;
 
@@ -47,7 +47,7 @@ public:
     const QString& focusedCategory() const { return m_focus; }
     const QList<std::shared_ptr<ItemShopRow>>& rows() const { return m_rows; }
     const std::shared_ptr<ItemView>& view() const { return m_view; }
-    const std::shared_ptr<rt::TouchScroller>& scroller() const { return m_scroller; }
+    const std::shared_ptr<rt::TouchScroller>& scroller() const { return m_grid.scroller(); }
 
 private:
     struct Tab {
@@ -60,14 +60,12 @@ private:
     void onTab(rt::MouseEvent& event);
     void onRow(rt::MouseEvent& event);
     void clearRows();
-    void setScroll();
 
     std::array<Tab, 3> m_tabs;
     QString m_focus = QStringLiteral("1");
     std::optional<QList<ShopItemPtr>> m_kept;
     QList<std::shared_ptr<ItemShopRow>> m_rows;
-    std::shared_ptr<rt::Sprite> m_panel;
-    std::shared_ptr<rt::TouchScroller> m_scroller;
+    ShopGridPanel m_grid;
     std::shared_ptr<ItemView> m_view;
 };
 

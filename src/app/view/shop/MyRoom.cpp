@@ -31,7 +31,7 @@ QString otherSex(const QString& sex) {
 }
 } // namespace
 
-MyRoom::MyRoom() : SymbolView(NAME) {
+MyRoom::MyRoom() : SymbolView(NAME), m_grid(*this, GRID, CELL_DX, CELL_DY) {
     m_nickTf = part<rt::TextField>(QStringLiteral("nickTf"));
     TfAsister::sizeAndLetterSpacing(*m_nickTf, 30, -1.5);
     const QString& nick = ZelCtrl::gi().nickName;
@@ -80,17 +80,13 @@ void MyRoom::clearRows() {
         row->dispose();
     }
     m_rows.clear();
-    if (m_panel && m_panel->parent() == this) removeChild(m_panel);
-    if (m_scroller && m_scroller->parent() == this) removeChild(m_scroller);
-    m_scroller.reset();
-    m_panel.reset();
+    m_grid.clear();
 }
 
 void MyRoom::makeRows() {
     if (isDisposed()) return;
     clearRows();
-    m_panel = std::make_shared<rt::Sprite>();
-    m_panel->setName(QStringLiteral("panel"));
+    m_grid.renew();
     // From the list's end: after the preview's sort the highest depth comes first.
     const QList<ShopItemPtr> owned = ZelCtrl::gi().myEmblemList;
     int placed = 0;
@@ -99,25 +95,15 @@ void MyRoom::makeRows() {
         if (!item || item->cateIdx != m_focus) continue;
         auto row = std::make_shared<MyRoomRow>();
         row->setData(item);
-        row->setX(CELL_DX * (placed % PER_LINE));
-        row->setY(CELL_DY * (placed / PER_LINE));
         row->addEventListener(rt::MouseEvent::CLICK, this, &MyRoom::onRow);
-        m_panel->addChild(row);
+        m_grid.place(row, placed++);
         m_rows.append(row);
-        ++placed;
     }
-    setScroll();
-}
-
-void MyRoom::setScroll() {
-    m_scroller = std::make_shared<rt::TouchScroller>();
-    m_scroller->setName(QStringLiteral("scroller"));
-    SettingTouchScroll::setDefault(*m_scroller, m_panel, *this, GRID, GRID);
-    SettingTouchScroll::watchTapVersusDrag(*m_scroller);
+    m_grid.scroll();
 }
 
 void MyRoom::onRow(rt::MouseEvent& event) {
-    if (m_scroller && !SettingTouchScroll::isTap(*m_scroller)) return;
+    if (!m_grid.isTap()) return;
     std::shared_ptr<MyRoomRow> row;
     for (const auto& r : m_rows)
         if (r.get() == event.currentTarget()) row = r;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/model/vo/ShopItemData.h"
+#include "app/view/shop/ShopGridPanel.h"
 #include "app/view/vComponent/SymbolView.h"
 
 #include <QList>
@@ -35,7 +36,6 @@ public:
     static constexpr double TAB_DX = 112;
     static constexpr double CELL_DX = 233;
     static constexpr double CELL_DY = 316;
-    static constexpr int PER_LINE = 3;
     static inline const QString JOIN_CHARACTER = QStringLiteral("1");
     static inline const QString JOIN_MIDDLE = QStringLiteral("4");
 
@@ -50,7 +50,7 @@ public:
     const QList<std::shared_ptr<MyRoomRow>>& rows() const { return m_rows; }
     const QList<std::shared_ptr<MyRoomTab>>& tabs() const { return m_tabs; }
     const std::shared_ptr<Cha>& preview() const { return m_cha; }
-    const std::shared_ptr<rt::TouchScroller>& scroller() const { return m_scroller; }
+    const std::shared_ptr<rt::TouchScroller>& scroller() const { return m_grid.scroller(); }
 
 private:
     void onTab(rt::MouseEvent& event);
@@ -61,15 +61,13 @@ private:
     bool refuses(const ShopItemData& item);
     void raisePopup(const QString& code);
     void clearRows();
-    void setScroll();
 
     std::shared_ptr<rt::TextField> m_nickTf;
     std::shared_ptr<Cha> m_cha;
     QList<std::shared_ptr<MyRoomTab>> m_tabs;
     QString m_focus = QStringLiteral("1");
     QList<std::shared_ptr<MyRoomRow>> m_rows;
-    std::shared_ptr<rt::Sprite> m_panel;
-    std::shared_ptr<rt::TouchScroller> m_scroller;
+    ShopGridPanel m_grid;
 };
 
 } // namespace zel
