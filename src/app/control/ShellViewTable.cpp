@@ -5,7 +5,8 @@
 
 #include "app/view/common/ChoiceStudyTypePopup.h"
 #include "app/view/common/CoinGetPopup.h"
-#include "app/view/common/LeftMenu.h"
+#include "app/view/common/GnbMenu.h"
+#include "app/view/common/LeftMenuDesktop.h"
 #include "app/view/common/MessageBox.h"
 #include "app/view/common/PopupLevelUp.h"
 #include "app/view/common/SettingPanel.h"
@@ -57,6 +58,8 @@ ShellViews compiledViews() {
     };
     views.openShopWindow = [](const ShellViews::View& shop) { ShopDesktopWindow::openFor(shop); };
     views.closeShopWindow = [](const ShellViews::View& shop) { ShopDesktopWindow::closeFor(shop); };
+    views.newLeftMenuDesktop = [](uint code) { return std::make_shared<LeftMenuDesktop>(code); };
+    views.newGnbMenu = [] { return std::make_shared<GnbMenu>(); };
     return views;
 }
 
