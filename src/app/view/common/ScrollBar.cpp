@@ -8,16 +8,21 @@
 
 namespace zel {
 
+namespace {
+constexpr int OVER_FRAMES = 2; // the over frame of look n is n + 2
+} // namespace
+
 ScrollBar::ScrollBar(double x, double y, double max) : SymbolView(QStringLiteral("ScrollBar")) {
     m_bar = part<rt::MovieClip>(QStringLiteral("bar"));
     m_track = part(QStringLiteral("track"));
     m_thumbHeight = m_bar->height();
-    m_bar->gotoAndStop(1);
     m_bar->setButtonMode(true);
     setButtonMode(true);
     setPosition(x, y);
     setRectMax(max);
     m_bar->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &ScrollBar::onThumbDown);
+    m_bar->addEventListener(rt::MouseEvent::ROLL_OVER, [this](rt::Event&) { m_over = true; showLook(); }, this);
+    m_bar->addEventListener(rt::MouseEvent::ROLL_OUT, [this](rt::Event&) { m_over = false; showLook(); }, this);
 }
 
 void ScrollBar::setRectMax(double max) {
@@ -27,7 +32,12 @@ void ScrollBar::setRectMax(double max) {
 }
 
 void ScrollBar::setBarType(uint look) {
-    m_bar->gotoAndStop(static_cast<int>(std::max(1u, look)));
+    m_look = std::max(1u, look);
+    showLook();
+}
+
+void ScrollBar::showLook() {
+    m_bar->gotoAndStop(static_cast<int>(m_look) + (m_over || m_dragging ? OVER_FRAMES : 0));
 }
 
 void ScrollBar::setScroll(double fraction) {
@@ -40,6 +50,7 @@ void ScrollBar::onThumbDown(rt::MouseEvent&) {
     if (m_dragging || !stage) return;
     m_bar->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &ScrollBar::onThumbDown);
     m_dragging = true;
+    showLook();
     m_dragStage = stage;
     m_bar->startDrag(false, QRectF(m_bar->x(), 0, 0, std::max(0.0, m_max - MIN)));
     stage->addEventListener(rt::MouseEvent::MOUSE_MOVE, this, &ScrollBar::onStageMove);
@@ -59,6 +70,7 @@ void ScrollBar::onStageUp(rt::MouseEvent&) {
 void ScrollBar::stopDragging() {
     if (!m_dragging) return;
     m_dragging = false;
+    showLook();
     m_bar->stopDrag();
     if (auto stage = m_dragStage.lock()) {
         stage->removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &ScrollBar::onStageMove);

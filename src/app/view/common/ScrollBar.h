@@ -28,7 +28,8 @@ public:
 
     // A new track length; the drag range becomes 0 .. max - 5.
     void setRectMax(double max);
-    // Shows that look of the thumb (1 the first, 2 the host's accent).
+    // Shows that look of the thumb (1 the first, 2 the host's accent); under the pointer and while
+    // dragged the thumb shows the look's over frame (look + 2).
     void setBarType(uint look);
     // Puts the thumb at fraction × max + 5, held between 5 and max. Reports nothing.
     void setScroll(double fraction);
@@ -46,11 +47,14 @@ private:
     void onStageUp(rt::MouseEvent& event);
     void stopDragging();
     void report();
+    void showLook();
 
     std::shared_ptr<rt::MovieClip> m_bar;
     rt::DisplayObjectPtr m_track;
     double m_max = 0;
     double m_thumbHeight = 0;
+    uint m_look = 1;
+    bool m_over = false;
     std::optional<double> m_per;
     bool m_dragging = false;
     std::weak_ptr<rt::Stage> m_dragStage; // the stage listened to while dragging

@@ -121,6 +121,23 @@ private Q_SLOTS:
         QCOMPARE(*h.pane->bar()->percentage(), 0.0);
     }
 
+    // The thumb shows its over frame under the pointer and while dragged, its own look otherwise.
+    void overLook() {
+        PaneHost h(m_run->clock(), 10);
+        const auto thumb = h.pane->bar()->thumb();
+        QCOMPARE(thumb->currentFrame(), 2);
+        const QPointF grip = thumb->getBounds(nullptr).center();
+        h.host.move(grip);
+        QCOMPARE(thumb->currentFrame(), 4);
+        h.host.move({640, 480});
+        QCOMPARE(thumb->currentFrame(), 2);
+        h.host.press(grip);
+        h.host.move(grip + QPointF(60, 100)); // the thumb keeps its column; the pointer leaves it
+        QCOMPARE(thumb->currentFrame(), 4);
+        h.host.release(grip + QPointF(60, 100));
+        QCOMPARE(thumb->currentFrame(), 2);
+    }
+
     void disposedMidDragLeavesNoStageListener() {
         PaneHost h(m_run->clock(), 10);
         int changes = 0;
