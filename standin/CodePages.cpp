@@ -2,6 +2,7 @@
 
 #include "PageContext.h"
 #include "PageTable.h"
+#include "UpdatePackagePage.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -38,6 +39,8 @@ ServiceReply versionCheck(PageContext& context, const ServiceRequest& request) {
     const QString code = request.var(QStringLiteral("Code")).trimmed();
     if (!codePattern().match(code).hasMatch())
         return ServiceReply::text(QString());
+    if (code == UpdatePackagePage::DESKTOP_CODE)
+        return ServiceReply::text(UpdatePackagePage::desktopVersion(context));
     const auto row = context.store().selectOne(QStringLiteral("SELECT version FROM app_versions WHERE code = ?"), {code});
     return ServiceReply::text(row ? row->value(QStringLiteral("version")).toString() : QString());
 }

@@ -12,6 +12,7 @@
 #include "ShopPages.h"
 #include "MyPagePages.h"
 #include "StudyPages.h"
+#include "UpdatePackagePage.h"
 #include "UploadPages.h"
 
 #include <QDir>
@@ -100,6 +101,8 @@ ServiceReply StandinService::route(const ServiceRequest& request) {
         return this->sound(match.captured(2));
     if (const auto match = image.match(request.path); match.hasMatch())
         return itemImage(match.captured(2));
+    if (UpdatePackagePage::isPath(request.path))
+        return UpdatePackagePage::answer(*m_context, request);
     return ServiceReply::notFound();
 }
 

@@ -32,7 +32,8 @@ public:
     bool open(const Options& options, QString* report = nullptr);
 
     // Routes one request: "/Api/<page>" (also "/Api//<page>"), "/Upload/Sound/<n>.mp3" and
-    // "/Upload/Emblem/<file>.png" (also with the doubled leading slash the app's addresses carry).
+    // "/Upload/Emblem/<file>.png" (also with the doubled leading slash the app's addresses carry) and
+    // the site's installer download "/User/FileDn_Ok.aspx" (UpdatePackagePage).
     // A page that refused its member because the request's session expired is answered with status
     // 401 (its refusal reply as the body), so the app can ask for a new login.
     // Writes one log line. Never throws.

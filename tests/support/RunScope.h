@@ -27,7 +27,9 @@
 #include "runtime/services/HttpClient.h"
 #include "runtime/services/HttpClientFileDownloader.h"
 #include "runtime/services/InProcessHttpTransport.h"
+#include "runtime/services/InstallerHandOver.h"
 #include "runtime/services/RecordingBrowser.h"
+#include "runtime/services/RecordingInstallerHandOver.h"
 #include "runtime/services/SoundBackend.h"
 #include "runtime/services/StorageFolder.h"
 #include "support/ManualClockScope.h"
@@ -44,8 +46,8 @@ namespace zeltest {
 // While it lives: a manual clock (clock()); an empty facade; the app's run state, constants, popup
 // texts and singletons new; the screen and shell-view tables back to their compiled-in rows; requests pending in the request layer dropped;
 // an in-process HTTP client that answers nothing until routed (http()); downloads through it; a
-// browser that only records (browser()); a temporary storage folder; a cloud poster that never
-// answers; the random source and the log's desktop console back to their defaults. Fixtures may install their own services on top; the scope clears them at its end.
+// browser that only records (browser()); an installer hand-over that starts and ends nothing, only
+// records (installer()); a temporary storage folder; a cloud poster that never answers; the random source and the log's desktop console back to their defaults. Fixtures may install their own services on top; the scope clears them at its end.
 // Declare it before everything else of a fixture, so it is destroyed last.
 class RunScope {
 public:
@@ -56,6 +58,8 @@ public:
         rt::FileDownloader::setInstance(std::make_shared<rt::HttpClientFileDownloader>());
         m_browser = std::make_shared<rt::RecordingBrowser>();
         rt::Browser::setInstance(m_browser);
+        m_installer = std::make_shared<rt::RecordingInstallerHandOver>();
+        rt::InstallerHandOver::setInstance(m_installer);
         rt::StorageFolder::setRoot(m_storage.path());
         korvane7::FirebaseUploader::setPoster([](const QString&, const QByteArray&, std::function<void(bool)>) {});
     }
@@ -64,6 +68,7 @@ public:
         rt::HttpClient::setInstance({});
         rt::FileDownloader::setInstance({});
         rt::Browser::setInstance({});
+        rt::InstallerHandOver::setInstance({});
         rt::SoundBackend::setInstance({});
         rt::StorageFolder::setRoot({});
         korvane7::FirebaseUploader::setPoster({});
@@ -77,6 +82,7 @@ public:
     void advance(qint64 ms) { m_clock.clock().advance(ms); }
     const std::shared_ptr<rt::InProcessHttpTransport>& http() const { return m_http; }
     rt::RecordingBrowser& browser() { return *m_browser; }
+    rt::RecordingInstallerHandOver& installer() { return *m_installer; }
     const TempStorage& storage() const { return m_storage; }
 
     // Drops every registration, pending request and piece of global state of a run. The clock and
@@ -113,6 +119,7 @@ private:
     TempStorage m_storage;
     std::shared_ptr<rt::InProcessHttpTransport> m_http;
     std::shared_ptr<rt::RecordingBrowser> m_browser;
+    std::shared_ptr<rt::RecordingInstallerHandOver> m_installer;
 };
 
 } // namespace zeltest

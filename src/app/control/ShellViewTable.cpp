@@ -3,6 +3,7 @@
 #include "app/view/community/MemInfo.h"
 #include "korvane7/data/JsonReader.h"
 
+#include "app/consts/UrlList.h"
 #include "app/view/common/ChoiceStudyTypePopup.h"
 #include "app/view/common/CoinGetPopup.h"
 #include "app/view/common/GnbMenu.h"
@@ -13,6 +14,7 @@
 #include "app/view/shop/ShopDesktopWindow.h"
 #include "app/view/shop/ZelShop.h"
 #include "korvane7/viewComponent/Section.h"
+#include "update/AirUpdator.h"
 
 namespace zel {
 
@@ -60,6 +62,11 @@ ShellViews compiledViews() {
     views.closeShopWindow = [](const ShellViews::View& shop) { ShopDesktopWindow::closeFor(shop); };
     views.newLeftMenuDesktop = [](uint code) { return std::make_shared<LeftMenuDesktop>(code); };
     views.newGnbMenu = [] { return std::make_shared<GnbMenu>(); };
+    views.startDesktopUpdate = [](rt::DisplayObjectContainer& shell, const QString& versionText) {
+        auto updator = std::make_shared<AirUpdator>();
+        shell.addChild(updator);
+        updator->updateAir(UrlList::ZEL_SITE + AirUpdator::PACKAGE_PAGE, AirUpdator::FILE_NAME, versionText);
+    };
     return views;
 }
 

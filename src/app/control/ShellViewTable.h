@@ -11,6 +11,9 @@
 namespace korvane7 {
 class Section;
 }
+namespace rt {
+class DisplayObjectContainer;
+}
 
 namespace zel {
 
@@ -50,10 +53,11 @@ struct ShellViews {
     std::function<void(const View& shop)> openShopWindow;
     std::function<void(const View& shop)> closeShopWindow;
     // Desktop form: the left menu, the global navigation bar, and the self-update (which knows its
-    // installer page and file; the shell gives it the version text, 2.1.0.3 -> "2.103").
+    // installer page and file; the shell gives it itself, to lay its questions on, and the version
+    // text, 2.1.0.3 -> "2.103").
     std::function<std::shared_ptr<LeftMenu>(uint code)> newLeftMenuDesktop;
     std::function<View()> newGnbMenu;
-    std::function<void(const QString& versionText)> startDesktopUpdate;
+    std::function<void(rt::DisplayObjectContainer& shell, const QString& versionText)> startDesktopUpdate;
 };
 
 class ShellViewTable {

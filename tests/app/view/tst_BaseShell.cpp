@@ -273,7 +273,7 @@ private Q_SLOTS:
         PopupMsg::gi().setRow(PopupMsg::PLZ_WAIT_UPDATE, "please wait");
         ZelCtrl::gi().applicationBaseType = korvane7::ApplicationBaseType::DESKTOP;
         QString version;
-        ShellViewTable::forTests().startDesktopUpdate = [&](const QString& v) { version = v; };
+        ShellViewTable::forTests().startDesktopUpdate = [&](rt::DisplayObjectContainer&, const QString& v) { version = v; };
         Base& base = *m_mediator->base();
         openPopup(PopupData(PopupData::APPLICATION_UPDATE, "update"));
         m_host->tap(centreOf(base.popup()->okBtn()));

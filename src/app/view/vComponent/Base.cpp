@@ -224,7 +224,7 @@ void Base::runFollowUp() {
         const uint platform = ZelCtrl::gi().applicationBaseType;
         if (platform == korvane7::ApplicationBaseType::DESKTOP) {
             popupOn(PopupData(PopupData::NONE, PopupMsg::gi().getMsg(PopupMsg::PLZ_WAIT_UPDATE)));
-            if (views().startDesktopUpdate) views().startDesktopUpdate(updateVersionText(ZelCtrl::gi().version));
+            if (views().startDesktopUpdate) views().startDesktopUpdate(*this, updateVersionText(ZelCtrl::gi().version));
             else korvane7::Log::send(QStringLiteral("desktop update is not available"));
         } else if (platform == korvane7::ApplicationBaseType::ANDROID ||
                    platform == korvane7::ApplicationBaseType::IOS) {
