@@ -4,6 +4,7 @@
 #include "app/consts/ContentsType.h"
 #include "app/consts/UrlList.h"
 #include "app/consts/ZelCMD.h"
+#include "app/control/StartUserCommand.h"
 #include "app/view/BaseMediator.h"
 #include "app/view/common/GnbMenu.h"
 #include "app/view/common/LeftMenuDesktop.h"
@@ -144,6 +145,18 @@ private Q_SLOTS:
         send(BaseView::REMOVE_GNB_MENU);
         QVERIFY(!bar->parent());
         QVERIFY(!m_ui->find("gnbMenu"));
+    }
+
+    // Logging out from the bar leads to the login screen, which takes both menus away.
+    void logoutTakesBothMenusAway() {
+        ZelFacade::gi().registerCommand<StartUserCommand>(ZelCMD::START_USER);
+        send(BaseView::MAKE_GNB_MENU);
+        send(BaseView::MAKE_LEFT_MENU, ContentsType::MYPAGE);
+        ZEL_UI(*m_ui, tap("gnbMenu.logoutBtn"));
+        QVERIFY(ZelFacade::gi().hasMediator(QStringLiteral("UserMediator")));
+        QVERIFY(!m_ui->find("gnbMenu"));
+        QVERIFY(!base().leftMenu());
+        QCOMPARE(base().menuPanel()->numChildren(), 1); // the phone's top menu only
     }
 
     // The main menu's start takes the left menu away in the middle of its own click.
