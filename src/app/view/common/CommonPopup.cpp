@@ -46,8 +46,11 @@ QString CommonPopup::caretsToBreaks(const QString& text) {
     return out;
 }
 
+// The desktop form draws its card on the 1280 x 960 stage, around the desktop band and button places.
 CommonPopup::CommonPopup(const std::optional<QString>& text, bool isTwoBtn)
-    : SymbolView(QStringLiteral("CommonPopup")), m_isMobile(ZelCtrl::gi().isMobile) {
+    : SymbolView(ZelCtrl::gi().isMobile ? QStringLiteral("CommonPopup") : QStringLiteral("CommonPopupDesktop")),
+      m_isMobile(ZelCtrl::gi().isMobile) {
+    setName(QStringLiteral("CommonPopup"));
     m_tf = part<rt::TextField>(QStringLiteral("tf"));
     m_okBtn = part<rt::MovieClip>(QStringLiteral("okBtn"));
     m_cancelBtn = part<rt::MovieClip>(QStringLiteral("cancelBtn"));
