@@ -5,6 +5,7 @@
 #include "PageTable.h"
 #include "PasswordHasher.h"
 #include "RequestLog.h"
+#include "SmsCodes.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -64,7 +65,7 @@ ServiceReply login(PageContext& context, const ServiceRequest& request) {
     const QByteArray token = context.sessions().open(memIdx);
     if (token.isEmpty())
         return loginReply(QStringLiteral("9"), STORE_FAILED);
-    context.notePasswordChecked(memIdx);
+    context.notePasswordChecked(Sessions::keyOf(token), memIdx);
     ServiceReply reply = loginReply(QStringLiteral("1"), QString(), QString::number(memIdx));
     reply.setCookies.append(Sessions::cookieHeader(token));
     return reply;
@@ -97,44 +98,8 @@ private:
     QHash<QString, Grant> m_grants;
 };
 
-// The codes sent by text message: one per number and purpose ("2" finding an id, "3" a password),
-// valid for the three minutes of the app's countdown plus its last second, used once. The stand-in
-// sends no text message: the code goes to its log.
-class SmsCodes {
-public:
-    static constexpr qint64 VALID_SECONDS = 181;
-
-    QString issue(const QString& phone, const QString& purpose, const QDateTime& now) {
-        const QString code = QString::number(QRandomGenerator::system()->bounded(100000, 1000000));
-        m_codes.insert(key(phone, purpose), {code, now.addSecs(VALID_SECONDS)});
-        return code;
-    }
-    // Whether `code` is the live code of that number and purpose; a match uses it up.
-    bool take(const QString& phone, const QString& purpose, const QString& code, const QDateTime& now) {
-        const auto it = m_codes.find(key(phone, purpose));
-        if (it == m_codes.end() || code.trimmed() != it->code) return false;
-        const bool live = now <= it->until;
-        m_codes.erase(it);
-        return live;
-    }
-    // The number as digits only: "010-0000-1001" and "01000001001" are one phone.
-    static QString digits(const QString& phone) {
-        QString out;
-        for (const QChar c : phone)
-            if (c.isDigit()) out.append(c);
-        return out;
-    }
-
-private:
-    static QString key(const QString& phone, const QString& purpose) { return purpose + QLatin1Char(':') + digits(phone); }
-    struct Code {
-        QString code;
-        QDateTime until;
-    };
-    QHash<QString, Code> m_codes;
-};
-
-// {"Table": [{"Code", "Msg"}]}: "1" the code went out (to the log), "0" refused with the reason.
+// {"Table": [{"Code", "Msg"}]}: "1" the code went out (to the log), "0" refused with the reason
+// (a malformed number, or too many codes of late for that number or for the member who asks).
 ServiceReply smsAuthRequest(PageContext& context, SmsCodes& codes, const ServiceRequest& request) {
     const QString phone = request.var(QStringLiteral("Hp"));
     const QString purpose = request.var(QStringLiteral("HpType"));
@@ -144,8 +109,10 @@ ServiceReply smsAuthRequest(PageContext& context, SmsCodes& codes, const Service
     };
     const QString number = SmsCodes::digits(phone);
     if (number.size() < 9 || number.size() > 12) return answer(QStringLiteral("0"), QStringLiteral("휴대폰 번호를 확인해 주세요."));
-    const QString code = codes.issue(phone, purpose.isEmpty() ? QStringLiteral("1") : purpose, context.now());
-    RequestLog::write(QStringLiteral("outbox: text message to ") + number + QStringLiteral(": code ") + code);
+    const auto code = codes.issue(phone, purpose.isEmpty() ? QStringLiteral("1") : purpose,
+                                  context.sessions().memberOf(request), context.now());
+    if (!code) return answer(QStringLiteral("0"), QStringLiteral("인증번호를 너무 많이 요청했습니다. 잠시 후 다시 시도해 주세요."));
+    RequestLog::write(QStringLiteral("outbox: text message to ") + number + QStringLiteral(": code ") + *code);
     return answer(QStringLiteral("1"), QString());
 }
 

@@ -8,7 +8,9 @@
 #include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 
 namespace standin {
 
@@ -91,22 +93,46 @@ bool isAdministrator(Store& store, qint64 memIdx) {
     return admins.contains(QString::number(memIdx));
 }
 
-bool isNewPost(const PageContext& context, const QString& stamp) {
-    const QDateTime when = QDateTime::fromString(stamp, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    return when.isValid() && when.secsTo(context.now()) < NEW_HOURS * 3600;
+// The stamp from which a post is new: stored stamps are local "yyyy-MM-dd HH:mm:ss" texts, which
+// sort as their times do, so each row is told by a comparison, with no date conversion.
+QString newSince(const PageContext& context) {
+    return context.now().addSecs(-NEW_HOURS * 3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-// The counts and own like of the stored rows, added to their columns by one statement.
+bool isNewPost(const QString& stamp, const QString& since) {
+    return stamp.size() == since.size() && stamp > since;
+}
+
+// The counts and own like of the stored rows and what they say of their writers (nickname, points,
+// worn items), read with the rows in one statement.
 const QString ROW_COLUMNS = QStringLiteral(
-    "p.*, (SELECT COUNT(*) FROM board_refers r WHERE r.post_idx = p.idx AND r.refer_type = 1) AS like_cnt,"
+    "p.*, w.nick AS writer_nick, w.point AS writer_point,"
+    " (SELECT group_concat(e.item_idx || ':' || e.cate_idx) FROM member_emblems e WHERE e.member_idx = p.member_idx AND e.is_equip = 1) AS writer_items,"
+    " (SELECT COUNT(*) FROM board_refers r WHERE r.post_idx = p.idx AND r.refer_type = 1) AS like_cnt,"
     " (SELECT COUNT(*) FROM board_posts c WHERE c.parent_idx = p.idx AND c.is_deleted = 0) AS reply_cnt,"
-    " (SELECT COUNT(*) FROM board_refers r WHERE r.post_idx = p.idx AND r.refer_type = 1 AND r.member_idx = ?) AS self_like");
+    " (SELECT COUNT(*) FROM board_refers r WHERE r.post_idx = p.idx AND r.refer_type = 1 AND r.member_idx = ?) AS self_like"
+    " FROM board_posts p LEFT JOIN members w ON w.idx = p.member_idx AND w.is_out = 0");
+
+// "cate:idx" of the worn items in item order, from the "idx:cate" pairs of the row.
+QString wornItems(const QString& pairs) {
+    QList<std::pair<qint64, QString>> items;
+    for (const QString& pair : pairs.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const qsizetype colon = pair.indexOf(QLatin1Char(':'));
+        items.append({pair.left(colon).toLongLong(), pair.mid(colon + 1) + QLatin1Char(':') + pair.left(colon)});
+    }
+    std::sort(items.begin(), items.end());
+    QStringList out;
+    for (const auto& item : items)
+        out << item.second;
+    return out.join(QLatin1Char(','));
+}
 
 // One row of "BoardCommList.aspx" (a post, a comment or a notice).
-QJsonObject boardRow(PageContext& context, Writers& writers, const Store::Row& row, int step) {
-    const qint64 memIdx = row.value(QStringLiteral("member_idx")).toLongLong();
-    const Writers::Writer writer = writers.of(memIdx).value_or(Writers::Writer{});
+QJsonObject boardRow(const Store::Row& row, int step, const QString& newFrom) {
+    const qint64 point = row.value(QStringLiteral("writer_point")).toLongLong();
+    const Levels::Level level = Levels::forPoints(point);
     const bool isComment = row.value(QStringLiteral("parent_idx")).toLongLong() != 0;
+    const QString stamp = text(row, "reg_dt");
     return QJsonObject{
         {QStringLiteral("BoardIdx"), text(row, "idx")},
         {QStringLiteral("BoardNum"), text(row, "idx")},
@@ -116,24 +142,24 @@ QJsonObject boardRow(PageContext& context, Writers& writers, const Store::Row& r
         {QStringLiteral("Content"), text(row, "content")},
         {QStringLiteral("OfficeNm"), QStringLiteral("")},
         {QStringLiteral("RegIdx"), text(row, "member_idx")},
-        {QStringLiteral("LevelNm"), writer.level.name()},
-        {QStringLiteral("LevelStep"), QString::number(writer.level.step)},
-        {QStringLiteral("Point"), QString::number(writer.point)},
+        {QStringLiteral("LevelNm"), level.name()},
+        {QStringLiteral("LevelStep"), QString::number(level.step)},
+        {QStringLiteral("Point"), QString::number(point)},
         {QStringLiteral("LikeCnt"), text(row, "like_cnt")},
         {QStringLiteral("ViewCnt"), text(row, "view_cnt")},
         {QStringLiteral("MemberNm"), QStringLiteral("")}, // a member's real name is nobody else's business
         {QStringLiteral("RegDt"), row.value(QStringLiteral("board_idx")).toInt() == BoardPages::COMMUNITY_BOARD
-                                      ? BoardPages::boardDate(text(row, "reg_dt"))
-                                      : text(row, "reg_dt")},
+                                      ? BoardPages::boardDate(stamp)
+                                      : stamp},
         {QStringLiteral("ReplyCnt"), text(row, "reply_cnt")},
-        {QStringLiteral("NickNm"), writer.nick},
+        {QStringLiteral("NickNm"), text(row, "writer_nick")},
         {QStringLiteral("MemIdx"), text(row, "member_idx")},
         {QStringLiteral("SelfLike"), row.value(QStringLiteral("self_like")).toInt() > 0 ? OK : REFUSED},
         {QStringLiteral("IsTop"), text(row, "is_top")},
-        {QStringLiteral("IsNew"), isNewPost(context, text(row, "reg_dt")) ? OK : REFUSED},
+        {QStringLiteral("IsNew"), isNewPost(stamp, newFrom) ? OK : REFUSED},
         {QStringLiteral("AvatarIdx"), QStringLiteral("")},
         {QStringLiteral("EmblemIdx"), QStringLiteral("")},
-        {QStringLiteral("EmblemInfoIdx"), writer.emblems},
+        {QStringLiteral("EmblemInfoIdx"), wornItems(text(row, "writer_items"))},
     };
 }
 
@@ -171,15 +197,15 @@ ServiceReply boardPage(PageContext& context, const ServiceRequest& request) {
     args << *size << (*page - 1) * *size;
     const auto found = context.store().select(
         QStringLiteral("SELECT ") + ROW_COLUMNS +
-            QStringLiteral(" FROM board_posts p WHERE p.board_idx = ? AND p.parent_idx = 0 AND p.is_deleted = 0") + filter +
+            QStringLiteral(" WHERE p.board_idx = ? AND p.parent_idx = 0 AND p.is_deleted = 0") + filter +
             QStringLiteral(" ORDER BY p.idx DESC LIMIT ? OFFSET ?"),
         args);
     if (!found)
         return ServiceReply::refusedRows(LIST_KEY, STORE_FAILED);
-    Writers writers(context.store());
+    const QString newFrom = newSince(context);
     QJsonArray rows;
     for (const auto& row : *found)
-        rows.append(boardRow(context, writers, row, 0));
+        rows.append(boardRow(row, 0, newFrom));
     return ServiceReply::rows(LIST_KEY, QJsonArray{listOf(rows)});
 }
 
@@ -193,21 +219,21 @@ ServiceReply postWithComments(PageContext& context, const ServiceRequest& reques
     Store& store = context.store();
     const auto post = store.select(
         QStringLiteral("SELECT ") + ROW_COLUMNS +
-            QStringLiteral(" FROM board_posts p WHERE p.idx = ? AND p.parent_idx = 0 AND p.is_deleted = 0 AND p.board_idx IN (1, 2)"),
+            QStringLiteral(" WHERE p.idx = ? AND p.parent_idx = 0 AND p.is_deleted = 0 AND p.board_idx IN (1, 2)"),
         {reader, *boardIdx});
     const auto comments = store.select(
         QStringLiteral("SELECT ") + ROW_COLUMNS +
-            QStringLiteral(" FROM board_posts p WHERE p.parent_idx = ? AND p.is_deleted = 0 ORDER BY p.idx"),
+            QStringLiteral(" WHERE p.parent_idx = ? AND p.is_deleted = 0 ORDER BY p.idx"),
         {reader, *boardIdx});
     if (!post || !comments)
         return ServiceReply::refusedRows(LIST_KEY, STORE_FAILED);
     if (post->isEmpty())
         return ServiceReply::rows(LIST_KEY, QJsonArray{listOf({})});
-    Writers writers(store);
-    QJsonArray rows{boardRow(context, writers, post->first(), 0)};
+    const QString newFrom = newSince(context);
+    QJsonArray rows{boardRow(post->first(), 0, newFrom)};
     int step = 0;
     for (const auto& comment : *comments)
-        rows.append(boardRow(context, writers, comment, ++step));
+        rows.append(boardRow(comment, ++step, newFrom));
     if (!store.exec(QStringLiteral("UPDATE board_posts SET view_cnt = view_cnt + 1 WHERE idx = ?"), {*boardIdx}))
         return ServiceReply::refusedRows(LIST_KEY, STORE_FAILED);
     return ServiceReply::rows(LIST_KEY, QJsonArray{listOf(rows)});
@@ -534,14 +560,15 @@ ServiceReply memberInfo(PageContext& context, const ServiceRequest& request) {
 } // namespace
 
 QString BoardPages::boardDate(const QString& stamp) {
-    const QDateTime when = QDateTime::fromString(stamp, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!when.isValid())
+    // Read by hand: QDateTime would consult the time zone for every row.
+    static const QRegularExpression shape(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2}) (\\d{2}):(\\d{2}):(\\d{2})$"));
+    const QRegularExpressionMatch parts = shape.match(stamp);
+    if (!parts.hasMatch())
         return stamp;
-    return QStringLiteral("%1년 %2월 %3일 %4")
-        .arg(when.date().year())
-        .arg(when.date().month())
-        .arg(when.date().day())
-        .arg(when.time().toString(QStringLiteral("HH:mm")));
+    const auto number = [&parts](int n) { return parts.capturedView(n).toInt(); };
+    if (!QDate(number(1), number(2), number(3)).isValid() || !QTime(number(4), number(5), number(6)).isValid())
+        return stamp;
+    return QStringLiteral("%1년 %2월 %3일 %4:%5").arg(number(1)).arg(number(2)).arg(number(3)).arg(parts.captured(4), parts.captured(5));
 }
 
 void BoardPages::install(PageTable& table, PageContext& context) {

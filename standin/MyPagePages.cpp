@@ -113,7 +113,7 @@ ServiceReply passwordChange(PageContext& context, const ServiceRequest& request)
     const QString password = request.var(QStringLiteral("MemberPw"));
     if (password.size() < MIN_PASSWORD || password.size() > MAX_PASSWORD)
         return ServiceReply::result(key, QStringLiteral("0"), QStringLiteral("비밀번호는 5자 이상으로 정해 주세요."));
-    if (!context.takePasswordCheck(*memIdx))
+    if (!context.takePasswordCheck(request, *memIdx))
         return ServiceReply::result(key, QStringLiteral("0"), PASSWORD_UNCHECKED);
     const QByteArray salt = PasswordHasher::newSalt();
     if (!context.store().exec(QStringLiteral("UPDATE members SET salt = ?, pw_hash = ?, pw_iterations = ? WHERE idx = ?"),
@@ -129,12 +129,11 @@ ServiceReply memberOut(PageContext& context, const ServiceRequest& request) {
     const auto memIdx = context.owner(request);
     if (!memIdx)
         return ServiceReply::result(key, QStringLiteral("0"), NOT_LOGGED_IN);
-    if (!context.takePasswordCheck(*memIdx))
+    if (!context.takePasswordCheck(request, *memIdx))
         return ServiceReply::result(key, QStringLiteral("0"), PASSWORD_UNCHECKED);
-    Store& store = context.store();
-    Store::Transaction tx(store);
-    if (!store.exec(QStringLiteral("UPDATE members SET is_out = 1 WHERE idx = ?"), {*memIdx}) ||
-        !store.exec(QStringLiteral("DELETE FROM sessions WHERE member_idx = ?"), {*memIdx}) || !tx.commit())
+    // The member's sessions end with it (see Sessions); they stay, so that a repeat of this request
+    // still finds its reply.
+    if (!context.store().exec(QStringLiteral("UPDATE members SET is_out = 1 WHERE idx = ?"), {*memIdx}))
         return ServiceReply::result(key, QStringLiteral("9"), STORE_FAILED);
     return ServiceReply::result(key, QStringLiteral("1"));
 }

@@ -31,9 +31,20 @@ std::optional<qint64> PageContext::sessionMember(const ServiceRequest& request) 
     return found.member;
 }
 
-bool PageContext::takePasswordCheck(qint64 memberIdx) {
-    const QDateTime at = m_passwordChecks.take(memberIdx);
-    return at.isValid() && at.secsTo(now()) >= 0 && at.secsTo(now()) <= PASSWORD_CHECK_SECONDS;
+void PageContext::notePasswordChecked(const QString& sessionKey, qint64 memberIdx) {
+    // Checks never taken go once they have lapsed, so logins without a change do not pile up.
+    const QDateTime at = now();
+    m_passwordChecks.removeIf([&at](const auto& check) { return check.value().at.secsTo(at) > PASSWORD_CHECK_SECONDS; });
+    m_passwordChecks.insert(sessionKey, {memberIdx, at});
+}
+
+bool PageContext::takePasswordCheck(const ServiceRequest& request, qint64 memberIdx) {
+    const QString key = m_sessions.find(request).key;
+    if (key.isEmpty())
+        return false;
+    const PasswordCheck check = m_passwordChecks.take(key);
+    const qint64 age = check.at.isValid() ? check.at.secsTo(now()) : -1;
+    return check.memberIdx == memberIdx && age >= 0 && age <= PASSWORD_CHECK_SECONDS;
 }
 
 QString PageContext::soundDir() const {

@@ -37,12 +37,14 @@ public:
     void beginRequest() { m_refusedAsExpired = false; }
     bool refusedAsExpired() const { return m_refusedAsExpired; }
 
-    // A login with the member's password has just succeeded. The pages that change the password or
-    // withdraw the member go ahead only within PASSWORD_CHECK_SECONDS of one, once: the app confirms
-    // the current password by a login right before it asks.
+    // A login with the member's password has just opened the session `sessionKey`. The pages that
+    // change the password or withdraw the member go ahead only from that session, within
+    // PASSWORD_CHECK_SECONDS of the login, once: the app confirms the current password by a login
+    // right before it asks. Another session of the member (an old or a stolen one) gains nothing by it.
     static constexpr qint64 PASSWORD_CHECK_SECONDS = 600;
-    void notePasswordChecked(qint64 memberIdx) { m_passwordChecks.insert(memberIdx, now()); }
-    bool takePasswordCheck(qint64 memberIdx);
+    void notePasswordChecked(const QString& sessionKey, qint64 memberIdx);
+    // Whether the request's session holds a live check of `memberIdx`; a check is used once.
+    bool takePasswordCheck(const ServiceRequest& request, qint64 memberIdx);
 
     // The stored sound file of a sound name (digits only), or "" when there is none.
     QString soundFile(const QString& soundName) const;
@@ -53,7 +55,11 @@ private:
     Sessions& m_sessions;
     QString m_dataDir;
     mutable bool m_refusedAsExpired = false;
-    QHash<qint64, QDateTime> m_passwordChecks;
+    struct PasswordCheck {
+        qint64 memberIdx = 0;
+        QDateTime at;
+    };
+    QHash<QString, PasswordCheck> m_passwordChecks; // by session key
 };
 
 } // namespace standin

@@ -22,10 +22,6 @@ qint64 nowSeconds() {
     return rt::Clock::instance().currentDateTime().toSecsSinceEpoch();
 }
 
-QString hashOf(const QByteArray& token) {
-    return QString::fromLatin1(QCryptographicHash::hash(token, QCryptographicHash::Sha256).toHex());
-}
-
 } // namespace
 
 QByteArray Sessions::open(qint64 memberIdx) {
@@ -35,7 +31,7 @@ QByteArray Sessions::open(qint64 memberIdx) {
     const qint64 now = nowSeconds();
     m_store.exec(QStringLiteral("DELETE FROM sessions WHERE used_at < ?"), {now - FORGET_AFTER_DAYS * DAY_SECONDS});
     if (!m_store.exec(QStringLiteral("INSERT INTO sessions (token_hash, member_idx, opened_at, used_at) VALUES (?, ?, ?, ?)"),
-                      {hashOf(token), memberIdx, now, now}))
+                      {keyOf(token), memberIdx, now, now}))
         return {};
     return token;
 }
@@ -48,19 +44,27 @@ Sessions::Found Sessions::find(const ServiceRequest& request) const {
     const QByteArray token = cookie.value().toLatin1();
     if (!wellFormed.match(cookie.value()).hasMatch())
         return {std::nullopt, true};
-    const QString hash = hashOf(token);
-    const auto row = m_store.selectOne(QStringLiteral("SELECT member_idx, used_at FROM sessions WHERE token_hash = ?"), {hash});
+    const QString hash = keyOf(token);
+    const auto row = m_store.selectOne(QStringLiteral("SELECT s.member_idx, s.used_at, m.is_out FROM sessions s"
+                                                      " LEFT JOIN members m ON m.idx = s.member_idx WHERE s.token_hash = ?"),
+                                       {hash});
     if (!row)
         return {}; // a store failure: refused, but not as expired
     if (row->isEmpty())
         return {std::nullopt, true};
+    if (row->value(QStringLiteral("is_out")).toInt() != 0)
+        return {std::nullopt, true, QString(), row->value(QStringLiteral("member_idx")).toLongLong()};
     const qint64 now = nowSeconds();
     const qint64 usedAt = row->value(QStringLiteral("used_at")).toLongLong();
     if (now - usedAt > EXPIRY_DAYS * DAY_SECONDS)
         return {std::nullopt, true};
     if (now - usedAt >= TOUCH_SECONDS)
         m_store.exec(QStringLiteral("UPDATE sessions SET used_at = ? WHERE token_hash = ?"), {now, hash});
-    return {row->value(QStringLiteral("member_idx")).toLongLong(), false};
+    return {row->value(QStringLiteral("member_idx")).toLongLong(), false, hash, std::nullopt};
+}
+
+QString Sessions::keyOf(const QByteArray& token) {
+    return QString::fromLatin1(QCryptographicHash::hash(token, QCryptographicHash::Sha256).toHex());
 }
 
 QByteArray Sessions::cookieHeader(const QByteArray& token) {

@@ -14,6 +14,7 @@ struct ServiceRequest;
 // requests are refused as expired (not as unknown), so the app can ask for a new login.
 // A member may hold several sessions (several devices); a newer login does not end the older ones,
 // so the older device still reaches the upload page and learns from its reply that it was replaced.
+// A withdrawn member's sessions have ended: they act for nobody.
 class Sessions {
 public:
     static inline const QString COOKIE = QStringLiteral("ZelSession");
@@ -22,6 +23,10 @@ public:
     struct Found {
         std::optional<qint64> member; // set for a live session only
         bool expired = false;         // the cookie names a session that expired, or one the store does not know
+        QString key;                  // the live session's own name (its token's hash): "" without one
+        // The member of a session ended by the member's withdrawal: only the repeat of the request
+        // that ended it may still find its reply by it.
+        std::optional<qint64> endedMember;
     };
 
     explicit Sessions(Store& store) : m_store(store) {}
@@ -34,6 +39,8 @@ public:
     std::optional<qint64> memberOf(const ServiceRequest& request) const { return find(request).member; }
     // The Set-Cookie value for a token.
     static QByteArray cookieHeader(const QByteArray& token);
+    // The name a token's session is known by (Found::key).
+    static QString keyOf(const QByteArray& token);
 
 private:
     Store& m_store;

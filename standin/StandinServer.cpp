@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <sys/socket.h>
 
 namespace standin {
@@ -18,8 +19,10 @@ namespace {
 
 // What the socket may hold unread before it stops reading from the network.
 constexpr qint64 SOCKET_BUFFER = 64 * 1024;
-// Qt's own queue of accepted connections waiting to be served.
+// Qt's own queue of accepted connections waiting to be served, and the kernel's behind it: at the
+// cap, newcomers wait there (the kernel holds at most its own limit, somaxconn).
 constexpr int PENDING_QUEUE = 16;
+constexpr int LISTEN_BACKLOG = 1024;
 // After a refusal, the rest of what the client sends is read and dropped this long at most, so
 // that the refusal reaches it before the connection closes.
 constexpr int DRAIN_MS = 2000;
@@ -147,16 +150,34 @@ public:
     Connection(StandinServer& server, QTcpSocket* socket) : QObject(&server), m_server(server), m_socket(socket) {
         m_socket->setParent(this);
         m_socket->setReadBufferSize(SOCKET_BUFFER);
+        // A reply goes out as one write; without this a kept-alive client would wait for its
+        // delayed acknowledgement before the reply's last segment.
+        m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         QObject::connect(m_socket, &QTcpSocket::readyRead, this, [this] { onReadable(); });
         QObject::connect(m_socket, &QTcpSocket::disconnected, this, [this] { close(); });
         QObject::connect(m_socket, &QTcpSocket::bytesWritten, this, [this] { onWritten(); });
         arm(limits().idleTimeoutMs);
+        // A connection that waited in the queue may have its request (or its end) read already:
+        // the socket told of it before anyone listened.
+        if (m_socket->bytesAvailable() > 0 || m_socket->state() != QAbstractSocket::ConnectedState)
+            QMetaObject::invokeMethod(this, [this] {
+                if (m_socket->bytesAvailable() > 0)
+                    onReadable();
+                else if (m_socket->state() != QAbstractSocket::ConnectedState)
+                    close();
+            }, Qt::QueuedConnection);
     }
     ~Connection() override { disarm(); }
 
-    // When it last became idle or began its request: the connection that has waited longest gives
-    // way to a new one past the cap.
-    qint64 since() const { return m_since; }
+    // How long it has waited for a request to come or to arrive whole, when it is waiting: not
+    // while it drains after its last reply, nor while a byte of its next request is unread.
+    std::optional<qint64> waitingFor(qint64 now) const {
+        if (m_state != State::Head && m_state != State::Body)
+            return std::nullopt;
+        if (m_socket->bytesAvailable() > 0 || hasUnreadBytes())
+            return std::nullopt;
+        return now - m_since;
+    }
     void close() {
         if (m_state == State::Closed)
             return;
@@ -171,6 +192,12 @@ private:
     enum class State { Head, Body, Draining, Closed };
 
     const Limits& limits() const { return m_server.m_limits; }
+
+    // Bytes the kernel holds for this connection that the socket has not taken yet.
+    bool hasUnreadBytes() const {
+        char byte = 0;
+        return ::recv(static_cast<int>(m_socket->socketDescriptor()), &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+    }
 
     void arm(int ms) {
         disarm();
@@ -251,8 +278,8 @@ private:
         for (const QByteArray& cookie : reply.setCookies)
             out += "Set-Cookie: " + cookie + "\r\n";
         out += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
+        out += reply.body;
         m_socket->write(out);
-        m_socket->write(reply.body);
         if (keepAlive) {
             m_state = State::Head;
             m_requestStarted = false;
@@ -312,10 +339,13 @@ StandinServer::StandinServer(StandinService& service, QObject* parent) : Standin
 StandinServer::StandinServer(StandinService& service, const Limits& limits, QObject* parent)
     : QObject(parent), m_service(service), m_limits(limits) {
     m_listener.setMaxPendingConnections(PENDING_QUEUE);
+    m_listener.setListenBacklogSize(LISTEN_BACKLOG);
     connect(&m_listener, &QTcpServer::newConnection, this, [this] { takePending(); });
 }
 
 StandinServer::~StandinServer() {
+    if (const auto clock = m_clock.lock(); clock && m_roomCheck != 0)
+        clock->clear(m_roomCheck);
     m_listener.close();
     m_taking = true; // nothing new is taken while the open ones go
     // The connections are this server's children: they go first, their timers with them.
@@ -332,23 +362,46 @@ void StandinServer::takePending() {
     if (m_taking)
         return;
     m_taking = true;
-    while (m_listener.hasPendingConnections()) {
-        // Past the cap, the connection that has waited longest (idle, or slow with its request)
-        // gives way: a flood of idle or half-sent connections cannot keep a real request out.
-        if (static_cast<int>(m_connections.size()) >= m_limits.maxConnections) {
-            if (m_connections.empty())
-                break;
-            const auto oldest = std::min_element(m_connections.begin(), m_connections.end(),
-                                                 [](const Connection* a, const Connection* b) { return a->since() < b->since(); });
-            (*oldest)->close();
-            continue;
-        }
+    while (m_listener.hasPendingConnections() && static_cast<int>(m_connections.size()) < m_limits.maxConnections) {
         QTcpSocket* socket = m_listener.nextPendingConnection();
         if (!socket)
             break;
-        m_connections.push_back(new Connection(*this, socket)); // a child of this server
+        m_connections.push_back(new Connection(*this, socket));
     }
     m_taking = false;
+    if (m_listener.hasPendingConnections())
+        makeRoom();
+}
+
+void StandinServer::makeRoom() {
+    if (m_roomCheck != 0)
+        return; // a look is due
+    const qint64 now = rt::Clock::instance().now();
+    std::vector<Connection*> overdue;
+    qint64 longest = -1;
+    for (Connection* connection : m_connections) {
+        const auto waited = connection->waitingFor(now);
+        if (!waited)
+            continue;
+        if (*waited >= m_limits.busyWaitMs)
+            overdue.push_back(connection);
+        else
+            longest = std::max(longest, *waited);
+    }
+    if (!overdue.empty()) {
+        // Each close takes the next newcomer in its place.
+        for (Connection* connection : overdue)
+            connection->close();
+        return;
+    }
+    // Nothing waits yet (every one is busy with a request): look again when the first waiter is
+    // due, or after a full wait when none waits now.
+    const qint64 delay = longest < 0 ? m_limits.busyWaitMs : m_limits.busyWaitMs - longest;
+    m_clock = rt::Clock::sharedInstance();
+    m_roomCheck = m_clock.lock()->setTimeout(static_cast<int>(std::max<qint64>(delay, 1)), [this] {
+        m_roomCheck = 0;
+        takePending();
+    }, this);
 }
 
 void StandinServer::forget(Connection* connection) {

@@ -52,6 +52,7 @@ bool StandinService::open(const Options& options, QString* report) {
     m_context = std::make_unique<PageContext>(m_store, m_sessions, m_dataDir);
     m_pages = PageTable();
     m_pages.setRepeatGuard(&m_repeatGuard);
+    m_repeatGuard.setExpiryCheck([this] { return m_context->refusedAsExpired(); });
     CodePages::install(m_pages, *m_context);
     AccountPages::install(m_pages, *m_context);
     MemberPages::install(m_pages, *m_context);

@@ -20,7 +20,8 @@ private Q_SLOTS:
     void idleAndSlowConnectionsAreClosed();
     void oversizedHeadsAndBodiesAreRefusedUnread_data();
     void oversizedHeadsAndBodiesAreRefusedUnread();
-    void connectionsPastTheCapGiveWayToANewOne();
+    void everyRequestIsAnsweredPastTheCap();
+    void waitersGiveWayAtTheCap();
 
 private:
     std::unique_ptr<QTcpSocket> connectClient();
@@ -51,6 +52,7 @@ void TestStandinLimits::init() {
     QVERIFY(m_service->open(options));
     standin::StandinServer::Limits limits;
     limits.maxConnections = 4;
+    limits.busyWaitMs = 500;
     limits.idleTimeoutMs = 1000;
     limits.requestTimeoutMs = 3000;
     limits.maxHeadBytes = 2048;
@@ -160,29 +162,80 @@ void TestStandinLimits::oversizedHeadsAndBodiesAreRefusedUnread() {
     QCOMPARE(m_log.filter(QStringLiteral(".aspx")).size(), 0);
 }
 
-// Past the cap the connection that has waited longest gives way, so a flood of idle or half-sent
-// connections cannot keep a real request out; the count never passes the cap.
-void TestStandinLimits::connectionsPastTheCapGiveWayToANewOne() {
+// Many more clients than the cap, each with requests one after the other on its kept-alive
+// connection: the newcomers wait for room, and no request that has arrived is dropped for them.
+void TestStandinLimits::everyRequestIsAnsweredPastTheCap() {
+    constexpr int CLIENTS = 20;
+    constexpr int REQUESTS = 5;
+    struct Client {
+        std::unique_ptr<QTcpSocket> socket = std::make_unique<QTcpSocket>();
+        QByteArray received;
+        int answered = 0;
+    };
+    std::vector<Client> clients(CLIENTS);
+    for (Client& client : clients) {
+        QTcpSocket* socket = client.socket.get();
+        Client* self = &client;
+        connect(socket, &QTcpSocket::connected, socket, [socket] { socket->write(page()); });
+        connect(socket, &QTcpSocket::readyRead, socket, [socket, self] {
+            self->received += socket->readAll();
+            // One whole reply: its head and the body its length announces.
+            for (qsizetype end; (end = self->received.indexOf("\r\n\r\n")) >= 0;) {
+                const qsizetype at = self->received.indexOf("Content-Length: ");
+                const qsizetype length = self->received.mid(at + 16, self->received.indexOf('\r', at) - at - 16).toLongLong();
+                if (self->received.size() < end + 4 + length)
+                    return;
+                QVERIFY(self->received.startsWith("HTTP/1.1 200 OK"));
+                self->received.remove(0, end + 4 + length);
+                if (++self->answered < REQUESTS)
+                    socket->write(page());
+                else
+                    socket->disconnectFromHost();
+            }
+        });
+        socket->connectToHost(QHostAddress::LocalHost, m_port);
+    }
+    const auto answered = [&clients] {
+        int all = 0;
+        for (const Client& client : clients)
+            all += client.answered;
+        return all;
+    };
+    QElapsedTimer limit;
+    limit.start();
+    int mostOpen = 0;
+    while (answered() < CLIENTS * REQUESTS && limit.elapsed() < 20000) {
+        QTest::qWait(2);
+        mostOpen = std::max(mostOpen, m_server->openConnections());
+    }
+    QCOMPARE(answered(), CLIENTS * REQUESTS);
+    QVERIFY(mostOpen <= 4);
+}
+
+// At the cap, connections that wait for a request, or for the rest of one, give way to the
+// newcomers once they have waited the busy wait; before that nobody is closed.
+void TestStandinLimits::waitersGiveWayAtTheCap() {
     std::vector<std::unique_ptr<QTcpSocket>> flood;
     for (int i = 0; i < 4; ++i) {
         flood.push_back(connectClient());
         QVERIFY(flood.back());
-        flood.back()->write("GET /Api/CommonCode.aspx HTTP/1.1\r\n"); // half a head
+        if (i % 2 == 0)
+            flood.back()->write("GET /Api/CommonCode.aspx HTTP/1.1\r\n"); // half a head; the others idle
         QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), i + 1, 5000);
-        m_clock->clock().advance(100);
     }
     auto page = connectClient();
     QVERIFY(page);
     page->write(TestStandinLimits::page("Connection: close\r\n"));
+    QTest::qWait(50); // the socket's delivery, not a time-out
+    m_clock->clock().advance(499);
+    QTest::qWait(50);
+    QCOMPARE(page->bytesAvailable(), 0);
+    for (const auto& socket : flood)
+        QCOMPARE(socket->state(), QAbstractSocket::ConnectedState);
+    m_clock->clock().advance(1);
     QVERIFY(readToClose(*page).startsWith("HTTP/1.1 200 OK"));
-    QVERIFY(m_server->openConnections() <= 4);
-    // The oldest half-sent one went for it; the others wait out their own time-out.
-    QTRY_COMPARE_WITH_TIMEOUT(flood[0]->state(), QAbstractSocket::UnconnectedState, 5000);
-    for (int i = 1; i < 4; ++i)
-        QCOMPARE(flood[i]->state(), QAbstractSocket::ConnectedState);
-    m_clock->clock().advance(3000);
-    for (int i = 1; i < 4; ++i)
-        QVERIFY(readToClose(*flood[i]).startsWith("HTTP/1.1 408"));
+    for (const auto& socket : flood)
+        QTRY_COMPARE_WITH_TIMEOUT(socket->state(), QAbstractSocket::UnconnectedState, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 0, 5000);
 }
 

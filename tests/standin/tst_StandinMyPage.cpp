@@ -122,6 +122,32 @@ private Q_SLOTS:
         QCOMPARE(memberValue(f, QStringLiteral("is_out")).toInt(), 0);
     }
 
+    // The check belongs to the session of the login that made it: another session of the member
+    // (an old device, a stolen cookie) can neither change the password nor withdraw by it.
+    void aPasswordCheckServesOnlyItsOwnSession_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("password change") << "MemberPWChange.aspx" << "MemberPWChange";
+        QTest::newRow("withdrawal") << "MemberOutReq.aspx" << "MemberOutReq";
+    }
+    void aPasswordCheckServesOnlyItsOwnSession() {
+        QFETCH(QString, page);
+        QFETCH(QString, key);
+        Fixture f;
+        const QString memIdx = f.login(QStringLiteral("master"), QStringLiteral("master1234"));
+        const Vars older = f.cookies;
+        f.clock.clock().advance(601 * 1000); // the older session's own check has lapsed
+        f.cookies.clear();
+        f.login(QStringLiteral("master"), QStringLiteral("master1234")); // the check, on a new session
+        const Vars checked = f.cookies;
+        const Vars change{{QStringLiteral("MemIdx"), memIdx}, {QStringLiteral("MemberPw"), QStringLiteral("newpass1")}};
+        f.cookies = older;
+        QCOMPARE(code(f.ask(page, change, QStringLiteral("POST")), key), QStringLiteral("0"));
+        QCOMPARE(memberValue(f, QStringLiteral("is_out")).toInt(), 0);
+        f.cookies = checked;
+        QCOMPARE(code(f.ask(page, change, QStringLiteral("POST")), key), QStringLiteral("1"));
+    }
+
     void aWithdrawnMemberCanNoLongerLogIn() {
         Fixture f;
         const QString memIdx = f.login(QStringLiteral("master"), QStringLiteral("master1234"));

@@ -43,6 +43,13 @@ Vars oneCardUpload() {
             {QStringLiteral("AppCode"), QStringLiteral("123456")}};
 }
 
+// The code the stand-in "sent" last, from its log.
+QString lastCode(const Fixture& f) {
+    for (auto it = f.log.crbegin(); it != f.log.crend(); ++it)
+        if (const qsizetype at = it->indexOf(QStringLiteral(": code ")); at >= 0) return it->mid(at + 7).trimmed();
+    return {};
+}
+
 } // namespace
 
 // Writes repeated with the same request id (a reply lost after the write, or one that came after the
@@ -57,6 +64,9 @@ private Q_SLOTS:
     void sessionsAndAppliedWritesOutliveARestart();
     void anExpiredSessionIsRefusedAsUnauthorised();
     void keptRepliesAreBoundedPerMember();
+    void aRepeatWithoutASessionIsAnsweredWithTheFirstReply_data();
+    void aRepeatWithoutASessionIsAnsweredWithTheFirstReply();
+    void aWithdrawalsRepeatFindsItsReply();
 };
 
 void TestStandinRepeats::aRepeatedWriteIsAnsweredWithTheFirstReply_data() {
@@ -227,6 +237,72 @@ void TestStandinRepeats::keptRepliesAreBoundedPerMember() {
     f.clock->setDateTime(f.clock->currentDateTime().addDays(standin::RepeatGuard::KEEP_DAYS + 1));
     f.ask(QStringLiteral("StudyModeSave.aspx"), with(mode, QStringLiteral("a-week-later")));
     QCOMPARE(count(), 1);
+}
+
+// Pages that need no session: their repeat (a reply lost on its way back) finds the first reply by
+// the request id alone, so the app shows what happened instead of a refusal of the second run.
+void TestStandinRepeats::aRepeatWithoutASessionIsAnsweredWithTheFirstReply_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<Vars>("vars");
+    QTest::addColumn<QString>("codeFor"); // the purpose of a text-message code the request needs, or ""
+    QTest::addColumn<QString>("key");
+    QTest::newRow("sign-up") << "MemberRegist.aspx"
+                             << Vars{{"MemberId", "newmember1"}, {"MemberPw", "secret1"}, {"Email", "new@example.com"}} << ""
+                             << "EmailCertify";
+    QTest::newRow("id search by phone") << "IdSearch.aspx" << Vars{{"Hp", "010-0000-1001"}} << "2" << "IdSearch";
+    QTest::newRow("password search by phone") << "PwSearch.aspx" << Vars{{"MemberId", "learner"}, {"Hp", "010-0000-1002"}} << "3"
+                                              << "PwSearch";
+    QTest::newRow("error report before login") << "BoardCommSave.aspx"
+                                               << Vars{{"SaveType", "I"}, {"BoardConfigIdx", "7"}, {"Content", "failLOADsound"}} << ""
+                                               << "BoardCommSave";
+    QTest::newRow("code request") << "SmsAuthReq.aspx" << Vars{{"Hp", "010-0000-1001"}, {"HpType", "2"}} << "" << "Table";
+}
+
+void TestStandinRepeats::aRepeatWithoutASessionIsAnsweredWithTheFirstReply() {
+    QFETCH(QString, page);
+    QFETCH(Vars, vars);
+    QFETCH(QString, codeFor);
+    QFETCH(QString, key);
+    Fixture f;
+    if (!codeFor.isEmpty()) {
+        f.ask(QStringLiteral("SmsAuthReq.aspx"), {{"Hp", vars.value("Hp")}, {"HpType", codeFor}}, QStringLiteral("POST"));
+        vars.insert(QStringLiteral("CertNo"), lastCode(f));
+    }
+    vars.insert(standin::RepeatGuard::VARIABLE, ID);
+    const standin::ServiceReply first = f.raw(QStringLiteral("/Api/") + page, vars, QStringLiteral("POST"));
+    const QJsonObject row = Fixture::first(QJsonDocument::fromJson(first.body).object(), key);
+    QCOMPARE(row.value(row.contains(QStringLiteral("Code")) ? QStringLiteral("Code") : QStringLiteral("RetCode")).toString(), QStringLiteral("1"));
+    const qint64 applied = changes(f);
+    const qsizetype logged = f.log.size();
+    f.clock->advance(6000);
+    const standin::ServiceReply repeat = f.raw(QStringLiteral("/Api/") + page, vars, QStringLiteral("POST"));
+    QCOMPARE(repeat.status, 200);
+    QCOMPARE(repeat.body, first.body);
+    QCOMPARE(changes(f), applied);
+    QCOMPARE(f.log.mid(logged).filter(QStringLiteral("outbox:")), QStringList()); // no second text message or password
+    // The same id from a member's session is that member's own request.
+    f.login();
+    const standin::ServiceReply theirs = f.raw(QStringLiteral("/Api/") + page, vars, QStringLiteral("POST"));
+    QVERIFY(changes(f) > applied || theirs.body != first.body);
+}
+
+// A withdrawal ends the member's sessions; the repeat of the request that did it still gets its
+// reply (not "login expired"), and nothing else gets through that session.
+void TestStandinRepeats::aWithdrawalsRepeatFindsItsReply() {
+    Fixture f;
+    const Vars out = with({}, ID);
+    QCOMPARE(f.login(), DEMO);
+    const standin::ServiceReply first = f.raw(QStringLiteral("/Api/MemberOutReq.aspx"), out, QStringLiteral("POST"));
+    QCOMPARE(Fixture::first(QJsonDocument::fromJson(first.body).object(), QStringLiteral("MemberOutReq")).value(QStringLiteral("RetCode")).toString(),
+             QStringLiteral("1"));
+    const standin::ServiceReply repeat = f.raw(QStringLiteral("/Api/MemberOutReq.aspx"), out, QStringLiteral("POST"));
+    QCOMPARE(repeat.status, 200);
+    QCOMPARE(repeat.body, first.body);
+    QCOMPARE(memberValue(f, "is_out"), 1);
+    // Any other request of the ended session is refused as expired.
+    QCOMPARE(f.raw(QStringLiteral("/Api/MemberOutReq.aspx"), with({}, QStringLiteral("another-request-id")), QStringLiteral("POST")).status, 401);
+    QCOMPARE(f.raw(QStringLiteral("/Api/MemberAimSet.aspx"), with({{QStringLiteral("AimCntCd"), QStringLiteral("5")}, {QStringLiteral("AimMaxCd"), QStringLiteral("9")}}, ID),
+                   QStringLiteral("POST")).status, 401);
 }
 
 QTEST_GUILESS_MAIN(TestStandinRepeats)

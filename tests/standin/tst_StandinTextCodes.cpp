@@ -1,4 +1,5 @@
 #include "StandinFixture.h"
+#include "standin/SmsCodes.h"
 
 #include <QtTest>
 
@@ -76,6 +77,43 @@ private Q_SLOTS:
         QCOMPARE(f.login(QStringLiteral("learner"), password), QStringLiteral("1002"));
         f.cookies.clear();
         QVERIFY(f.login(QStringLiteral("learner"), QStringLiteral("learner1234")).isEmpty());
+    }
+
+    // A few wrong tries use a code up, so guessing one of the 900,000 within its time is hopeless.
+    void wrongTriesUseTheCodeUp_data() {
+        QTest::addColumn<int>("wrong");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("one wrong try") << 1 << true;
+        QTest::newRow("the tries but one") << standin::SmsCodes::MAX_TRIES - 1 << true;
+        QTest::newRow("all the tries") << standin::SmsCodes::MAX_TRIES << false;
+    }
+    void wrongTriesUseTheCodeUp() {
+        QFETCH(int, wrong);
+        QFETCH(bool, found);
+        Fixture f;
+        const QString code = askCode(f, QStringLiteral("010-0000-1001"), QStringLiteral("2"));
+        const QString other = QString::number((code.toInt() - 100000 + 1) % 900000 + 100000);
+        for (int i = 0; i < wrong; ++i)
+            QCOMPARE(idByPhone(f, QStringLiteral("010-0000-1001"), other), QStringLiteral("refused"));
+        QCOMPARE(idByPhone(f, QStringLiteral("010-0000-1001"), code), found ? QStringLiteral("demo") : QStringLiteral("refused"));
+    }
+
+    // New codes are limited per number (however it is written) and per member who asks, for an hour.
+    void codesAreLimitedPerNumberAndMember() {
+        Fixture f;
+        for (int i = 0; i < standin::SmsCodes::CODES_PER_NUMBER; ++i)
+            QVERIFY(!askCode(f, i % 2 ? QStringLiteral("010-0000-1001") : QStringLiteral("01000001001"), QString::number(2 + i % 2)).isEmpty());
+        QVERIFY(askCode(f, QStringLiteral("010 0000 1001"), QStringLiteral("2")).isEmpty());
+        QVERIFY(!askCode(f, QStringLiteral("010-0000-1002"), QStringLiteral("2")).isEmpty()); // another number
+        // A member asks for numbers of its own: limited across them.
+        f.login();
+        int given = 0;
+        for (int n = 0; n < standin::SmsCodes::CODES_PER_MEMBER + 1; ++n)
+            given += askCode(f, QStringLiteral("010-1234-%1").arg(1000 + n), QString()).isEmpty() ? 0 : 1;
+        QCOMPARE(given, standin::SmsCodes::CODES_PER_MEMBER);
+        f.clock.clock().advance(standin::SmsCodes::LIMIT_SECONDS * 1000);
+        QVERIFY(!askCode(f, QStringLiteral("010-0000-1001"), QStringLiteral("2")).isEmpty());
+        QVERIFY(!askCode(f, QStringLiteral("010-1234-5678"), QString()).isEmpty());
     }
 
     void badNumbersGetNoCode_data() {
