@@ -417,12 +417,14 @@ void tst_LibraryScreen::resetRefusals() {
     // A reset the service refuses is reported with the service's message, not as done.
     ZelCtrl::gi().isVaskMember = false;
     ZelCtrl::gi().memIdx = 1001; // not the session's member: the stand-in refuses
+    const qsizetype listsAsked = f.pagesAsked().count(QStringLiteral("MemberLesson.aspx"));
     LIB_TAP(f, QStringLiteral("library.resetBtn"));
     LIB_TAP(f, QStringLiteral("library.resetPopup.okBtn"));
     QVERIFY(f.waitUntil([this] { return f.pagesAsked().contains(QStringLiteral("MemberLessonReset.aspx")) && f.notes->count(BaseView::POPUP_OPEN) == 2; }));
     QVERIFY(lastPopup(f) != PopupMsg::gi().getMsg(PopupMsg::RESET_OK));
     QVERIFY(!lastPopup(f).isEmpty());
-    QVERIFY(!f.pagesAsked().contains(QStringLiteral("MemberLesson.aspx")) || f.pagesAsked().count(QStringLiteral("MemberLesson.aspx")) == 1);
+    // The lessons are asked for again, so that no form keeps figures the service did not reset.
+    QCOMPARE(f.pagesAsked().count(QStringLiteral("MemberLesson.aspx")), listsAsked + 1);
 }
 
 void tst_LibraryScreen::aGuestHasNoReset() {

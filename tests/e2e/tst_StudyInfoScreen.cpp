@@ -116,7 +116,7 @@ private Q_SLOTS:
         QCOMPARE(ui.text(QStringLiteral("progressPerMc.tf")), QStringLiteral("75"));
         QCOMPARE(ui.text(QStringLiteral("shortTf")), QStringLiteral("11"));
         // The seed: the learner studied 220, 310, 90, 180 and 250 on earlier days; the largest sets the scale.
-        const auto graph = screen()->studyPage()->infoGraph();
+        const auto graph = std::dynamic_pointer_cast<StudyInfoPage>(screen()->studyPage())->infoGraph();
         QCOMPARE(graph->bar(6)->height(), 358.0 * 150 / 310);
         QCOMPARE(graph->bar(4)->height(), 358.0);
         QCOMPARE(ui.text(QStringLiteral("infoGraph.value2")), QStringLiteral("0")); // four days ago: nothing studied

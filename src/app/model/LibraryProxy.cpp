@@ -95,10 +95,11 @@ void LibraryProxy::onReset(const JsonReader& reply) {
         const QString message = result[QStringLiteral("RetMsg")].asText();
         Log::send(QStringLiteral("LibraryProxy: the reset was refused: ") + message);
         sendNotification(BaseView::POPUP_OPEN, PopupData(PopupData::NONE, message.isEmpty() ? RESET_FAILED : message));
-        return;
+    } else {
+        sendNotification(BaseView::POPUP_OPEN, PopupData(PopupData::NONE, PopupMsg::gi().getMsg(PopupMsg::RESET_OK)));
     }
-    sendNotification(BaseView::POPUP_OPEN, PopupData(PopupData::NONE, PopupMsg::gi().getMsg(PopupMsg::RESET_OK)));
-    // The figures come anew only while the screen that asked still stands.
+    // The figures come anew either way (a form that cleared the row at once gets it back after a
+    // refusal), but only while the screen that asked still stands.
     if (!m_lessonBookCode.isEmpty() && facade().retrieveProxy(NAME).get() == this) requestLesson(m_lessonBookCode);
 }
 

@@ -143,18 +143,16 @@ void TestLibraryProxy::listsCarryTheRowsAsSent() {
 void TestLibraryProxy::resetReply_data() {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QString>("popup");
-    QTest::addColumn<bool>("refreshed");
-    QTest::newRow("done") << QByteArray(R"({"MemberLessonReset":[{"RetCode":"1","RetMsg":""}]})") << QStringLiteral("RESET_OK") << true;
+    QTest::newRow("done") << QByteArray(R"({"MemberLessonReset":[{"RetCode":"1","RetMsg":""}]})") << QStringLiteral("RESET_OK");
     QTest::newRow("refused with a message") << QByteArray(R"({"MemberLessonReset":[{"RetCode":"0","RetMsg":"안 됩니다"}]})")
-                                            << QStringLiteral("안 됩니다") << false;
-    QTest::newRow("refused without a message") << QByteArray(R"({"MemberLessonReset":[{"RetCode":"9"}]})") << LibraryProxy::RESET_FAILED << false;
-    QTest::newRow("not JSON") << QByteArray("Server Error") << LibraryProxy::RESET_FAILED << false;
+                                            << QStringLiteral("안 됩니다");
+    QTest::newRow("refused without a message") << QByteArray(R"({"MemberLessonReset":[{"RetCode":"9"}]})") << LibraryProxy::RESET_FAILED;
+    QTest::newRow("not JSON") << QByteArray("Server Error") << LibraryProxy::RESET_FAILED;
 }
 
 void TestLibraryProxy::resetReply() {
     QFETCH(QByteArray, reply);
     QFETCH(QString, popup);
-    QFETCH(bool, refreshed);
     PopupMsg::gi().setRow(PopupMsg::RESET_OK, QStringLiteral("RESET_OK"));
     m_service->reply(QStringLiteral("MemberLesson.aspx"), R"({"MemberLesson":[]})");
     m_service->reply(QStringLiteral("MemberLessonReset.aspx"), reply);
@@ -172,8 +170,10 @@ void TestLibraryProxy::resetReply() {
     QCOMPARE(m_service->lastValue(QStringLiteral("MemberLessonReset.aspx"), QStringLiteral("MemIdx")), QStringLiteral("1002"));
     QCOMPARE(m_notes->count(BaseView::POPUP_OPEN), 1);
     QCOMPARE(m_notes->last(BaseView::POPUP_OPEN).bodyAs<PopupData>()->popupMsg, popup);
-    QCOMPARE(m_notes->count(LibraryView::MAKE_LESSON), refreshed ? 1 : 0);
-    if (refreshed) QCOMPARE(m_service->lastValue(QStringLiteral("MemberLesson.aspx"), QStringLiteral("BookIdx")), QStringLiteral("101"));
+    // The lesson list comes anew whatever the answer: a form that cleared the row at once gets the
+    // service's figures back after a refusal.
+    QCOMPARE(m_notes->count(LibraryView::MAKE_LESSON), 1);
+    QCOMPARE(m_service->lastValue(QStringLiteral("MemberLesson.aspx"), QStringLiteral("BookIdx")), QStringLiteral("101"));
 }
 
 void TestLibraryProxy::repliesAfterTheScreenWent() {

@@ -10,7 +10,14 @@
 
 namespace zel {
 
-InfoGraph::InfoGraph() : SymbolView(QStringLiteral("InfoGraph")) {
+const InfoGraph::Layout& InfoGraph::layout() {
+    static const Layout phone{QStringLiteral("InfoGraph"), 358, 29, 253};
+    // The desktop's ring and days stand side by side, the bars at most 250 high.
+    static const Layout desktop{QStringLiteral("InfoGraphDesktop"), 250, 20, 150};
+    return ZelCtrl::gi().isMobile ? phone : desktop;
+}
+
+InfoGraph::InfoGraph() : SymbolView(layout().symbol) {
     m_progressMc = part<rt::MovieClip>(QStringLiteral("progressMc"));
     m_pointer = part<rt::MovieClip>(QStringLiteral("progressPerMc"));
     m_pointerTf = part<rt::TextField>(QStringLiteral("progressPerMc.tf"));
@@ -41,7 +48,7 @@ void InfoGraph::setData(const InfoData& data) {
     const uint maxWeek = data.maxWeek > 0 ? data.maxWeek : ZelCtrl::DAILY_STUDY_LINE;
     for (int i = 0; i < days; ++i) drawBar(i, data.weekValue.at(i), data.weekDate.at(i), maxWeek);
     // The height a bar of exactly the daily line would have.
-    m_lineAim->setY(m_lineAim->y() - FULL_BAR * ZelCtrl::DAILY_STUDY_LINE / maxWeek);
+    m_lineAim->setY(m_lineAim->y() - layout().fullBar * ZelCtrl::DAILY_STUDY_LINE / maxWeek);
     drawPointer(data.todayPercent);
 }
 
@@ -63,11 +70,12 @@ void InfoGraph::drawBar(int slot, const QString& value, const QString& date, uin
     bool ok = false;
     double amount = value.toDouble(&ok);
     if (!ok || !std::isfinite(amount) || amount < 0) amount = 0;
-    const double h = FULL_BAR * amount / maxWeek;
-    if (h < MIN_BAR) {
-        bar->setHeight(MIN_BAR); // the label keeps the place the symbol gives it
+    const Layout& at = layout();
+    const double h = at.fullBar * amount / maxWeek;
+    if (h < at.minBar) {
+        bar->setHeight(at.minBar); // the label keeps the place the symbol gives it
     } else {
-        bar->setHeight(std::min(h, FULL_BAR));
+        bar->setHeight(std::min(h, at.fullBar));
         valueTf->setY(bar->getBounds(this).top() + VALUE_GAP);
     }
     art->setMask(bar);
@@ -82,7 +90,7 @@ void InfoGraph::drawPointer(double percent) {
     m_pointerBg->setRotation(angle);
     const QPointF centre = ringCentre();
     const double radians = qDegreesToRadians(angle);
-    m_pointer->setPosition(centre.x() + std::sin(radians) * POINTER_RADIUS, centre.y() - std::cos(radians) * POINTER_RADIUS);
+    m_pointer->setPosition(centre.x() + std::sin(radians) * layout().pointerRadius, centre.y() - std::cos(radians) * layout().pointerRadius);
 }
 
 } // namespace zel

@@ -19,10 +19,17 @@ namespace zel {
 class InfoGraph : public SymbolView {
 public:
     static constexpr int SLOTS = 7;
-    static constexpr double FULL_BAR = 358;
-    static constexpr double MIN_BAR = 29;
     static constexpr double VALUE_GAP = 8;
-    static constexpr double POINTER_RADIUS = 253;
+
+    // The drawing and its numbers, by form: the tallest bar, the shortest one drawn, and the radius
+    // the percent pointer turns on.
+    struct Layout {
+        QString symbol;
+        double fullBar;
+        double minBar;
+        double pointerRadius;
+    };
+    static const Layout& layout();
 
     InfoGraph();
 

@@ -1,5 +1,6 @@
 #include "app/view/info/RowRank.h"
 
+#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
 #include "app/model/vo/LevelData.h"
@@ -14,11 +15,18 @@ namespace zel {
 
 namespace {
 
-// The character's place and size in the row.
-constexpr double CHA_X = 353;
-constexpr double CHA_Y = 0;
-constexpr double CHA_W = 110;
-constexpr double CHA_H = 133;
+// The row's drawing and the character's place and size in it, by form.
+struct Layout {
+    QString symbol;
+    double chaX, chaY, chaW, chaH;
+};
+
+const Layout& layout() {
+    static const Layout phone{QStringLiteral("RowRank"), 353, 0, 110, 133};
+    static const Layout desktop{QStringLiteral("RowRankDesktop"), 370, 0, 60, 72};
+    return ZelCtrl::gi().isMobile ? phone : desktop;
+}
+
 constexpr quint32 WHITE = 0xFFFFFF;
 
 void paint(rt::TextField& field, quint32 colour) {
@@ -30,7 +38,7 @@ void paint(rt::TextField& field, quint32 colour) {
 
 } // namespace
 
-RowRank::RowRank(std::function<bool()> isTap) : SymbolView(QStringLiteral("RowRank")), m_isTap(std::move(isTap)) {
+RowRank::RowRank(std::function<bool()> isTap) : SymbolView(layout().symbol), m_isTap(std::move(isTap)) {
     m_bg = part<rt::MovieClip>(QStringLiteral("bg"));
     m_noTf = part<rt::TextField>(QStringLiteral("noTf"));
     m_nickNameTf = part<rt::TextField>(QStringLiteral("nickNameTf"));
@@ -58,8 +66,9 @@ void RowRank::setData(const korvane7::JsonReader& row) {
     m_cha->setName(QStringLiteral("cha"));
     m_cha->addEventListener(rt::MouseEvent::CLICK, this, &RowRank::onCha);
     // The figure's own offsets are in its unscaled drawing: it is scaled to its size, then placed.
-    m_cha->setYourEmblems(row[QStringLiteral("EmblemInfoIdx")].asText(QStringLiteral("")), 0, 0, CHA_W, CHA_H);
-    m_cha->setPosition(CHA_X, CHA_Y);
+    const Layout& at = layout();
+    m_cha->setYourEmblems(row[QStringLiteral("EmblemInfoIdx")].asText(QStringLiteral("")), 0, 0, at.chaW, at.chaH);
+    m_cha->setPosition(at.chaX, at.chaY);
     addChild(m_cha);
 
     m_noTf->setText(row[QStringLiteral("Ranking")].asText(QStringLiteral("")));

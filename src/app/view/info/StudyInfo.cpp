@@ -4,6 +4,7 @@
 #include "app/consts/InfoView.h"
 #include "app/consts/ZelCMD.h"
 #include "app/model/vo/InfoRequestData.h"
+#include "app/view/info/RankinfoPage.h"
 #include "korvane7/event/CustomEvent.h"
 
 #include <QHash>
@@ -46,6 +47,31 @@ void StudyInfo::onEvent(rt::Event& event) {
         ZelFacade::gi().sendNotification(ZelCMD::STUDYINFO_REQUEST, InfoRequestData(*kind));
 }
 
+StudyInfo::~StudyInfo() = default;
+
+void StudyInfo::goPrev() {
+    if (!m_disposed) ZelFacade::gi().sendNotification(ZelCMD::START_FRONT);
+}
+
+void StudyInfo::makeStudyInfo(const InfoData& data) {
+    if (m_disposed) return;
+    if (m_currentSection) m_currentSection->dispose();
+    m_studyPage = newStudyPage(data);
+    m_currentSection = m_studyPage;
+}
+
+void StudyInfo::makeRankinfo(const Rows& rows) {
+    if (m_disposed) return;
+    if (!m_rankPage || m_currentSection != m_rankPage) {
+        if (m_currentSection) m_currentSection->dispose();
+        m_rankPage = std::make_shared<RankinfoPage>();
+        placeRankPage(*m_rankPage);
+        addChild(m_rankPage);
+    }
+    m_rankPage->setData(rows);
+    m_currentSection = m_rankPage;
+}
+
 void StudyInfo::removeEvents() {
     if (m_listening) removeEventListener(InfoView::EVENT, this, &StudyInfo::onEvent);
     m_listening = false;
@@ -55,6 +81,11 @@ void StudyInfo::dispose() {
     if (m_disposed) return;
     m_disposed = true;
     removeEvents();
+    for (const auto& page : {m_currentSection, m_studyPage, std::shared_ptr<korvane7::Section>(m_rankPage)})
+        if (page) page->dispose();
+    m_currentSection.reset();
+    m_studyPage.reset();
+    m_rankPage.reset();
     removeChildren();
     korvane7::Section::dispose();
 }

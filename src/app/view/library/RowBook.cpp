@@ -1,5 +1,7 @@
 #include "app/view/library/RowBook.h"
 
+#include "app/view/common/HoverMark.h"
+
 #include "app/ZelCtrl.h"
 #include "app/model/module/TfAsister.h"
 #include "app/view/vComponent/SymbolView.h"
@@ -10,16 +12,26 @@
 
 namespace zel {
 
+QString RowBook::symbol() {
+    return ZelCtrl::gi().isMobile ? QStringLiteral("RowBook") : QStringLiteral("RowBookDesktop");
+}
+
 RowBook::RowBook() {
-    SymbolParts::build(*this, SYMBOL);
-    m_titleTf = SymbolParts::require<rt::TextField>(*this, SYMBOL, QStringLiteral("titleTf"));
-    m_infoTf = SymbolParts::require<rt::TextField>(*this, SYMBOL, QStringLiteral("infoTf"));
-    m_bookMc = SymbolParts::require<rt::MovieClip>(*this, SYMBOL, QStringLiteral("bookMc"));
-    m_startBtnMc = SymbolParts::require<rt::MovieClip>(*this, SYMBOL, QStringLiteral("startBtnMc"));
-    m_spot = SymbolParts::require<rt::DisplayObject>(*this, SYMBOL, QStringLiteral("spot"));
+    const QString drawing = symbol();
+    SymbolParts::build(*this, drawing);
+    m_titleTf = SymbolParts::require<rt::TextField>(*this, drawing, QStringLiteral("titleTf"));
+    m_infoTf = SymbolParts::require<rt::TextField>(*this, drawing, QStringLiteral("infoTf"));
+    m_bookMc = SymbolParts::require<rt::MovieClip>(*this, drawing, QStringLiteral("bookMc"));
+    m_startBtnMc = SymbolParts::require<rt::MovieClip>(*this, drawing, QStringLiteral("startBtnMc"));
+    m_spot = SymbolParts::require<rt::DisplayObject>(*this, drawing, QStringLiteral("spot"));
+    m_mentTf = std::dynamic_pointer_cast<rt::TextField>(SymbolParts::find(*this, QStringLiteral("mentTf")));
+    if (const auto hover = SymbolParts::find(*this, QStringLiteral("hover")))
+        m_hover = std::make_unique<HoverMark>(*this, hover);
     setMouseChildren(false);
     setButtonMode(true);
 }
+
+RowBook::~RowBook() = default;
 
 void RowBook::setData(const korvane7::JsonReader& row, uint colour) {
     m_bookName = row[QStringLiteral("BookNm")].asText(QStringLiteral(""));
@@ -33,9 +45,13 @@ void RowBook::setData(const korvane7::JsonReader& row, uint colour) {
     m_bookMc->gotoAndStop(frame);
     m_startBtnMc->gotoAndStop(frame);
     m_spot->setVisible(ZelCtrl::gi().getStudyLibrary(2, m_bookName));
+    // The desktop tile's description, "^" marking its line breaks.
+    if (m_mentTf) m_mentTf->setText(row[QStringLiteral("BookInfo")].asText(QStringLiteral("")).replace(QLatin1Char('^'), QLatin1Char('\n')));
 }
 
 void RowBook::dispose() {
+    m_hover.reset();
+    m_mentTf.reset();
     m_titleTf.reset();
     m_infoTf.reset();
     m_bookMc.reset();

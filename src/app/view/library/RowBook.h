@@ -12,13 +12,17 @@ class TextField;
 
 namespace zel {
 
+class HoverMark;
+
 // One book of the grid: its title, "(총 N단어)", the book picture and start badge in the row's
 // colour, and a spot when it is the book of the member's most recent lesson. Taps anywhere on it.
 class RowBook : public Book {
 public:
-    static inline const QString SYMBOL = QStringLiteral("RowBook");
+    // The drawing of the run's form: the desktop's also shows the book's description and an over look.
+    static QString symbol();
 
     RowBook();
+    ~RowBook() override;
 
     void setData(const korvane7::JsonReader& row, uint colour) override;
     void dispose() override;
@@ -36,6 +40,8 @@ private:
     std::shared_ptr<rt::MovieClip> m_bookMc;
     std::shared_ptr<rt::MovieClip> m_startBtnMc;
     std::shared_ptr<rt::DisplayObject> m_spot;
+    std::shared_ptr<rt::TextField> m_mentTf;
+    std::unique_ptr<HoverMark> m_hover;
     QString m_code;
     QString m_bookName;
 };
