@@ -107,6 +107,29 @@ private Q_SLOTS:
         QVERIFY(storedCards(memIdx).size() >= rows.size());
     }
 
+    // A lesson never studied before, a few waves, home: the main study button goes on with the lesson
+    // (its new and short-term cards), not with the "moved to long-term" notice.
+    void theMainStudyButtonGoesOnWithANewLessonAfterAFewWaves() {
+        TemplateDouble::rule = [](const WordCardData& card) {
+            return card.wIdx % 3 == 0 ? TemplateDouble::Answer::Wrong : TemplateDouble::Answer::Right;
+        };
+        JOURNEY(journey::reachFirstCard(ui()));
+        for (int wave = 0; wave < 3; ++wave) {
+            ZEL_UI(ui(), waitForTappable(QStringLiteral("study.WaveReady.startWaveBtn"), 10 * 60 * 1000));
+            if (wave < 2) JOURNEY(journey::startWave(ui()));
+        }
+        QVERIFY(uploadsDone());
+        ZEL_UI(ui(), tap(QStringLiteral("study.top.mainMenuBtn")));
+        ZEL_UI(ui(), waitForTappable(QStringLiteral("studyBtn"), 10000));
+        const int cardsBefore = m_notes->count(StudyView::MAKE_CARD);
+        ZEL_UI(ui(), tap(QStringLiteral("studyBtn")));
+        ZEL_UI(ui(), waitUntil([this] { return ui().isShown(QStringLiteral("study.WaveReady")) || ui().isShown(QStringLiteral("CommonPopup")); },
+                               30000, QStringLiteral("the study or a popup")));
+        QVERIFY2(!ui().isShown(QStringLiteral("CommonPopup")), qPrintable(ui().text(QStringLiteral("CommonPopup.tf"))));
+        JOURNEY(journey::startWave(ui()));
+        QVERIFY(m_notes->count(StudyView::MAKE_CARD) > cardsBefore);
+    }
+
     // Two cards were left of today's aim of 50: the wave uses them up, the aim reached comes before the
     // next wave, and a further 100 makes today's aim 150 with 100 to go.
     void theAimReachedMidWaveLeadsToAFurtherAim() {

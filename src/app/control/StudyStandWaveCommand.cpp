@@ -37,6 +37,9 @@ void StudyStandWaveCommand::execute(const mvc::Notification&) {
         sendNotification(BaseView::MAKE_LEVEL_UP);
     }
 
+    // The main study button follows the lesson's decks as the waves move its cards on.
+    if (!ctrl.isSL) ctrl.followDstudyDecks(static_cast<uint>(reviewCount + pinnedCount));
+
     sendNotification(BaseView::CHANGE_BG, ctrl.isSL ? BaseView::BG_LONG_STUDY : BaseView::BG_DEFAULT);
 
     if (ctrl.deckN->isEmpty() && pinnedCount == 0 && reviewCount == 0 && ctrl.cntDeck1to8() == 0 && !ctrl.isSL) {

@@ -38,10 +38,6 @@ double numberOr(const QString& text, double fallback) {
     return std::isfinite(value) ? value : fallback;
 }
 
-bool isLongOrMaster(const QString& deck) {
-    return deck == DeckType::DECKL1 || deck == DeckType::DECKL2 || deck == DeckType::DECKL3 || deck == DeckType::DECKM;
-}
-
 } // namespace
 
 StudyProxy::StudyProxy() : mvc::Proxy(NAME) {}
@@ -98,17 +94,14 @@ void StudyProxy::requestDeckList(const QString& lessonIdx) {
 
 void StudyProxy::responseDeckList(const JsonReader& reply) {
     const JsonReader rows = reply[MEMBER_LESSON_ITEM];
-    bool anyShortTerm = false;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         auto card = WordCardData::create();
         card->setJsonDeckCard(rows.at(i));
-        if (!isLongOrMaster(card->deck)) anyShortTerm = true;
         if (m_progressAt.contains(card->wIdx)) continue;
         m_progressAt.insert(card->wIdx, deckGrp.size());
         wordIdxGrp.append(card->wIdx);
         deckGrp.append(card);
     }
-    ZelCtrl::gi().setImpossibleDstudy(!anyShortTerm);
     Log::send(QStringLiteral("progress rows : %1, cards : %2").arg(rows.size()).arg(deckGrp.size()));
 }
 
@@ -140,6 +133,7 @@ void StudyProxy::responseLessonList(const JsonReader& reply) {
         }
         answers.save(fresh->eng, fresh->kor, fresh->example, fresh->exampleKor);
     }
+    ctrl.followDstudyDecks();
     requestAim();
 }
 

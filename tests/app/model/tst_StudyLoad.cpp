@@ -76,19 +76,23 @@ private Q_SLOTS:
         QCOMPARE(f.notes->count(ZelCMD::STUDY_DATALOAD_FIN), 1);
     }
 
-    void shortTermStudyIsImpossibleWithoutShortTermProgress_data() {
+    // Impossible only when no word of the lesson is new or in a D deck (the lesson lists words 1 and 7).
+    void shortTermStudyIsImpossibleOnlyWithoutNewOrShortTermCards_data() {
         QTest::addColumn<QStringList>("decks");
         QTest::addColumn<bool>("impossible");
-        QTest::newRow("first study of the lesson") << QStringList{} << true;
-        QTest::newRow("long-term and mastered only") << QStringList{"L1", "M", "L3"} << true;
+        QTest::newRow("first study of the lesson") << QStringList{} << false;
+        QTest::newRow("one long-term, one new") << QStringList{"L1"} << false;
+        QTest::newRow("long-term and mastered only") << QStringList{"L1", "M"} << true;
         QTest::newRow("one short-term card") << QStringList{"L1", "D8"} << false;
     }
-    void shortTermStudyIsImpossibleWithoutShortTermProgress() {
+    void shortTermStudyIsImpossibleOnlyWithoutNewOrShortTermCards() {
         QFETCH(QStringList, decks);
         QFETCH(bool, impossible);
         StudyFixture f(HEARD);
+        ZelCtrl::gi().setImpossibleDstudy(!impossible);
+        const int lessonWords[] = {1, 7};
         QJsonArray rows;
-        for (int i = 0; i < decks.size(); ++i) rows.append(progressRow(i + 1, decks.at(i)));
+        for (int i = 0; i < decks.size(); ++i) rows.append(progressRow(lessonWords[i], decks.at(i)));
         f.service.reply("MemberLessonItem.aspx", keyed("MemberLessonItem", rows));
         f.service.reply("LessonItemList.aspx", keyed("LessonItemList", {wordRow(1), wordRow(7)}));
         f.proxy->requestDefaultStudy("96");
