@@ -481,7 +481,10 @@ private Q_SLOTS:
         ZEL_UI(ui, tap(QStringLiteral("view.writeCommentField")));
         ZEL_UI(ui, waitForTappable(QStringLiteral("writePage.submitBtn"), 2000));
         QCOMPARE(ui.text(QStringLiteral("community.menu.titleTf")), QStringLiteral("댓글쓰기"));
-        ZEL_UI(ui, type(QStringLiteral("writePage.textTf"), QStringLiteral("반가워요")));
+        QVERIFY(!ui.isShown(QStringLiteral("view"))); // its own header would stand over the title
+        // The field takes what is typed at once, with no tap into it first.
+        ui.host().typeText(QStringLiteral("반가워요"));
+        QCOMPARE(ui.text(QStringLiteral("writePage.textTf")), QStringLiteral("반가워요"));
         const auto before = postView();
         ZEL_UI(ui, tap(QStringLiteral("writePage.submitBtn")));
         ZEL_UI(ui, waitUntil([this, &before] { return postView() && postView() != before && postView()->commentList().size() == 1; },

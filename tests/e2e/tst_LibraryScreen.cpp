@@ -229,9 +229,11 @@ void tst_LibraryScreen::lessonFiguresAndTheMenusDimming() {
     QCOMPARE(name->width(), name->textWidth() + 15);
     QCOMPARE(f.find(QStringLiteral("library.lesson1002.depthIcon"))->x(), name->x() + name->width() + 11);
 
-    // Before a choice the menu does nothing.
-    LIB_TAP(f, QStringLiteral("library.dStudyBtn"));
-    QVERIFY(!f.isShown(QStringLiteral("library.SelectNewType")));
+    // Before a choice the menu looks and is idle: dimmed, no tap reaches it.
+    for (const char* button : {"dStudyBtn", "lStudyBtn", "resetBtn"}) {
+        QVERIFY2(!f.canTap(QStringLiteral("library.") + QLatin1String(button)), button);
+        QCOMPARE(f.find(QStringLiteral("library.") + QLatin1String(button))->alpha(), 0.5);
+    }
 
     struct Case { const char* row; bool shortActive; bool longActive; };
     for (const Case& c : {Case{"lesson1002", false, false}, Case{"lesson1003", false, true}, Case{"lesson1001", true, true}}) {

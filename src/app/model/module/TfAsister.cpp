@@ -23,6 +23,13 @@ void TfAsister::sizeDownNew(rt::TextField& field, int size) {
     field.setText(field.text());
 }
 
+void TfAsister::sizeDownToWidth(rt::TextField& field, int minSize) {
+    const double scale = std::abs(field.scaleX());
+    const double limit = scale > 0 ? field.width() / scale : field.width();
+    int size = int(std::lround(field.defaultTextFormat().size.value_or(rt::TextFormat::defaults().size.value_or(12))));
+    while (field.textWidth() > limit && size > minSize) sizeDownNew(field, --size);
+}
+
 void TfAsister::setColor(rt::TextField& field, quint32 colour) {
     rt::TextFormat format;
     format.color = colour & 0xFFFFFF;

@@ -34,6 +34,9 @@ public:
     // Sets the text, lowering the size a point at a time (always at least once, never below 1)
     // until it is no wider than the field and takes at most two lines.
     static void sizeDown(rt::TextField& field, const QString& text);
+    // Lowers the size of the default format and the shown text a point at a time, never below
+    // `minSize`, until the widest line is no wider than the field (its lines stay as they are).
+    static void sizeDownToWidth(rt::TextField& field, int minSize);
     // The two texts are equal in spelling-only form (commas, hyphens, spaces, carriage returns and
     // bell characters dropped; letter case counts). Logs both forms and the result.
     static bool checkAnswer(const QString& expected, const QString& given);

@@ -66,6 +66,7 @@ void CommunityMobile2::removeMiddle(const QString& spare) {
 
 void CommunityMobile2::disposeWritePage() {
     if (!m_writePage) return;
+    if (m_view) m_view->setVisible(true);
     m_writePage->dispose();
     if (m_currentSection == m_writePage) m_currentSection.reset();
     m_writePage.reset();
@@ -132,6 +133,8 @@ void CommunityMobile2::makeWritePage() {
     removeMiddle(WritePage::NAME);
     m_writePage = std::make_shared<WritePage>();
     addChild(m_writePage); // above all layers; the bar's title still shows
+    // The post under a comment page hides: its own header would stand over the bar's title.
+    if (m_view) m_view->setVisible(false);
     m_writePage->init();
     m_currentSection = m_writePage;
 }
@@ -214,6 +217,11 @@ void CommunityMobile2::insertOk() {
     if (m_currentSection && m_currentSection == m_updatePage) disposeUpdatePage();
     if (!m_currentSection) m_currentSection = m_view ? std::shared_ptr<korvane7::Section>(m_view) : m_list;
     if (m_view) m_view->refreshUpdate();
+}
+
+void CommunityMobile2::viewAddEvent() {
+    // A refused comment: its page has gone, the post shows again.
+    if (m_writePage && m_writePage->isDisposed()) disposeWritePage();
 }
 
 void CommunityMobile2::writeAddEvent() {

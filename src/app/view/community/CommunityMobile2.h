@@ -43,6 +43,7 @@ public:
     void updateComment(const CommuListData::List& rows) override;
     void insertOk() override;
     void writeAddEvent() override;
+    void viewAddEvent() override;
     void prevReturnBack() override;
     void changeTitle(const QString& title) override;
     void dispose() override;

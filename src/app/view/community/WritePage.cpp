@@ -48,7 +48,8 @@ WritePage::~WritePage() = default;
 
 void WritePage::init() {
     if (isDisposed()) return;
-    if (rt::Stage* s = stage()) s->setFocus(nullptr);
+    // The field takes the keys at once: what is typed right after the page opens is not lost.
+    if (rt::Stage* s = stage()) s->setFocus(m_textTf);
     addEvents();
     showAvatar();
     writerLine(false);

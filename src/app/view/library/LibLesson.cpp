@@ -28,6 +28,8 @@ LibLesson::LibLesson() : SymbolView(NAME) {
     if (ZelCtrl::gi().isGuest) m_resetBtn->setVisible(false);
     else m_listened.append(m_resetBtn);
     for (const auto& button : m_listened) button->addEventListener(rt::MouseEvent::CLICK, this, &LibLesson::onButton);
+    // The menu bar acts on the picked lesson: until one is picked its buttons are dimmed and deaf.
+    for (const auto& button : {m_dStudyBtn, m_lStudyBtn, m_resetBtn}) setActive(button, false);
 }
 
 LibLesson::~LibLesson() = default;
@@ -68,6 +70,7 @@ void LibLesson::onRowOpen(rt::Event& event) {
     if (!row) return;
     setActive(m_dStudyBtn, row->dPer() != 100);
     setActive(m_lStudyBtn, row->lPer() != 100);
+    setActive(m_resetBtn, true);
     for (const auto& other : m_rows)
         if (other != row) other->closeMenu();
     row->openMenu();

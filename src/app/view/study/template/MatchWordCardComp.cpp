@@ -48,6 +48,8 @@ void MatchWordCardComp::fitCentred(rt::TextField& field, const QString& text) {
     const bool desktop = !ZelCtrl::gi().isMobile;
     if (lines > 2) TfAsister::sizeDownNew(field, desktop ? 20 : 38);
     else if (lines >= 2) TfAsister::sizeDownNew(field, desktop ? 26 : 42);
+    // A long line shrinks to the card's width as well, so no candidate is cut at its sides.
+    TfAsister::sizeDownToWidth(field, desktop ? 12 : 20);
     field.setHeight(field.textHeight() + 5);
     field.setY(m_bgCon->y() - field.height() * 0.5);
 }

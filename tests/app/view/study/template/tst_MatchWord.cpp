@@ -213,6 +213,7 @@ private Q_SLOTS:
         QTest::newRow("spelled apart") << "사, 과" << true << 0.0;
         QTest::newRow("two lines") << "잘 익은 빨간 사과, 달콤한 과일" << false << 42.0;
         QTest::newRow("three lines") << "아주 긴 뜻, 두 번째 줄, 세 번째 줄" << false << 38.0;
+        QTest::newRow("one long line") << "누나, 언니, 여동생" << false << 0.0;
     }
     void candidatesOnTheBack() {
         QFETCH(QString, candidate);
@@ -223,6 +224,8 @@ private Q_SLOTS:
         const auto flip = m_match->cards().at(0);
         QCOMPARE(flip->isCheckAnswer(), right);
         if (size > 0) QCOMPARE(flip->candidateTf()->defaultTextFormat().size.value_or(0), size);
+        // Every line fits the card's width.
+        QVERIFY2(flip->candidateTf()->textWidth() <= flip->candidateTf()->width(), qPrintable(candidate));
         const double middle = flip->candidateTf()->y() + flip->candidateTf()->height() * 0.5;
         QVERIFY(qAbs(middle - flip->body()->y()) < 0.5);
     }
