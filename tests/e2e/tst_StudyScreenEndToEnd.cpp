@@ -120,7 +120,11 @@ private Q_SLOTS:
         }
         QVERIFY(uploadsDone());
         ZEL_UI(ui(), tap(QStringLiteral("study.top.mainMenuBtn")));
-        ZEL_UI(ui(), waitForTappable(QStringLiteral("studyBtn"), 10000));
+        // Home: the guide comes over the menu again; the learner closes it.
+        ZEL_UI(ui(), waitUntil([this] { return ui().canTap(QStringLiteral("Guide.btnClose")) || ui().canTap(QStringLiteral("studyBtn")); },
+                               10000, QStringLiteral("the main menu")));
+        if (ui().canTap(QStringLiteral("Guide.btnClose"))) ZEL_UI(ui(), tap(QStringLiteral("Guide.btnClose")));
+        ZEL_UI(ui(), waitForTappable(QStringLiteral("studyBtn"), 5000));
         const int cardsBefore = m_notes->count(StudyView::MAKE_CARD);
         ZEL_UI(ui(), tap(QStringLiteral("studyBtn")));
         ZEL_UI(ui(), waitUntil([this] { return ui().isShown(QStringLiteral("study.WaveReady")) || ui().isShown(QStringLiteral("CommonPopup")); },

@@ -328,7 +328,11 @@ private Q_SLOTS:
             auto to100 = std::dynamic_pointer_cast<rt::MovieClip>(timer.progressMc()->getChildByName(QStringLiteral("to100")));
             QVERIFY(to100);
             QCOMPARE(to100->currentFrame(), n);
-            m_run->frames(60); // the run ends and the ring rests
+            // The run spans the second: the ring never rests (empty) before the next number.
+            m_run->frames(61 - StudyTimerProgress::SECOND_HALF_FRAME);
+            QCOMPARE(timer.progressMc()->currentFrame(), 61);
+            QVERIFY(timer.progressMc()->isPlaying());
+            m_run->frames(1); // the run ends and the ring rests
             QCOMPARE(timer.progressMc()->currentFrame(), 1);
             QVERIFY(!timer.progressMc()->isPlaying());
         }

@@ -205,7 +205,7 @@ private Q_SLOTS:
         QVERIFY(m_card->isCorrect);
     }
 
-    // A candidate spelled apart from the meaning counts as it; long ones shrink.
+    // A candidate spelled apart from the meaning counts as it; long ones shrink, by their lines and their width.
     void candidatesOnTheBack_data() {
         QTest::addColumn<QString>("candidate");
         QTest::addColumn<bool>("right");
@@ -223,7 +223,8 @@ private Q_SLOTS:
         m_match->setMakeAnswerData({candidate, "배", "포도", "레몬"});
         const auto flip = m_match->cards().at(0);
         QCOMPARE(flip->isCheckAnswer(), right);
-        if (size > 0) QCOMPARE(flip->candidateTf()->defaultTextFormat().size.value_or(0), size);
+        // The size for its lines at most: smaller when a line would not fit the card's width.
+        if (size > 0) QVERIFY(flip->candidateTf()->defaultTextFormat().size.value_or(0) <= size);
         // Every line fits the card's width.
         QVERIFY2(flip->candidateTf()->textWidth() <= flip->candidateTf()->width(), qPrintable(candidate));
         const double middle = flip->candidateTf()->y() + flip->candidateTf()->height() * 0.5;
