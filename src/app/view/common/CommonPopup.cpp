@@ -108,6 +108,8 @@ void CommonPopup::onClick(rt::MouseEvent& event) {
     dispatchEvent(isOk ? EVENT_POPUP_OK : EVENT_POPUP_CANCEL, true);
 }
 
+void CommonPopup::setDestructive() { m_okBtn->gotoAndStop(QStringLiteral("destructive")); }
+
 void CommonPopup::setData(const QString& text) {
     m_tf->setText(text);
 }

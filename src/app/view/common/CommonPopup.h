@@ -33,6 +33,8 @@ public:
 
     // Shows the string unchanged (no caret rule, no new fit).
     void setData(const QString& text);
+    // A question whose OK cannot be undone (a lesson reset, a withdrawal): OK in the destructive red.
+    void setDestructive();
     // Takes the popup off the screen; harmless in any state and when repeated.
     void dispose() override;
 

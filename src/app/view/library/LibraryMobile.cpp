@@ -102,6 +102,7 @@ void LibraryMobile::resetLesson(const QString& lessonIdx) {
     }
     if (m_popup) closePopup(false);
     m_popup = std::make_shared<CommonPopup>(PopupMsg::gi().getMsg(PopupMsg::RESET_MSG), true);
+    m_popup->setDestructive();
     m_popup->setName(QStringLiteral("resetPopup"));
     m_popup->addEventListener(CommonPopup::EVENT_POPUP_OK, this, &LibraryMobile::onPopupOk);
     m_popup->addEventListener(CommonPopup::EVENT_POPUP_CANCEL, this, &LibraryMobile::onPopupCancel);

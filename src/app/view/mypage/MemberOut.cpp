@@ -116,6 +116,7 @@ void MemberOut::askWithdrawal() {
     setFieldsVisible(false);
     closeConfirm();
     m_confirm = std::make_shared<CommonPopup>(MyInfoMobile::ASK_WITHDRAWAL, true);
+    m_confirm->setDestructive();
     m_confirm->setName(QStringLiteral("withdrawalPopup"));
     m_confirm->addEventListener(CommonPopup::EVENT_POPUP_OK, this, &MemberOut::onConfirmOk);
     m_confirm->addEventListener(CommonPopup::EVENT_POPUP_CANCEL, this, &MemberOut::onConfirmCancel);

@@ -265,6 +265,7 @@ void MyInfoMobile::askWithdrawal() {
     if (isDisposed()) return;
     closeConfirm(false);
     m_confirm = std::make_shared<CommonPopup>(ASK_WITHDRAWAL, true);
+    m_confirm->setDestructive();
     m_confirm->setName(QStringLiteral("withdrawalPopup"));
     m_confirm->addEventListener(CommonPopup::EVENT_POPUP_OK, this, &MyInfoMobile::onConfirmOk);
     m_confirm->addEventListener(CommonPopup::EVENT_POPUP_CANCEL, this, &MyInfoMobile::onConfirmCancel);

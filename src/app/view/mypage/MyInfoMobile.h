@@ -30,7 +30,7 @@ class CommonPopup;
 class MyInfoMobile : public SymbolView {
 public:
     static inline const QString NAME = MyInfoRules::NAME;
-    static inline const QString ASK_WITHDRAWAL = QStringLiteral("정말 탈퇴하시겠어요?^탈퇴하면 학습 기록과 코인을 되돌릴 수 없습니다.");
+    static inline const QString ASK_WITHDRAWAL = QStringLiteral("정말 탈퇴하시겠어요?^탈퇴하면 학습 기록과 코인을^되돌릴 수 없습니다.");
     static constexpr quint32 LOCKED_NAME_COLOR = 0xBABABA;
 
     MyInfoMobile();
