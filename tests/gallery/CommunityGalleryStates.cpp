@@ -107,6 +107,17 @@ bool writePage(GalleryApp& app) {
     return true;
 }
 
+// A post's comment field tapped: the comment page under the bar's own title, a first line typed at once.
+bool commentPage(GalleryApp& app) {
+    if (!likedPost(app, 60)) return false;
+    UiDriver& ui = app.ui();
+    if (!ui.tap(QStringLiteral("view.writeCommentField")) || !ui.waitForTappable(QStringLiteral("writePage.submitBtn"), 2000))
+        return false;
+    ui.host().typeText(QStringLiteral("저도 이 단어 헷갈렸어요!"));
+    ui.advance(500);
+    return true;
+}
+
 // A post with several comments, one comment's menu open.
 bool commentMenu(GalleryApp& app) {
     if (!likedPost(app, 60)) return false;
@@ -213,6 +224,7 @@ QList<GalleryState> communityGalleryStates() {
         {QStringLiteral("community-post-comments"), postWithComments},
         {QStringLiteral("community-comment-menu"), commentMenu},
         {QStringLiteral("community-write-page"), writePage},
+        {QStringLiteral("community-comment-page"), commentPage},
         {QStringLiteral("community-edit-page"), editPage},
         {QStringLiteral("community-friends"), friends},
         {QStringLiteral("community-member-card"), memberCard},

@@ -101,12 +101,12 @@ GalleryState loginError(const QString& name, const QString& id, const QString& p
             }};
 }
 
-// The guide as its openers add it, stepped to a page by its arrow.
+// The guide where a learner meets it, over the main menu after the login, stepped to a page by its
+// arrow.
 bool guideAt(GalleryApp& app, int page) {
-    if (!app.startPastIntro()) return false;
-    auto guide = std::make_shared<zel::Guide>();
-    guide->setFirstGuide();
-    app.shell()->sectionPanel()->addChild(guide);
+    if (!mainMenu(app, QStringLiteral("demo"), QStringLiteral("demo1234"), true)) return false;
+    const auto guide = app.ui().findAs<zel::Guide>(QStringLiteral("Guide"));
+    if (!guide) return app.fail(QStringLiteral("no guide over the main menu"));
     for (int i = 0; i < page; ++i)
         if (!app.ui().tap(QStringLiteral("Guide.rightBtn"))) return false;
     return app.ui().waitUntil([guide, page] { return guide->page() == page && guide->stepMc()->x() == -page * zel::Guide::PAGE_WIDTH; },
@@ -159,13 +159,9 @@ const QList<GalleryState>& galleryStates() {
         // A guest session: what is for members asks the guest to sign up first.
         {QStringLiteral("guest-notice"),
          [](GalleryApp& app) {
-             if (!loginWith(app, zel::UserLoginData::GUEST, QStringLiteral("x"))) return false;
-             if (!app.ui().waitUntil([] { return zel::ZelCtrl::gi().nickName == QLatin1String("Guest"); }, 10000,
-                                     QStringLiteral("the guest session")))
-                 return false;
-             app.ui().advance(500);
-             zel::MenuControl::gi().goMyPage();
-             return app.ui().waitForTappable(QStringLiteral("CommonPopup.okBtn"), 5000);
+             // The guest closes the guide, then taps my page, which is for members.
+             return mainMenu(app, zel::UserLoginData::GUEST, QStringLiteral("guest")) &&
+                    app.ui().tap(QStringLiteral("myPageBtn")) && app.ui().waitForTappable(QStringLiteral("CommonPopup.okBtn"), 5000);
          }},
         {QStringLiteral("network-error-popup"),
          [](GalleryApp& app) {
@@ -185,9 +181,10 @@ const QList<GalleryState>& galleryStates() {
              app.send(BaseView::MAKE_LEVEL_UP);
              return app.ui().waitForTappable(QStringLiteral("PopupLevelUp.btnOk"), 1000);
          }},
+        // Over the main menu, where its study button asks it when long-term cards are due.
         {QStringLiteral("study-type-popup"),
          [](GalleryApp& app) {
-             if (!app.startPastIntro()) return false;
+             if (!mainMenu(app, QStringLiteral("learner"), QStringLiteral("learner1234"))) return false;
              app.send(BaseView::MAKE_CHOICE_STUDY_TYPE_POPUP);
              return app.ui().waitForTappable(QStringLiteral("ChoiceStudyTypePopup.lStudyBtn"), 1000);
          }},

@@ -11,8 +11,8 @@ namespace {
 bool studiedToday(GalleryApp& app, int amount, int points) {
     return app.standin().service().store().exec(
         QStringLiteral("INSERT OR REPLACE INTO member_days (member_idx, day, study_amt, point, short_cnt, long_cnt, master_cnt)"
-                       " VALUES (1002, '2026-01-05', ?, ?, 96, 38, 7)"),
-        {amount, points});
+                       " VALUES (1002, ?, ?, ?, 96, 38, 7)"),
+        {app.standin().clock().currentDateTime().date().toString(Qt::ISODate), amount, points});
 }
 
 // The main menu, then the statistics button, until the graph is drawn and still.
@@ -60,6 +60,17 @@ bool ranking(GalleryApp& app, const QStringList& taps) {
         30000, QStringLiteral("the ranking rows drawn"));
 }
 
+// Thursday of the seed's week: the seeded days move with it (two steps, so that no day meets another
+// member's row of the same day), so the week's ranking holds four days and differs from today's.
+bool onThursday(GalleryApp& app) {
+    auto& store = app.standin().service().store();
+    if (!store.exec(QStringLiteral("UPDATE member_days SET day = date(day, '+1000 days')")) ||
+        !store.exec(QStringLiteral("UPDATE member_days SET day = date(day, '-997 days')")))
+        return app.fail(QStringLiteral("the seeded days did not move"));
+    app.standin().clock().setDateTime(app.standin().clock().currentDateTime().addDays(3));
+    return true;
+}
+
 } // namespace
 
 QList<GalleryState> infoGalleryStates() {
@@ -71,7 +82,9 @@ QList<GalleryState> infoGalleryStates() {
         {QStringLiteral("ranking-today"), [](GalleryApp& app) { return ranking(app, {}); }},
         {QStringLiteral("ranking-today-around-me"), [](GalleryApp& app) { return ranking(app, {QStringLiteral("myRankBtn")}); }},
         {QStringLiteral("ranking-week-around-me"),
-         [](GalleryApp& app) { return ranking(app, {QStringLiteral("tabWeakly"), QStringLiteral("myRankBtn")}); }},
+         [](GalleryApp& app) {
+             return onThursday(app) && ranking(app, {QStringLiteral("tabWeakly"), QStringLiteral("myRankBtn")});
+         }},
     };
 }
 

@@ -70,6 +70,9 @@ bool dealCard(GalleryApp& app, const QString& deck, bool review = false) {
     ctrl.waveType = review ? ZelCtrl::WAVE_REVIEW : ZelCtrl::WAVE_STUDY;
     app.send(StudyView::MAKE_CARD);
     app.ui().frames(60);
+    // A choice card's rows come a moment after the card: it is shot with them.
+    if (app.ui().find(QStringLiteral("cModule")) && !app.ui().waitForTappable(QStringLiteral("cModule.row0"), 5000))
+        return false;
     return app.ui().isShown(QStringLiteral("study.card")) || app.fail(QStringLiteral("no card on show"));
 }
 
@@ -185,8 +188,8 @@ QList<GalleryState> studyGalleryStates() {
                                app.ui().frames(6);
                                return true;
                            }}
-           << GalleryState{QStringLiteral("study-timer-ring-first-half"), [](GalleryApp& app) { return timerRing(app, 5, 6); }}
-           << GalleryState{QStringLiteral("study-timer-ring-second-half"), [](GalleryApp& app) { return timerRing(app, 5, 18); }}
+           << GalleryState{QStringLiteral("study-timer-ring-first-half"), [](GalleryApp& app) { return timerRing(app, 5, 15); }}
+           << GalleryState{QStringLiteral("study-timer-ring-second-half"), [](GalleryApp& app) { return timerRing(app, 5, 45); }}
            << GalleryState{QStringLiteral("study-aim-reached"), aimReachedInAWave}
            << GalleryState{QStringLiteral("study-finish"),
                            [](GalleryApp& app) {

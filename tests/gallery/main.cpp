@@ -11,6 +11,7 @@
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/FontRegistry.h"
 #include "runtime/display/HeadlessStage.h"
+#include "runtime/display/PasswordMask.h"
 #include "runtime/display/SymbolError.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/display/TextField.h"
@@ -83,7 +84,7 @@ void drawNativeFields(QImage& picture, const rt::HeadlessStage& host) {
         font.setPixelSize(std::max(1, state.fontSize));
         painter.setFont(font);
         painter.setPen(QColor::fromRgb(state.color));
-        const QString text = state.displayAsPassword ? QString(state.text.size(), QChar(0x25CF)) : state.text;
+        const QString text = state.displayAsPassword ? QString(state.text.size(), QChar(rt::PASSWORD_MASK)) : state.text;
         painter.drawText(state.viewPort, Qt::AlignLeft | Qt::AlignVCenter, text);
     }
 }

@@ -3,6 +3,7 @@
 #include "runtime/display/FontRegistry.h"
 #include "runtime/display/KeyCode.h"
 #include "runtime/display/KeyboardEvent.h"
+#include "runtime/display/PasswordMask.h"
 #include "runtime/display/RenderContext.h"
 
 #include <QClipboard>
@@ -233,7 +234,7 @@ void TextField::setHeight(double h) {
 }
 
 QString TextField::displayText() const {
-    QString shown = m_password ? QString(length(), QLatin1Char('*')) : m_text;
+    QString shown = m_password ? QString(length(), QChar(rt::PASSWORD_MASK)) : m_text;
     if (!m_preedit.isEmpty()) shown.insert(m_caret, m_preedit);
     return shown;
 }

@@ -1,15 +1,27 @@
 #include "runtime/services/QtNativeField.h"
 
 #include "runtime/display/FontRegistry.h"
+#include "runtime/display/PasswordMask.h"
 #include "runtime/services/NativeLineEdit.h"
 #include "runtime/services/QtNativeFieldHost.h"
 
 #include <QLocale>
+#include <QProxyStyle>
 #include <cmath>
 
 namespace rt {
 
 namespace {
+
+// The platform's own password character would differ from the drawn fields' mask.
+class PasswordMaskStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* data) const override {
+        if (hint == QStyle::SH_LineEdit_PasswordCharacter) return PASSWORD_MASK;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
 Qt::InputMethodHints hintsFor(const NativeFieldState& state) {
     Qt::InputMethodHints hints = Qt::ImhNone;
     const QString type = state.softKeyboardType.toLower();
@@ -37,6 +49,9 @@ QtNativeField::QtNativeField(QtNativeFieldHost& host, Events events) : m_host(&h
     if (!host.surface()) return;
     m_edit = new NativeLineEdit(host.surface(), std::move(events)); // owned by the surface, let go in ~QtNativeField
     m_edit->setFrame(false);
+    auto* style = new PasswordMaskStyle; // a proxy of the application's style
+    style->setParent(m_edit);
+    m_edit->setStyle(style);
     m_edit->setAutoFillBackground(false);
     m_edit->setAttribute(Qt::WA_MacShowFocusRect, false);
     QPalette palette = m_edit->palette();

@@ -16,7 +16,6 @@ AvatarPage::AvatarPage(const Parts& parts)
     m_nickTf = part<rt::TextField>(parts.nickField);
     m_emailTf = part<rt::TextField>(QStringLiteral("emailTf"));
     m_confirmBtn = part(QStringLiteral("confirmBtn"));
-    m_emailTf->setAlpha(0.5);
     m_avatar.show(ZelCtrl::gi().avatarType);
     QStringList names{parts.prevCha, parts.nextCha, QStringLiteral("confirmBtn"), QStringLiteral("prevBtn")};
     names += parts.others;
