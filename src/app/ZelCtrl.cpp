@@ -59,10 +59,6 @@ void ZelCtrl::setImpossibleDstudy(bool impossible) {
     Log::send(QStringLiteral("isImpossibleDstudy : ") + yesNo(impossible));
 }
 
-void ZelCtrl::followDstudyDecks(uint heldByFlow) {
-    setImpossibleDstudy(cntDeckN() == 0 && cntDeck1to8() == 0 && heldByFlow == 0);
-}
-
 WordCardPtr ZelCtrl::nextCardData() const {
     if (!deckWave || deckWave->isEmpty() || !deckWave->first())
         return WordCardData::create();

@@ -184,9 +184,6 @@ public:
     void setMasterStudyReady(bool ready);
     bool isImpossibleDstudy() const { return m_isImpossibleDstudy; }
     void setImpossibleDstudy(bool impossible);
-    // The lesson's short-term study is impossible only when none of its cards waits in deck N or a
-    // D deck (nor in the flow, `heldByFlow`); set from the decks of a loaded lesson and after each wave.
-    void followDstudyDecks(uint heldByFlow = 0);
 
     bool isReviewWave() const { return waveType == WAVE_REVIEW; }
     // The first card of the wave, left in place; a new empty card when the wave is empty.

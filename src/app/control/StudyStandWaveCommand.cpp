@@ -8,6 +8,7 @@
 #include "app/model/SystemProxy.h"
 #include "app/model/flow/FlowDuck.h"
 #include "app/model/flow/FlowMaster.h"
+#include "app/model/flow/ImpossibleDstudy.h"
 #include "korvane7/system/Log.h"
 #include "mvc/Facade.h"
 
@@ -38,7 +39,7 @@ void StudyStandWaveCommand::execute(const mvc::Notification&) {
     }
 
     // The main study button follows the lesson's decks as the waves move its cards on.
-    if (!ctrl.isSL) ctrl.followDstudyDecks(static_cast<uint>(reviewCount + pinnedCount));
+    if (!ctrl.isSL) ImpossibleDstudy::follow(static_cast<uint>(reviewCount + pinnedCount));
 
     sendNotification(BaseView::CHANGE_BG, ctrl.isSL ? BaseView::BG_LONG_STUDY : BaseView::BG_DEFAULT);
 

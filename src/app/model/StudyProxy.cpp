@@ -10,6 +10,7 @@
 #include "app/consts/ZelCMD.h"
 #include "app/model/DBProxy.h"
 #include "app/model/SystemProxy.h"
+#include "app/model/flow/ImpossibleDstudy.h"
 #include "app/model/module/AnswerMaker.h"
 #include "app/model/module/AppLogSender.h"
 #include "app/model/vo/CommonRequestData.h"
@@ -133,7 +134,7 @@ void StudyProxy::responseLessonList(const JsonReader& reply) {
         }
         answers.save(fresh->eng, fresh->kor, fresh->example, fresh->exampleKor);
     }
-    ctrl.followDstudyDecks();
+    ImpossibleDstudy::follow();
     requestAim();
 }
 
