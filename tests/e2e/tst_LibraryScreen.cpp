@@ -487,7 +487,7 @@ void tst_LibraryScreen::emptyListsShowTheirBackButton() {
     ZelFacade::gi().sendNotification(LibraryView::MAKE_LESSON, LibraryListData::Rows{});
     QVERIFY(f.page<LibLesson>());
     QVERIFY(f.page<LibLesson>()->rows().isEmpty());
-    LIB_TAP(f, QStringLiteral("library.dStudyBtn")); // nothing chosen: nothing happens
+    QVERIFY(!f.canTap(QStringLiteral("library.dStudyBtn"))); // nothing chosen: the menu takes no tap
     QCOMPARE(f.notes->count(ZelCMD::START_STUDY), 0);
     LIB_TAP(f, QStringLiteral("library.LibLesson.prevBtn"));
     QVERIFY(f.page<LibBookList>());
