@@ -10,7 +10,7 @@
 #include <cmath>
 #include <functional>
 
-// The phone form's drawn symbols read well: every text stands out from the shape drawn under it (4.5:1, or 3:1 for
+// The drawn symbols of both forms read well: every text stands out from the shape drawn under it (4.5:1, or 3:1 for
 // bold text of 24 px and more and any text of 36 px and more), and every pronunciation field draws in
 // the face that has the IPA marks. Read from the symbol files as the app loads them.
 namespace {
@@ -75,13 +75,11 @@ void forEachList(const QJsonValue& value, const QString& where, const std::funct
         if (it.key() != QLatin1String("faces")) forEachList(it.value(), where, visit);
 }
 
-// Every symbol of the phone form's files: (file and class name, definition). The desktop form's files
-// (desktop-*.json) have their own sizes on a larger stage and are not judged here.
+// Every symbol of every file, of either form: (file and class name, definition).
 QList<QPair<QString, QJsonObject>> symbols() {
     QList<QPair<QString, QJsonObject>> out;
     const QDir dir(QStringLiteral(":/symbols"));
     for (const QString& file : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
-        if (file.startsWith(QLatin1String("desktop-"))) continue;
         QFile f(dir.filePath(file));
         if (!f.open(QIODevice::ReadOnly)) continue;
         const QJsonObject all = QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("symbols")).toObject();
