@@ -70,8 +70,9 @@ bool dealCard(GalleryApp& app, const QString& deck, bool review = false) {
     ctrl.waveType = review ? ZelCtrl::WAVE_REVIEW : ZelCtrl::WAVE_STUDY;
     app.send(StudyView::MAKE_CARD);
     app.ui().frames(60);
-    // A choice card's rows come a moment after the card: it is shot with them.
-    if (app.ui().find(QStringLiteral("cModule")) && !app.ui().waitForTappable(QStringLiteral("cModule.row0"), 5000))
+    // A choice card's rows come a moment after the card: it is shot with them (a timed test's
+    // choices stay hidden behind its ready panel until the learner starts it).
+    if (app.ui().isShown(QStringLiteral("cModule")) && !app.ui().waitForTappable(QStringLiteral("cModule.row0"), 5000))
         return false;
     return app.ui().isShown(QStringLiteral("study.card")) || app.fail(QStringLiteral("no card on show"));
 }
