@@ -16,15 +16,29 @@
 
 namespace zel {
 
-void Zel::startApplication(const QString& className, bool isMobile) {
-    korvane7::Log::send(className);
-    if (rt::Stage* s = stage()) s->setScaleMode(rt::Stage::ScaleMode::ExactFit);
+namespace {
+std::shared_ptr<rt::MovieClip> makeIntroLogo() {
+    rt::SymbolLibrary& symbols = rt::SymbolLibrary::instance();
+    auto logo = symbols.has(QStringLiteral("IntroLogo")) ? symbols.createAs<rt::MovieClip>(QStringLiteral("IntroLogo"))
+                                                         : nullptr;
+    if (!logo) logo = std::make_shared<rt::MovieClip>();
+    logo->setName(QStringLiteral("logoMc"));
+    return logo;
+}
+} // namespace
 
-    ZelCtrl& ctrl = ZelCtrl::gi();
-    ctrl.appWid = rt::Stage::DEFAULT_WIDTH;
-    ctrl.appHei = rt::Stage::DEFAULT_HEIGHT;
-    ctrl.isMobile = isMobile;
-    korvane7::Log::setDesktopConsole(!isMobile);
+Zel::Zel() : logoMc(makeIntroLogo()) {
+    addChild(logoMc);
+}
+
+void Zel::startApplication(const QString& className, const AppForm& form) {
+    korvane7::Log::send(className);
+    // The phone fills its window; the desktop window shows the whole stage with its aspect kept.
+    if (rt::Stage* s = stage())
+        s->setScaleMode(form.isMobile() ? rt::Stage::ScaleMode::ExactFit : rt::Stage::ScaleMode::ShowAll);
+
+    ZelCtrl::gi().setForm(form);
+    korvane7::Log::setDesktopConsole(!form.isMobile());
     installRequestHooks();
 
     ZelFacade& facade = ZelFacade::gi();
@@ -41,15 +55,6 @@ void Zel::installRequestHooks() {
     korvane7::DataSubway::setSessionExpiredHook([](const QString&) {
         ZelFacade::gi().sendNotification(BaseView::POPUP_OPEN, PopupData(PopupData::LOG_OVERLAP, SESSION_EXPIRED));
     });
-}
-
-std::shared_ptr<rt::MovieClip> Zel::makeIntroLogo() {
-    rt::SymbolLibrary& symbols = rt::SymbolLibrary::instance();
-    auto logo = symbols.has(QStringLiteral("IntroLogo")) ? symbols.createAs<rt::MovieClip>(QStringLiteral("IntroLogo"))
-                                                         : nullptr;
-    if (!logo) logo = std::make_shared<rt::MovieClip>();
-    logo->setName(QStringLiteral("logoMc"));
-    return logo;
 }
 
 void Zel::dispose() {

@@ -45,6 +45,13 @@ ZelCtrl& ZelCtrl::gi() {
     return *slot();
 }
 
+void ZelCtrl::setForm(const AppForm& form) {
+    m_form = form;
+    isMobile = form.isMobile();
+    appWid = form.stageWidth;
+    appHei = form.stageHeight;
+}
+
 void ZelCtrl::resetForTests() { slot() = std::make_unique<ZelCtrl>(Token{}); }
 
 void ZelCtrl::setMasterStudyReady(bool ready) {

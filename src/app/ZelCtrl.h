@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppForm.h"
 #include "app/model/vo/LessonData.h"
 #include "app/model/vo/PointData.h"
 #include "app/model/vo/ShopItemData.h"
@@ -46,12 +47,20 @@ public:
     // --- Build and device
     QString version = QStringLiteral("2.1.0.3");
     QString dbVersion = QStringLiteral("15");
+    // The platform code (version check, request type, physical keys); the form is apart from it.
     uint applicationBaseType = korvane7::ApplicationBaseType::ANDROID;
+    // The form's flag and logical stage size, written by setForm.
     bool isMobile = false;
-    bool isDesktop = false;
     double appWid = notSet();
     double appHei = notSet();
     double windowHei = notSet();
+
+    // The run's form: the executable sets it once at start (tests set the form they run). Until
+    // then the tables build the phone form.
+    const AppForm& form() const { return m_form; }
+    void setForm(const AppForm& form);
+    // On the desktop platform the exercise templates take physical keys.
+    bool isDesktopPlatform() const { return applicationBaseType == korvane7::ApplicationBaseType::DESKTOP; }
 
     // --- Service settings (kept by resetCtrl)
     uint skinType = 0;
@@ -215,6 +224,7 @@ private:
         return static_cast<int>(std::clamp<qint64>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
 
+    AppForm m_form = AppForm::phone();
     int m_coin = 0;
     int m_todayAim = 0;
     int m_currentAim = 0;

@@ -1,36 +1,33 @@
 #include "app/ZelDesktopMain.h"
 
+#include "app/AppForm.h"
 #include "app/ZelCtrl.h"
 #include "korvane7/consts/ApplicationBaseType.h"
-#include "runtime/display/MovieClip.h"
-#include "runtime/display/Stage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zel {
 
-ZelDesktopMain::ZelDesktopMain() : logoMc(makeIntroLogo()) {
+ZelDesktopMain::ZelDesktopMain() {
     // The build fixes the platform before anything reads it.
     ZelCtrl::gi().applicationBaseType = korvane7::ApplicationBaseType::DESKTOP;
-    addChild(logoMc);
 }
 
-QRect ZelDesktopMain::fitWindow(int screenHeight, double titleBarPercent) {
-    const int stageW = static_cast<int>(rt::Stage::DEFAULT_WIDTH);
-    const int stageH = static_cast<int>(rt::Stage::DEFAULT_HEIGHT);
-    if (screenHeight > stageH) return {0, 0, stageW, stageH};
-    const int height = std::max(1, screenHeight - 100);
-    const double width = std::floor(static_cast<double>(stageW) * height / stageH);
-    // A share that is no percentage (NaN, infinite, negative, 100 or more) counts as no title bar.
-    if (!(titleBarPercent >= 0 && titleBarPercent < 100)) titleBarPercent = 0;
-    const int fitted = static_cast<int>(std::floor(width * (100.0 - titleBarPercent) / 100.0));
-    return {0, 0, std::max(1, fitted), height};
+QRect ZelDesktopMain::fitWindow(const QRect& available) {
+    constexpr AppForm form = AppForm::desktop();
+    const double scale = std::min({1.0, available.width() / form.stageWidth, available.height() / form.stageHeight});
+    const int width = std::max(1, static_cast<int>(std::floor(form.stageWidth * scale)));
+    const int height = std::max(1, static_cast<int>(std::floor(form.stageHeight * scale)));
+    const int x = available.x() + std::max(0, (available.width() - width) / 2);
+    const int y = available.y() + std::max(0, (available.height() - height) / 2);
+    return {x, y, width, height};
 }
 
-void ZelDesktopMain::start(int screenHeight, double titleBarPercent) {
-    m_window = fitWindow(screenHeight, titleBarPercent);
+void ZelDesktopMain::start(const QRect& available) {
+    m_window = fitWindow(available);
     ZelCtrl::gi().windowHei = m_window.height();
-    startApplication(QStringLiteral("ZelDesktopMain"), false);
+    startApplication(QStringLiteral("ZelDesktopMain"), AppForm::desktop());
 }
 
 } // namespace zel

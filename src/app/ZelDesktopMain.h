@@ -7,23 +7,20 @@
 namespace zel {
 
 // The document class of the desktop build: the desktop platform, the desktop form of every screen,
-// and a window fitted to the screen.
+// and a window that shows the whole desktop stage.
 class ZelDesktopMain : public Zel {
 public:
     ZelDesktopMain();
 
-    // The window for a screen of `screenHeight` pixels whose title bar takes `titleBarPercent` of
-    // the window's height: 750 x 1334 on a screen taller than that, else the screen height less 100
-    // with the width scaled to match, at (0, 0).
-    static QRect fitWindow(int screenHeight, double titleBarPercent = 0);
+    // The window's client area in a screen's available area: the 1280 x 960 stage at its own size
+    // when it fits, else scaled down with its aspect kept; centred in the area.
+    static QRect fitWindow(const QRect& available);
 
     // Starts the application; the document must be shared-owned and on the stage. Sets windowHei
     // of ZelCtrl from the fitted window.
-    void start(int screenHeight, double titleBarPercent = 0);
+    void start(const QRect& available);
 
     QRect windowRect() const { return m_window; }
-
-    std::shared_ptr<rt::MovieClip> logoMc;
 
 private:
     QRect m_window;

@@ -8,12 +8,8 @@ namespace zel {
 // root shell view.
 class ZelMobileMain : public Zel {
 public:
-    ZelMobileMain();
-
     // Starts the application; the document must be shared-owned and on the stage.
     void start();
-
-    std::shared_ptr<rt::MovieClip> logoMc;
 };
 
 } // namespace zel

@@ -8,23 +8,21 @@ class tst_DesktopWindow : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The whole 1280 x 960 stage, never stretched: its own size where it fits, else scaled down by
+    // the tighter side, centred in the screen's available area.
     void fitsTheScreen_data() {
-        QTest::addColumn<int>("screen");
-        QTest::addColumn<double>("titleBar");
+        QTest::addColumn<QRect>("available");
         QTest::addColumn<QRect>("window");
-        QTest::newRow("taller than the stage") << 1440 << 3.0 << QRect(0, 0, 750, 1334);
-        QTest::newRow("exactly the stage") << 1334 << 0.0 << QRect(0, 0, 693, 1234);
-        QTest::newRow("full-hd screen") << 1080 << 0.0 << QRect(0, 0, 550, 980);
-        QTest::newRow("with a title bar share") << 1080 << 5.0 << QRect(0, 0, 522, 980);
-        QTest::newRow("tiny screen") << 50 << 0.0 << QRect(0, 0, 1, 1);
-        QTest::newRow("share not a number") << 1080 << qQNaN() << QRect(0, 0, 550, 980);
-        QTest::newRow("share infinite") << 1080 << -qInf() << QRect(0, 0, 550, 980);
-        QTest::newRow("share the whole bar") << 1080 << 100.0 << QRect(0, 0, 550, 980);
+        QTest::newRow("full-hd screen") << QRect(0, 0, 1920, 1040) << QRect(320, 40, 1280, 960);
+        QTest::newRow("exactly the stage") << QRect(0, 0, 1280, 960) << QRect(0, 0, 1280, 960);
+        QTest::newRow("laptop, height binds") << QRect(0, 32, 1366, 736) << QRect(192, 32, 981, 736);
+        QTest::newRow("tall narrow screen, width binds") << QRect(0, 0, 1000, 1400) << QRect(0, 325, 1000, 750);
+        QTest::newRow("area off the origin") << QRect(100, 50, 1400, 1000) << QRect(160, 70, 1280, 960);
+        QTest::newRow("nothing available") << QRect(0, 0, 0, 0) << QRect(0, 0, 1, 1);
     }
     void fitsTheScreen() {
-        QFETCH(int, screen);
-        QFETCH(double, titleBar);
-        QTEST(ZelDesktopMain::fitWindow(screen, titleBar), "window");
+        QFETCH(QRect, available);
+        QTEST(ZelDesktopMain::fitWindow(available), "window");
     }
 };
 

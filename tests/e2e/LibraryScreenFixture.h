@@ -8,7 +8,7 @@
 #include "runtime/display/TextField.h"
 #include "support/NoteRecorder.h"
 #include "support/PersonJourney.h"
-#include "support/PhoneAppRun.h"
+#include "support/AppRun.h"
 
 #include <QUrl>
 #include <functional>
@@ -93,7 +93,7 @@ public:
         return QString();
     }
 
-    PhoneAppRun run;
+    AppRun run;
     std::shared_ptr<NoteRecorder> notes;
     QString error;
 

@@ -13,7 +13,7 @@
 #include "standin/RequestLog.h"
 #include "standin/StandinService.h"
 #include "support/PersonJourney.h"
-#include "support/PhoneAppRun.h"
+#include "support/AppRun.h"
 
 #include <QUrl>
 #include <QtTest>
@@ -34,7 +34,7 @@ const QString POPUP_OK = QStringLiteral("user.CommonPopup.okBtn");
 class tst_AccountRecoveryEndToEnd : public QObject {
     Q_OBJECT
 
-    zeltest::PhoneAppRun m_run;
+    zeltest::AppRun m_run;
     QStringList m_outbox; // what the stand-in would have sent
 
     // The last code the stand-in sent by text message.

@@ -9,7 +9,7 @@
 #include "support/LongTermTaps.h"
 #include "support/NoteRecorder.h"
 #include "support/PersonJourney.h"
-#include "support/PhoneAppRun.h"
+#include "support/AppRun.h"
 
 #include <QtTest>
 
@@ -24,7 +24,7 @@ using zeltest::UiDriver;
 class tst_LongTermStudyEndToEnd : public QObject {
     Q_OBJECT
 
-    zeltest::PhoneAppRun m_run;
+    zeltest::AppRun m_run;
     std::shared_ptr<zeltest::NoteRecorder> m_notes;
 
     UiDriver& ui() { return *m_run.ui; }

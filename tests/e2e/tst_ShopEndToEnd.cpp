@@ -7,7 +7,7 @@
 #include "runtime/display/MovieClip.h"
 #include "standin/StandinService.h"
 #include "support/PersonJourney.h"
-#include "support/PhoneAppRun.h"
+#include "support/AppRun.h"
 #include "support/TemplateDouble.h"
 
 #include <QtTest>
@@ -39,7 +39,7 @@ bool draws(const Cha& cha, const QString& idx) {
 class tst_ShopEndToEnd : public QObject {
     Q_OBJECT
 
-    zeltest::PhoneAppRun m_run;
+    zeltest::AppRun m_run;
 
     UiDriver& ui() { return *m_run.ui; }
     standin::Store& store() { return m_run.app.service().store(); }

@@ -11,7 +11,7 @@
 #include "runtime/services/NativeTextField.h"
 #include "standin/StandinService.h"
 #include "support/PersonJourney.h"
-#include "support/PhoneAppRun.h"
+#include "support/AppRun.h"
 
 #include <QUrl>
 #include <QtTest>
@@ -33,7 +33,7 @@ const QString FORM = QStringLiteral("user.UserJoinWriteInfo.");
 class tst_SignUpEndToEnd : public QObject {
     Q_OBJECT
 
-    zeltest::PhoneAppRun m_run;
+    zeltest::AppRun m_run;
 
     UiDriver& ui() { return *m_run.ui; }
     std::shared_ptr<User> user() const {

@@ -4,7 +4,7 @@
 #include "standin/StandinService.h"
 #include "support/NoteRecorder.h"
 #include "support/PersonJourney.h"
-#include "support/PhoneAppRun.h"
+#include "support/AppRun.h"
 #include "support/TemplateDouble.h"
 
 #include <QtTest>
@@ -22,7 +22,7 @@ namespace journey = zeltest::journey;
 class tst_StudyInfoEndToEnd : public QObject {
     Q_OBJECT
 
-    zeltest::PhoneAppRun m_run;
+    zeltest::AppRun m_run;
     std::shared_ptr<zeltest::NoteRecorder> m_notes;
 
     UiDriver& ui() { return *m_run.ui; }

@@ -28,7 +28,7 @@
 #include "support/ChoiceCardAnswer.h"
 #include "support/NoteRecorder.h"
 #include "support/PersonJourney.h"
-#include "support/PhoneAppRun.h"
+#include "support/AppRun.h"
 #include "support/TemplateDouble.h"
 
 #include <QSet>
@@ -75,7 +75,7 @@ std::shared_ptr<StudyMobile> studyView() {
 class tst_WholeStudyByTaps : public QObject {
     Q_OBJECT
 
-    zeltest::PhoneAppRun m_run;
+    zeltest::AppRun m_run;
     std::shared_ptr<zeltest::NoteRecorder> m_notes;
     QSet<QString> m_typesOnScreen;     // templates answered by taps
     QSet<QString> m_typesByDouble;     // types no template asks yet

@@ -65,8 +65,17 @@
 #include "app/view/library/LibraryMediator.h"
 #include "app/view/mypage/MyPageMediator.h"
 #include "app/view/user/UserMediator.h"
+#include "app/view/community/CommunityMobile2.h"
+#include "app/view/front/FrontMobile.h"
+#include "app/view/info/StudyInfoMobile.h"
+#include "app/view/library/LibraryMobile.h"
+#include "app/view/mypage/MyPageViewCompMobile.h"
+#include "app/view/study/StudyMobile.h"
+#include "app/view/user/User.h"
 #include "korvane7/system/Log.h"
+#include "korvane7/viewComponent/Section.h"
 #include "mvc/Notifier.h"
+#include "runtime/display/Shape.h"
 
 namespace zel {
 
@@ -79,6 +88,7 @@ ScreenRow frontRow() {
     row.code = ContentsType::FRONT;
     row.start = command<StartFrontCommand>(ZelCMD::START_FRONT);
     row.mediators = {mediator<FrontMediator>()};
+    row.view = views<FrontMobile>();
     row.disposeNotification = FrontView::DISPOSE;
     row.beforeTeardown = [](const mvc::Notifier&, unsigned comingCode) {
         korvane7::Log::send(QStringLiteral("con type : ") + QString::number(comingCode));
@@ -100,6 +110,7 @@ ScreenRow userRow() {
                     command<UserLoginOkCommand>(ZelCMD::USER_LOGIN_OK), command<UserFindIdCommand>(ZelCMD::USER_FIND_ID),
                     command<UserFindPwCommand>(ZelCMD::USER_FIND_PW),   command<UserSendEmailCommand>(ZelCMD::USER_SEND_EMAIL)};
     row.mediators = {mediator<UserMediator>()};
+    row.view = views<User>();
     row.proxies = {proxy<UserProxy>()};
     row.disposeNotification = UserView::DISPOSE;
     return row;
@@ -111,6 +122,7 @@ ScreenRow libraryRow() {
     row.start = command<StartLibraryCommand>(ZelCMD::START_LIBRARY);
     row.commands = {command<LibraryListCommand>(ZelCMD::LIBRARY_LIST), command<LibResetLessonCommand>(ZelCMD::LIBRARY_RESET_LESSON)};
     row.mediators = {mediator<LibraryMediator>()};
+    row.view = views<LibraryMobile>();
     row.proxies = {proxy<LibraryProxy>()};
     row.disposeNotification = LibraryView::DISPOSE;
     return row;
@@ -122,6 +134,7 @@ ScreenRow communityRow() {
     row.start = command<StartCommunityCommand>(ZelCMD::START_COMMUNITY);
     row.commands = {command<CommuRequestCommand>(ZelCMD::COMMUNITY_REQUEST)};
     row.mediators = {mediator<CommunityMediator>()};
+    row.view = views<CommunityMobile2>();
     row.proxies = {proxy<CommunityProxy>()};
     row.disposeNotification = CommunityView::DISPOSE;
     return row;
@@ -144,6 +157,7 @@ ScreenRow studyRow() {
                     command<StudySaveWaveCommand>(ZelCMD::STUDY_SAVE_WAVE),
                     command<StudyKeepPointCommand>(ZelCMD::STUDY_KEEP_POINT)};
     row.mediators = {mediator<StudyMediator>()};
+    row.view = views<StudyMobile>();
     row.proxies = {proxy<StudyProxy>()};
     row.disposeNotification = StudyView::DISPOSE;
     row.beforeTeardown = [](const mvc::Notifier& hub, unsigned) {
@@ -160,6 +174,7 @@ ScreenRow myPageRow() {
     row.start = command<StartMyPageCommand>(ZelCMD::START_MYPAGE);
     row.commands = {command<MyPageRequestCommand>(ZelCMD::MYPAGE_REQUEST)};
     row.mediators = {mediator<MyPageMediator>()};
+    row.view = views<MyPageViewCompMobile>();
     row.proxies = {proxy<MyPageProxy>()};
     row.disposeNotification = MypageView::DISPOSE;
     return row;
@@ -171,6 +186,7 @@ ScreenRow studyInfoRow() {
     row.start = command<StartStudyInfoCommand>(ZelCMD::START_STUDYINFO);
     row.commands = {command<InfoRequestCommand>(ZelCMD::STUDYINFO_REQUEST)};
     row.mediators = {mediator<StudyInfoMediator>()};
+    row.view = views<StudyInfoMobile>();
     row.proxies = {proxy<StudyInfoProxy>()};
     row.disposeNotification = InfoView::DISPOSE;
     return row;
@@ -210,6 +226,22 @@ RunRegistrations compiledRun() {
     run.trailingCommands.append(command<StartMessageCommand>(ZelCMD::MESSAGE_OPEN));
     run.proxies = {proxy<SystemProxy>(), proxy<DBProxy>(), proxy<ShopProxy>()};
     return run;
+}
+
+// A phone form on a larger stage: scaled to the stage height, centred, and clipped to its own width
+// so that pages it parks beside the phone stage stay unseen.
+void standIn(korvane7::Section& view, const AppForm& stage) {
+    constexpr AppForm phone = AppForm::phone();
+    const double scale = stage.stageHeight / phone.stageHeight;
+    const double width = phone.stageWidth * scale;
+    const double left = (stage.stageWidth - width) / 2;
+    view.setScale(scale);
+    view.setX(left);
+    auto clip = std::make_shared<rt::Shape>();
+    clip->graphics().beginFill(0x000000);
+    clip->graphics().drawRect(left, 0, width, stage.stageHeight);
+    clip->graphics().endFill();
+    view.setMask(clip);
 }
 
 void registerCommand(mvc::Facade& facade, const CommandRegistration& entry) {
@@ -278,6 +310,20 @@ void ScreenTable::build(unsigned code, mvc::Facade& facade) {
     }
     for (const ProxyRegistration& p : entry.proxies)
         if (p.make) facade.registerProxy(p.make());
+}
+
+std::shared_ptr<korvane7::Section> ScreenTable::makeView(unsigned code) {
+    const ScreenRow* screen = row(code);
+    if (!screen) return nullptr;
+    const AppForm& form = ZelCtrl::gi().form();
+    if (!form.isMobile() && screen->view.desktop) return screen->view.desktop();
+    if (!screen->view.phone) return nullptr;
+    auto view = screen->view.phone();
+    if (view && !form.isMobile()) {
+        korvane7::Log::send(QStringLiteral("ScreenTable: the phone form of screen %1 stands in on the desktop").arg(code));
+        standIn(*view, form);
+    }
+    return view;
 }
 
 void ScreenTable::replaceMediator(unsigned code, const QString& name,

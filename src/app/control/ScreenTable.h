@@ -11,6 +11,9 @@
 #include <functional>
 #include <memory>
 
+namespace korvane7 {
+class Section;
+}
 namespace mvc {
 class Notifier;
 }
@@ -51,6 +54,27 @@ inline MediatorRegistration mediator(const QString& name) {
     return {name, {}};
 }
 
+// The view component a screen shows in each form. An empty desktop maker: the phone form stands in
+// on the desktop stage (scaled to its height, centred) until the screen has its desktop form.
+struct ScreenViews {
+    using Maker = std::function<std::shared_ptr<korvane7::Section>()>;
+    Maker phone;
+    Maker desktop;
+};
+
+template <class V>
+ScreenViews::Maker viewMaker() {
+    return [] { return std::make_shared<V>(); };
+}
+template <class Phone>
+ScreenViews views() {
+    return {viewMaker<Phone>(), {}};
+}
+template <class Phone, class Desktop>
+ScreenViews views() {
+    return {viewMaker<Phone>(), viewMaker<Desktop>()};
+}
+
 // One screen: everything its start command registers and its teardown removes.
 struct ScreenRow {
     // Runs with the hub the notifications go through and the code of the screen being built.
@@ -61,6 +85,7 @@ struct ScreenRow {
     QList<CommandRegistration> commands;   // registered by the start, removed by the teardown
     QList<MediatorRegistration> mediators; // made by the start before the proxies (a mediator puts its view up)
     QList<ProxyRegistration> proxies;
+    ScreenViews view;                      // what its mediator shows, by form
     QString disposeNotification;           // sent at teardown, before the mediators go
 
     // Extra teardown steps where a screen needs them (empty for most).
@@ -98,6 +123,15 @@ public:
     // Registers the run's leading commands, the screens' start commands, the trailing commands
     // and the run's proxies.
     static void registerRun(mvc::Facade& facade);
+
+    // The view component of a screen in the run's form (ZelCtrl::form()): the one place that reads
+    // the form for screens. Null for a screen without a view; a phone form standing in on the
+    // desktop comes scaled and centred.
+    static std::shared_ptr<korvane7::Section> makeView(unsigned code);
+    template <class V>
+    static std::shared_ptr<V> makeViewAs(unsigned code) {
+        return std::dynamic_pointer_cast<V>(makeView(code));
+    }
 
     // Puts another maker on a mediator of a row (tests and headless runs: a scripted screen).
     static void replaceMediator(unsigned code, const QString& name, std::function<std::shared_ptr<mvc::Mediator>()> make);

@@ -1,5 +1,6 @@
 #include "app/control/ShellViewTable.h"
 
+#include "app/ZelCtrl.h"
 #include "app/view/community/MemInfo.h"
 #include "korvane7/data/JsonReader.h"
 
@@ -20,9 +21,13 @@ namespace zel {
 
 namespace {
 
-// One line per view the shell shows, added here when that view is built.
-ShellViews compiledViews() {
+// One line per view the shell shows, added here when that view is built; a view that differs by form
+// has a line in each form's branch.
+ShellViews compiledViews(const AppForm& form) {
     ShellViews views;
+    if (form.isMobile()) {
+        views.newLeftMenu = [](uint code) { return std::make_shared<LeftMenu>(code); };
+    }
     views.newLevelUp = [](uint stones, uint level, uint step) {
         auto popup = std::make_shared<PopupLevelUp>();
         popup->setData(stones, level, step);
@@ -70,9 +75,14 @@ ShellViews compiledViews() {
     return views;
 }
 
+ShellViews& table(const AppForm& form) {
+    static ShellViews phone = compiledViews(AppForm::phone());
+    static ShellViews desktop = compiledViews(AppForm::desktop());
+    return form.isMobile() ? phone : desktop;
+}
+
 ShellViews& table() {
-    static ShellViews entries = compiledViews();
-    return entries;
+    return table(ZelCtrl::gi().form());
 }
 
 } // namespace
@@ -86,7 +96,7 @@ ShellViews& ShellViewTable::forTests() {
 }
 
 void ShellViewTable::resetForTests() {
-    table() = compiledViews();
+    for (const AppForm& form : {AppForm::phone(), AppForm::desktop()}) table(form) = compiledViews(form);
 }
 
 } // namespace zel

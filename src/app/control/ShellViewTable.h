@@ -23,8 +23,8 @@ class MessageData;
 // The views other parts of the app build for the shell, one entry each: the shell owns the layers,
 // the stacking, the listeners and the clean-up (ShellSlot); an entry only makes (or feeds) one view.
 // An entry left empty leaves its request without effect (the shell logs it), so the shell runs
-// before every view exists. The entries are compiled in (ShellViewTable.cpp): a view built later
-// fills its line there.
+// before every view exists. The entries are compiled in (ShellViewTable.cpp), one set per form: a
+// view that differs by form fills its entry in each form's set, and the shell never asks the form.
 struct ShellViews {
     using View = std::shared_ptr<korvane7::Section>;
 
@@ -52,19 +52,21 @@ struct ShellViews {
     // Desktop form: the shop's own native window (shown / closed with the shop view).
     std::function<void(const View& shop)> openShopWindow;
     std::function<void(const View& shop)> closeShopWindow;
-    // Desktop form: the left menu, the global navigation bar, and the self-update (which knows its
-    // installer page and file; the shell gives it itself, to lay its questions on, and the version
-    // text, 2.1.0.3 -> "2.103").
-    std::function<std::shared_ptr<LeftMenu>(uint code)> newLeftMenuDesktop;
+    // The left menu of a screen code, in the form's look.
+    std::function<std::shared_ptr<LeftMenu>(uint code)> newLeftMenu;
+    // Desktop form: the global navigation bar.
     std::function<View()> newGnbMenu;
+    // Desktop platform: the self-update (it knows its installer page and file; the shell gives it
+    // itself, to lay its questions on, and the version text, 2.1.0.3 -> "2.103").
     std::function<void(rt::DisplayObjectContainer& shell, const QString& versionText)> startDesktopUpdate;
 };
 
 class ShellViewTable {
 public:
+    // The entries of the run's form (ZelCtrl::form()).
     static const ShellViews& views();
-    // The entries a test puts its own views on; resetForTests() brings back the compiled-in ones
-    // (the run scope of the tests calls it).
+    // The entries of the run's form that a test puts its own views on; resetForTests() brings back
+    // the compiled-in ones of both forms (the run scope of the tests calls it).
     static ShellViews& forTests();
     static void resetForTests();
 };

@@ -513,8 +513,8 @@ private Q_SLOTS:
 
     // The desktop form passes mouse-wheel turns on as SET_DELTA, and builds its own menus.
     void desktopWheelAndMenus() {
-        ZelCtrl::gi().isMobile = false;
-        ShellViewTable::forTests().newLeftMenuDesktop = [](uint code) {
+        ZelCtrl::gi().setForm(zel::AppForm::desktop());
+        ShellViewTable::forTests().newLeftMenu = [](uint code) {
             g_rec->add("left " + QString::number(code));
             return std::make_shared<LeftMenu>(code);
         };

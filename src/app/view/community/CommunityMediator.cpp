@@ -1,14 +1,16 @@
 #include "app/view/community/CommunityMediator.h"
 
+#include "app/consts/ContentsType.h"
+#include "app/control/ScreenTable.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/CommunityView.h"
 #include "app/consts/PopupData.h"
-#include "app/view/community/CommunityMobile2.h"
+#include "app/view/community/Community.h"
 
 namespace zel {
 
 CommunityMediator::CommunityMediator() : AppMediator(NAME) {
-    m_view = addSection(std::shared_ptr<Community>(std::make_shared<CommunityMobile2>()));
+    m_view = addSection(ScreenTable::makeViewAs<Community>(ContentsType::COMMUNITY));
     Community& view = *m_view;
     const auto rows = [](const NoteReader& body) { return body.recordOr<CommuListData::List>({}); };
     on(BaseView::PRESS_PREV, [&view] { view.prevReturnBack(); });

@@ -1,17 +1,15 @@
 #include "app/view/front/FrontMediator.h"
 
-#include "app/ZelCtrl.h"
+#include "app/consts/ContentsType.h"
+#include "app/control/ScreenTable.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/FrontView.h"
-#include "app/view/front/FrontMobile.h"
-#include "korvane7/system/Log.h"
+#include "app/view/front/Front.h"
 
 namespace zel {
 
 FrontMediator::FrontMediator() : AppMediator(NAME) {
-    // The desktop form of the menu is not built yet: the desktop shows the phone form meanwhile.
-    if (!ZelCtrl::gi().isMobile) korvane7::Log::send(QStringLiteral("main menu: the phone form stands in for the desktop form"));
-    m_front = addSection(std::shared_ptr<Front>(std::make_shared<FrontMobile>()));
+    m_front = addSection(ScreenTable::makeViewAs<Front>(ContentsType::FRONT));
 
     on(FrontView::MAKE_FRONT_MENU, [this] { m_front->makeFrontMenu(); });
     on(BaseView::REFRESH_CHA, [this] { m_front->updateCha(); });

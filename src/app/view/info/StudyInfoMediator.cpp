@@ -1,13 +1,15 @@
 #include "app/view/info/StudyInfoMediator.h"
 
+#include "app/consts/ContentsType.h"
+#include "app/control/ScreenTable.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/InfoView.h"
-#include "app/view/info/StudyInfoMobile.h"
+#include "app/view/info/StudyInfo.h"
 
 namespace zel {
 
 StudyInfoMediator::StudyInfoMediator() : AppMediator(NAME) {
-    m_view = addSection(std::shared_ptr<StudyInfo>(std::make_shared<StudyInfoMobile>()));
+    m_view = addSection(ScreenTable::makeViewAs<StudyInfo>(ContentsType::STUDYINFO));
     StudyInfo& view = *m_view;
     on(BaseView::PRESS_PREV, [&view] { view.goPrev(); });
     on(InfoView::MAKE_INFO, [&view](const NoteReader& body) {

@@ -1,13 +1,15 @@
 #include "app/view/library/LibraryMediator.h"
 
+#include "app/consts/ContentsType.h"
+#include "app/control/ScreenTable.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/LibraryView.h"
-#include "app/view/library/LibraryMobile.h"
+#include "app/view/library/Library.h"
 
 namespace zel {
 
 LibraryMediator::LibraryMediator() : AppMediator(NAME) {
-    m_view = addSection(std::shared_ptr<Library>(std::make_shared<LibraryMobile>()));
+    m_view = addSection(ScreenTable::makeViewAs<Library>(ContentsType::LIBRARY));
     Library& view = *m_view;
     on(BaseView::PRESS_PREV, [&view] { view.prevReturnBack(); });
     on(BaseView::SET_DELTA, [&view](const NoteReader& body) { view.changeScroll(body.intOr(0)); });

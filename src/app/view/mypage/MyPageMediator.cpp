@@ -1,14 +1,16 @@
 #include "app/view/mypage/MyPageMediator.h"
 
+#include "app/consts/ContentsType.h"
+#include "app/control/ScreenTable.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/MypageView.h"
 #include "app/consts/ZelCMD.h"
-#include "app/view/mypage/MyPageViewCompMobile.h"
+#include "app/view/mypage/MyPage.h"
 
 namespace zel {
 
 MyPageMediator::MyPageMediator() : AppMediator(NAME) {
-    m_view = addSection(std::shared_ptr<MyPage>(std::make_shared<MyPageViewCompMobile>()));
+    m_view = addSection(ScreenTable::makeViewAs<MyPage>(ContentsType::MYPAGE));
     MyPage& view = *m_view;
     on(ZelCMD::REFRESH_USER_INFO, [&view] { view.refreshInfo(); });
     on(BaseView::PRESS_PREV, [&view] { view.goPrev(); });

@@ -1,11 +1,13 @@
 #include "app/view/study/StudyMediator.h"
 
+#include "app/consts/ContentsType.h"
+#include "app/control/ScreenTable.h"
 #include "app/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/StudyView.h"
 #include "app/consts/ZelCMD.h"
 #include "app/model/StudyProxy.h"
-#include "app/view/study/StudyMobile.h"
+#include "app/view/study/Study.h"
 #include "korvane7/system/Log.h"
 #include "mvc/Facade.h"
 
@@ -13,8 +15,7 @@ namespace zel {
 
 StudyMediator::StudyMediator() : AppMediator(NAME) {
     korvane7::Log::mvc(NAME);
-    // The desktop form is not built yet; the phone form serves both until it is.
-    m_view = addSection(std::shared_ptr<Study>(std::make_shared<StudyMobile>()));
+    m_view = addSection(ScreenTable::makeViewAs<Study>(ContentsType::STUDY));
     Study& view = *m_view;
     on(BaseView::PRESS_PREV, [this] { sendNotification(ZelCMD::START_FRONT); });
     on(BaseView::PRESS_NUMBER, [&view](const NoteReader& n) { view.pressNumber(n.intOr(0)); });

@@ -1,5 +1,7 @@
 #include "app/view/user/UserMediator.h"
 
+#include "app/consts/ContentsType.h"
+#include "app/control/ScreenTable.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/UserView.h"
 #include "app/view/user/User.h"
@@ -7,7 +9,7 @@
 namespace zel {
 
 UserMediator::UserMediator() : AppMediator(NAME) {
-    m_view = addSection(std::make_shared<User>());
+    m_view = addSection(ScreenTable::makeViewAs<User>(ContentsType::USER));
     User& view = *m_view;
     on(BaseView::PRESS_PREV, [&view] { view.prevReturnBack(); });
     on(UserView::MAKE_USER_LOGIN, [&view] { view.makeUserLogin(); });

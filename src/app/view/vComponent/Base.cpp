@@ -373,8 +373,7 @@ void Base::makeLeftMenu(uint code) {
         m_leftMenu->fixMenu(code);
         return;
     }
-    if (isMobile()) m_leftMenu = std::make_shared<LeftMenu>(code);
-    else if (views().newLeftMenuDesktop) m_leftMenu = views().newLeftMenuDesktop(code);
+    if (views().newLeftMenu) m_leftMenu = views().newLeftMenu(code);
     if (m_leftMenu) m_menuPanel->addChild(m_leftMenu);
 }
 

@@ -4,7 +4,6 @@
 #include "app/consts/ZelValues.h"
 #include "app/model/module/AnswerMaker.h"
 #include "app/model/module/TfAsister.h"
-#include "korvane7/consts/ApplicationBaseType.h"
 #include "korvane7/data/StringTool.h"
 #include "korvane7/edu/Answer.h"
 #include "korvane7/edu/TextSuit.h"
@@ -18,7 +17,6 @@ namespace zel {
 
 namespace {
 int lineCount(const QString& text) { return int(text.count(QLatin1Char('\n'))) + 1; }
-bool isDesktopPlatform() { return ZelCtrl::gi().applicationBaseType == korvane7::ApplicationBaseType::DESKTOP; }
 } // namespace
 
 Ox::Ox() {
@@ -131,7 +129,7 @@ void Ox::forget() {
 }
 
 void Ox::pressNumber(int keyCode) {
-    if (!isDesktopPlatform() || isLockEvent) return;
+    if (!ZelCtrl::gi().isDesktopPlatform() || isLockEvent) return;
     m_oxNumberPad->setVisible(true);
     const bool x = keyCode == 49 || keyCode == 97;
     const bool o = keyCode == 50 || keyCode == 98;
@@ -145,7 +143,7 @@ void Ox::pressNumber(int keyCode) {
 }
 
 void Ox::pressEtc(int keyCode) {
-    if (!isDesktopPlatform() || isLockEvent || (keyCode != 48 && keyCode != 96)) return;
+    if (!ZelCtrl::gi().isDesktopPlatform() || isLockEvent || (keyCode != 48 && keyCode != 96)) return;
     const WordCardPtr& card = ZelCtrl::gi().cardData;
     if (!card || card->isPin()) return;
     isLockEvent = true;

@@ -70,7 +70,7 @@ bool Scramble::init() {
                      [](const QString& a, const QString& b) { return a > b; });
     makePieces();
     m_maxLength = int(StringTool::getOnlySpelling(m_localAnswer).size());
-    if (ZelCtrl::gi().isDesktop) makeKeyPanel();
+    if (!isMobile) makeKeyPanel();
     stand();
     return true;
 }

@@ -7,7 +7,6 @@
 #include "app/view/study/StudyTimer.h"
 #include "app/view/study/template/component/ChoiceModule.h"
 #include "app/view/study/template/component/PlaceInstead.h"
-#include "korvane7/consts/ApplicationBaseType.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/TextField.h"
 
@@ -20,7 +19,6 @@ constexpr double EK_BAND_TOP = 186;
 constexpr double KE_BAND_TOP = 180;
 constexpr double BAND_HEIGHT = 404;
 
-bool isDesktopPlatform() { return ZelCtrl::gi().applicationBaseType == korvane7::ApplicationBaseType::DESKTOP; }
 void tick() { SoundEffect::play(SoundEffect::TIME_COUNT); }
 } // namespace
 
@@ -42,7 +40,7 @@ bool TestChoice::init() {
     m_readyPanel->setVisible(true);
     m_goBtn->addEventListener(rt::MouseEvent::CLICK, this, &TestChoice::pass);
     m_listeningGo = true;
-    if (isDesktopPlatform()) isPressKeyEnabled = true;
+    if (ZelCtrl::gi().isDesktopPlatform()) isPressKeyEnabled = true;
     iconPanel->setVisible(false);
     m_readyTf->setText(QStringLiteral("%1초").arg(m_seconds));
     if (!ZelCtrl::gi().isTestChoicePopup) pass();
@@ -132,7 +130,7 @@ void TestChoice::forget() {
 }
 
 void TestChoice::pressEnter() {
-    if (isDesktopPlatform() && !m_isPassPopup) pass();
+    if (ZelCtrl::gi().isDesktopPlatform() && !m_isPassPopup) pass();
 }
 
 void TestChoice::stopTestTemplate() { m_steps.reset(); }

@@ -256,8 +256,7 @@ private Q_SLOTS:
 
     void theDesktopFormTakesTheHardwareKeys() {
         m_run = std::make_unique<TemplateFixture>();
-        ZelCtrl::gi().isDesktop = true;
-        ZelCtrl::gi().isMobile = false;
+        ZelCtrl::gi().setForm(zel::AppForm::desktop());
         auto card = TemplateFixture::word(502, QStringLiteral("Apple"), QStringLiteral("사과"));
         ZelCtrl::gi().cardData = card;
         m_s = std::make_shared<Scramble>();

@@ -5,7 +5,6 @@
 #include "app/model/module/TfAsister.h"
 #include "app/view/study/template/component/PlaceInstead.h"
 #include "korvane7/edu/TextSuit.h"
-#include "korvane7/consts/ApplicationBaseType.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/TextField.h"
 
@@ -19,7 +18,6 @@ quint32 colourOf(const QString& mode) {
     return 0x333333;
 }
 
-bool isDesktopPlatform() { return ZelCtrl::gi().applicationBaseType == korvane7::ApplicationBaseType::DESKTOP; }
 
 } // namespace
 
@@ -70,7 +68,7 @@ void RowChoice::setData(const QString& text, bool sentenceMode, uint index) {
     m_filled = true;
     setMode(DEFAULT);
     eventSetting(true);
-    if (isDesktopPlatform()) {
+    if (ZelCtrl::gi().isDesktopPlatform()) {
         m_numIcon->setNumber(index + 1);
         m_numIcon->setVisible(true);
     }

@@ -1,0 +1,57 @@
+#include "app/ZelCtrl.h"
+#include "app/ZelFacade.h"
+#include "app/view/user/User.h"
+#include "support/AppRun.h"
+
+#include <QtTest>
+
+using namespace zel;
+
+// The desktop app from its start: the form it runs, and the phone form standing in for a screen
+// that has no desktop form yet.
+class tst_DesktopRun : public QObject {
+    Q_OBJECT
+
+    zeltest::AppRun m_run{AppForm::desktop()};
+
+    zeltest::UiDriver& ui() { return *m_run.ui; }
+    std::shared_ptr<User> user() const {
+        auto mediator = ZelFacade::gi().retrieveMediator(QStringLiteral("UserMediator"));
+        return mediator ? mediator->viewAs<User>() : nullptr;
+    }
+
+private Q_SLOTS:
+    void init() { QVERIFY(m_run.setUp()); }
+    void cleanup() { m_run.tearDown(); }
+
+    void theFormSetsTheRunsFlags() {
+        m_run.start();
+        const ZelCtrl& ctrl = ZelCtrl::gi();
+        QVERIFY(!ctrl.isMobile);
+        QCOMPARE(ctrl.appWid, 1280.0);
+        QCOMPARE(ctrl.appHei, 960.0);
+        QVERIFY(ctrl.isDesktopPlatform());
+        QCOMPARE(m_run.host->stage().stageWidth(), 1280.0);
+    }
+
+    // A phone screen on the desktop stage fills its height, sits in the middle, shows nothing beside
+    // itself and takes the pointer where its buttons are drawn.
+    void aPhoneScreenStandsInScaledAndCentred() {
+        m_run.start();
+        ZEL_UI(ui(), waitForTappable(QStringLiteral("user.UserLogin.loginBtn"), 60000));
+        const auto view = user();
+        QVERIFY(view);
+        const double scale = 960.0 / 1334.0;
+        QCOMPARE(view->scaleX(), scale);
+        QCOMPARE(view->scaleY(), scale);
+        QCOMPARE(view->x(), (1280 - 750 * scale) / 2);
+        QVERIFY(view->mask());
+        QCOMPARE(view->mask()->getBounds(nullptr), QRectF((1280 - 750 * scale) / 2, 0, 750 * scale, 960));
+        const QRectF login = ui().find(QStringLiteral("user.UserLogin.loginBtn"))->getBounds(nullptr);
+        QVERIFY2(view->mask()->getBounds(nullptr).contains(login), "the login button lies inside the phone column");
+        ZEL_UI(ui(), tap(QStringLiteral("user.UserLogin.loginBtn")));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_DesktopRun)
+#include "tst_DesktopRun.moc"
