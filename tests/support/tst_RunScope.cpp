@@ -56,7 +56,7 @@ private Q_SLOTS:
             freshMember = ZelCtrl::gi().memIdx;
             ZelCtrl::gi().memIdx = freshMember + 77;
             ZelFacade::gi().registerMediator(std::make_shared<zeltest::NoteRecorder>(QStringList{"X"}));
-            ShellViewTable::forTests().newGnbMenu = {};
+            ShellViewTable::forTests().newMessageBox = {};
             korvane7::Random::setSource([] { return 0.25; });
             UrlList::setBase(QStringLiteral("http://elsewhere.test/"));
             rt::Browser::instance().openUrl(QStringLiteral("https://example.test/"));
@@ -65,7 +65,7 @@ private Q_SLOTS:
         zeltest::RunScope next;
         QCOMPARE(ZelCtrl::gi().memIdx, freshMember);
         QVERIFY(!ZelFacade::gi().hasMediator(QStringLiteral("NoteRecorder")));
-        QVERIFY(ShellViewTable::views().newGnbMenu); // the compiled-in entry again
+        QVERIFY(ShellViewTable::views().newMessageBox); // the compiled-in entry again
         QCOMPARE(UrlList::BASE, base);
         QVERIFY(next.browser().opened().isEmpty());
         QVERIFY(rt::StorageFolder::root().startsWith(QDir(next.storage().path()).absolutePath()));

@@ -65,6 +65,7 @@
 #include "app/view/library/LibraryMediator.h"
 #include "app/view/mypage/MyPageMediator.h"
 #include "app/view/user/UserMediator.h"
+#include "app/view/common/PhoneStandIn.h"
 #include "app/view/community/CommunityMobile2.h"
 #include "app/view/front/FrontMobile.h"
 #include "app/view/info/StudyInfoMobile.h"
@@ -75,7 +76,6 @@
 #include "korvane7/system/Log.h"
 #include "korvane7/viewComponent/Section.h"
 #include "mvc/Notifier.h"
-#include "runtime/display/Shape.h"
 
 namespace zel {
 
@@ -228,22 +228,6 @@ RunRegistrations compiledRun() {
     return run;
 }
 
-// A phone form on a larger stage: scaled to the stage height, centred, and clipped to its own width
-// so that pages it parks beside the phone stage stay unseen.
-void standIn(korvane7::Section& view, const AppForm& stage) {
-    constexpr AppForm phone = AppForm::phone();
-    const double scale = stage.stageHeight / phone.stageHeight;
-    const double width = phone.stageWidth * scale;
-    const double left = (stage.stageWidth - width) / 2;
-    view.setScale(scale);
-    view.setX(left);
-    auto clip = std::make_shared<rt::Shape>();
-    clip->graphics().beginFill(0x000000);
-    clip->graphics().drawRect(left, 0, width, stage.stageHeight);
-    clip->graphics().endFill();
-    view.setMask(clip);
-}
-
 void registerCommand(mvc::Facade& facade, const CommandRegistration& entry) {
     if (entry.make) facade.registerCommand(entry.name, entry.make);
 }
@@ -321,7 +305,7 @@ std::shared_ptr<korvane7::Section> ScreenTable::makeView(unsigned code) {
     auto view = screen->view.phone();
     if (view && !form.isMobile()) {
         korvane7::Log::send(QStringLiteral("ScreenTable: the phone form of screen %1 stands in on the desktop").arg(code));
-        standIn(*view, form);
+        PhoneStandIn::fitAndClip(*view, form);
     }
     return view;
 }

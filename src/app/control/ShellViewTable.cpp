@@ -27,6 +27,9 @@ ShellViews compiledViews(const AppForm& form) {
     ShellViews views;
     if (form.isMobile()) {
         views.newLeftMenu = [](uint code) { return std::make_shared<LeftMenu>(code); };
+    } else {
+        views.newLeftMenu = [](uint code) { return std::make_shared<LeftMenuDesktop>(code); };
+        views.newGnbMenu = [] { return std::make_shared<GnbMenu>(); };
     }
     views.newLevelUp = [](uint stones, uint level, uint step) {
         auto popup = std::make_shared<PopupLevelUp>();
@@ -65,8 +68,6 @@ ShellViews compiledViews(const AppForm& form) {
     };
     views.openShopWindow = [](const ShellViews::View& shop) { ShopDesktopWindow::openFor(shop); };
     views.closeShopWindow = [](const ShellViews::View& shop) { ShopDesktopWindow::closeFor(shop); };
-    views.newLeftMenuDesktop = [](uint code) { return std::make_shared<LeftMenuDesktop>(code); };
-    views.newGnbMenu = [] { return std::make_shared<GnbMenu>(); };
     views.startDesktopUpdate = [](rt::DisplayObjectContainer& shell, const QString& versionText) {
         auto updator = std::make_shared<AirUpdator>();
         shell.addChild(updator);

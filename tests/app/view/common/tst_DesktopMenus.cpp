@@ -34,9 +34,7 @@ private Q_SLOTS:
     void initTestCase() { rt::SymbolLibrary::instance().loadAll(); }
     void init() {
         m_run = std::make_unique<zeltest::RunScope>();
-        ZelCtrl::gi().isMobile = false;
-        ZelCtrl::gi().appWid = 1280;
-        ZelCtrl::gi().appHei = 960;
+        ZelCtrl::gi().setForm(AppForm::desktop());
         m_host = std::make_unique<rt::HeadlessStage>(1280, 960);
         m_ui = std::make_unique<zeltest::UiDriver>(*m_host, m_run->clock());
         m_root = std::make_shared<rt::Sprite>();
