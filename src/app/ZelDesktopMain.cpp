@@ -2,6 +2,8 @@
 
 #include "app/AppForm.h"
 #include "app/ZelCtrl.h"
+#include "app/view/common/PhoneStandIn.h"
+#include "runtime/display/MovieClip.h"
 #include "korvane7/consts/ApplicationBaseType.h"
 
 #include <algorithm>
@@ -26,6 +28,7 @@ QRect ZelDesktopMain::fitWindow(const QRect& available) {
 
 void ZelDesktopMain::start(const QRect& available) {
     m_window = fitWindow(available);
+    if (logoMc) PhoneStandIn::fit(*logoMc, AppForm::desktop()); // the phone's intro art, centred
     ZelCtrl::gi().windowHei = m_window.height();
     startApplication(QStringLiteral("ZelDesktopMain"), AppForm::desktop());
 }

@@ -1,7 +1,10 @@
 #include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/view/user/User.h"
+#include "app/view/front/Front.h"
+#include "runtime/services/HeadlessNativeField.h"
 #include "support/AppRun.h"
+#include "support/PersonJourney.h"
 
 #include <QtTest>
 
@@ -34,22 +37,27 @@ private Q_SLOTS:
         QCOMPARE(m_run.host->stage().stageWidth(), 1280.0);
     }
 
-    // A phone screen on the desktop stage fills its height, sits in the middle, shows nothing beside
-    // itself and takes the pointer where its buttons are drawn.
+    // A phone screen on the desktop stage fills the height below the navigation bar, sits in the
+    // middle, shows nothing beside itself and takes the pointer where its buttons are drawn.
     void aPhoneScreenStandsInScaledAndCentred() {
         m_run.start();
         ZEL_UI(ui(), waitForTappable(QStringLiteral("user.UserLogin.loginBtn"), 60000));
-        const auto view = user();
+        ui().advance(100);
+        QVERIFY2(zeltest::journey::logIn(ui(), QStringLiteral("demo"), QStringLiteral("demo1234")), qPrintable(ui().error()));
+        const auto mediator = ZelFacade::gi().retrieveMediator(QStringLiteral("FrontMediator"));
+        QVERIFY(mediator);
+        const auto view = mediator->viewAs<Front>();
         QVERIFY(view);
-        const double scale = 960.0 / 1334.0;
+        const double scale = (960.0 - 55) / 1334.0; // below the navigation bar
         QCOMPARE(view->scaleX(), scale);
         QCOMPARE(view->scaleY(), scale);
         QCOMPARE(view->x(), (1280 - 750 * scale) / 2);
+        QCOMPARE(view->y(), 55.0);
         QVERIFY(view->mask());
-        QCOMPARE(view->mask()->getBounds(nullptr), QRectF((1280 - 750 * scale) / 2, 0, 750 * scale, 960));
-        const QRectF login = ui().find(QStringLiteral("user.UserLogin.loginBtn"))->getBounds(nullptr);
-        QVERIFY2(view->mask()->getBounds(nullptr).contains(login), "the login button lies inside the phone column");
-        ZEL_UI(ui(), tap(QStringLiteral("user.UserLogin.loginBtn")));
+        QCOMPARE(view->mask()->getBounds(nullptr), QRectF((1280 - 750 * scale) / 2, 55, 750 * scale, 905));
+        const QRectF library = ui().find(QStringLiteral("libraryBtn"))->getBounds(nullptr);
+        QVERIFY2(view->mask()->getBounds(nullptr).contains(library), "the library button lies inside the phone column");
+        ZEL_UI(ui(), tap(QStringLiteral("libraryBtn")));
     }
 };
 

@@ -110,7 +110,7 @@ ScreenRow userRow() {
                     command<UserLoginOkCommand>(ZelCMD::USER_LOGIN_OK), command<UserFindIdCommand>(ZelCMD::USER_FIND_ID),
                     command<UserFindPwCommand>(ZelCMD::USER_FIND_PW),   command<UserSendEmailCommand>(ZelCMD::USER_SEND_EMAIL)};
     row.mediators = {mediator<UserMediator>()};
-    row.view = views<User>();
+    row.view = views<User, User>(); // one view; its login page draws the form's art
     row.proxies = {proxy<UserProxy>()};
     row.disposeNotification = UserView::DISPOSE;
     return row;

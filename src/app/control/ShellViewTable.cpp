@@ -10,6 +10,7 @@
 #include "app/view/common/GnbMenu.h"
 #include "app/view/common/LeftMenuDesktop.h"
 #include "app/view/common/MessageBox.h"
+#include "app/view/common/PhoneStandIn.h"
 #include "app/view/common/PopupLevelUp.h"
 #include "app/view/common/SettingPanel.h"
 #include "app/view/shop/ShopDesktopWindow.h"
@@ -20,6 +21,17 @@
 namespace zel {
 
 namespace {
+
+// A phone-drawn view made for the desktop shell: it stands in, scaled and centred.
+template <class... Args>
+std::function<ShellViews::View(Args...)> standingIn(std::function<ShellViews::View(Args...)> make, AppForm form) {
+    if (!make) return make;
+    return [make = std::move(make), form](Args... args) {
+        auto view = make(args...);
+        if (view) PhoneStandIn::fit(*view, form);
+        return view;
+    };
+}
 
 // One line per view the shell shows, added here when that view is built; a view that differs by form
 // has a line in each form's branch.
@@ -73,6 +85,15 @@ ShellViews compiledViews(const AppForm& form) {
         shell.addChild(updator);
         updator->updateAir(UrlList::ZEL_SITE + AirUpdator::PACKAGE_PAGE, AirUpdator::FILE_NAME, versionText);
     };
+    if (!form.isMobile()) {
+        views.newLevelUp = standingIn(views.newLevelUp, form);
+        views.newChoiceStudyType = standingIn(views.newChoiceStudyType, form);
+        views.newMemInfo = standingIn(views.newMemInfo, form);
+        views.newCoinGetPopup = standingIn(views.newCoinGetPopup, form);
+        views.newCoinGetPopupB = standingIn(views.newCoinGetPopupB, form);
+        views.newSettingPanel = standingIn(views.newSettingPanel, form);
+        views.newMessageBox = standingIn(views.newMessageBox, form);
+    }
     return views;
 }
 

@@ -112,8 +112,11 @@ QTransform DisplayObject::concatIn(const QTransform& parent) const {
     const QPointF pu(parent.m11() * ax[0] + parent.m21() * ax[1], parent.m12() * ax[0] + parent.m22() * ax[1]);
     const QPointF pv(parent.m11() * ay[0] + parent.m21() * ay[1], parent.m12() * ay[0] + parent.m22() * ay[1]);
     // Perspective divide about the projection centre: q = C + (p - C) * f / (f + z).
-    const double f = Stage::focalLength();
-    const QPointF c = Stage::projectionCenter();
+    // About the middle of the stage the object is on, with the focal length the field of view gives
+    // across that stage's width (Stage's own values are the default stage's).
+    const double stageWidth = m_stage ? m_stage->stageWidth() : Stage::DEFAULT_WIDTH;
+    const double f = Stage::focalLength() * stageWidth / Stage::DEFAULT_WIDTH;
+    const QPointF c = m_stage ? QPointF(m_stage->stageWidth() / 2, m_stage->stageHeight() / 2) : Stage::projectionCenter();
     const double eu = ax[2] / f, ev = ay[2] / f;
     return QTransform(pu.x() + c.x() * eu, pu.y() + c.y() * eu, eu,
                       pv.x() + c.x() * ev, pv.y() + c.y() * ev, ev,

@@ -7,6 +7,7 @@
 #include "runtime/display/GlowFilter.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Shape.h"
+#include "runtime/display/StageFill.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/SymbolError.h"
 #include "runtime/display/TextField.h"
@@ -222,7 +223,9 @@ private:
             if (c.has("fill") || kind != "line") s->graphics().beginFill(c.color("fill", 0x000000), c.number("fillAlpha", c.has("fill") ? 1 : 0));
             return s;
         };
-        if (kind == "rect") {
+        if (kind == "stageFill") {
+            o = std::make_shared<StageFill>(c.color("fill", 0x000000), c.number("fillAlpha", c.has("fill") ? 1 : 0));
+        } else if (kind == "rect") {
             auto s = shape();
             s->graphics().drawRect(0, 0, c.required("w"), c.required("h"));
             o = s;

@@ -1,4 +1,5 @@
 #include "runtime/display/HeadlessStage.h"
+#include "runtime/display/StageFill.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
@@ -36,6 +37,9 @@ private Q_SLOTS:
     void transformsAndPoints_data();
     void transformsAndPoints();
     void perspectiveRotationShrinksTheFarEdge();
+    void perspectiveCentresOnTheStage_data();
+    void perspectiveCentresOnTheStage();
+    void aStageFillCoversTheStageFromAnywhere();
     void hitTestsHonourStackingAndFlags_data();
     void hitTestsHonourStackingAndFlags();
     void hitTestsFollowChangesBelow();
@@ -205,6 +209,44 @@ void TestDisplayList::perspectiveRotationShrinksTheFarEdge() {
     card->setRotationY(0);
     card->setRotationX(180); // flipped upside down about its top edge
     QVERIFY(card->localToGlobal(QPointF(0, 100)).y() < 567);
+}
+
+// The vanishing point is the middle of whichever stage the object is on: a point turned straight
+// away from the viewer there stays where it is.
+void TestDisplayList::perspectiveCentresOnTheStage_data() {
+    QTest::addColumn<QSizeF>("stage");
+    QTest::newRow("phone stage") << QSizeF(750, 1334);
+    QTest::newRow("desktop stage") << QSizeF(1280, 960);
+}
+
+void TestDisplayList::perspectiveCentresOnTheStage() {
+    QFETCH(QSizeF, stage);
+    HeadlessStage host(stage.width(), stage.height());
+    auto card = box("card", stage.width() / 2, stage.height() / 2, 200, 200);
+    host.addChild(card);
+    card->setRotationX(90); // its local y axis now points away from the viewer
+    const QPointF seen = card->localToGlobal(QPointF(0, 150));
+    QVERIFY2(std::abs(seen.x() - stage.width() / 2) < 1e-6 && std::abs(seen.y() - stage.height() / 2) < 1e-6,
+             qPrintable(QString("%1,%2").arg(seen.x()).arg(seen.y())));
+}
+
+// A dim drawn for the phone, moved and scaled onto the desktop stage, still covers all of it and
+// takes the pointer everywhere.
+void TestDisplayList::aStageFillCoversTheStageFromAnywhere() {
+    HeadlessStage host(1280, 960);
+    auto piece = std::make_shared<Sprite>();
+    piece->setX(370);
+    piece->setScale(0.72);
+    auto dim = std::make_shared<StageFill>(0x10131C, 0.55);
+    piece->addChild(dim);
+    host.addChild(piece);
+    const QRectF seen = dim->getBounds(nullptr);
+    QVERIFY2(std::abs(seen.left()) < 1e-6 && std::abs(seen.top()) < 1e-6 && std::abs(seen.width() - 1280) < 1e-6 &&
+                 std::abs(seen.height() - 960) < 1e-6,
+             qPrintable(QString("%1,%2 %3x%4").arg(seen.left()).arg(seen.top()).arg(seen.width()).arg(seen.height())));
+    QVERIFY(dim->hitTestPoint(5, 5, true));
+    QVERIFY(dim->hitTestPoint(1275, 955, true));
+    QCOMPARE(host.stage().objectUnderPoint({1275, 5}), std::static_pointer_cast<InteractiveObject>(piece));
 }
 
 void TestDisplayList::hitTestsHonourStackingAndFlags_data() {

@@ -4,18 +4,23 @@
 
 namespace zel {
 
-void PhoneStandIn::fit(rt::DisplayObject& piece, const AppForm& stage) {
-    const double scale = scaleOn(stage);
+void PhoneStandIn::fitInto(rt::DisplayObject& piece, const AppForm& stage, double top) {
+    const double scale = (stage.stageHeight - top) / AppForm::phone().stageHeight;
     piece.setScale(scale);
     piece.setX((stage.stageWidth - AppForm::phone().stageWidth * scale) / 2);
-    piece.setY(0);
+    piece.setY(top);
+}
+
+void PhoneStandIn::fit(rt::DisplayObject& piece, const AppForm& stage) {
+    fitInto(piece, stage, 0);
 }
 
 void PhoneStandIn::fitAndClip(rt::DisplayObject& screen, const AppForm& stage) {
-    fit(screen, stage);
+    fitInto(screen, stage, SCREEN_TOP);
     auto clip = std::make_shared<rt::Shape>();
     clip->graphics().beginFill(0x000000);
-    clip->graphics().drawRect(screen.x(), 0, AppForm::phone().stageWidth * scaleOn(stage), stage.stageHeight);
+    clip->graphics().drawRect(screen.x(), SCREEN_TOP, AppForm::phone().stageWidth * screen.scaleX(),
+                              stage.stageHeight - SCREEN_TOP);
     clip->graphics().endFill();
     screen.setMask(clip);
 }

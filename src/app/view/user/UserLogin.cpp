@@ -23,7 +23,15 @@ namespace zel {
 using korvane7::CustomEvent;
 using korvane7::CustomEventData;
 
-UserLogin::UserLogin() : UserPage(NAME) {
+namespace {
+// The page's art in each form; both draw the same parts (panels, buttons) at the form's places.
+QString symbolOfForm() {
+    return ZelCtrl::gi().form().isMobile() ? UserLogin::NAME : QStringLiteral("UserLoginDesktop");
+}
+} // namespace
+
+UserLogin::UserLogin() : UserPage(symbolOfForm()) {
+    setName(NAME); // named by its role in either form
     sectionName = NAME;
     m_idPanel = part<rt::SimpleButton>(QStringLiteral("idPanel"));
     m_pwPanel = part<rt::SimpleButton>(QStringLiteral("pwPanel"));

@@ -16,6 +16,7 @@
 #include "app/view/common/CommonLoading.h"
 #include "app/view/common/CommonPopup.h"
 #include "app/view/common/LeftMenu.h"
+#include "app/view/common/PhoneStandIn.h"
 #include "app/view/common/ProgressBar.h"
 #include "app/view/common/TopMenu.h"
 #include "runtime/services/Browser.h"
@@ -42,6 +43,12 @@ const QString EVENT_DISPOSE = QStringLiteral("EVENT_DISPOSE");
 
 bool isMobile() {
     return ZelCtrl::gi().isMobile;
+}
+
+// The shell's own popups and overlay are drawn for the phone; on the desktop stage they stand in.
+void standInOnDesktop(rt::DisplayObject& piece) {
+    const AppForm& form = ZelCtrl::gi().form();
+    if (!form.isMobile()) PhoneStandIn::fit(piece, form);
 }
 
 // A text the shell recognises on cancel; an empty table text matches nothing, so a popup whose text
@@ -141,6 +148,7 @@ void Base::makeLoading() {
     ++m_loadingCnt;
     if (m_loadingCnt != 1) return;
     auto loading = std::make_shared<CommonLoading>();
+    standInOnDesktop(*loading);
     loading->setDimmed(m_background->visible()); // the background shows once the intro is gone
     m_loadingPanel->addChild(loading);
 }
@@ -159,6 +167,7 @@ void Base::popupOn(const PopupData& data) {
     closePopup();
     m_popupData = data;
     m_popup = std::make_shared<CommonPopup>(data.popupMsg, data.isTwoBtn);
+    standInOnDesktop(*m_popup);
     m_popup->addEventListener(CommonPopup::EVENT_POPUP_OK, this, &Base::onPopupOk);
     m_popup->addEventListener(CommonPopup::EVENT_POPUP_CANCEL, this, &Base::onPopupCancel);
     addChild(m_popup);
