@@ -11,7 +11,7 @@
 #include "app/view/common/CommonSubMenuRow.h"
 #include "app/consts/PopupMsg.h"
 #include "app/view/community/CommunityMediator.h"
-#include "app/view/vComponent/Base.h"
+#include "app/view/shell/Base.h"
 #include "app/view/community/CommunityMenuMobile.h"
 #include "app/view/community/CommunityMobile2.h"
 #include "app/view/community/CommentVer2.h"

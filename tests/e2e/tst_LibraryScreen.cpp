@@ -16,7 +16,7 @@
 #include "korvane7/data/JsonReader.h"
 #include "korvane7/event/CustomEvent.h"
 #include "runtime/display/MovieClip.h"
-#include "app/view/vComponent/Base.h"
+#include "app/view/shell/Base.h"
 #include "runtime/display/SymbolLibrary.h"
 
 #include <QtTest>

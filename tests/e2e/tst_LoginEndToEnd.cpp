@@ -12,7 +12,7 @@
 #include "app/model/vo/UserLoginData.h"
 #include "app/view/common/CommonPopup.h"
 #include "app/view/user/User.h"
-#include "app/view/vComponent/Base.h"
+#include "app/view/shell/Base.h"
 #include "app/view/user/UserLogin.h"
 #include "korvane7/event/CustomEvent.h"
 #include "korvane7/net/DataSubway.h"

@@ -1,7 +1,7 @@
 #include "MyPageFixture.h"
 
 #include "app/consts/FrontView.h"
-#include "app/view/vComponent/Base.h"
+#include "app/view/shell/Base.h"
 #include "app/view/front/Front.h"
 #include "app/view/front/FrontMediator.h"
 #include "app/view/front/FrontMobile.h"

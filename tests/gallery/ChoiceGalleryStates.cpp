@@ -13,7 +13,7 @@
 #include "app/view/study/StudyParts.h"
 #include "app/view/study/template/ChoiceCard.h"
 #include "app/view/study/template/component/ChoiceModule.h"
-#include "app/view/vComponent/Base.h"
+#include "app/view/shell/Base.h"
 #include "gallery/GalleryApp.h"
 #include "korvane7/system/Random.h"
 

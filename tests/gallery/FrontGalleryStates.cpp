@@ -5,7 +5,7 @@
 #include "app/model/vo/UserLoginData.h"
 #include "app/view/common/character/Cha.h"
 #include "app/view/user/UserMediator.h"
-#include "app/view/vComponent/Base.h"
+#include "app/view/shell/Base.h"
 #include "gallery/GalleryApp.h"
 
 #include <memory>

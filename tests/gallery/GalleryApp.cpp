@@ -2,8 +2,8 @@
 
 #include "app/ZelFacade.h"
 #include "app/ZelMobileMain.h"
-#include "app/view/BaseMediator.h"
-#include "app/view/vComponent/Base.h"
+#include "app/view/shell/BaseMediator.h"
+#include "app/view/shell/Base.h"
 #include "runtime/display/HeadlessStage.h"
 #include "runtime/display/MovieClip.h"
 

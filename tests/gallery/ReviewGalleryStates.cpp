@@ -11,7 +11,7 @@
 #include "app/view/study/Card.h"
 #include "app/view/study/CardTemplate.h"
 #include "app/view/user/UserMediator.h"
-#include "app/view/vComponent/Base.h"
+#include "app/view/shell/Base.h"
 #include "gallery/GalleryApp.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "app/Zel.h"
 #include "app/control/ScreenTable.h"
 #include "app/model/SystemProxy.h"
-#include "app/view/BaseMediator.h"
+#include "app/view/shell/BaseMediator.h"
 #include "korvane7/system/Log.h"
 #include "mvc/Facade.h"
 

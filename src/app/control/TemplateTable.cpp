@@ -35,11 +35,6 @@ QHash<QString, TemplateTable::Row> compiledRows() {
     rows.insert(ComponentType::PREVIEW, {TemplateTable::maker<Preview>(), {}});
     rows.insert(ComponentType::OX, {TemplateTable::maker<Ox>(), {}});
     rows.insert(ComponentType::MATCH_WORD, {TemplateTable::maker<MatchWord>(), {}});
-    rows.insert(ComponentType::CHOICE_EK, {TemplateTable::maker<ChoiceWordEK>(), {}});
-    rows.insert(ComponentType::CHOICE_KE, {TemplateTable::maker<ChoiceWordKE>(), {}});
-    rows.insert(ComponentType::LISTEN_CHOICE_WORD, {TemplateTable::maker<ListenChoiceWord>(), {}});
-    rows.insert(ComponentType::TEST_CHOICE_EK, {TemplateTable::maker<TestChoiceEK>(), {}});
-    rows.insert(ComponentType::TEST_CHOICE_KE, {TemplateTable::maker<TestChoiceKE>(), {}});
     return rows;
 }
 

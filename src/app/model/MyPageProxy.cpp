@@ -7,7 +7,7 @@
 #include "app/consts/UrlList.h"
 #include "app/model/module/ServiceRequest.h"
 #include "app/model/vo/MyPageRequestData.h"
-#include "app/view/mypage/MyPagePopupCode.h"
+#include "app/consts/MyPagePopupCode.h"
 #include "korvane7/data/JsonReader.h"
 #include "korvane7/system/Log.h"
 

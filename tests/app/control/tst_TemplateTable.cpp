@@ -38,7 +38,7 @@ class TestTemplateTable : public QObject {
 private Q_SLOTS:
     void cleanup() { TemplateTable::resetForTests(); }
 
-    void thirteenTypesNoneBuiltYet() {
+    void thirteenTypesInThePhoneFormAndNoOther() {
         QCOMPARE(TemplateTable::types().size(), 13);
         QVERIFY(!TemplateTable::types().contains(ComponentType::SENTENCE_CHOICE));
         // A type whose template is built gives one in the form asked for; the others give none.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/view/common/LeftMenu.h"
+#include "app/view/shell/LeftMenu.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/view/AppMediator.h"
+#include "app/view/kit/AppMediator.h"
 
 #include <memory>
 

@@ -37,9 +37,9 @@ MemberOut::~MemberOut() = default;
 
 std::optional<MemberOut::Refusal> MemberOut::check(bool isVaskMember, const QString& id, const QString& password, const QString& ownId) {
     if (isVaskMember) return Refusal{NAME, PopupMsg::ASK_MASTER};
-    if (id.isEmpty()) return Refusal{FOCUS_ID_FIELD, PopupMsg::PLZ_INPUT_ID};
-    if (password.isEmpty()) return Refusal{FOCUS_PW_FIELD, PopupMsg::PLZ_INPUT_PW};
-    if (id != ownId) return Refusal{FOCUS_ID_FIELD, PopupMsg::PLZ_INPUT_YOUR_ID};
+    if (id.isEmpty()) return Refusal{MyPagePopupCode::OUT_FOCUS_ID_FIELD, PopupMsg::PLZ_INPUT_ID};
+    if (password.isEmpty()) return Refusal{MyPagePopupCode::OUT_FOCUS_PW_FIELD, PopupMsg::PLZ_INPUT_PW};
+    if (id != ownId) return Refusal{MyPagePopupCode::OUT_FOCUS_ID_FIELD, PopupMsg::PLZ_INPUT_YOUR_ID};
     return std::nullopt;
 }
 
@@ -105,9 +105,9 @@ void MemberOut::confirm() {
     listen(false);
     checkPassword(*this, password, [](MemberOut& self, const QString& code, const QString& message) {
         if (code == QLatin1String("1")) self.askWithdrawal();
-        else if (code == QLatin1String("0")) self.popup(FAIL_MEM_OUT, PopupMsg::LOGIN_FAIL_ID);
-        else if (code == QLatin1String("3")) self.popup(FAIL_MEM_OUT, PopupMsg::LOGIN_FAIL_PW);
-        else self.popupText(FAIL_MEM_OUT, message);
+        else if (code == QLatin1String("0")) self.popup(MyPagePopupCode::OUT_FAIL, PopupMsg::LOGIN_FAIL_ID);
+        else if (code == QLatin1String("3")) self.popup(MyPagePopupCode::OUT_FAIL, PopupMsg::LOGIN_FAIL_PW);
+        else self.popupText(MyPagePopupCode::OUT_FAIL, message);
     });
 }
 
@@ -144,14 +144,14 @@ void MemberOut::closeConfirm() {
 
 void MemberOut::finishClosePopup(const QString& code) {
     if (isDisposed()) return;
-    if (code == FINISH_MEM_OUT) {
+    if (code == MyPagePopupCode::OUT_FINISH) {
         report(MypageView::EVENT_GO_LOGIN);
         return;
     }
     listen(true);
     setFieldsVisible(true);
-    if (code == FOCUS_ID_FIELD && field(0)) field(0)->assignFocus();
-    else if (code == FOCUS_PW_FIELD && field(1)) field(1)->assignFocus();
+    if (code == MyPagePopupCode::OUT_FOCUS_ID_FIELD && field(0)) field(0)->assignFocus();
+    else if (code == MyPagePopupCode::OUT_FOCUS_PW_FIELD && field(1)) field(1)->assignFocus();
 }
 
 void MemberOut::dispose() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/consts/MyPagePopupCode.h"
 #include "app/view/mypage/MyPageFieldPage.h"
 
 #include <optional>
@@ -20,10 +21,6 @@ class CommonPopup;
 class MemberOut : public MyPageFieldPage {
 public:
     static inline const QString NAME = QStringLiteral("MemberOut");
-    static inline const QString FOCUS_ID_FIELD = QStringLiteral("MemberOut11");
-    static inline const QString FOCUS_PW_FIELD = QStringLiteral("MemberOut12");
-    static inline const QString FINISH_MEM_OUT = QStringLiteral("MemberOut18");
-    static inline const QString FAIL_MEM_OUT = QStringLiteral("MemberOut19");
     static constexpr int ASK_MASTER_MS = 1200;
     static inline const QString FIELD_FONT = QStringLiteral("SF_UI_Display_Semibold");
     static constexpr double FIELD_Y[2] = {585, 687};

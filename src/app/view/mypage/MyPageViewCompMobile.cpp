@@ -8,7 +8,7 @@
 #include "app/view/mypage/MemberOut.h"
 #include "app/view/mypage/MyInfoMobile.h"
 #include "app/view/mypage/MyPageMobile.h"
-#include "app/view/mypage/MyPagePopupCode.h"
+#include "app/consts/MyPagePopupCode.h"
 #include "app/view/mypage/NickChange.h"
 #include "app/view/mypage/Notice.h"
 #include "app/view/mypage/PwChange.h"

@@ -31,7 +31,7 @@ NickChange::Check NickChange::check(const QString& typed) {
     // or hyphens alone would otherwise go out empty, and a hyphen would slip a word past the filter.
     for (const QString& text : {typed, sent})
         if (const auto refusal = MyInfoRules::checkNickname(text))
-            return {std::nullopt, refusal->code == MyInfoRules::RESET_NICK_FIELD ? RESET_NICK_FIELD : FOCUS_NICK_FIELD,
+            return {std::nullopt, refusal->code == MyInfoRules::RESET_NICK_FIELD ? MyPagePopupCode::NICK_RESET_FIELD : MyPagePopupCode::NICK_FOCUS_FIELD,
                     refusal->message};
     return {sent, QString(), QString()};
 }
@@ -70,7 +70,7 @@ void NickChange::watchLength() {
     // Once only; from then on an over-long nickname is refused on confirm.
     m_isCheckOver = true;
     m_watch.reset();
-    popup(FOCUS_NICK_FIELD, PopupMsg::NICK_OVER_LEN);
+    popup(MyPagePopupCode::NICK_FOCUS_FIELD, PopupMsg::NICK_OVER_LEN);
 }
 
 void NickChange::onButton(rt::Event& event) {
@@ -101,7 +101,7 @@ void NickChange::finishClosePopup(const QString& code) {
     listen(true);
     setFieldsVisible(true);
     if (!m_nickTf) return;
-    if (code == RESET_NICK_FIELD) m_nickTf->setText(QString());
+    if (code == MyPagePopupCode::NICK_RESET_FIELD) m_nickTf->setText(QString());
     m_nickTf->assignFocus();
     // A field that kept the focus under the popup gets no new focus event: the watch goes on anyway.
     if (!m_watch.isActive() && m_isFirstFocus) onFocus();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/consts/MyPagePopupCode.h"
 #include "app/view/mypage/MyPageFieldPage.h"
 
 #include <optional>
@@ -19,8 +20,6 @@ namespace zel {
 class NickChange : public MyPageFieldPage {
 public:
     static inline const QString NAME = QStringLiteral("NickChange");
-    static inline const QString RESET_NICK_FIELD = QStringLiteral("NickChange11");
-    static inline const QString FOCUS_NICK_FIELD = QStringLiteral("NickChange12");
     static constexpr int WATCH_MS = 100;
     static inline const QRectF FIELD_RECT{47, 370, 610, 50};
     static inline const QString FIELD_FONT = QStringLiteral("Noto Sans CJK KR Medium");

@@ -42,11 +42,11 @@ PwChange::PwChange() : MyPageFieldPage(NAME, NAME) {
 PwChange::~PwChange() = default;
 
 QString PwChange::pageCode(const QString& formCode) {
-    if (formCode == MyInfoRules::FOCUS_PW_FIELD) return FOCUS_PW_FIELD;
-    if (formCode == MyInfoRules::FOCUS_PW_NEW_FIELD) return FOCUS_PW_NEW_FIELD;
-    if (formCode == MyInfoRules::FOCUS_PW_NEW2_FIELD) return FOCUS_PW_NEW2_FIELD;
-    if (formCode == MyInfoRules::RESET_PW_FIELD) return RESET_PW_FIELD;
-    if (formCode == MyInfoRules::RESET_PW_NEW_1_2) return RESET_PW_NEW_1_2;
+    if (formCode == MyInfoRules::FOCUS_PW_FIELD) return MyPagePopupCode::PW_FOCUS_FIELD;
+    if (formCode == MyInfoRules::FOCUS_PW_NEW_FIELD) return MyPagePopupCode::PW_FOCUS_NEW_FIELD;
+    if (formCode == MyInfoRules::FOCUS_PW_NEW2_FIELD) return MyPagePopupCode::PW_FOCUS_NEW2_FIELD;
+    if (formCode == MyInfoRules::RESET_PW_FIELD) return MyPagePopupCode::PW_RESET_FIELD;
+    if (formCode == MyInfoRules::RESET_PW_NEW_1_2) return MyPagePopupCode::PW_RESET_NEW_1_2;
     return QString();
 }
 
@@ -117,14 +117,14 @@ void PwChange::confirm() {
             self.setFieldsVisible(false);
             self.report(MypageView::CHANGE_PW, next);
         } else {
-            self.popup(RESET_PW_FIELD, PopupMsg::LOGIN_FAIL_PW);
+            self.popup(MyPagePopupCode::PW_RESET_FIELD, PopupMsg::LOGIN_FAIL_PW);
         }
     });
 }
 
 void PwChange::finishClosePopup(const QString& code) {
     if (isDisposed()) return;
-    if (code == FINISH_CHANGE_PW) {
+    if (code == MyPagePopupCode::PW_FINISH_CHANGE) {
         setFieldsVisible(false);
         report(MypageView::EVENT_GO_PREV);
         return;
@@ -132,13 +132,13 @@ void PwChange::finishClosePopup(const QString& code) {
     listen(true);
     setFieldsVisible(true);
     if (fields().size() < 3) return;
-    if (code == FOCUS_PW_FIELD) field(0)->assignFocus();
-    else if (code == FOCUS_PW_NEW_FIELD) field(1)->assignFocus();
-    else if (code == FOCUS_PW_NEW2_FIELD) field(2)->assignFocus();
-    else if (code == RESET_PW_FIELD) {
+    if (code == MyPagePopupCode::PW_FOCUS_FIELD) field(0)->assignFocus();
+    else if (code == MyPagePopupCode::PW_FOCUS_NEW_FIELD) field(1)->assignFocus();
+    else if (code == MyPagePopupCode::PW_FOCUS_NEW2_FIELD) field(2)->assignFocus();
+    else if (code == MyPagePopupCode::PW_RESET_FIELD) {
         field(0)->setText(QString());
         field(0)->assignFocus();
-    } else if (code == RESET_PW_NEW_1_2) {
+    } else if (code == MyPagePopupCode::PW_RESET_NEW_1_2) {
         field(1)->setText(QString());
         field(2)->setText(QString());
         field(1)->assignFocus();

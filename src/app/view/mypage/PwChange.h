@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/consts/MyPagePopupCode.h"
 #include "app/view/mypage/MyPageFieldPage.h"
 
 namespace rt {
@@ -16,13 +17,6 @@ namespace zel {
 class PwChange : public MyPageFieldPage {
 public:
     static inline const QString NAME = QStringLiteral("PwChange");
-    static inline const QString FOCUS_PW_FIELD = QStringLiteral("PwChange11");
-    static inline const QString FOCUS_PW_NEW_FIELD = QStringLiteral("PwChange12");
-    static inline const QString FOCUS_PW_NEW2_FIELD = QStringLiteral("PwChange13");
-    static inline const QString RESET_PW_FIELD = QStringLiteral("PwChange14");
-    static inline const QString RESET_PW_NEW_1_2 = QStringLiteral("PwChange17");
-    static inline const QString FINISH_CHANGE_PW = QStringLiteral("PwChange18");
-    static inline const QString FAIL_CHANGE_PW = QStringLiteral("PwChange19");
     static constexpr int ASK_MASTER_MS = 1200;
     static inline const QString FIELD_FONT = QStringLiteral("Noto Sans CJK KR Medium");
     static constexpr double FIELD_Y[3] = {319, 422, 524};

@@ -1,10 +1,10 @@
 #include "app/ZelCtrl.h"
 #include "app/consts/PopupMsg.h"
-#include "app/view/common/CommonBackGround.h"
-#include "app/view/common/CommonLoading.h"
+#include "app/view/shell/CommonBackGround.h"
+#include "app/view/shell/CommonLoading.h"
 #include "app/view/common/CommonPopup.h"
-#include "app/view/common/ProgressBar.h"
-#include "app/view/common/TopMenu.h"
+#include "app/view/shell/ProgressBar.h"
+#include "app/view/shell/TopMenu.h"
 #include "korvane7/system/Random.h"
 #include "runtime/display/HeadlessStage.h"
 #include "runtime/display/MouseEvent.h"
@@ -187,7 +187,6 @@ private Q_SLOTS:
 
         TopMenu menu;
         QVERIFY(menu.menuBtn() && menu.settingBtn());
-        menu.addEvents();
         QVERIFY(!menu.menuBtn()->hasEventListener(rt::MouseEvent::CLICK));
         QVERIFY(!menu.mouseChildren());
     }

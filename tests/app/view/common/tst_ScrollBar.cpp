@@ -1,7 +1,7 @@
 #include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
-#include "app/view/BaseMediator.h"
+#include "app/view/shell/BaseMediator.h"
 #include "app/view/common/ScrollBar.h"
 #include "app/view/common/ScrollPane.h"
 #include "runtime/display/HeadlessStage.h"

@@ -2,7 +2,7 @@
 
 #include "app/consts/PopupData.h"
 #include "app/control/ShellViewTable.h"
-#include "app/view/vComponent/ShellSlot.h"
+#include "app/view/kit/ShellSlot.h"
 #include "runtime/core/TimerHandle.h"
 #include "runtime/display/Sprite.h"
 
@@ -57,8 +57,6 @@ public:
     void addSection(const std::shared_ptr<rt::DisplayObject>& section);
     void makeLoading();
     void removeLoading();
-    void menuOn();
-    void menuOff();
     void changeBg(uint code);
     void makeLevelUp();
     void makeLeftMenu(uint code);

@@ -1,4 +1,4 @@
-#include "app/view/AppMediator.h"
+#include "app/view/kit/AppMediator.h"
 
 namespace zel {
 

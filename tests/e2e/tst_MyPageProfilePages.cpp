@@ -30,7 +30,7 @@ const QString OUT = QStringLiteral("mypage.MemberOut.");
 
 // My page's profile page and the pages it leads to (nickname, password, withdrawal), and the avatar
 // chooser, in the real app against the stand-in, typed into and tapped as a person does.
-class tst_AccountPages : public QObject {
+class tst_MyPageProfilePages : public QObject {
     Q_OBJECT
 
     zeltest::MyPageFixture f;
@@ -434,5 +434,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_AccountPages)
-#include "tst_AccountPages.moc"
+QTEST_MAIN(tst_MyPageProfilePages)
+#include "tst_MyPageProfilePages.moc"

@@ -1,4 +1,4 @@
-#include "app/view/common/LeftMenu.h"
+#include "app/view/shell/LeftMenu.h"
 
 namespace zel {
 

@@ -1,4 +1,4 @@
-#include "app/view/BaseMediator.h"
+#include "app/view/shell/BaseMediator.h"
 
 #include "app/consts/BaseView.h"
 #include "app/consts/PopupData.h"
@@ -9,8 +9,8 @@
 #include "app/control/StageInputKeyControl.h"
 #include "app/model/module/LimitFunction.h"
 #include "app/model/vo/MessageData.h"
-#include "app/view/common/IoErrorPanel.h"
-#include "app/view/vComponent/Base.h"
+#include "app/view/shell/IoErrorPanel.h"
+#include "app/view/shell/Base.h"
 #include "korvane7/system/Log.h"
 #include "korvane7/viewComponent/Section.h"
 #include "runtime/display/Stage.h"
@@ -43,8 +43,6 @@ void BaseMediator::route() {
     });
     on(BaseView::MAKE_LOADING, [&base] { base.makeLoading(); });
     on(BaseView::REMOVE_LOADING, [&base] { base.removeLoading(); });
-    on(BaseView::MENU_ON, [&base] { base.menuOn(); });
-    on(BaseView::MENU_OFF, [&base] { base.menuOff(); });
     on(BaseView::CHANGE_BG, [&base](const NoteReader& n) { base.changeBg(n.uintOr(BaseView::BG_DEFAULT)); });
     on(BaseView::MAKE_LEVEL_UP, [&base] { base.makeLevelUp(); });
     on(StudyView::RESET, [&base] { base.changeBg(BaseView::BG_DEFAULT); });

@@ -1,4 +1,4 @@
-#include "app/view/vComponent/ShellSlot.h"
+#include "app/view/kit/ShellSlot.h"
 
 #include "korvane7/system/Log.h"
 #include "korvane7/viewComponent/Section.h"

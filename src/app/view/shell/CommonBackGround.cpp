@@ -1,4 +1,4 @@
-#include "app/view/common/CommonBackGround.h"
+#include "app/view/shell/CommonBackGround.h"
 
 namespace zel {
 

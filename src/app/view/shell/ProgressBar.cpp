@@ -1,4 +1,4 @@
-#include "app/view/common/ProgressBar.h"
+#include "app/view/shell/ProgressBar.h"
 
 #include "runtime/display/TextField.h"
 

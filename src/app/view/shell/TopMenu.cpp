@@ -1,4 +1,4 @@
-#include "app/view/common/TopMenu.h"
+#include "app/view/shell/TopMenu.h"
 
 namespace zel {
 
@@ -8,10 +8,5 @@ TopMenu::TopMenu() : SymbolView(QStringLiteral("TopMenu")) {
     setMouseEnabled(false);
     setMouseChildren(false);
 }
-
-// Both leave the buttons without listeners, as the menu has no action of its own.
-void TopMenu::addEvents() {}
-
-void TopMenu::removeEvents() {}
 
 } // namespace zel

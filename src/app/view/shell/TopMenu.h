@@ -10,9 +10,6 @@ class TopMenu : public SymbolView {
 public:
     TopMenu();
 
-    void addEvents();
-    void removeEvents();
-
     const rt::DisplayObjectPtr& menuBtn() const { return m_menuBtn; }
     const rt::DisplayObjectPtr& settingBtn() const { return m_settingBtn; }
 

@@ -1,4 +1,4 @@
-#include "app/view/vComponent/Base.h"
+#include "app/view/shell/Base.h"
 
 #include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
@@ -12,13 +12,13 @@
 #include "app/control/StageInputKeyControl.h"
 #include "app/model/module/ServiceRequest.h"
 #include "app/model/vo/MessageData.h"
-#include "app/view/common/CommonBackGround.h"
-#include "app/view/common/CommonLoading.h"
+#include "app/view/shell/CommonBackGround.h"
+#include "app/view/shell/CommonLoading.h"
 #include "app/view/common/CommonPopup.h"
-#include "app/view/common/LeftMenu.h"
 #include "app/view/common/PhoneStandIn.h"
-#include "app/view/common/ProgressBar.h"
-#include "app/view/common/TopMenu.h"
+#include "app/view/shell/LeftMenu.h"
+#include "app/view/shell/ProgressBar.h"
+#include "app/view/shell/TopMenu.h"
 #include "runtime/services/Browser.h"
 #include "korvane7/consts/ApplicationBaseType.h"
 #include "korvane7/system/Log.h"
@@ -128,14 +128,6 @@ void Base::startUp() {
 
 void Base::addSection(const std::shared_ptr<rt::DisplayObject>& section) {
     if (section) m_sectionPanel->addChild(section);
-}
-
-void Base::menuOn() {
-    m_menu->addEvents();
-}
-
-void Base::menuOff() {
-    m_menu->removeEvents();
 }
 
 void Base::changeBg(uint code) {

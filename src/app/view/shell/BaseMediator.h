@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/view/AppMediator.h"
+#include "app/view/kit/AppMediator.h"
 #include "runtime/core/TimerHandle.h"
 #include "runtime/display/DisplayObjectContainer.h"
 

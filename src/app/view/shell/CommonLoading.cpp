@@ -1,4 +1,4 @@
-#include "app/view/common/CommonLoading.h"
+#include "app/view/shell/CommonLoading.h"
 
 #include "korvane7/system/Random.h"
 #include "runtime/display/MovieClip.h"
