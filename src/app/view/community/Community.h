@@ -1,21 +1,16 @@
 #pragma once
 
 #include "app/model/vo/CommuListData.h"
-#include "korvane7/viewComponent/Section.h"
+#include "app/view/kit/ScreenView.h"
 
 #include <QString>
-#include <any>
-
-namespace rt {
-class Event;
-}
 
 namespace zel {
 
 // The community screen's view component: the pages report by one bubbling event type
 // (CommunityView::COMMU_CUSTOM_EVENT) and this base turns each page event into a board request, a
 // popup or one of the hooks its forms fill.
-class Community : public korvane7::Section {
+class Community : public ScreenView {
 public:
     static inline const QString VIEW_NAME = QStringLiteral("community");
 
@@ -40,22 +35,12 @@ public:
     virtual void updateComment(const CommuListData::List& rows) { Q_UNUSED(rows); }
     virtual void changeTitle(const QString& title) { Q_UNUSED(title); }
     void popupOn(const QString& text);
-    void dispose() override;
 
     // The record last opened for viewing or editing.
     CommuListData keepLastViewData;
 
-protected:
-    static void send(const QString& name, std::any body = {});
-    // Handles a page event as if a page had sent it.
-    void pageEvent(const QString& name, const std::any& value);
-    void removeEvents();
-    bool isDisposed() const { return m_disposed; }
-
 private:
-    void onCustomEvent(rt::Event& event);
-    bool m_disposed = false;
-    bool m_listening = false;
+    void goWrite(bool comment);
 };
 
 } // namespace zel

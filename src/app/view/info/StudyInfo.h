@@ -2,13 +2,9 @@
 
 #include "app/model/StudyInfoProxy.h"
 #include "app/model/vo/InfoData.h"
-#include "korvane7/viewComponent/Section.h"
+#include "app/view/kit/ScreenView.h"
 
 #include <memory>
-
-namespace rt {
-class Event;
-}
 
 namespace zel {
 
@@ -19,7 +15,7 @@ class RankinfoPage;
 // It shows one page at a time: every statistics reply a new statistics page of the form, a ranking
 // reply refills the ranking page while it is shown (its tab and my-rank state stay) and builds one
 // otherwise. The forms make the statistics page and place the ranking page.
-class StudyInfo : public korvane7::Section {
+class StudyInfo : public ScreenView {
 public:
     static inline const QString VIEW_NAME = QStringLiteral("studyInfo");
     using Rows = StudyInfoProxy::Rows;
@@ -31,7 +27,6 @@ public:
     virtual void goPrev();
     void makeStudyInfo(const InfoData& data);
     void makeRankinfo(const Rows& rows);
-    void removeEvents();
     void dispose() override;
 
     const std::shared_ptr<korvane7::Section>& currentSection() const { return m_currentSection; }
@@ -39,20 +34,15 @@ public:
     const std::shared_ptr<RankinfoPage>& rankPage() const { return m_rankPage; }
 
 protected:
-    bool isDisposed() const { return m_disposed; }
     // A new statistics page of the form, on this view and filled from the record.
     virtual std::shared_ptr<korvane7::Section> newStudyPage(const InfoData& data) = 0;
     // Where the form puts the shared ranking page (the phone: as drawn).
     virtual void placeRankPage(RankinfoPage& page) { Q_UNUSED(page); }
 
 private:
-    void onEvent(rt::Event& event);
-
     std::shared_ptr<korvane7::Section> m_currentSection;
     std::shared_ptr<korvane7::Section> m_studyPage;
     std::shared_ptr<RankinfoPage> m_rankPage;
-    bool m_listening = false;
-    bool m_disposed = false;
 };
 
 } // namespace zel

@@ -1,41 +1,54 @@
 #include "app/view/library/Library.h"
 
-#include "app/ZelCtrl.h"
-#include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/LibraryView.h"
+#include "app/consts/PopupData.h"
+#include "app/consts/PopupMsg.h"
+#include "app/consts/ZelCMD.h"
 #include "app/model/NextStep.h"
 #include "app/model/SystemProxy.h"
-#include "korvane7/event/CustomEvent.h"
+#include "app/model/ZelCtrl.h"
+#include "app/model/vo/LibRequestData.h"
+#include "app/view/common/CommonPopup.h"
 #include "korvane7/system/Log.h"
 #include "mvc/Facade.h"
 
 namespace zel {
 
-Library::Library() {
-    setName(VIEW_NAME);
-    addEventListener(LibraryView::LIB_CUSTOM_EVENT, this, &Library::onCustomEvent);
+Library::Library() : ScreenView(VIEW_NAME, LibraryView::LIB_CUSTOM_EVENT) {
+    route(LibraryView::EVENT_GO_PREV, [this] { prevReturnBack(); });
+    route(LibraryView::EVENT_SELECT_CATE, [this](const Event& e) {
+        leavingCategories();
+        send(ZelCMD::LIBRARY_LIST, LibRequestData(LibRequestData::REQUEST_SUB_CATE, textOf(e)));
+    });
+    route(LibraryView::EVENT_SELECT_SUB_CATE, [this](const Event& e) {
+        leavingCategories();
+        send(ZelCMD::LIBRARY_LIST, LibRequestData(LibRequestData::REQUEST_BOOK, textOf(e)));
+    });
+    route(LibraryView::EVENT_SELECT_BOOK, [](const Event& e) {
+        send(ZelCMD::LIBRARY_LIST, LibRequestData(LibRequestData::REQUEST_LESSON, textOf(e)));
+    });
+    route(LibraryView::EVENT_SELECT_LESSON, [this](const Event& e) {
+        if (ZelCtrl::gi().isSL) checkLongStudy(textOf(e));
+        else selectLesson(textOf(e));
+    });
+    route(LibraryView::EVENT_SAVE_BOOK_NAME, [this](const Event& e) { bookName = textOf(e); });
+    route(LibraryView::EVENT_RESET_LESSON, [this](const Event& e) { askReset(textOf(e)); });
 }
 
-void Library::send(const QString& name, std::any body) {
-    ZelFacade::gi().sendNotification(name, std::move(body));
+Library::~Library() = default;
+
+void Library::prevReturnBack() {
+    if (isDisposed()) return;
+    if (m_popup) closePopup(false);
+    else goBack();
 }
 
-void Library::onCustomEvent(rt::Event& event) {
-    const auto* custom = dynamic_cast<korvane7::CustomEvent*>(&event);
-    const korvane7::CustomEventData* data = custom ? custom->eventData() : nullptr;
-    if (!data || m_disposed) return;
-    const QString& name = data->eventName;
-    const QString code = data->dataAs<QString>() ? *data->dataAs<QString>() : QString();
-    if (name == LibraryView::EVENT_GO_PREV) prevReturnBack();
-    else if (name == LibraryView::EVENT_SELECT_CATE) selectCate(code);
-    else if (name == LibraryView::EVENT_SELECT_SUB_CATE) selectSubCate(code);
-    else if (name == LibraryView::EVENT_SELECT_BOOK) selectBook(code);
-    else if (name == LibraryView::EVENT_SELECT_LESSON) {
-        if (ZelCtrl::gi().isSL) checkLongStudy(code);
-        else selectLesson(code);
-    } else if (name == LibraryView::EVENT_SAVE_BOOK_NAME) bookName = code;
-    else if (name == LibraryView::EVENT_RESET_LESSON) resetLesson(code);
+// The study start tears this screen down inside the call.
+void Library::selectLesson(const QString& lessonIdx) {
+    keepLessonIdx = lessonIdx;
+    send(ZelCMD::LIBRARY_LIST, LibRequestData(LibRequestData::SELECT_LESSON, keepLessonIdx));
+    keepLessonIdx = QStringLiteral("");
 }
 
 // The long-term start of a lesson waits for the service's word that long-term cards are due.
@@ -51,16 +64,46 @@ void Library::checkLongStudy(const QString& lessonIdx) {
 }
 
 void Library::possibleLstudy() {
-    if (m_disposed) return;
+    if (isDisposed()) return;
+    const auto self = sharedAs<Library>();
     selectLesson(keepLessonIdx);
 }
 
+// An institution's member asks the institution; anyone else is asked once more, over the page.
+void Library::askReset(const QString& lessonIdx) {
+    keepLessonIdx = lessonIdx;
+    if (ZelCtrl::gi().isVaskMember) {
+        send(BaseView::POPUP_OPEN, PopupData(PopupData::NONE, PopupMsg::gi().getMsg(PopupMsg::ASK_MASTER)));
+        return;
+    }
+    if (m_popup) closePopup(false);
+    m_popup = std::make_shared<CommonPopup>(PopupMsg::gi().getMsg(PopupMsg::RESET_MSG), true);
+    m_popup->setDestructive();
+    m_popup->setName(QStringLiteral("resetPopup"));
+    m_popup->addEventListener(CommonPopup::EVENT_POPUP_OK, this, &Library::onPopupOk);
+    m_popup->addEventListener(CommonPopup::EVENT_POPUP_CANCEL, this, &Library::onPopupCancel);
+    addChild(m_popup);
+}
+
+void Library::onPopupOk() { closePopup(true); }
+void Library::onPopupCancel() { closePopup(false); }
+
+void Library::closePopup(bool ok) {
+    const std::shared_ptr<CommonPopup> popup = std::move(m_popup);
+    if (!popup) return;
+    popup->removeListenersOf(this);
+    popup->dispose();
+    if (ok) send(ZelCMD::LIBRARY_RESET_LESSON, keepLessonIdx);
+}
+
 void Library::dispose() {
-    if (m_disposed) return;
-    m_disposed = true;
-    removeEventListener(LibraryView::LIB_CUSTOM_EVENT, this, &Library::onCustomEvent);
-    removeChildren();
-    korvane7::Section::dispose();
+    if (isDisposed()) return;
+    if (m_popup) {
+        m_popup->removeListenersOf(this);
+        m_popup->dispose();
+        m_popup.reset();
+    }
+    ScreenView::dispose();
 }
 
 } // namespace zel

@@ -1,21 +1,20 @@
 #pragma once
 
 #include "app/model/vo/LibraryListData.h"
-#include "korvane7/viewComponent/Section.h"
+#include "app/view/kit/ScreenView.h"
 
 #include <QString>
-#include <any>
-
-namespace rt {
-class Event;
-}
+#include <memory>
 
 namespace zel {
 
+class CommonPopup;
+
 // The lesson library's view component: the pages report by one bubbling event type
-// (LibraryView::LIB_CUSTOM_EVENT) and this base turns them into the hooks its forms fill, and runs
-// the long-term readiness check. The forms decide which page is shown.
-class Library : public korvane7::Section {
+// (LibraryView::LIB_CUSTOM_EVENT), and this base asks for the lists they select, runs the long-term
+// readiness check, starts a lesson and confirms a lesson reset. The forms decide which page is shown
+// where.
+class Library : public ScreenView {
 public:
     // The view's instance name on the stage.
     static inline const QString VIEW_NAME = QStringLiteral("library");
@@ -23,18 +22,22 @@ public:
     using Rows = LibraryListData::Rows;
 
     Library();
+    ~Library() override;
 
-    // Called by the mediator; the base does nothing in the first five.
+    // Called by the mediator; the base does nothing in the first four.
     virtual void makeCategory() {}
     virtual void makeBook(const Rows& rows) { Q_UNUSED(rows); }
     virtual void makeLesson(const Rows& rows) { Q_UNUSED(rows); }
-    virtual void prevReturnBack() {}
     virtual void changeScroll(int delta) { Q_UNUSED(delta); }
+    // Back with the reset confirmation open answers it "no"; otherwise the form goes one page back.
+    void prevReturnBack();
     // The readiness check said yes: the kept lesson starts.
     void possibleLstudy();
     // The desktop form hands a guest's study choice to its lesson page; the phone form has none.
     virtual void makeNewType() {}
     void dispose() override;
+
+    const std::shared_ptr<CommonPopup>& popup() const { return m_popup; }
 
     // The last book title a book row reported (the desktop form titles its lesson page with it).
     QString bookName = QStringLiteral("");
@@ -42,20 +45,20 @@ public:
     QString keepLessonIdx;
 
 protected:
-    virtual void selectCate(const QString& code) { Q_UNUSED(code); }
-    virtual void selectSubCate(const QString& code) { Q_UNUSED(code); }
-    virtual void selectBook(const QString& code) { Q_UNUSED(code); }
-    virtual void selectLesson(const QString& lessonIdx) { Q_UNUSED(lessonIdx); }
-    virtual void resetLesson(const QString& lessonIdx) { Q_UNUSED(lessonIdx); }
-
-    static void send(const QString& name, std::any body = {});
-    bool isDisposed() const { return m_disposed; }
+    // One page back, by the form's own pages.
+    virtual void goBack() {}
+    // A category or sub-category was chosen: the form keeps what its category page shows.
+    virtual void leavingCategories() {}
 
 private:
-    void onCustomEvent(rt::Event& event);
+    void selectLesson(const QString& lessonIdx);
     void checkLongStudy(const QString& lessonIdx);
+    void askReset(const QString& lessonIdx);
+    void onPopupOk();
+    void onPopupCancel();
+    void closePopup(bool ok);
 
-    bool m_disposed = false;
+    std::shared_ptr<CommonPopup> m_popup;
 };
 
 } // namespace zel

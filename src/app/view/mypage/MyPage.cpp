@@ -1,62 +1,73 @@
 #include "app/view/mypage/MyPage.h"
 
-#include "app/ZelFacade.h"
+#include "app/consts/MyPagePopupCode.h"
 #include "app/consts/MypageView.h"
 #include "app/consts/ZelCMD.h"
+#include "app/control/MenuControl.h"
 #include "app/model/vo/MyPageRequestData.h"
-#include "korvane7/event/CustomEvent.h"
+#include "app/view/common/CommonPopup.h"
+#include "app/view/mypage/MyPageFieldPage.h"
 
 namespace zel {
 
-MyPage::MyPage() {
-    setName(VIEW_NAME);
-    addEventListener(MypageView::EVENT, this, &MyPage::onEvent);
-    m_hearing = true;
+MyPage::MyPage() : ScreenView(VIEW_NAME, MypageView::EVENT) {
+    route(MypageView::EVENT_GO_PREV, [this] { goPrev(); });
+    route(MypageView::EVENT_GO_CHANGE_INFO, [this] { makeProfile(); });
+    route(MypageView::EVENT_GO_CHANGE_CHA, [this] { makeChangeCha(); });
+    route(MypageView::EVENT_GO_CHANGE_NICK, [this] { makeChangenNick(); });
+    route(MypageView::EVENT_GO_CHANGE_PW, [this] { makeChangePw(); });
+    route(MypageView::EVENT_GO_MEMBER_OUT, [this] { makeMemberOut(); });
+    route(MypageView::EVENT_GO_LOGIN, [] { send(ZelCMD::START_USER); });
+    route(MypageView::EVENT_GO_PROFILE, [this] { makeProfilePage(); });
+    route(MypageView::POPUP, [this](const Event& e) {
+        if (const auto* list = e.dataAs<QStringList>()) popupOn(*list);
+    });
+    for (const QString& name : {MypageView::REQUEST_NOTICE, MypageView::MASTER_CARD_VIEW, MypageView::CHANGE_NICK,
+                                MypageView::CHANGE_PW, MypageView::CHANGE_CHA})
+        route(name, [this](const Event& e) { requestData(MyPageRequestData::setCustomEvent(e.eventName, textOf(e))); });
+    for (const QString& name : {MypageView::MASTER_CARD_LIST, MypageView::SIGN_OUT})
+        route(name, [](const Event& e) { send(ZelCMD::MYPAGE_REQUEST, MyPageRequestData::setCustomEvent(e.eventName)); });
 }
 
-void MyPage::send(const QString& name, std::any body) {
-    ZelFacade::gi().sendNotification(name, std::move(body));
-}
-
-void MyPage::onEvent(rt::Event& event) {
-    const auto* custom = dynamic_cast<korvane7::CustomEvent*>(&event);
-    const korvane7::CustomEventData* data = custom ? custom->eventData() : nullptr;
-    if (!data || m_disposed) return;
-    const QString& name = data->eventName;
-    const QString value = data->dataAs<QString>() ? *data->dataAs<QString>() : QString();
-    // What follows may tear the screen down inside the dispatch.
-    const auto self = sharedAs<MyPage>();
-    if (name == MypageView::EVENT_GO_PREV) goPrev();
-    else if (name == MypageView::EVENT_GO_CHANGE_INFO) makeProfile();
-    else if (name == MypageView::EVENT_GO_CHANGE_CHA) makeChangeCha();
-    else if (name == MypageView::EVENT_GO_CHANGE_NICK) makeChangenNick();
-    else if (name == MypageView::EVENT_GO_CHANGE_PW) makeChangePw();
-    else if (name == MypageView::EVENT_GO_MEMBER_OUT) makeMemberOut();
-    else if (name == MypageView::EVENT_GO_LOGIN) send(ZelCMD::START_USER);
-    else if (name == MypageView::EVENT_GO_PROFILE) makeProfilePage();
-    else if (name == MypageView::POPUP) {
-        if (const auto* list = data->dataAs<QStringList>()) popupOn(*list);
-    } else if (name == MypageView::REQUEST_NOTICE || name == MypageView::MASTER_CARD_VIEW ||
-               name == MypageView::CHANGE_NICK || name == MypageView::CHANGE_PW || name == MypageView::CHANGE_CHA)
-        requestData(MyPageRequestData::setCustomEvent(name, value));
-    else if (name == MypageView::MASTER_CARD_LIST || name == MypageView::SIGN_OUT)
-        send(ZelCMD::MYPAGE_REQUEST, MyPageRequestData::setCustomEvent(name));
-}
+MyPage::~MyPage() = default;
 
 void MyPage::requestData(const MyPageRequestData& record) { send(ZelCMD::MYPAGE_REQUEST, record); }
 
-void MyPage::removeEvents() {
-    if (!m_hearing) return;
-    m_hearing = false;
-    removeEventListener(MypageView::EVENT, this, &MyPage::onEvent);
+void MyPage::popupOn(const QStringList& list) {
+    if (isDisposed()) return;
+    if (m_popup) closePopup();
+    m_popupCode = list.value(0);
+    m_popup = std::make_shared<CommonPopup>(list.value(1));
+    m_popup->setName(QStringLiteral("myPagePopup"));
+    placePopup(*m_popup);
+    m_popup->addEventListener(CommonPopup::EVENT_POPUP_OK, this, &MyPage::answerPopup);
+    addChild(m_popup);
+}
+
+void MyPage::answerPopup() {
+    const QString code = m_popupCode;
+    closePopup();
+    const auto self = sharedAs<MyPage>();
+    if (code == MyPagePopupCode::OUT_FINISH) MenuControl::gi().goLogout();
+    // An institution's member is sent from the password and withdrawal pages to the my-info form.
+    else if (code == MyPagePopupCode::PW_CHANGE || code == MyPagePopupCode::MEMBER_OUT) makeProfile();
+    // The nickname, password and withdrawal pages take their own codes back when they are open;
+    // the my-info form's codes only close the popup.
+    else if (MyPageFieldPage* page = fieldPageFor(code)) page->finishClosePopup(code);
+}
+
+void MyPage::closePopup() {
+    const std::shared_ptr<CommonPopup> popup = std::move(m_popup);
+    m_popupCode.clear();
+    if (!popup) return;
+    popup->removeEventListener(CommonPopup::EVENT_POPUP_OK, this, &MyPage::answerPopup);
+    popup->dispose();
 }
 
 void MyPage::dispose() {
-    if (m_disposed) return;
-    m_disposed = true;
-    removeEvents();
-    removeChildren();
-    korvane7::Section::dispose();
+    if (isDisposed()) return;
+    closePopup();
+    ScreenView::dispose();
 }
 
 } // namespace zel

@@ -1,30 +1,31 @@
 #pragma once
 
+#include "app/view/kit/ScreenView.h"
 #include "korvane7/data/JsonReader.h"
-#include "korvane7/viewComponent/Section.h"
 
 #include <QList>
 #include <QStringList>
-#include <any>
-
-namespace rt {
-class Event;
-}
+#include <memory>
 
 namespace zel {
 
+class CommonPopup;
+class MyPageFieldPage;
 class MyPageRequestData;
 
 // My page's view component. The pages report upward by one bubbling event
 // (MypageView::EVENT with a CustomEventData) and this base turns each event name into a hook of the
-// form or into a request; any other name is ignored. The hooks do nothing here.
-class MyPage : public korvane7::Section {
+// form or into a request; any other name is ignored. It shows one popup at a time, whose code
+// (MyPagePopupCode) decides what its OK does: a code of the nickname, password or withdrawal page
+// goes back to that page when it is open. The hooks do nothing here.
+class MyPage : public ScreenView {
 public:
     // The view's instance name on the stage.
     static inline const QString VIEW_NAME = QStringLiteral("mypage");
     using Rows = QList<korvane7::JsonReader>;
 
     MyPage();
+    ~MyPage() override;
 
     virtual void goPrev() {}
     virtual void makeMain() {}
@@ -34,9 +35,12 @@ public:
     virtual void changeScroll(int delta) { Q_UNUSED(delta); }
     virtual void changeNickOk() {}
     virtual void setMasterView(const Rows& rows) { Q_UNUSED(rows); }
-    // [code, text]: a one-button popup whose code decides what OK does.
-    virtual void popupOn(const QStringList& list) { Q_UNUSED(list); }
+    // [code, text]: a one-button popup in place of the one open.
+    void popupOn(const QStringList& list);
     void dispose() override;
+
+    const std::shared_ptr<CommonPopup>& popup() const { return m_popup; }
+    const QString& popupCode() const { return m_popupCode; }
 
 protected:
     virtual void makeProfile() {}
@@ -48,16 +52,21 @@ protected:
     // withdrawal pages).
     virtual void makeProfilePage() {}
     virtual void requestData(const MyPageRequestData& record);
-    void removeEvents();
-
-    static void send(const QString& name, std::any body = {});
-    bool isDisposed() const { return m_disposed; }
+    // The form puts the popup over the page in view.
+    virtual void placePopup(CommonPopup& popup) { Q_UNUSED(popup); }
+    // The open page that a popup code goes back to, or null.
+    virtual MyPageFieldPage* fieldPageFor(const QString& code) const {
+        Q_UNUSED(code);
+        return nullptr;
+    }
+    // Closes the popup and does what its code asks (a back key answers it as its OK does).
+    void answerPopup();
 
 private:
-    void onEvent(rt::Event& event);
+    void closePopup();
 
-    bool m_disposed = false;
-    bool m_hearing = false;
+    std::shared_ptr<CommonPopup> m_popup;
+    QString m_popupCode;
 };
 
 } // namespace zel

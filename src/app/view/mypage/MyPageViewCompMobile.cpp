@@ -1,7 +1,6 @@
 #include "app/view/mypage/MyPageViewCompMobile.h"
 
 #include "app/consts/ZelCMD.h"
-#include "app/control/MenuControl.h"
 #include "app/view/common/CommonPopup.h"
 #include "app/view/mypage/AvatarPage.h"
 #include "app/view/mypage/MasterCardPage.h"
@@ -75,7 +74,7 @@ void MyPageViewCompMobile::disposeDepth3() {
 void MyPageViewCompMobile::addPage(const std::shared_ptr<korvane7::Section>& page, uint depth) {
     page->setX((double(depth) - 1) * COLUMN);
     // Under an open popup.
-    if (m_popup && m_popup->parent() == this) addChildAt(page, getChildIndex(m_popup.get()));
+    if (popup() && popup()->parent() == this) addChildAt(page, getChildIndex(popup().get()));
     else addChild(page);
 }
 
@@ -157,8 +156,8 @@ void MyPageViewCompMobile::makeMemberOut() {
 void MyPageViewCompMobile::goPrev() {
     if (isDisposed()) return;
     // Back with a popup open answers it, as its OK does.
-    if (m_popup) {
-        onPopupOk();
+    if (popup()) {
+        answerPopup();
         return;
     }
     if (m_depth <= 1 || !m_main) {
@@ -192,47 +191,24 @@ void MyPageViewCompMobile::setMasterView(const Rows& rows) {
     if (m_masterList) m_masterList->setView(rows);
 }
 
-void MyPageViewCompMobile::popupOn(const QStringList& list) {
-    if (isDisposed()) return;
-    if (m_popup) closePopup();
-    m_popupCode = list.value(0);
-    m_popup = std::make_shared<CommonPopup>(list.value(1));
-    m_popup->setName(QStringLiteral("myPagePopup"));
-    m_popup->setX((double(std::max(1u, m_depth)) - 1) * COLUMN);
-    m_popup->addEventListener(CommonPopup::EVENT_POPUP_OK, this, &MyPageViewCompMobile::onPopupOk);
-    addChild(m_popup);
+void MyPageViewCompMobile::placePopup(CommonPopup& popup) {
+    popup.setX((double(std::max(1u, m_depth)) - 1) * COLUMN);
 }
 
-void MyPageViewCompMobile::onPopupOk() {
-    const QString code = m_popupCode;
-    closePopup();
-    const auto self = sharedAs<MyPageViewCompMobile>();
-    if (code == MyPagePopupCode::OUT_FINISH) MenuControl::gi().goLogout();
-    // An institution's member is sent from the password and withdrawal pages to the my-info form.
-    else if (code == MyPagePopupCode::PW_CHANGE || code == MyPagePopupCode::MEMBER_OUT) makeProfile();
-    // The nickname, password and withdrawal pages take their own codes back when they are open;
-    // the my-info form's codes only close the popup.
-    else if (MyPagePopupCode::isNickPageCode(code) && m_nickChange) m_nickChange->finishClosePopup(code);
-    else if (MyPagePopupCode::isPwPageCode(code) && m_pwChange) m_pwChange->finishClosePopup(code);
-    else if (MyPagePopupCode::isOutPageCode(code) && m_memberOut) m_memberOut->finishClosePopup(code);
-}
-
-void MyPageViewCompMobile::closePopup() {
-    const std::shared_ptr<CommonPopup> popup = std::move(m_popup);
-    m_popupCode.clear();
-    if (!popup) return;
-    popup->removeEventListener(CommonPopup::EVENT_POPUP_OK, this, &MyPageViewCompMobile::onPopupOk);
-    popup->dispose();
+MyPageFieldPage* MyPageViewCompMobile::fieldPageFor(const QString& code) const {
+    if (MyPagePopupCode::isNickPageCode(code)) return m_nickChange.get();
+    if (MyPagePopupCode::isPwPageCode(code)) return m_pwChange.get();
+    if (MyPagePopupCode::isOutPageCode(code)) return m_memberOut.get();
+    return nullptr;
 }
 
 void MyPageViewCompMobile::dispose() {
     if (isDisposed()) return;
-    closePopup();
     if (m_slider) {
         m_slider->removeEventListener(rt::Event::COMPLETE, this, &MyPageViewCompMobile::onArrive);
         m_slider->dispose();
     }
-    removeEvents();
+    stopHearingPages();
     if (m_main) m_main->dispose();
     m_main.reset();
     disposeDepth3();

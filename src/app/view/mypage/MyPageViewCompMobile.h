@@ -16,6 +16,7 @@ class CommonPopup;
 class MasterCardPage;
 class MemberOut;
 class MyInfoMobile;
+class MyPageFieldPage;
 class MyPageMobile;
 class NickChange;
 class Notice;
@@ -40,7 +41,6 @@ public:
     void refreshInfo() override;
     void changeNickOk() override;
     void setMasterView(const Rows& rows) override;
-    void popupOn(const QStringList& list) override;
     void dispose() override;
 
     uint depth() const { return m_depth; }
@@ -54,8 +54,6 @@ public:
     const std::shared_ptr<NickChange>& nickChange() const { return m_nickChange; }
     const std::shared_ptr<PwChange>& pwChange() const { return m_pwChange; }
     const std::shared_ptr<MemberOut>& memberOut() const { return m_memberOut; }
-    const std::shared_ptr<CommonPopup>& popup() const { return m_popup; }
-    const QString& popupCode() const { return m_popupCode; }
 
 protected:
     void makeProfile() override;
@@ -65,6 +63,8 @@ protected:
     void makeChangePw() override;
     void makeMemberOut() override;
     void requestData(const MyPageRequestData& record) override;
+    void placePopup(CommonPopup& popup) override;
+    MyPageFieldPage* fieldPageFor(const QString& code) const override;
 
 private:
     void goDepth(uint depth);
@@ -72,8 +72,6 @@ private:
     void addPage(const std::shared_ptr<korvane7::Section>& page, uint depth);
     void disposeDepth2();
     void disposeDepth3();
-    void onPopupOk();
-    void closePopup();
 
     uint m_depth = 0;
     std::shared_ptr<korvane7::Slider> m_slider;
@@ -86,8 +84,6 @@ private:
     std::shared_ptr<NickChange> m_nickChange;
     std::shared_ptr<PwChange> m_pwChange;
     std::shared_ptr<MemberOut> m_memberOut;
-    std::shared_ptr<CommonPopup> m_popup;
-    QString m_popupCode;
 };
 
 } // namespace zel

@@ -1,6 +1,6 @@
 #include "app/view/study/Study.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/consts/StudyView.h"
 #include "app/consts/ZelCMD.h"
 #include "app/model/NextStep.h"
@@ -19,7 +19,6 @@ namespace zel {
 
 namespace {
 using korvane7::Log;
-using Route = std::function<void(Study&, const korvane7::CustomEventData&)>;
 
 uint numberOf(const std::any& data, uint fallback) {
     if (const auto* u = std::any_cast<uint>(&data)) return *u;
@@ -28,7 +27,7 @@ uint numberOf(const std::any& data, uint fallback) {
     return fallback;
 }
 
-QString textOf(const std::any& data) {
+QString textOfData(const std::any& data) {
     if (const auto* t = std::any_cast<QString>(&data)) return *t;
     if (const auto* u = std::any_cast<uint>(&data)) return QString::number(*u);
     if (const auto* i = std::any_cast<int>(&data)) return QString::number(*i);
@@ -36,81 +35,55 @@ QString textOf(const std::any& data) {
 }
 } // namespace
 
-// The routing table: event name -> what the view does.
-class StudyRoutes {
-public:
-    static const QHash<QString, Route>& table();
-    static void send(Study& view, const QString& name, std::any body = {}) { view.send(name, std::move(body)); }
-    static void points(Study& view, const std::any& payload) { view.showPoints(payload); }
-};
-
-const QHash<QString, Route>& StudyRoutes::table() {
-    static const QHash<QString, Route> routes = [] {
-        QHash<QString, Route> r;
-        r.insert(StudyView::EVENT_CHANGE_BG,
-                 [](Study& v, const korvane7::CustomEventData& e) { v.setCardBgType(int(numberOf(e.eventData, StudyView::BG_STUDY))); });
-        r.insert(StudyView::EVENT_SET_AIM_OK, [](Study& v, const korvane7::CustomEventData& e) {
-            send(v, ZelCMD::COMMON_REQUEST,
-                 CommonRequestData(CommonRequestData::AIM, textOf(e.eventData), QString::number(ZelCtrl::gi().todayAim()),
-                                   NextStep::STAND_WAVE));
-        });
-        r.insert(StudyView::EVENT_GO_STAND_WAVE, [](Study& v, const auto&) { send(v, ZelCMD::STUDY_STAND_WAVE); });
-        r.insert(StudyView::EVENT_VIEW_AIM_OK, [](Study& v, const auto&) { send(v, ZelCMD::STUDY_STAND_WAVE); });
-        r.insert(StudyView::EVENT_WAIT_READY_OK, [](Study& v, const auto&) { send(v, ZelCMD::STUDY_NEXT_CARD); });
-        r.insert(StudyView::EVENT_GO_LIBRARY, [](Study& v, const auto&) { send(v, ZelCMD::START_LIBRARY); });
-        r.insert(StudyView::MAKE_SET_AIM, [](Study& v, const auto&) { v.makeSetAim(); });
-        r.insert(StudyView::EVENT_CLICK_ENTER, [](Study& v, const auto&) { v.enterCard(); });
-        r.insert(StudyView::EVENT_TIME_CLEAR, [](Study& v, const auto&) { v.eventTimeClear(); });
-        r.insert(StudyView::EVENT_CLEAR_CARD, [](Study& v, const auto&) { v.clearCard(); });
-        r.insert(StudyView::EVENT_CLEAR_CARD_FINISH, [](Study& v, const auto&) { send(v, ZelCMD::STUDY_NEXT_CARD); });
-        r.insert(StudyView::EVENT_CHECK_ANSWER, [](Study& v, const auto&) { send(v, ZelCMD::STUDY_CHECK_ANSWER); });
-        r.insert(StudyView::EVENT_MLINKER_YES, [](Study& v, const auto&) {
-            v.disposeMainLinker();
-            // Not tied to the view: the long-term start resets it.
-            rt::Clock::instance().setTimeout(10, [] { mvc::Facade::instance().sendNotification(ZelCMD::STUDY_LONG); });
-        });
-        r.insert(StudyView::EVENT_MLINKER_NO, [](Study& v, const auto&) { v.disposeMainLinker(); });
-        r.insert(StudyView::EVENT_SENTENCE_NOW, [](Study&, const auto&) {});
-        r.insert(StudyView::EVENT_FADE_OUT_CARD, [](Study& v, const auto&) { v.fadeOutCard(); });
-        r.insert(StudyView::EVENT_FADE_OUT_CARD_QUICK, [](Study& v, const auto&) { v.fadeQuickOutCard(); });
-        r.insert(StudyView::EVENT_CARD_BG_ON, [](Study& v, const auto&) { v.setCardBgVisible(true); });
-        r.insert(StudyView::EVENT_CARD_BG_OFF, [](Study& v, const auto&) { v.setCardBgVisible(false); });
-        r.insert(StudyView::EVENT_DECK_ICON_UP, [](Study& v, const auto&) { v.iconGrow(false); });
-        r.insert(StudyView::EVENT_DECK_ICON_INIT, [](Study& v, const auto&) { v.iconGrow(true); });
-        r.insert(StudyView::EVENT_SEND_BUG_REPORT, [](Study& v, const korvane7::CustomEventData& e) {
-            send(v, ZelCMD::COMMON_REQUEST,
-                 CommonRequestData(CommonRequestData::BUG_REPORT, textOf(e.eventData), NextStep::BUG_SEND_OK));
-        });
-        r.insert(StudyView::EVENT_SEND_POINT_LIST, [](Study& v, const korvane7::CustomEventData& e) { points(v, e.eventData); });
-        r.insert(StudyView::EVENT_SWIPE_CARD_ON, [](Study& v, const auto&) { v.swipeReviewCardOn(); });
-        r.insert(StudyView::EVENT_SWIPE_CARD_OFF, [](Study& v, const auto&) { v.swipeReviewCardOff(); });
-        return r;
-    }();
-    return routes;
+Study::Study() : ScreenView(QStringLiteral("study"), StudyView::CUSTOM_EVENT) {
+    route(StudyView::EVENT_CHANGE_BG,
+          [this](const Event& e) { setCardBgType(int(numberOf(e.eventData, StudyView::BG_STUDY))); });
+    route(StudyView::EVENT_SET_AIM_OK, [this](const Event& e) {
+        send(ZelCMD::COMMON_REQUEST,
+             CommonRequestData(CommonRequestData::AIM, textOfData(e.eventData), QString::number(ZelCtrl::gi().todayAim()),
+                               NextStep::STAND_WAVE));
+    });
+    route(StudyView::EVENT_GO_STAND_WAVE, [this] { send(ZelCMD::STUDY_STAND_WAVE); });
+    route(StudyView::EVENT_VIEW_AIM_OK, [this] { send(ZelCMD::STUDY_STAND_WAVE); });
+    route(StudyView::EVENT_WAIT_READY_OK, [this] { send(ZelCMD::STUDY_NEXT_CARD); });
+    route(StudyView::EVENT_GO_LIBRARY, [this] { send(ZelCMD::START_LIBRARY); });
+    route(StudyView::MAKE_SET_AIM, [this] { makeSetAim(); });
+    route(StudyView::EVENT_CLICK_ENTER, [this] { enterCard(); });
+    route(StudyView::EVENT_TIME_CLEAR, [this] { eventTimeClear(); });
+    route(StudyView::EVENT_CLEAR_CARD, [this] { clearCard(); });
+    route(StudyView::EVENT_CLEAR_CARD_FINISH, [this] { send(ZelCMD::STUDY_NEXT_CARD); });
+    route(StudyView::EVENT_CHECK_ANSWER, [this] { send(ZelCMD::STUDY_CHECK_ANSWER); });
+    route(StudyView::EVENT_MLINKER_YES, [this] {
+        disposeMainLinker();
+        // Not tied to the view: the long-term start resets it.
+        rt::Clock::instance().setTimeout(10, [] { mvc::Facade::instance().sendNotification(ZelCMD::STUDY_LONG); });
+    });
+    route(StudyView::EVENT_MLINKER_NO, [this] { disposeMainLinker(); });
+    route(StudyView::EVENT_SENTENCE_NOW, [] {});
+    route(StudyView::EVENT_FADE_OUT_CARD, [this] { fadeOutCard(); });
+    route(StudyView::EVENT_FADE_OUT_CARD_QUICK, [this] { fadeQuickOutCard(); });
+    route(StudyView::EVENT_CARD_BG_ON, [this] { setCardBgVisible(true); });
+    route(StudyView::EVENT_CARD_BG_OFF, [this] { setCardBgVisible(false); });
+    route(StudyView::EVENT_DECK_ICON_UP, [this] { iconGrow(false); });
+    route(StudyView::EVENT_DECK_ICON_INIT, [this] { iconGrow(true); });
+    route(StudyView::EVENT_SEND_BUG_REPORT, [this](const Event& e) {
+        send(ZelCMD::COMMON_REQUEST,
+             CommonRequestData(CommonRequestData::BUG_REPORT, textOfData(e.eventData), NextStep::BUG_SEND_OK));
+    });
+    route(StudyView::EVENT_SEND_POINT_LIST, [this](const Event& e) { showPoints(e.eventData); });
+    route(StudyView::EVENT_SWIPE_CARD_ON, [this] { swipeReviewCardOn(); });
+    route(StudyView::EVENT_SWIPE_CARD_OFF, [this] { swipeReviewCardOff(); });
 }
 
-Study::Study() {
-    setName(QStringLiteral("study"));
-    addEventListener(StudyView::CUSTOM_EVENT, this, &Study::studyCustomEH);
-}
-
-void Study::studyCustomEH(korvane7::CustomEvent& event) {
-    const korvane7::CustomEventData* data = event.eventData();
-    if (!data) return;
+void Study::heard(const Event& event) {
     Log::func(QStringLiteral("studyCustomEH"));
-    Log::send(QStringLiteral("Event : ") + data->eventName);
-    const auto& routes = StudyRoutes::table();
-    const auto route = routes.constFind(data->eventName);
-    if (route == routes.cend()) return;
-    // Keep the event's data while a hook runs: the sender may be disposed by it.
-    const korvane7::CustomEventData held = *data;
-    (*route)(*this, held);
+    Log::send(QStringLiteral("Event : ") + event.eventName);
 }
 
 void Study::eventTimeClear() { Log::send(QStringLiteral("need programming")); }
 
 void Study::send(const QString& name, std::any body) {
-    if (m_disposed) return;
+    if (isDisposed()) return;
     mvc::Facade::instance().sendNotification(name, std::move(body));
 }
 
@@ -126,11 +99,6 @@ void Study::showPoints(const std::any& payload) {
         addChild(std::make_shared<PointIcon>(points.getPointValue(code).toInt(), place.x(), place.y()));
         send(ZelCMD::STUDY_KEEP_POINT, code);
     }
-}
-
-void Study::dispose() {
-    m_disposed = true;
-    Section::dispose();
 }
 
 } // namespace zel

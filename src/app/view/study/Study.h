@@ -1,13 +1,9 @@
 #pragma once
 
-#include "korvane7/viewComponent/Section.h"
+#include "app/view/kit/ScreenView.h"
 
 #include <QString>
 #include <any>
-
-namespace korvane7 {
-class CustomEvent;
-}
 
 namespace zel {
 
@@ -15,8 +11,9 @@ namespace zel {
 // comes together. Step screens, the card and the templates dispatch the bubbling study event
 // (StudyView::CUSTOM_EVENT with a CustomEventData naming the event); Study turns each name into a
 // study notification or one of its hooks, which the phone form (StudyMobile) and the desktop form
-// fill. The routing is installed once and stays through every reset.
-class Study : public korvane7::Section {
+// fill. The routing is installed once and stays through every reset; once the view is disposed it
+// hears nothing.
+class Study : public ScreenView {
 public:
     Study();
 
@@ -52,20 +49,12 @@ public:
     // Called when the phone form clears; the routing stays installed.
     virtual void removeEvents() {}
 
-    void dispose() override;
-    bool isDisposed() const { return m_disposed; }
-
 protected:
     // Sends a study notification; nothing once the view is disposed.
     void send(const QString& name, std::any body = {});
     // The point pop-ups of a template's pending list, which is emptied code by code.
     virtual void showPoints(const std::any& payload);
-
-    bool m_disposed = false;
-
-private:
-    friend class StudyRoutes;
-    void studyCustomEH(korvane7::CustomEvent& event);
+    void heard(const Event& event) override;
 };
 
 } // namespace zel

@@ -197,7 +197,7 @@ void StudyMobile::iconGrow(bool init) {
 }
 
 void StudyMobile::dispose() {
-    if (!m_disposed) clear();
+    if (!isDisposed()) clear();
     Study::dispose();
 }
 
