@@ -45,9 +45,7 @@ void Guide::showPagesInView() {
 
 void Guide::watchStrip() {
     if (m_stripFrame || isDisposed()) return;
-    auto clock = rt::Clock::sharedInstance();
-    m_stripClock = clock;
-    m_stripFrame = clock->addFrameCallback([this] { onStripFrame(); }, this);
+    m_stripFrame = rt::TimerHandle::frameCallback([this] { onStripFrame(); }, this);
 }
 
 void Guide::onStripFrame() {
@@ -56,9 +54,7 @@ void Guide::onStripFrame() {
 }
 
 void Guide::unwatchStrip() {
-    if (auto clock = m_stripClock.lock(); clock && m_stripFrame) clock->removeFrameCallback(m_stripFrame);
-    m_stripFrame = 0;
-    m_stripClock.reset();
+    m_stripFrame.reset();
 }
 
 Guide::~Guide() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/core/TimerHandle.h"
 #include "app/view/vComponent/SymbolView.h"
 
 #include "runtime/core/Clock.h"
@@ -77,8 +78,7 @@ private:
     QList<std::shared_ptr<rt::Shape>> m_dots;
     std::shared_ptr<korvane7::Slider> m_mover;
     std::weak_ptr<rt::Stage> m_releaseStage;
-    rt::TimerId m_stripFrame = 0;
-    std::weak_ptr<rt::Clock> m_stripClock;
+    rt::TimerHandle m_stripFrame;
     bool m_dragging = false;
     int m_page = 0;
     double m_pressX = 0;

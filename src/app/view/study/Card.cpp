@@ -56,10 +56,7 @@ Card::Card() {
     }
 }
 
-Card::~Card() {
-    rt::Clock::instance().removeFrameCallback(m_moveX);
-    rt::Clock::instance().clear(m_clearTimer);
-}
+Card::~Card() = default;
 
 Card::SetUp Card::setData(const WordCardPtr& card) {
     ZelCtrl& ctrl = ZelCtrl::gi();
@@ -133,7 +130,7 @@ void Card::moveX(double restX, bool plus, double distance, bool next, int delay)
     m_targetX = plus ? restX + (restX < 0 ? -distance : distance) : restX;
     m_isNextProcess = next;
     m_nextProcessInterval = delay;
-    m_moveX = rt::Clock::instance().addFrameCallback([this] { stepX(); }, this);
+    m_moveX = rt::TimerHandle::frameCallback([this] { stepX(); }, this);
 }
 
 void Card::stepX() {
@@ -143,7 +140,7 @@ void Card::stepX() {
     setX(m_targetStopX);
     stopX();
     if (!m_isNextProcess) return;
-    m_clearTimer = rt::Clock::instance().setTimeout(
+    m_clearTimer = rt::TimerHandle::timeout(
         m_nextProcessInterval,
         [this] {
             if (m_disposed) return;
@@ -154,10 +151,8 @@ void Card::stepX() {
 }
 
 void Card::stopX() {
-    rt::Clock::instance().removeFrameCallback(m_moveX);
-    m_moveX = 0;
-    rt::Clock::instance().clear(m_clearTimer);
-    m_clearTimer = 0;
+    m_moveX.reset();
+    m_clearTimer.reset();
 }
 
 void Card::setBg(int frame) {

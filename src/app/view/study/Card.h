@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/core/TimerHandle.h"
 #include "app/model/vo/WordCardData.h"
 #include "korvane7/viewComponent/Section.h"
 #include "runtime/core/Clock.h"
@@ -85,8 +86,8 @@ private:
     bool m_isPlusPosition = true;
     bool m_isNextProcess = true;
     int m_nextProcessInterval = CLEAR_DELAY_MS;
-    rt::TimerId m_moveX = 0;
-    rt::TimerId m_clearTimer = 0;
+    rt::TimerHandle m_moveX;
+    rt::TimerHandle m_clearTimer;
     bool m_disposed = false;
 };
 

@@ -190,7 +190,7 @@ void CardComponent::answer(bool right, bool longTermPoints) {
     }
     showPointList();
     afterWordSound([this, card, right] {
-        m_pendingCheck = rt::Clock::instance().setTimeout(
+        m_pendingCheck = rt::TimerHandle::timeout(
             int(ZelValues::SET_TIME_NEXT_COMMAND),
             [this, card, right] {
                 card->isCorrect = right;
@@ -208,7 +208,7 @@ void CardComponent::forgetEnding() {
     m_forgetStarted = true;
     m_answerStarted = true;
     isLockEvent = true;
-    rt::Clock::instance().clear(m_pendingCheck);
+    m_pendingCheck.reset();
     stopWordWait();
     setMouseChildren(false);
     setIsStar(true);
@@ -217,7 +217,7 @@ void CardComponent::forgetEnding() {
     card->isCorrect = false;
     afterWordSound([this, card] {
         card->isCorrect = false;
-        m_pendingCheck = rt::Clock::instance().setTimeout(FORGET_DELAY_MS, [this] { eventCheckAnswer(); }, this);
+        m_pendingCheck = rt::TimerHandle::timeout(FORGET_DELAY_MS, [this] { eventCheckAnswer(); }, this);
     });
 }
 
@@ -244,15 +244,13 @@ void CardComponent::stopWordWait() {
 }
 
 void CardComponent::later(int ms, std::function<void()> fn) {
-    m_timers.append(rt::Clock::instance().setTimeout(ms, std::move(fn), this));
+    m_timers.timeout(ms, std::move(fn), this);
 }
 
 void CardComponent::dispose() {
     if (isDisposed()) return;
     stopWordWait();
-    rt::Clock& clock = rt::Clock::instance();
-    clock.clear(m_pendingCheck);
-    for (rt::TimerId id : std::as_const(m_timers)) clock.clear(id);
+    m_pendingCheck.reset();
     m_timers.clear();
     removeBtnsMotion();
     removeForgetBtn();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/view/kit/TimerSet.h"
 #include "app/view/study/CardTemplate.h"
 #include "app/view/vComponent/SymbolView.h"
 #include "korvane7/viewControl/BtnMotionBundle.h"
@@ -120,10 +121,10 @@ private:
     std::shared_ptr<EnterBtn> m_enterBtn;
     std::shared_ptr<IconRemainCard> m_remain;
     korvane7::BtnMotionBundle m_btnMotion;
-    QList<rt::TimerId> m_timers;
+    TimerSet m_timers;
     rt::ListenerId m_wordWait = 0;
     std::function<void()> m_afterWord;
-    rt::TimerId m_pendingCheck = 0; // the protocol's last delay before the check
+    rt::TimerHandle m_pendingCheck; // the protocol's last delay before the check
     bool m_answerStarted = false;
     bool m_forgetStarted = false;
 };

@@ -59,11 +59,10 @@ void StudyMobile::build() {
 }
 
 void StudyMobile::later(int ms, std::function<void()> fn) {
-    m_timers.append(rt::Clock::instance().setTimeout(ms, std::move(fn), this));
+    m_timers.timeout(ms, std::move(fn), this);
 }
 
 void StudyMobile::clearTimers() {
-    for (rt::TimerId id : std::as_const(m_timers)) rt::Clock::instance().clear(id);
     m_timers.clear();
 }
 

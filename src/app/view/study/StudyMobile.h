@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/view/kit/TimerSet.h"
 #include "app/view/study/Study.h"
 #include "runtime/core/Clock.h"
 
@@ -78,7 +79,7 @@ private:
     std::shared_ptr<Card> m_card;
     std::shared_ptr<korvane7::Section> m_current;
     bool m_isReviewBg = false;
-    QList<rt::TimerId> m_timers;
+    TimerSet m_timers;
 };
 
 } // namespace zel

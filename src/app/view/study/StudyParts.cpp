@@ -32,9 +32,9 @@ void StudyTop::onSetting() { MenuControl::gi().openSetting(); }
 void StudyTop::onMainMenu() {
     // Not tied to the bar: the study may be reset or torn down in those 10 ms, the learner still
     // asked for the main menu (whose start tears the study down itself). Repeated taps go once.
-    rt::Clock& clock = rt::Clock::instance();
-    if (clock.isActive(m_goFront)) return;
-    m_goFront = clock.setTimeout(MAIN_MENU_DELAY_MS, [] { MenuControl::gi().goFront(); });
+    static rt::TimerHandle goFront;
+    if (goFront.isActive()) return;
+    goFront = rt::TimerHandle::timeout(MAIN_MENU_DELAY_MS, [] { MenuControl::gi().goFront(); });
 }
 
 void StudyTop::dispose() {
@@ -52,11 +52,11 @@ PointIcon::PointIcon(int value, int x, int y) : SymbolView(QStringLiteral("Point
     setX(x);
     setY(y);
     korvane7::Log::send(QStringLiteral("PointIcon : %1/%2/%3").arg(value).arg(x).arg(y));
-    m_leave = rt::Clock::instance().setTimeout(LIFE_MS, [this] { dispose(); }, this);
+    m_leave = rt::TimerHandle::timeout(LIFE_MS, [this] { dispose(); }, this);
 }
 
 void PointIcon::dispose() {
-    rt::Clock::instance().clear(m_leave);
+    m_leave.reset();
     SymbolView::dispose();
 }
 

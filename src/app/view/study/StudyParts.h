@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/core/TimerHandle.h"
 #include "app/view/vComponent/SymbolView.h"
 #include "runtime/core/Clock.h"
 
@@ -31,7 +32,6 @@ private:
 
     std::shared_ptr<rt::DisplayObject> m_settingBtn;
     std::shared_ptr<rt::DisplayObject> m_mainMenuBtn;
-    rt::TimerId m_goFront = 0;
 };
 
 // The card area's background, built with a study's first card.
@@ -55,7 +55,7 @@ public:
 
 private:
     int m_value;
-    rt::TimerId m_leave = 0;
+    rt::TimerHandle m_leave;
 };
 
 } // namespace zel

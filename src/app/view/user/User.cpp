@@ -228,17 +228,14 @@ void User::closeAllPopup() {
 
 // The page on screen now hears of the popup a little later, if it is still on screen then.
 void User::tellLater(const QString& code) {
-    std::shared_ptr<rt::Clock> clock = rt::Clock::sharedInstance();
-    if (m_timerClock.lock() != clock) m_timers.clear();
-    m_timerClock = clock;
     std::weak_ptr<UserPage> page = m_current;
-    m_timers.append(clock->setTimeout(
+    m_timers.timeout(
         WRITE_INFO_POPUP_DELAY_MS,
         [this, page, code] {
             const auto shown = page.lock();
             if (shown && shown == m_current) shown->finishClosePopup(code);
         },
-        this));
+        this);
 }
 
 // ---------------------------------------------------------------- teardown
@@ -248,8 +245,6 @@ void User::dispose() {
     m_disposed = true;
     m_waitingPopups.clear();
     closeAllPopup();
-    if (auto clock = m_timerClock.lock())
-        for (rt::TimerId id : m_timers) clock->clear(id);
     m_timers.clear();
     if (m_current) m_current->dispose();
     m_current.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/view/kit/TimerSet.h"
 #include "app/view/user/UserPageStack.h"
 #include "korvane7/viewComponent/Section.h"
 #include "runtime/core/Clock.h"
@@ -78,8 +79,7 @@ private:
     QList<QStringList> m_waitingPopups;
     bool m_isLockLoginSend = false;
     bool m_disposed = false;
-    std::weak_ptr<rt::Clock> m_timerClock;
-    QList<rt::TimerId> m_timers;
+    TimerSet m_timers;
 };
 
 } // namespace zel

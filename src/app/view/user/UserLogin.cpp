@@ -41,10 +41,8 @@ UserLogin::UserLogin() : UserPage(symbolOfForm()) {
     m_goFindPwBtn = part<rt::MovieClip>(QStringLiteral("goFindPwBtn"));
     m_motion.addBtns({m_loginBtn});
     // The fields come once the page stands on the stage, the listeners just after.
-    std::shared_ptr<rt::Clock> clock = rt::Clock::sharedInstance();
-    m_timerClock = clock;
-    m_timers.append(clock->setTimeout(MAKE_FIELDS_MS, [this] { makeFields(); }, this));
-    m_timers.append(clock->setTimeout(ADD_LISTENERS_MS, [this] { addListeners(); }, this));
+    m_timers.timeout(MAKE_FIELDS_MS, [this] { makeFields(); }, this);
+    m_timers.timeout(ADD_LISTENERS_MS, [this] { addListeners(); }, this);
 }
 
 UserLogin::~UserLogin() = default;
@@ -111,15 +109,12 @@ void UserLogin::setFieldsVisible(bool visible) {
 }
 
 void UserLogin::later(int ms, void (UserLogin::*fn)()) {
-    std::shared_ptr<rt::Clock> clock = rt::Clock::sharedInstance();
-    if (m_timerClock.lock() != clock) m_timers.clear();
-    m_timerClock = clock;
-    m_timers.append(clock->setTimeout(
+    m_timers.timeout(
         ms,
         [this, fn] {
             if (m_listening) (this->*fn)();
         },
-        this));
+        this);
 }
 
 // ---------------------------------------------------------------- fields
@@ -232,8 +227,6 @@ void UserLogin::finishClosePopup(const QString& code) {
 void UserLogin::dispose() {
     if (m_disposed) return;
     m_disposed = true;
-    if (auto clock = m_timerClock.lock())
-        for (rt::TimerId id : m_timers) clock->clear(id);
     m_timers.clear();
     removeListeners();
     if (m_idTf) m_idTf->dispose();

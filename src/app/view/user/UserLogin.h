@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/view/kit/TimerSet.h"
 #include "app/view/user/UserPage.h"
 #include "korvane7/viewControl/BtnMotionBundle.h"
 #include "runtime/core/Clock.h"
@@ -79,8 +80,7 @@ private:
     bool m_isFirstPwFocus = false;
     bool m_listening = false;
     bool m_disposed = false;
-    std::weak_ptr<rt::Clock> m_timerClock;
-    QList<rt::TimerId> m_timers;
+    TimerSet m_timers;
 };
 
 } // namespace zel

@@ -188,13 +188,13 @@ void LinkModule::judge(const std::shared_ptr<RowLink>& word, const std::shared_p
         meaning->incorrect();
         std::weak_ptr<RowLink> w = word;
         std::weak_ptr<RowLink> m = meaning;
-        m_matchTimers.append(rt::Clock::instance().setTimeout(
+        m_matchTimers.timeout(
             MATCHED_LOOK_DELAY_MS,
             [w, m] {
                 if (auto row = w.lock()) row->correct();
                 if (auto row = m.lock()) row->correct();
             },
-            this));
+            this);
         korvane7::CustomEvent correct(CORRECT, meaning->shownText());
         dispatchEvent(correct);
         return;
@@ -211,8 +211,6 @@ void LinkModule::judge(const std::shared_ptr<RowLink>& word, const std::shared_p
 void LinkModule::dispose() {
     if (m_disposed) return;
     m_disposed = true;
-    rt::Clock& clock = rt::Clock::instance();
-    for (rt::TimerId id : std::as_const(m_matchTimers)) clock.clear(id);
     m_matchTimers.clear();
     for (const auto& row : std::as_const(m_rows)) {
         row->removeEventListener(rt::MouseEvent::CLICK, this, &LinkModule::onTap);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/view/kit/TimerSet.h"
 #include "app/view/vComponent/SymbolView.h"
 #include "runtime/core/Clock.h"
 #include "runtime/display/Sprite.h"
@@ -97,7 +98,7 @@ private:
     std::shared_ptr<rt::Sprite> m_container;
     QList<std::shared_ptr<RowLink>> m_rows;
     std::shared_ptr<RowLink> m_selected;
-    QList<rt::TimerId> m_matchTimers;
+    TimerSet m_matchTimers;
     double m_columnX[2];
     double m_rowGap;
     bool m_disposed = false;
