@@ -1,5 +1,6 @@
 #include "app/view/community/WriteCommentField.h"
 
+#include "app/model/module/PostTextRules.h"
 #include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
@@ -65,22 +66,20 @@ void WriteCommentField::onRegister() {
         send(CommunityView::EVENT_WRITE_BLOCK);
         return;
     }
-    const QString reduced = korvane7::StringTool::getOnlySpelling(m_commentTf->text());
-    if (reduced.isEmpty()) return;
-    if (korvane7::BadWordsFilter::isBadWord(reduced)) {
+    const PostTextRules::Verdict verdict = PostTextRules::check(m_commentTf->text());
+    if (verdict == PostTextRules::Verdict::Blank) return;
+    if (verdict == PostTextRules::Verdict::BadWord) {
         ZelFacade::gi().sendNotification(BaseView::POPUP_OPEN, PopupData(PopupData::NONE, PopupMsg::gi().getMsg(PopupMsg::BAD_WORD)));
         return;
     }
-    // A line break that arrives as a line feed is stored as the carriage return the encoding knows.
-    QString typed = m_commentTf->text();
-    typed.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    const QString sendable = PostTextRules::sendable(m_commentTf->text());
     m_commentTf->setText(QStringLiteral(""));
-    send(CommunityView::EVENT_INSERT_COMMENT, QStringList{m_boardIdx, ReplaceCode::encode(typed)});
+    send(CommunityView::EVENT_INSERT_COMMENT, QStringList{m_boardIdx, sendable});
 }
 
 void WriteCommentField::check() {
     if (isDisposed()) return;
-    if (korvane7::StringTool::getOnlySpelling(m_commentTf->text()).isEmpty() && !m_commentTf->text().isEmpty())
+    if (PostTextRules::isBlank(m_commentTf->text()) && !m_commentTf->text().isEmpty())
         m_commentTf->setText(QStringLiteral(""));
     const bool empty = m_commentTf->text().isEmpty();
     m_prompt->setVisible(empty);

@@ -1,5 +1,6 @@
 #include "app/view/community/WritePage.h"
 
+#include "app/model/module/PostTextRules.h"
 #include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
@@ -79,7 +80,7 @@ void WritePage::addEvents() {
 
 void WritePage::check() {
     if (isDisposed()) return;
-    if (!m_textTf->text().isEmpty() && korvane7::StringTool::getOnlySpelling(m_textTf->text()).isEmpty())
+    if (!m_textTf->text().isEmpty() && PostTextRules::isBlank(m_textTf->text()))
         m_textTf->setText(QStringLiteral(""));
     m_prompt->setVisible(m_textTf->text().isEmpty());
 }
@@ -95,19 +96,16 @@ void WritePage::page(const QString& name, std::any value) {
 
 void WritePage::onSubmit() {
     if (isDisposed() || !m_submitArmed) return;
-    const QString reduced = korvane7::StringTool::getOnlySpelling(m_textTf->text());
-    if (reduced.isEmpty()) {
+    const PostTextRules::Verdict verdict = PostTextRules::check(m_textTf->text());
+    if (verdict == PostTextRules::Verdict::Blank) {
         popup(PLZ_INPUT);
         return;
     }
-    if (korvane7::BadWordsFilter::isBadWord(reduced)) {
+    if (verdict == PostTextRules::Verdict::BadWord) {
         popup(PopupMsg::gi().getMsg(PopupMsg::BAD_WORD));
         return;
     }
-    // A line break typed in the field is a carriage return; one that arrives as a line feed is one too.
-    QString typed = m_textTf->text();
-    typed.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    const QString encoded = ReplaceCode::encode(typed);
+    const QString encoded = PostTextRules::sendable(m_textTf->text());
     if (m_isCommentMode && !m_isUpdateMode) {
         CommunityValue::gi().isWriteOfComment = false;
         const QString post = CommunityValue::gi().rowData.boardIdx;
