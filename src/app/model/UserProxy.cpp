@@ -81,6 +81,18 @@ void UserProxy::requestLogin(const UserLoginData& data) {
          [](UserProxy& self, const ServiceReply& reply) { self.responseLogin(reply); });
 }
 
+ServiceRequest UserProxy::passwordCheck(const QString& password) {
+    const ZelCtrl& ctrl = ZelCtrl::gi();
+    return ServiceRequest(UrlList::LOGIN)
+        .set(QStringLiteral("MemberId"), ctrl.memId)
+        .set(QStringLiteral("MemberPw"), password)
+        .set(QStringLiteral("AppCode"), ctrl.appCode)
+        .set(QStringLiteral("AppType"), ctrl.applicationBaseType)
+        .set(QStringLiteral("Ver"), versionDigits(ctrl.version))
+        .dated()
+        .post();
+}
+
 void UserProxy::responseLogin(const JsonReader& reply) {
     const JsonReader row = firstRow(reply, QStringLiteral("LoginCertify"));
     logReply(QStringLiteral("login"), row, QStringLiteral("MemIdx"));

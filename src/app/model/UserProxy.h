@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/model/module/ServiceRequest.h"
 #include "mvc/Proxy.h"
 
 #include <QString>
@@ -14,8 +15,6 @@ class Variable;
 
 namespace zel {
 
-class ServiceReply;
-class ServiceRequest;
 class UserLoginData;
 
 // The account requests of the account screen: login (or the guest session, which asks nothing),
@@ -42,10 +41,25 @@ public:
     // The e-mail of the last password search ("" after a search by phone).
     const QString& searchedEmail() const { return m_email; }
 
+    // The service confirms the member's password by a login call (sent as a form) before a my-page
+    // page changes the password or ends the membership. `then(page, RetCode, RetMsg)` runs with the
+    // reply unless the page has gone or been disposed by then.
+    template <class Page, class Then>
+    static void confirmPassword(Page& page, const QString& password, Then then) {
+        passwordCheck(password).send(page, ReplyOwner::DroppedWhenGone, [then](Page& self, const ServiceReply& reply) {
+            if (self.isDisposed()) return;
+            const korvane7::JsonReader row = reply[QStringLiteral("LoginCertify")].at(0);
+            then(self, row[QStringLiteral("RetCode")].asText(), row[QStringLiteral("RetMsg")].asText());
+        });
+    }
+
     // The version as the login sends it: the digits without dots ("2.1.0.3" -> "2103").
     static QString versionDigits(const QString& version);
 
 private:
+    // The login call for the signed-in member with `password`.
+    static ServiceRequest passwordCheck(const QString& password);
+
     using ReplyHandler = std::function<void(UserProxy& self, const ServiceReply& reply)>;
 
     // Every account request puts the loading overlay up first; the reply keeps the proxy.

@@ -5,7 +5,7 @@
 #include "app/consts/PopupMsg.h"
 #include "app/view/common/CommonPopup.h"
 #include "app/view/mypage/MyInfoMobile.h"
-#include "app/view/mypage/PasswordCheck.h"
+#include "app/model/UserProxy.h"
 #include "runtime/display/FocusEvent.h"
 #include "runtime/display/KeyCode.h"
 #include "runtime/display/KeyboardEvent.h"
@@ -103,7 +103,7 @@ void MemberOut::confirm() {
     }
     // Nothing is sent to the withdrawal before the password is confirmed; the page waits deaf.
     listen(false);
-    checkPassword(*this, password, [](MemberOut& self, const QString& code, const QString& message) {
+    UserProxy::confirmPassword(*this, password, [](MemberOut& self, const QString& code, const QString& message) {
         if (code == QLatin1String("1")) self.askWithdrawal();
         else if (code == QLatin1String("0")) self.popup(MyPagePopupCode::OUT_FAIL, PopupMsg::LOGIN_FAIL_ID);
         else if (code == QLatin1String("3")) self.popup(MyPagePopupCode::OUT_FAIL, PopupMsg::LOGIN_FAIL_PW);

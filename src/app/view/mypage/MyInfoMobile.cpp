@@ -221,20 +221,9 @@ void MyInfoMobile::sendSave() {
         });
 }
 
+// The current password field, confirmed by the service.
 void MyInfoMobile::checkPassword(std::function<void(MyInfoMobile&, const QString&, const QString&)> then) {
-    const ZelCtrl& ctrl = ZelCtrl::gi();
-    ServiceRequest(UrlList::LOGIN)
-        .set(QStringLiteral("MemberId"), ctrl.memId)
-        .set(QStringLiteral("MemberPw"), textOf(QStringLiteral("pwTf")))
-        .set(QStringLiteral("AppCode"), ctrl.appCode)
-        .set(QStringLiteral("AppType"), ctrl.applicationBaseType)
-        .set(QStringLiteral("Ver"), UserProxy::versionDigits(ctrl.version))
-        .dated()
-        .post()
-        .send(*this, ReplyOwner::DroppedWhenGone, [then](MyInfoMobile& self, const ServiceReply& reply) {
-            const korvane7::JsonReader row = reply[QStringLiteral("LoginCertify")].at(0);
-            then(self, row[QStringLiteral("RetCode")].asText(), row[QStringLiteral("RetMsg")].asText());
-        });
+    UserProxy::confirmPassword(*this, textOf(QStringLiteral("pwTf")), std::move(then));
 }
 
 void MyInfoMobile::changePassword() {

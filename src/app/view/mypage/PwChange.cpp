@@ -4,7 +4,7 @@
 #include "app/consts/MypageView.h"
 #include "app/consts/PopupMsg.h"
 #include "app/model/module/MyInfoRules.h"
-#include "app/view/mypage/PasswordCheck.h"
+#include "app/model/UserProxy.h"
 #include "runtime/display/FocusEvent.h"
 #include "runtime/display/KeyCode.h"
 #include "runtime/display/KeyboardEvent.h"
@@ -112,7 +112,7 @@ void PwChange::confirm() {
     }
     // The page waits deaf for the service's word.
     listen(false);
-    checkPassword(*this, current, [next](PwChange& self, const QString& code, const QString&) {
+    UserProxy::confirmPassword(*this, current, [next](PwChange& self, const QString& code, const QString&) {
         if (code == QLatin1String("1")) {
             self.setFieldsVisible(false);
             self.report(MypageView::CHANGE_PW, next);
