@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korvane7/event/CustomEventData.h"
 #include "korvane7/viewComponent/Section.h"
 
 #include <QHash>
@@ -9,9 +10,6 @@
 
 namespace rt {
 class Event;
-}
-namespace korvane7 {
-class CustomEventData;
 }
 
 namespace zel {

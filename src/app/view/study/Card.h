@@ -66,7 +66,7 @@ public:
     const std::shared_ptr<CardTemplate>& component() const { return m_component; }
     const std::shared_ptr<CardBackGround>& bg() const { return m_bg; }
     const std::shared_ptr<IconDeckPosition>& deckIcon() const { return m_deckIcon; }
-    bool isMovingX() const { return m_moveX != 0; }
+    bool isMovingX() const { return m_moveX.isActive(); }
 
 private:
     void moveX(double restX, bool plus = true, double distance = 300, bool next = true, int delay = CLEAR_DELAY_MS);

@@ -1,6 +1,6 @@
 #include "app/view/study/Study.h"
 
-#include "app/model/ZelCtrl.h"
+#include "app/ZelCtrl.h"
 #include "app/consts/StudyView.h"
 #include "app/consts/ZelCMD.h"
 #include "app/model/NextStep.h"
