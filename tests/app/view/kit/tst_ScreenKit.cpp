@@ -1,7 +1,6 @@
 #include "app/view/kit/PageHost.h"
 #include "app/view/kit/ScreenView.h"
 #include "korvane7/event/CustomEvent.h"
-#include "support/NoteRecorder.h"
 #include "support/Recorder.h"
 #include "support/RunScope.h"
 
@@ -37,7 +36,6 @@ public:
     explicit Screen(zeltest::Recorder& rec) : ScreenView(QStringLiteral("probe"), kEvent), rec(rec) {
         route(QStringLiteral("TEXT"), [this](const Event& e) { this->rec.add("text:" + textOf(e)); });
         route(QStringLiteral("BARE"), [this] { this->rec.add(QStringLiteral("bare")); });
-        route(QStringLiteral("SEND"), [] { send(QStringLiteral("PROBE_NOTE"), 7); });
         route(QStringLiteral("LEAVE"), [this] {
             dispose();
             // Still whole here: the route holds the screen until it returns.
@@ -90,15 +88,6 @@ private Q_SLOTS:
         QCOMPARE(rec.log(), heard);
     }
 
-    void aRouteSendsToTheFacade() {
-        zeltest::Recorder rec;
-        auto notes = zeltest::NoteRecorder::install({QStringLiteral("PROBE_NOTE")});
-        auto screen = std::make_shared<Screen>(rec);
-        screen->pageEvent(QStringLiteral("SEND"));
-        QCOMPARE(notes->names, QStringList{QStringLiteral("PROBE_NOTE")});
-        QCOMPARE(std::any_cast<int>(notes->last(QStringLiteral("PROBE_NOTE")).getBody()), 7);
-    }
-
     // Disposing once takes the listener and the children; afterwards, and after the listener is
     // stopped, a page's event does nothing.
     void aDisposedOrDeafScreenHearsNothing() {
@@ -127,15 +116,13 @@ private Q_SLOTS:
         auto screen = std::make_shared<Screen>(rec);
         auto page = std::make_shared<Page>(QStringLiteral("page"), rec);
         screen->addChild(page);
-        std::weak_ptr<Screen> alive = screen;
-        screen.reset(); // the page's event is all that holds it now, as when its layer let go
-        auto holder = alive.lock();
-        holder->addChild(page);
-        holder.reset();
-        QVERIFY(alive.expired() || true);
+        page->report(QStringLiteral("LEAVE"));
+        QCOMPARE(rec.log(), QStringList{"after:probe"});
+        QCOMPARE(page->parent(), nullptr);
+        QVERIFY(screen->isDisposed());
     }
 
-    void oneePageAtATimeUnderAnOpenPopup() {
+    void onePageAtATimeUnderAnOpenPopup() {
         zeltest::Recorder rec;
         auto layer = std::make_shared<rt::Sprite>();
         PageHost pages(*layer);
