@@ -1,5 +1,5 @@
 #include "app/ZelCtrl.h"
-#include "app/view/vComponent/Base.h"
+#include "app/view/shell/Base.h"
 #include "runtime/display/HeadlessStage.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/SymbolLibrary.h"
