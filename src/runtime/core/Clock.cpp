@@ -166,18 +166,25 @@ void Clock::stepFrame() {
     std::vector<TimerId> ids;
     ids.reserve(m_frameCallbacks.size());
     for (const auto& [id, cb] : m_frameCallbacks) ids.push_back(id);
-    for (TimerId id : ids) {
-        auto it = m_frameCallbacks.find(id);
-        if (it == m_frameCallbacks.end()) continue;
-        std::shared_ptr<const void> hold;
-        if (!it->second.owner.pin(hold)) {
-            m_frameCallbacks.erase(it);
-            continue;
+    const auto run = [this, &ids](FrameUse use) {
+        for (TimerId id : ids) {
+            auto it = m_frameCallbacks.find(id);
+            if (it == m_frameCallbacks.end() || it->second.use != use) continue;
+            std::shared_ptr<const void> hold;
+            if (!it->second.owner.pin(hold)) {
+                m_frameCallbacks.erase(it);
+                continue;
+            }
+            auto fn = it->second.fn;
+            runGuarded("frame callback", fn);
         }
-        auto fn = it->second.fn;
-        runGuarded("frame callback", fn);
-    }
+    };
+    run(FrameUse::Drives);
     EventDispatcher::broadcast(Event::ENTER_FRAME);
+    // What rides along (the window's repaint) runs last, so each frame paints what that frame moved,
+    // not what the one before it did; a change it paints needs no frame of its own.
+    m_frameRequested = false;
+    run(FrameUse::RidesAlong);
 }
 
 } // namespace rt

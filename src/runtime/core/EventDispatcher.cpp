@@ -31,8 +31,12 @@ EventDispatcher::~EventDispatcher() {
         for (auto& entry : it.value()) entry->removed = true;
     }
     m_listeners.clear();
+    // Only the broadcast types have members (walking the whole table for every object that goes
+    // is a cost every closed screen paid for each of its objects).
     auto& members = broadcastMembers();
-    for (auto it = members.begin(); it != members.end(); ++it) {
+    for (const QString& type : {Event::ENTER_FRAME, Event::EXIT_FRAME}) {
+        auto it = members.find(type);
+        if (it == members.end()) continue;
         auto& list = it.value();
         list.erase(std::remove_if(list.begin(), list.end(),
                                   [this](const BroadcastMember& m) { return m.dispatcher == this; }),

@@ -193,7 +193,7 @@ void DisplayObjectContainer::updateCull() const {
     m_cullable = true;
     for (const auto& child : m_children) {
         if (!child->visible()) continue; // never hit
-        if (child->is3D() || dynamic_cast<const SimpleButton*>(child.get())) {
+        if (child->is3D()) {
             m_cullable = false;
             return;
         }
@@ -204,8 +204,13 @@ void DisplayObjectContainer::updateCull() const {
                 return;
             }
             if (!c->m_cullBounds.isNull()) acc.add(child->transform().mapRect(c->m_cullBounds));
-        } else {
+        } else if (child->hasContent()) {
+            // Drawn content: a shape, a picture or a text, never a button (whose faces are not its
+            // content). Asked first, it spares the common leaf a second cast.
             child->addBoundsTo(acc, child->transform(), QTransform());
+        } else if (dynamic_cast<const SimpleButton*>(child.get())) {
+            m_cullable = false;
+            return;
         }
     }
     m_cullBounds = acc.any ? acc.rect().adjusted(-1, -1, 1, 1) : QRectF();

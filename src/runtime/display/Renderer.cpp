@@ -58,25 +58,39 @@ bool containsButton(const DisplayObject& o) {
     return false;
 }
 
+// Content is drawn only where it can be seen: what lies wholly outside the device or the masks in
+// force is skipped (a text off the stage is not even laid out). The test is on a box grown by a
+// few pixels, so antialiased edges, stroke joins and glyph overhang are never cut.
+constexpr double CULL_MARGIN_LOCAL = 4;
+constexpr double CULL_MARGIN_DEVICE = 2;
+
 class Walker {
 public:
-    Walker(QPainter& painter, const QTransform& base) : m_painter(painter), m_base(base) {}
+    Walker(QPainter& painter, const QTransform& base) : m_painter(painter), m_base(base) {
+        if (const QPaintDevice* d = painter.device()) m_visible = QRectF(0, 0, d->width(), d->height());
+        if (painter.hasClipping()) m_visible = m_visible.intersected(painter.transform().mapRect(painter.clipBoundingRect()));
+    }
 
     void draw(const DisplayObject& o, const QTransform& concat, double opacity) {
         if (!o.visible() || o.isMask()) return;
         const double op = opacity * o.alpha();
         if (op <= 0) return;
         const bool masked = o.mask() != nullptr;
+        const QRectF visibleBefore = m_visible;
         if (masked) {
             m_painter.save();
             if (!applyMask(*o.mask())) {
                 m_painter.restore();
+                m_visible = visibleBefore;
                 return;
             }
         }
         if (!o.filters().empty()) drawFiltered(o, concat, op);
         else drawPlain(o, concat, op);
-        if (masked) m_painter.restore();
+        if (masked) {
+            m_painter.restore();
+            m_visible = visibleBefore;
+        }
     }
 
 private:
@@ -86,6 +100,7 @@ private:
         QRectF r;
         if (maskRect(mask, concat, r)) {
             m_painter.setClipRect(r, Qt::IntersectClip);
+            narrowVisible(m_base.mapRect(r));
             return !r.isEmpty();
         }
         QPainterPath area;
@@ -93,11 +108,23 @@ private:
         collectMaskArea(mask, concat, area);
         if (area.isEmpty()) return false;
         m_painter.setClipPath(area, Qt::IntersectClip);
+        narrowVisible(m_base.map(area).boundingRect());
         return true;
     }
 
+    void narrowVisible(const QRectF& deviceArea) {
+        if (m_base.isAffine()) m_visible = m_visible.intersected(deviceArea.adjusted(-CULL_MARGIN_DEVICE, -CULL_MARGIN_DEVICE, CULL_MARGIN_DEVICE, CULL_MARGIN_DEVICE));
+    }
+
+    bool mayBeSeen(const DisplayObject& o, const QTransform& device) const {
+        if (!device.isAffine()) return true; // projected (turned past the eye): not worth the risk
+        const QRectF local = o.contentBounds().adjusted(-CULL_MARGIN_LOCAL, -CULL_MARGIN_LOCAL, CULL_MARGIN_LOCAL, CULL_MARGIN_LOCAL);
+        const QRectF box = device.mapRect(local).adjusted(-CULL_MARGIN_DEVICE, -CULL_MARGIN_DEVICE, CULL_MARGIN_DEVICE, CULL_MARGIN_DEVICE);
+        return box.intersects(m_visible);
+    }
+
     void drawPlain(const DisplayObject& o, const QTransform& concat, double op) {
-        if (o.hasContent()) {
+        if (o.hasContent() && mayBeSeen(o, concat * m_base)) {
             const QTransform device = concat * m_base;
             m_painter.setTransform(device);
             m_painter.setOpacity(op);
@@ -146,6 +173,7 @@ private:
 
     QPainter& m_painter;
     QTransform m_base;
+    QRectF m_visible; // device pixels that can still show anything
 };
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QWheelEvent>
+#include <cstdio>
 
 namespace rt {
 
@@ -68,6 +69,9 @@ void StageWindow::frameTick() {
 }
 
 void StageWindow::paintEvent(QPaintEvent*) {
+    // The start-up measuring script times the first drawn screens by this line.
+    static const bool tracePaints = qEnvironmentVariableIsSet("ZEL_TRACE_PAINTS");
+    if (tracePaints) std::fprintf(stderr, "stage painted\n");
     m_paintedRevision = DisplayObject::revision();
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);

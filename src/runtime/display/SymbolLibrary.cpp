@@ -5,6 +5,7 @@
 #include "runtime/display/ColorMatrixFilter.h"
 #include "runtime/display/DropShadowFilter.h"
 #include "runtime/display/GlowFilter.h"
+#include "runtime/display/ImageCache.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/StageFill.h"
@@ -19,6 +20,8 @@
 #include <QJsonDocument>
 #include <QPainterPath>
 #include <cmath>
+#include <functional>
+#include <type_traits>
 
 namespace rt {
 
@@ -119,9 +122,66 @@ QPainterPath parsePath(const Reader& r, const QString& d) {
     return path;
 }
 
+// A clip's child whose content is built when the clip first shows it (as it is added to the clip on
+// one of its frames), so a clip of many frames costs only the frames shown. It is what it will hold
+// (a Sprite or a MovieClip, named and placed); only its content waits.
+template <class Base>
+class FrameContent final : public Base {
+public:
+    explicit FrameContent(std::function<void(Base&)> fill) : m_fill(std::move(fill)) {
+        m_listener = this->addEventListener(Event::ADDED, [this](Event& e) {
+            if (e.target() != this || !m_fill) return;
+            this->removeEventListener(m_listener);
+            std::exchange(m_fill, nullptr)(*this);
+        });
+    }
+
+private:
+    std::function<void(Base&)> m_fill;
+    ListenerId m_listener = 0;
+};
+
+// Builds a symbol's tree, or checks it: a checking builder reads a symbol's own definition once with
+// every field checked as a build would, standing each nested symbol in as an empty one of its base
+// (that symbol is checked once on its own), so the whole library is checked in time that grows with
+// its files, not with the trees they make (a clip of 100 frames of stones is one read).
 class Builder {
 public:
-    explicit Builder(const QHash<QString, SymbolLibrary::Entry>& symbols) : m_symbols(symbols) {}
+    // name -> how deep its tree nests (for a checking builder)
+    using Depths = QHash<QString, int>;
+
+    // What a checking builder fills: one object of each kind, filled again for every node (nothing
+    // it fills is kept, so nothing is made, put in a tree or torn down per node).
+    struct Blanks {
+        std::shared_ptr<Sprite> sprite = std::make_shared<Sprite>();
+        std::shared_ptr<MovieClip> clip = std::make_shared<MovieClip>();
+        std::shared_ptr<SimpleButton> button = std::make_shared<SimpleButton>();
+        std::shared_ptr<Shape> shape = std::make_shared<Shape>();
+        std::shared_ptr<TextField> text = std::make_shared<TextField>();
+        std::shared_ptr<Bitmap> bitmap = std::make_shared<Bitmap>();
+    };
+
+    explicit Builder(const QHash<QString, SymbolLibrary::Entry>& symbols, Depths* checked = nullptr, Blanks* blanks = nullptr)
+        : m_symbols(symbols), m_checked(checked), m_blanks(blanks) {}
+
+    // Checks `className` (and what it nests) once; returns how deep its tree nests.
+    int checkedDepth(const QString& className) {
+        if (auto it = m_checked->constFind(className); it != m_checked->constEnd()) {
+            if (it.value() >= 0) return it.value();
+            throw SymbolError(QStringLiteral("%1: symbols.%2: symbols nest too deep (a symbol contains itself?)")
+                                  .arg(m_symbols.value(className).file, className));
+        }
+        m_checked->insert(className, -1); // being checked: meeting it again is a loop
+        Builder inner(m_symbols, m_checked, m_blanks);
+        try {
+            inner.symbol(className, 0);
+        } catch (...) {
+            m_checked->remove(className);
+            throw;
+        }
+        m_checked->insert(className, inner.m_depth);
+        return inner.m_depth;
+    }
 
     DisplayObjectPtr symbol(const QString& className, int depth) {
         auto it = m_symbols.find(className);
@@ -129,9 +189,9 @@ public:
         Reader r(it->definition, it->file, "symbols." + className);
         const QString base = r.string("base", "container");
         DisplayObjectPtr made;
-        if (base == "container") made = std::make_shared<Sprite>();
-        else if (base == "clip") made = std::make_shared<MovieClip>();
-        else if (base == "button") made = std::make_shared<SimpleButton>();
+        if (base == "container") made = make<Sprite>();
+        else if (base == "clip") made = make<MovieClip>();
+        else if (base == "button") made = make<SimpleButton>();
         else r.fail("base", "expected \"container\", \"clip\" or \"button\"");
         fill(*made, r, depth);
         return made;
@@ -139,12 +199,13 @@ public:
 
     void fill(DisplayObject& target, const Reader& r, int depth) {
         if (depth > MAX_NESTING) r.fail("", "symbols nest too deep (a symbol contains itself?)");
+        m_depth = std::max(m_depth, depth);
         const QPointF reg = r.point("registration");
         if (auto* button = dynamic_cast<SimpleButton*>(&target)) {
             const Reader faces = r.sub(r.object("faces"), "faces");
             auto face = [&](const QString& k) -> DisplayObjectPtr {
                 if (!faces.has(k)) return nullptr;
-                auto holder = std::make_shared<Sprite>();
+                auto holder = make<Sprite>();
                 holder->setName(k);
                 children(*holder, nullptr, faces, k, reg, depth);
                 return holder;
@@ -152,6 +213,7 @@ public:
             auto up = face("up");
             if (!up) faces.fail("up", "missing (a button needs at least its up face)");
             auto over = face("over"), down = face("down"), hit = face("hit");
+            if (m_blanks) return;
             button->setUpState(up);
             button->setOverState(over ? over : up);
             button->setDownState(down ? down : (over ? over : up));
@@ -173,38 +235,100 @@ public:
             r.fail(r.has("labels") ? "labels" : "frames", "only a \"clip\" has frames");
         }
         children(*container, clip, r, "children", reg, depth);
-        if (clip && r.boolean("playing", false)) clip->play();
+        if (clip && r.boolean("playing", false) && !m_blanks) clip->play();
     }
 
 private:
     void children(DisplayObjectContainer& into, MovieClip* clip, const Reader& r, const QString& field, QPointF reg, int depth) {
         const QJsonArray list = r.array(field);
+        // A clip's children are made when their frames are first shown, unless one masks another
+        // (a mask is found among the siblings present as the clip is built).
+        const bool lazy = clip && !m_blanks && !hasMask(list);
         std::vector<std::pair<DisplayObjectPtr, QString>> masks;
+        QStringList present; // (checking) the names a mask may name: children there as the clip is built
         for (int i = 0; i < list.size(); ++i) {
             const QString where = QStringLiteral("%1[%2]").arg(field).arg(i);
             if (!list[i].isObject()) r.fail(where, "expected an object");
             const Reader c = r.sub(list[i].toObject(), where);
-            DisplayObjectPtr child = build(c, depth);
-            child->setPosition(child->x() - reg.x(), child->y() - reg.y());
             const QJsonArray span = c.array("frames");
+            int first = 1, last = INT_MAX;
             if (!span.isEmpty()) {
                 if (!clip) c.fail("frames", "only children of a \"clip\" have frames");
                 if (span.size() != 2 || !span[0].isDouble() || !span[1].isDouble() || span[0].toDouble() < 1 ||
                     span[1].toDouble() < span[0].toDouble() || span[1].toDouble() > MAX_FRAMES)
                     c.fail("frames", "expected [first, last] with 1 <= first <= last <= 10000");
-                clip->addTimelineChild(child, span[0].toInt(), span[1].toInt());
+                first = span[0].toInt();
+                last = span[1].toInt();
+            }
+            DisplayObjectPtr child = placed(c, reg, depth, lazy);
+            if (m_blanks) {
+                if (!clip || first == 1) present.append(child->name());
             } else if (clip) {
-                clip->addTimelineChild(child, 1, INT_MAX);
+                clip->addTimelineChild(child, first, last);
             } else {
                 into.addChild(child);
             }
             if (c.has("mask")) masks.emplace_back(child, c.string("mask"));
         }
         for (const auto& [child, maskName] : masks) {
+            if (m_blanks) {
+                if (!present.contains(maskName)) r.fail(field, QStringLiteral("mask \"%1\" is not a sibling").arg(maskName));
+                continue;
+            }
             DisplayObjectPtr m = into.getChildByName(maskName);
             if (!m) r.fail(field, QStringLiteral("mask \"%1\" is not a sibling").arg(maskName));
             child->setMask(m);
         }
+    }
+
+    static bool hasMask(const QJsonArray& list) {
+        for (const QJsonValue& v : list) {
+            if (v.toObject().contains(QLatin1String("mask"))) return true;
+        }
+        return false;
+    }
+
+    // `later`: a container or a clip symbol gets its content when first shown (a clip's child).
+    DisplayObjectPtr placed(const Reader& c, QPointF reg, int depth, bool later = false) {
+        DisplayObjectPtr child = build(c, depth, later);
+        child->setPosition(child->x() - reg.x(), child->y() - reg.y());
+        return child;
+    }
+
+    // The content of a frame's child, built when the clip shows it. The library checked it at load;
+    // should the library have been cleared since (tests), what cannot be built is left out with a
+    // warning.
+    template <class Base>
+    DisplayObjectPtr filledLater(std::function<void(Builder&, Base&)> fill) {
+        return std::make_shared<FrameContent<Base>>([symbols = &m_symbols, fill = std::move(fill)](Base& target) {
+            try {
+                Builder builder(*symbols);
+                fill(builder, target);
+            } catch (const SymbolError& e) {
+                qWarning() << "SymbolLibrary:" << e.what();
+            }
+        });
+    }
+
+    // A nested symbol built when first shown; a button (faces, not content) is built now.
+    DisplayObjectPtr symbolLater(const Reader& c, const QString& name, int depth) {
+        auto it = m_symbols.constFind(name);
+        if (it == m_symbols.constEnd()) return nullptr;
+        const QString base = it->definition.value(QLatin1String("base")).toString(QStringLiteral("container"));
+        const auto fillAs = [name, depth](Builder& b, DisplayObject& target) {
+            auto found = b.m_symbols.constFind(name);
+            if (found == b.m_symbols.constEnd()) throw SymbolError(QStringLiteral("no symbol named \"%1\"").arg(name));
+            b.fill(target, Reader(found->definition, found->file, "symbols." + name), depth);
+        };
+        if (base == QLatin1String("clip")) {
+            const int frame = c.has("frame") ? c.integer("frame", 1, 1, MAX_FRAMES) : 0;
+            return filledLater<MovieClip>([fillAs, frame](Builder& b, MovieClip& clip) {
+                fillAs(b, clip);
+                if (frame) clip.gotoAndStop(frame);
+            });
+        }
+        if (base == QLatin1String("container")) return filledLater<Sprite>([fillAs](Builder& b, Sprite& sprite) { fillAs(b, sprite); });
+        return symbol(name, depth);
     }
 
     void stroke(Graphics& g, const Reader& c) {
@@ -214,11 +338,11 @@ private:
         g.lineStyle(sr.number("width", 1), sr.color("color", 0), sr.number("alpha", 1));
     }
 
-    DisplayObjectPtr build(const Reader& c, int depth) {
+    DisplayObjectPtr build(const Reader& c, int depth, bool later = false) {
         const QString kind = c.string("kind");
         DisplayObjectPtr o;
         auto shape = [&]() {
-            auto s = std::make_shared<Shape>();
+            auto s = make<Shape>();
             stroke(s->graphics(), c);
             if (c.has("fill") || kind != "line") s->graphics().beginFill(c.color("fill", 0x000000), c.number("fillAlpha", c.has("fill") ? 1 : 0));
             return s;
@@ -243,7 +367,7 @@ private:
             s->graphics().drawEllipse(0, 0, c.required("w"), c.required("h"));
             o = s;
         } else if (kind == "line") {
-            auto s = std::make_shared<Shape>();
+            auto s = make<Shape>();
             if (!c.has("stroke")) c.fail("stroke", "missing (a line needs a stroke)");
             stroke(s->graphics(), c);
             const QPointF to = c.point("to");
@@ -256,22 +380,25 @@ private:
             o = s;
         } else if (kind == "image") {
             const QString src = c.string("src");
-            QImage image(src);
+            const QImage image = ImageCache::instance().load(src);
             if (image.isNull()) c.fail("src", QStringLiteral("no image at \"%1\"").arg(src));
-            o = std::make_shared<Bitmap>(image, c.boolean("smoothing", true));
+            const bool smoothing = c.boolean("smoothing", true);
+            o = m_blanks ? m_blanks->bitmap : std::make_shared<Bitmap>(image, smoothing);
         } else if (kind == "text") {
             o = text(c);
         } else if (kind == "symbol") {
             const QString name = c.string("symbol");
-            o = symbol(name, depth + 1);
+            o = m_blanks ? standIn(c, name, depth + 1) : later ? symbolLater(c, name, depth + 1) : symbol(name, depth + 1);
             if (!o) c.fail("symbol", QStringLiteral("no symbol named \"%1\"").arg(name));
             if (c.has("frame")) {
                 auto* clip = dynamic_cast<MovieClip*>(o.get());
                 if (!clip) c.fail("frame", "only a clip symbol has frames");
                 clip->gotoAndStop(c.integer("frame", 1, 1, MAX_FRAMES));
             }
+        } else if (kind == "container" && later) {
+            o = filledLater<Sprite>([c, depth](Builder& b, Sprite& sprite) { b.fill(sprite, c, depth + 1); });
         } else if (kind == "container") {
-            auto s = std::make_shared<Sprite>();
+            auto s = make<Sprite>();
             fill(*s, c, depth + 1);
             o = s;
         } else {
@@ -319,7 +446,7 @@ private:
     }
 
     DisplayObjectPtr text(const Reader& c) {
-        auto tf = std::make_shared<TextField>();
+        auto tf = make<TextField>();
         const Reader f = c.sub(c.object("format"), "format");
         TextFormat fmt;
         if (f.has("font")) fmt.font = f.string("font");
@@ -355,16 +482,56 @@ private:
         }
         if (c.boolean("input", false)) tf->setType(TextField::Type::Input);
         const QString autoSize = c.string("autoSize", "none");
+        if (autoSize != "none" && autoSize != "left" && autoSize != "center" && autoSize != "right")
+            c.fail("autoSize", "expected none, left, center or right");
+        const QString content = c.string("text");
+        if (m_blanks) return tf; // (the text is laid out only in a tree that is kept)
         if (autoSize == "left") tf->setAutoSize(TextField::AutoSize::Left);
         else if (autoSize == "center") tf->setAutoSize(TextField::AutoSize::Center);
         else if (autoSize == "right") tf->setAutoSize(TextField::AutoSize::Right);
-        else if (autoSize != "none") c.fail("autoSize", "expected none, left, center or right");
-        tf->setText(c.string("text"));
+        tf->setText(content);
         return tf;
     }
 
+    // An empty object of the nested symbol's base, once that symbol is checked and fits the nesting.
+    DisplayObjectPtr standIn(const Reader& c, const QString& name, int depth) {
+        auto it = m_symbols.constFind(name);
+        if (it == m_symbols.constEnd()) return nullptr;
+        const int reached = depth + checkedDepth(name);
+        if (reached > MAX_NESTING) c.fail("symbol", "symbols nest too deep (a symbol contains itself?)");
+        m_depth = std::max(m_depth, reached);
+        const QString base = it->definition.value(QLatin1String("base")).toString(QStringLiteral("container"));
+        if (base == QLatin1String("clip")) return m_blanks->clip;
+        if (base == QLatin1String("button")) return m_blanks->button;
+        return m_blanks->sprite;
+    }
+
+    // A new object of the kind, or (checking) the blank one, emptied of what the last node drew.
+    template <class T>
+    std::shared_ptr<T> make() {
+        if (!m_blanks) return std::make_shared<T>();
+        if constexpr (std::is_same_v<T, Sprite>) return m_blanks->sprite;
+        else if constexpr (std::is_same_v<T, MovieClip>) return m_blanks->clip;
+        else if constexpr (std::is_same_v<T, SimpleButton>) return m_blanks->button;
+        else if constexpr (std::is_same_v<T, TextField>) return m_blanks->text;
+        else {
+            static_assert(std::is_same_v<T, Shape>);
+            m_blanks->shape->graphics().clear();
+            return m_blanks->shape;
+        }
+    }
+
     const QHash<QString, SymbolLibrary::Entry>& m_symbols;
+    Depths* m_checked;
+    Blanks* m_blanks; // set while checking
+    int m_depth = 0; // the deepest nesting met (a checking builder)
 };
+
+// The symbols of the library checked so far -> how deep their trees nest (the library is one per run).
+QHash<QString, int>& checkedDepths() {
+    static QHash<QString, int> depths;
+    return depths;
+}
 
 } // namespace
 
@@ -375,6 +542,7 @@ SymbolLibrary& SymbolLibrary::instance() {
 
 void SymbolLibrary::clear() {
     m_symbols.clear();
+    checkedDepths().clear();
     m_loadedAll = false;
 }
 
@@ -423,6 +591,7 @@ void SymbolLibrary::loadJson(const QByteArray& json, const QString& fileName) {
         if (!it.value().isObject()) throw SymbolError(QStringLiteral("%1: symbols.%2: expected an object").arg(fileName, it.key()));
         if (m_symbols.contains(it.key()) && m_symbols.value(it.key()).file != fileName)
             throw SymbolError(QStringLiteral("%1: symbols.%2: already defined in %3").arg(fileName, it.key(), m_symbols.value(it.key()).file));
+        if (m_symbols.contains(it.key())) checkedDepths().clear(); // read again: what nests it is checked again too
         m_symbols.insert(it.key(), Entry{it.value().toObject(), fileName});
         added.append(it.key());
     }
@@ -431,7 +600,9 @@ void SymbolLibrary::loadJson(const QByteArray& json, const QString& fileName) {
 
 void SymbolLibrary::check(const QString& className) {
     try {
-        Builder(m_symbols).symbol(className, 0);
+        // One set of blanks for every check of the run (never torn down, as they serve to the end).
+        static auto* blanks = new Builder::Blanks();
+        Builder(m_symbols, &checkedDepths(), blanks).checkedDepth(className);
     } catch (const SymbolError& e) {
         const QString message = QString::fromStdString(e.what());
         // Within a set, a nested symbol may still come with a later file: check again at the end.

@@ -184,6 +184,24 @@ private Q_SLOTS:
         QCOMPARE(rows[1].value(QStringLiteral("name")).toString(), QStringLiteral("bag"));
     }
 
+    // The catalogue goes in as one write; a row the database refuses is left out and the rest is kept,
+    // for any reader of the file.
+    void aRefusedRowLeavesTheRestOfTheCatalogue() {
+        auto proxy = start();
+        proxy->initDB();
+        proxy->checkZelShopTable();
+        m_db->failNext(1, QStringLiteral("INSERT"));
+        proxy->insertItemTableList({item(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("cap")),
+                                    item(QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("bag")),
+                                    item(QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("hat"))});
+        auto reader = std::make_shared<rt::QtSqlDatabase>();
+        QVERIFY(reader->open(QStringLiteral("DB/Zelvarin.db")).ok);
+        const auto rows = reader->exec(QStringLiteral("SELECT name FROM ZelShopItemV815 ORDER BY idx")).rows;
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].value(QStringLiteral("name")).toString(), QStringLiteral("bag"));
+        QCOMPARE(rows[1].value(QStringLiteral("name")).toString(), QStringLiteral("hat"));
+    }
+
     void anEmptyInsertReportsOnlyForAnEmptyCache() {
         // Without a shop proxy the cache is not flagged empty, so nothing is reported.
         auto proxy = start();

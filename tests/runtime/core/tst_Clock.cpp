@@ -21,6 +21,7 @@ private Q_SLOTS:
     void deadOwnerDropsTimer();
     void framesAtSixtyPerSecondAfterDueTimers();
     void frameBroadcastReachesEnterFrameListeners();
+    void ridingAlongRunsAfterWhatMovesInTheFrame();
     void timerObjectCountsAndCompletes();
     void timerObjectGoneMidScheduleIsSafe();
     void wallClockFollowsManualTime();
@@ -124,6 +125,19 @@ void TestClock::frameBroadcastReachesEnterFrameListeners() {
     d.reset();
     scope->stepFrames(3);
     QCOMPARE(frames, 3);
+}
+
+// The window's repaint rides along: though added first, it runs after the motions and the enter-frame
+// listeners of its frame, so each frame paints what moved in it (not one frame late).
+void TestClock::ridingAlongRunsAfterWhatMovesInTheFrame() {
+    zeltest::ManualClockScope scope;
+    zeltest::Recorder rec;
+    scope->addFrameCallback([&] { rec.add("paint"); }, nullptr, rt::Clock::FrameUse::RidesAlong);
+    scope->addFrameCallback([&] { rec.add("motion"); });
+    auto d = std::make_shared<rt::EventDispatcher>();
+    d->addEventListener(rt::Event::ENTER_FRAME, [&](rt::Event&) { rec.add("enterFrame"); });
+    scope->stepFrames(2);
+    QCOMPARE(rec.joined(), QString("motion,enterFrame,paint,motion,enterFrame,paint"));
 }
 
 void TestClock::timerObjectCountsAndCompletes() {

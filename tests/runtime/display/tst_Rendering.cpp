@@ -67,6 +67,7 @@ class TestRendering : public QObject {
 private Q_SLOTS:
     void sceneScreenshot();
     void alphaVisibilityAndMasks();
+    void onlyWhatCanBeSeenIsDrawn();
     void filtersReachOutsideAndGrey();
     void outOfRangeFilterValuesStayBounded_data();
     void outOfRangeFilterValuesStayBounded();
@@ -201,6 +202,32 @@ void TestRendering::alphaVisibilityAndMasks() {
     QCOMPARE(host.render().pixelColor(25, 25), QColor(255, 0, 0));
     // One object alone, cropped to its bounds.
     QCOMPARE(Renderer::renderObject(*half, 2).size(), QSize(100, 100));
+}
+
+// Content wholly outside the picture or a mask is skipped, texts there are not even laid out, while
+// whatever shows at all, if only an edge, is drawn whole.
+void TestRendering::onlyWhatCanBeSeenIsDrawn() {
+    HeadlessStage host(100, 100);
+    auto below = text("off the stage", 0, 140, 90, 12, 0x000000);
+    auto viewport = rect(0, 0, 100, 40, 0x000000);
+    auto list = std::make_shared<Sprite>();
+    auto inView = text("in view", 0, 0, 90, 12, 0x000000);
+    auto scrolledAway = text("scrolled away", 0, 60, 90, 12, 0x000000);
+    list->addChild(inView);
+    list->addChild(scrolledAway);
+    list->addChild(rect(0, 38, 100, 20, 0x0000FF)); // half in the viewport
+    auto edge = rect(98, 90, 30, 30, 0xFF0000);      // two pixels on the stage
+    for (const auto& o : std::initializer_list<DisplayObjectPtr>{below, viewport, list, edge}) host.addChild(o);
+    list->setMask(viewport);
+    const quint64 before = TextField::layoutCount();
+    const QImage img = host.render();
+    QCOMPARE(TextField::layoutCount() - before, quint64(1)); // only the field in view
+    QCOMPARE(img.pixelColor(50, 39), QColor(0, 0, 255));
+    QCOMPARE(img.pixelColor(50, 41), QColor(Qt::white));
+    QCOMPARE(img.pixelColor(99, 95), QColor(255, 0, 0));
+    list->setY(-60); // scrolled: the other field comes into view
+    host.render();
+    QCOMPARE(TextField::layoutCount() - before, quint64(2));
 }
 
 void TestRendering::filtersReachOutsideAndGrey() {

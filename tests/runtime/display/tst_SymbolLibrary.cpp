@@ -4,6 +4,9 @@
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/display/TextField.h"
 
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 using namespace rt;
@@ -18,6 +21,8 @@ private Q_SLOTS:
     void malformedFilesFailWithFileAndField();
     void unknownClassGivesNull();
     void missingNestedSymbolFailsAtLoad();
+    void clipFramesAreBuiltWhenShown();
+    void everySymbolBuildsOnEveryFrame();
 };
 
 void TestSymbolLibrary::sharedPrimitivesBuild() {
@@ -83,6 +88,14 @@ void TestSymbolLibrary::malformedFilesFailWithFileAndField_data() {
                                     << "bad.json: symbols.B.children[0].filters[0].type: expected glow";
     QTest::newRow("self nesting") << QByteArray(R"({"symbols":{"B":{"children":[{"kind":"symbol","symbol":"B"}]}}})")
                                   << "too deep";
+    QTest::newRow("nesting in a loop") << QByteArray(R"({"symbols":{"B":{"children":[{"kind":"symbol","symbol":"C"}]},
+                                                        "C":{"children":[{"kind":"container","children":[{"kind":"symbol","symbol":"B"}]}]}}})")
+                                       << "too deep";
+    QTest::newRow("nesting past the limit") << [] {
+        QByteArray json = R"({"symbols":{"B":{"children":[{"kind":"symbol","symbol":"S1"}]})";
+        for (int i = 1; i < 25; ++i) json += QStringLiteral(R"(,"S%1":{"children":[{"kind":"symbol","symbol":"S%2"}]})").arg(i).arg(i + 1).toUtf8();
+        return json + R"(,"S25":{"children":[{"kind":"rect","w":1,"h":1}]}}})";
+    }() << "too deep";
     QTest::newRow("frame count past int") << QByteArray(R"({"symbols":{"C":{"base":"clip","frames":1e20}}})")
                                           << "bad.json: symbols.C.frames: expected a whole number";
     QTest::newRow("fractional maxChars") << QByteArray(R"({"symbols":{"B":{"children":[{"kind":"text","w":1,"h":1,"maxChars":2.5}]}}})")
@@ -142,6 +155,59 @@ void TestSymbolLibrary::missingNestedSymbolFailsAtLoad() {
         QVERIFY2(QString(e.what()).startsWith("one.json: symbols.Dangling.children[0].symbol: no symbol named"), e.what());
     }
     QVERIFY(!lib.has("Dangling"));
+}
+
+// A frame's children are there once the clip shows it, the same objects each time it comes back; a
+// fault in a frame's data (a broken library, here cleared under the clip) costs only what it holds.
+void TestSymbolLibrary::clipFramesAreBuiltWhenShown() {
+    auto& lib = SymbolLibrary::instance();
+    lib.loadJson(R"({"symbols": {"Steps": {"base": "clip", "frames": 3, "children": [
+        {"kind": "rect", "name": "always", "w": 4, "h": 4},
+        {"kind": "container", "name": "two", "frames": [2, 2], "children": [{"kind": "symbol", "symbol": "CheckClip", "name": "check"}]},
+        {"kind": "text", "name": "late", "frames": [2, 3], "w": 40, "h": 20, "text": "late"}]}}})",
+                 "steps.json");
+    auto steps = lib.createAs<MovieClip>("Steps");
+    QCOMPARE(steps->numChildren(), 1);
+    steps->gotoAndStop(2);
+    auto two = steps->getChildByName("two");
+    QVERIFY(two && steps->getChildByName("late"));
+    QCOMPARE(steps->getChildIndex(two.get()), 1); // stacked as declared
+    QVERIFY(std::dynamic_pointer_cast<Sprite>(two)->getChildByName("check"));
+    steps->gotoAndStop(3);
+    QVERIFY(!steps->getChildByName("two"));
+    steps->gotoAndStop(2);
+    QCOMPARE(steps->getChildByName("two"), two);
+
+    auto fresh = lib.createAs<MovieClip>("Steps");
+    lib.clear();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no symbol named \"CheckClip\""));
+    fresh->gotoAndStop(2);
+    QCOMPARE(fresh->getChildAs<Sprite>("two")->numChildren(), 0);
+    QVERIFY(fresh->getChildByName("late"));
+    lib.loadAll();
+}
+
+// The app's own symbols: each one builds, and so does every frame of every clip, without a warning
+// (the load checks each definition once; this walks every tree the screens can get).
+void TestSymbolLibrary::everySymbolBuildsOnEveryFrame() {
+    auto& lib = SymbolLibrary::instance();
+    lib.clear();
+    lib.loadAll();
+    QTest::failOnWarning(QRegularExpression(".*"));
+    QStringList names;
+    for (const QFileInfo& file : QDir(QStringLiteral(":/symbols")).entryInfoList({QStringLiteral("*.json")})) {
+        QFile json(file.filePath());
+        QVERIFY(json.open(QIODevice::ReadOnly));
+        names += QJsonDocument::fromJson(json.readAll()).object().value(QStringLiteral("symbols")).toObject().keys();
+    }
+    QVERIFY(!names.isEmpty());
+    for (const QString& name : names) {
+        DisplayObjectPtr made = lib.create(name);
+        QVERIFY2(made, qPrintable(name));
+        if (auto clip = std::dynamic_pointer_cast<MovieClip>(made)) {
+            for (int frame = 1; frame <= clip->totalFrames(); ++frame) clip->gotoAndStop(frame);
+        }
+    }
 }
 
 QTEST_MAIN(TestSymbolLibrary)

@@ -12,6 +12,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <vector>
 
 namespace zel {
 
@@ -111,12 +112,24 @@ void DBController::readIdLog() {
 
 void DBController::writeItems(bool update) {
     const QString& version = ZelCtrl::gi().dbVersion;
+    std::vector<SqlQuery::Statement> rows;
     while (!m_items.isEmpty()) {
         const ShopItemPtr item = m_items.takeFirst();
         if (!item) continue;
         if (update && !item->isVersionUp) continue;
-        // A row that cannot be written is logged and skipped: the sync still ends.
-        executeSql(update ? SqlQuery::UPDATE_ITEM(version, *item) : SqlQuery::INSERT_ITEM(version, *item));
+        rows.push_back(update ? SqlQuery::UPDATE_ITEM(version, *item) : SqlQuery::INSERT_ITEM(version, *item));
+    }
+    // The catalogue is written in one commit: a commit a row is most of what a first start spends
+    // writing it. A row that cannot be written is logged and skipped: the others are kept and the sync
+    // still ends.
+    const bool together = rows.size() > 1 && isOpen() && m_database->exec(QStringLiteral("BEGIN")).ok;
+    for (const SqlQuery::Statement& row : rows) executeSql(row);
+    if (together) {
+        const rt::SqlResult committed = m_database->exec(QStringLiteral("COMMIT"));
+        if (!committed.ok) {
+            reportFailure(QStringLiteral("COMMIT"), committed.error);
+            m_database->exec(QStringLiteral("ROLLBACK"));
+        }
     }
     endItemWrite(update);
 }
