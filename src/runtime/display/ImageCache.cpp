@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
+#include <filesystem>
 
 namespace rt {
 
@@ -15,7 +16,12 @@ ImageCache& ImageCache::instance() {
 QString ImageCache::keyOf(const QString& path) {
     const QFileInfo info(path);
     if (!info.isFile()) return {};
-    return QStringLiteral("%1|%2|%3").arg(path).arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
+    if (path.startsWith(QLatin1String(":/"))) return path; // compiled in: never changes
+    // The change time to the nanosecond, so a file written again at once is still told apart.
+    std::error_code error;
+    const auto changed = std::filesystem::last_write_time(std::filesystem::path(path.toStdString()), error);
+    const qint64 stamp = error ? info.lastModified().toMSecsSinceEpoch() : qint64(changed.time_since_epoch().count());
+    return QStringLiteral("%1|%2|%3").arg(path).arg(info.size()).arg(stamp);
 }
 
 QImage ImageCache::load(const QString& path) {
