@@ -1,39 +1,25 @@
 #include "gallery/GalleryApp.h"
 
 #include "app/ZelFacade.h"
-#include "app/ZelMobileMain.h"
 #include "app/view/shell/BaseMediator.h"
 #include "app/view/shell/Base.h"
-#include "runtime/display/HeadlessStage.h"
 #include "runtime/display/MovieClip.h"
 
 namespace zeltest {
 
-GalleryApp::GalleryApp() {
-    m_ready = m_app.setUp();
+GalleryApp::GalleryApp(zel::AppForm form) : m_run(form) {
+    m_ready = m_run.setUp();
     if (!m_ready) m_error = QStringLiteral("the stand-in could not open its data folder");
-    m_host = std::make_unique<rt::HeadlessStage>();
-    m_ui = std::make_unique<UiDriver>(*m_host, m_app.clock());
 }
 
-GalleryApp::~GalleryApp() {
-    mvc::Facade::reset();
-    m_ui.reset();
-    m_document.reset();
-    m_host.reset();
-    m_app.tearDown();
-}
+GalleryApp::~GalleryApp() { m_run.tearDown(); }
 
-void GalleryApp::start() {
-    m_document = std::make_shared<zel::ZelMobileMain>();
-    m_host->addChild(m_document);
-    m_document->start();
-}
+void GalleryApp::start() { m_run.start(); }
 
 bool GalleryApp::startPastIntro() {
     start();
-    return m_ui->waitUntil([this] { return !m_document->logoMc->parent() && shell(); }, 60000,
-                           QStringLiteral("the end of the intro"));
+    return ui().waitUntil([this] { return !m_run.document->logoMc->parent() && shell(); }, 60000,
+                          QStringLiteral("the end of the intro"));
 }
 
 void GalleryApp::send(const QString& name, std::any body) { zel::ZelFacade::gi().sendNotification(name, std::move(body)); }

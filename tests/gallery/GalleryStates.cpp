@@ -146,6 +146,7 @@ const QList<GalleryState>& galleryStates() {
          [](GalleryApp& app) { return popupWith(app, PopupData(PopupData::NONE, TWO_LINES, true)); }},
         // The account screen: the login page, typed into (the password masked), refused.
         {QStringLiteral("login"), atLogin},
+        {QStringLiteral("desktop-login"), atLogin, zel::AppForm::desktop()},
         {QStringLiteral("login-typed"),
          [](GalleryApp& app) {
              return atLogin(app) && app.ui().type(ID_PANEL, QStringLiteral("demo")) &&

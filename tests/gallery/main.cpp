@@ -1,9 +1,11 @@
 // The screen gallery: drives the app headless against the in-process stand-in to each named state
-// of GalleryStates.cpp, writes one 750 x 1334 PNG per state and a contact sheet into the output
-// folder, lists every shown text field whose text does not fit its box, and fails when a state
-// cannot be reached. Usage: zel_gallery [--out <folder>] [--shard K/N] [state ...] (default: every
-// state, into <build>/gallery). A shard takes every N-th state from the K-th on, so the test suite runs
-// the gallery as N tests side by side; its contact sheet is contact-sheet-K.png.
+// of GalleryStates.cpp, in the state's form, writes one PNG per state (750 x 1334 for the phone,
+// 1280 x 960 for the desktop) and a contact sheet of each form into the output folder, lists every
+// shown text field whose text does not fit its box, and fails when a state cannot be reached.
+// Usage: zel_gallery [--out <folder>] [--shard K/N] [state ...] (default: every state, into
+// <build>/gallery). A shard takes every N-th state from the K-th on, so the test suite runs the
+// gallery as N tests side by side; its contact sheets are contact-sheet-K.png and
+// desktop-contact-sheet-K.png.
 
 #include "gallery/GalleryApp.h"
 #include "gallery/GalleryStates.h"
@@ -89,9 +91,14 @@ void drawNativeFields(QImage& picture, const rt::HeadlessStage& host) {
     }
 }
 
-// Small pictures in rows of four, each with its state's name under it.
-QImage contactSheet(const QList<QPair<QString, QImage>>& shots) {
-    constexpr int columns = 4, thumbW = 188, thumbH = 334, label = 30, gap = 24;
+using Shots = QList<QPair<QString, QImage>>;
+
+// Small pictures in rows of four, each with its state's name under it; a thumbnail is 188 px wide
+// for the phone and 320 px for the desktop, in its form's aspect.
+QImage contactSheet(const Shots& shots, const zel::AppForm& form) {
+    constexpr int columns = 4, label = 30, gap = 24;
+    const int thumbW = form.isMobile() ? 188 : 320;
+    const int thumbH = int(std::lround(thumbW * form.stageHeight / form.stageWidth));
     const int rows = std::max(1, int((shots.size() + columns - 1) / columns));
     QImage sheet(gap + columns * (thumbW + gap), gap + rows * (thumbH + label + gap), QImage::Format_ARGB32);
     sheet.fill(QColor(0x2B, 0x2F, 0x3A));
@@ -137,7 +144,14 @@ int main(int argc, char** argv) {
         } else only << args[i];
     }
     QStringList known;
-    for (const auto& state : zeltest::galleryStates()) known << state.name;
+    for (const auto& state : zeltest::galleryStates()) {
+        // One picture file per name: a second state of a name would overwrite the first one's.
+        if (known.contains(state.name)) {
+            out() << "two states are named \"" << state.name << "\"" << Qt::endl;
+            return 2;
+        }
+        known << state.name;
+    }
     for (const QString& name : only)
         if (!known.contains(name)) {
             out() << "unknown state \"" << name << "\"; the states are: " << known.join(QStringLiteral(", ")) << Qt::endl;
@@ -157,13 +171,13 @@ int main(int argc, char** argv) {
 
     int failures = 0;
     QStringList clipped;
-    QList<QPair<QString, QImage>> shots;
+    Shots phoneShots, desktopShots;
     const auto& states = zeltest::galleryStates();
     for (qsizetype index = 0; index < states.size(); ++index) {
         const auto& state = states[index];
         if (index % shards != shard) continue;
         if (!only.isEmpty() && !only.contains(state.name)) continue;
-        GalleryApp app;
+        GalleryApp app(state.form);
         if (!app.ready() || !state.drive(app)) {
             out() << "FAIL " << state.name << ": " << app.error() << Qt::endl;
             ++failures;
@@ -172,7 +186,8 @@ int main(int argc, char** argv) {
         QImage picture = app.host().render();
         drawNativeFields(picture, app.host());
         const QString file = QDir(folder).filePath(state.name + QStringLiteral(".png"));
-        if (picture.size() != QSize(750, 1334) || !picture.save(file)) {
+        const QSize stageSize(int(state.form.stageWidth), int(state.form.stageHeight));
+        if (picture.size() != stageSize || !picture.save(file)) {
             out() << "FAIL " << state.name << ": cannot write " << file << Qt::endl;
             ++failures;
             continue;
@@ -180,14 +195,18 @@ int main(int argc, char** argv) {
         QStringList here;
         collectClipped(app.host().stage(), here);
         for (const QString& line : here) clipped << state.name + QStringLiteral(": ") + line;
-        shots.append({state.name, picture});
+        (state.form.isMobile() ? phoneShots : desktopShots).append({state.name, picture});
         out() << "ok   " << state.name << " -> " << file << Qt::endl;
     }
-    const QString sheetName = shards > 1 ? QStringLiteral("contact-sheet-%1.png").arg(shard + 1) : QStringLiteral("contact-sheet.png");
-    if (!shots.isEmpty()) contactSheet(shots).save(QDir(folder).filePath(sheetName));
+    const QString sheetSuffix = shards > 1 ? QStringLiteral("-%1.png").arg(shard + 1) : QStringLiteral(".png");
+    if (!phoneShots.isEmpty())
+        contactSheet(phoneShots, zel::AppForm::phone()).save(QDir(folder).filePath(QStringLiteral("contact-sheet") + sheetSuffix));
+    if (!desktopShots.isEmpty())
+        contactSheet(desktopShots, zel::AppForm::desktop())
+            .save(QDir(folder).filePath(QStringLiteral("desktop-contact-sheet") + sheetSuffix));
     out() << (clipped.isEmpty() ? QStringLiteral("no clipped text") : QStringLiteral("clipped text:")) << Qt::endl;
     for (const QString& line : clipped) out() << "  " << line << Qt::endl;
-    out() << shots.size() << " pictures in " << folder << (failures ? QStringLiteral(", %1 states not reached").arg(failures) : QString())
+    out() << phoneShots.size() + desktopShots.size() << " pictures in " << folder << (failures ? QStringLiteral(", %1 states not reached").arg(failures) : QString())
           << Qt::endl;
     return failures ? 1 : 0;
 }
