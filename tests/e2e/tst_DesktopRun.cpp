@@ -1,5 +1,7 @@
 #include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
+#include "app/consts/ContentsType.h"
+#include "app/control/ScreenTable.h"
 #include "app/view/user/User.h"
 #include "app/view/front/Front.h"
 #include "runtime/services/HeadlessNativeField.h"
@@ -40,6 +42,8 @@ private Q_SLOTS:
     // A phone screen on the desktop stage fills the height below the navigation bar, sits in the
     // middle, shows nothing beside itself and takes the pointer where its buttons are drawn.
     void aPhoneScreenStandsInScaledAndCentred() {
+        // The main menu stands for a screen without its desktop form.
+        ScreenTable::rowForTests(ContentsType::FRONT)->view.desktop = {};
         m_run.start();
         ZEL_UI(ui(), waitForTappable(QStringLiteral("user.UserLogin.loginBtn"), 60000));
         ui().advance(100);

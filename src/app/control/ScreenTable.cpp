@@ -67,7 +67,9 @@
 #include "app/view/user/UserMediator.h"
 #include "app/view/common/PhoneStandIn.h"
 #include "app/view/community/CommunityMobile2.h"
+#include "app/view/front/FrontDesktop.h"
 #include "app/view/front/FrontMobile.h"
+#include "app/view/info/StudyInfoDesktop.h"
 #include "app/view/info/StudyInfoMobile.h"
 #include "app/view/library/LibraryMobile.h"
 #include "app/view/mypage/MyPageViewCompMobile.h"
@@ -88,7 +90,7 @@ ScreenRow frontRow() {
     row.code = ContentsType::FRONT;
     row.start = command<StartFrontCommand>(ZelCMD::START_FRONT);
     row.mediators = {mediator<FrontMediator>()};
-    row.view = views<FrontMobile>();
+    row.view = views<FrontMobile, FrontDesktop>();
     row.disposeNotification = FrontView::DISPOSE;
     row.beforeTeardown = [](const mvc::Notifier&, unsigned comingCode) {
         korvane7::Log::send(QStringLiteral("con type : ") + QString::number(comingCode));
@@ -186,7 +188,7 @@ ScreenRow studyInfoRow() {
     row.start = command<StartStudyInfoCommand>(ZelCMD::START_STUDYINFO);
     row.commands = {command<InfoRequestCommand>(ZelCMD::STUDYINFO_REQUEST)};
     row.mediators = {mediator<StudyInfoMediator>()};
-    row.view = views<StudyInfoMobile>();
+    row.view = views<StudyInfoMobile, StudyInfoDesktop>();
     row.proxies = {proxy<StudyInfoProxy>()};
     row.disposeNotification = InfoView::DISPOSE;
     return row;
