@@ -6,6 +6,7 @@
 #include "app/view/study/template/Scramble.h"
 #include "app/view/study/template/MatchWord.h"
 #include "app/view/study/template/Ox.h"
+#include "app/view/study/template/OxDesktop.h"
 #include "app/view/study/template/Preview.h"
 #include "app/view/study/template/SentenceScramble.h"
 #include "app/view/study/template/Review.h"
@@ -33,7 +34,7 @@ QHash<QString, TemplateTable::Row> compiledRows() {
     rows.insert(ComponentType::TEST_CHOICE_EK, {TemplateTable::maker<TestChoiceEK>(), {}});
     rows.insert(ComponentType::TEST_CHOICE_KE, {TemplateTable::maker<TestChoiceKE>(), {}});
     rows.insert(ComponentType::PREVIEW, {TemplateTable::maker<Preview>(), {}});
-    rows.insert(ComponentType::OX, {TemplateTable::maker<Ox>(), {}});
+    rows.insert(ComponentType::OX, {TemplateTable::maker<Ox>(), TemplateTable::maker<OxDesktop>()});
     rows.insert(ComponentType::MATCH_WORD, {TemplateTable::maker<MatchWord>(), {}});
     return rows;
 }

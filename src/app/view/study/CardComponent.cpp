@@ -191,7 +191,7 @@ void CardComponent::answer(bool right, bool longTermPoints) {
     showPointList();
     afterWordSound([this, card, right] {
         m_pendingCheck = rt::TimerHandle::timeout(
-            int(ZelValues::SET_TIME_NEXT_COMMAND),
+            checkDelayMs(right),
             [this, card, right] {
                 card->isCorrect = right;
                 eventCheckAnswer();
@@ -199,6 +199,8 @@ void CardComponent::answer(bool right, bool longTermPoints) {
             this);
     });
 }
+
+int CardComponent::checkDelayMs(bool) const { return int(ZelValues::SET_TIME_NEXT_COMMAND); }
 
 void CardComponent::forgetEnding() {
     if (isDisposed() || m_forgetStarted) return;

@@ -103,6 +103,8 @@ protected:
     virtual void forget();
     virtual void showAnswer() {}
     virtual void onClickEnterEH();
+    // The wait between the word's sound and the check of an answer.
+    virtual int checkDelayMs(bool right) const;
     // After the word of the card has been played (or the player gave up on it).
     void afterWordSound(std::function<void()> then);
     // A timer of this template, cleared by dispose.

@@ -19,19 +19,29 @@ namespace {
 int lineCount(const QString& text) { return int(text.count(QLatin1Char('\n'))) + 1; }
 } // namespace
 
-Ox::Ox() {
-    SymbolParts::build(*this, SYMBOL);
-    setName(SYMBOL);
-    m_engTf = SymbolParts::require<rt::TextField>(*this, SYMBOL, QStringLiteral("engTf"));
-    m_dictionTf = SymbolParts::require<rt::TextField>(*this, SYMBOL, QStringLiteral("dictionTf"));
-    m_korTf = SymbolParts::require<rt::TextField>(*this, SYMBOL, QStringLiteral("korTf"));
-    m_oxTextBg = SymbolParts::require<rt::MovieClip>(*this, SYMBOL, QStringLiteral("oxTextBg"));
-    m_oBtn = SymbolParts::require<rt::MovieClip>(*this, SYMBOL, QStringLiteral("oBtn"));
-    m_xBtn = SymbolParts::require<rt::MovieClip>(*this, SYMBOL, QStringLiteral("xBtn"));
-    m_oxNumberPad = SymbolParts::require<rt::DisplayObject>(*this, SYMBOL, QStringLiteral("oxNumberPad"));
+const OxLayout& Ox::phoneLayout() {
+    static const OxLayout phone{SYMBOL, WORD_TOP, WORD_BAND, CANDIDATE_TOP, CANDIDATE_BAND, {42, 38}, true};
+    return phone;
+}
+
+Ox::Ox() : Ox(phoneLayout()) {}
+
+Ox::Ox(const OxLayout& layout) : m_layout(layout) {
+    const QString& symbol = layout.symbol;
+    SymbolParts::build(*this, symbol);
+    setName(symbol);
+    m_engTf = SymbolParts::require<rt::TextField>(*this, symbol, QStringLiteral("engTf"));
+    m_dictionTf = SymbolParts::require<rt::TextField>(*this, symbol, QStringLiteral("dictionTf"));
+    m_korTf = SymbolParts::require<rt::TextField>(*this, symbol, QStringLiteral("korTf"));
+    m_oxTextBg = SymbolParts::require<rt::MovieClip>(*this, symbol, QStringLiteral("oxTextBg"));
+    m_oBtn = SymbolParts::require<rt::MovieClip>(*this, symbol, QStringLiteral("oBtn"));
+    m_xBtn = SymbolParts::require<rt::MovieClip>(*this, symbol, QStringLiteral("xBtn"));
+    if (layout.hasKeyHints) {
+        m_oxNumberPad = SymbolParts::require<rt::DisplayObject>(*this, symbol, QStringLiteral("oxNumberPad"));
+        m_oxNumberPad->setVisible(false);
+    }
     m_oxTextBg->gotoAndStop(1);
     m_oxMotion.addBtns({m_oBtn, m_xBtn});
-    m_oxNumberPad->setVisible(false);
 }
 
 Ox::~Ox() = default;
@@ -47,7 +57,7 @@ bool Ox::init() {
 
     m_engTf->setText(korvane7::TextSuit::getTextArrayJoinEnter(card->eng, int(ZelValues::ENG_COMMON)));
     m_engTf->setHeight(m_engTf->textHeight() + 5);
-    m_engTf->setY(WORD_TOP + (WORD_BAND - m_engTf->height()) * 0.5);
+    m_engTf->setY(m_layout.wordTop + (m_layout.wordBand - m_engTf->height()) * 0.5);
     m_dictionTf->setText(card->diction);
     m_dictionTf->setY(m_engTf->y() + m_engTf->height() - 3);
 
@@ -69,11 +79,17 @@ void Ox::show(const QString& candidate) {
     const QString wrapped = korvane7::TextSuit::getTextArrayJoinEnter(candidate, int(ZelValues::KOR_COMMON));
     m_korTf->setText(wrapped);
     // A smaller size, once taken, stays for the later candidates of the card.
-    const double size = m_korTf->defaultTextFormat().size.value_or(rt::TextFormat::defaults().size.value_or(12));
-    if (lineCount(wrapped) >= 2 && size > 42) TfAsister::sizeDownNew(*m_korTf, 42);
-    if (lineCount(wrapped) > 2 && size > 38) TfAsister::sizeDownNew(*m_korTf, 38);
+    const auto size = [this] {
+        return m_korTf->defaultTextFormat().size.value_or(rt::TextFormat::defaults().size.value_or(12));
+    };
+    const auto lines = [&] { return std::max(lineCount(wrapped), m_korTf->numLines()); };
+    for (int step = 0; step < m_layout.candidateSizes.size(); ++step) {
+        if (lines() < (step == 0 ? 2 : 3)) break;
+        const int smaller = m_layout.candidateSizes.at(step);
+        if (size() > smaller) TfAsister::sizeDownNew(*m_korTf, smaller);
+    }
     m_korTf->setHeight(m_korTf->textHeight() + 5);
-    m_korTf->setY(CANDIDATE_TOP + (CANDIDATE_BAND - m_korTf->height()) * 0.5);
+    m_korTf->setY(m_layout.candidateTop + (m_layout.candidateBand - m_korTf->height()) * 0.5);
 }
 
 bool Ox::isMeaning(const QString& candidate) const {
@@ -89,6 +105,7 @@ void Ox::lockOut() {
 
 void Ox::onX() {
     if (m_decided || isDisposed()) return;
+    pressed();
     if (m_candidates.isEmpty() || isMeaning(m_shown)) {
         lockOut();
         answer(false);
@@ -99,6 +116,7 @@ void Ox::onX() {
 
 void Ox::onO() {
     if (m_decided || isDisposed()) return;
+    pressed();
     isLockEvent = true;
     checkAnswer();
 }
@@ -130,7 +148,7 @@ void Ox::forget() {
 
 void Ox::pressNumber(int keyCode) {
     if (!ZelCtrl::gi().isDesktopPlatform() || isLockEvent) return;
-    m_oxNumberPad->setVisible(true);
+    if (m_oxNumberPad) m_oxNumberPad->setVisible(true);
     const bool x = keyCode == 49 || keyCode == 97;
     const bool o = keyCode == 50 || keyCode == 98;
     if (!x && !o) return;
@@ -142,10 +160,18 @@ void Ox::pressNumber(int keyCode) {
     else onO();
 }
 
+void Ox::restoreButtons() {
+    for (const auto& button : {m_oBtn, m_xBtn}) {
+        button->setScaleX(1);
+        button->setScaleY(1);
+    }
+}
+
 void Ox::pressEtc(int keyCode) {
     if (!ZelCtrl::gi().isDesktopPlatform() || isLockEvent || (keyCode != 48 && keyCode != 96)) return;
     const WordCardPtr& card = ZelCtrl::gi().cardData;
     if (!card || card->isPin()) return;
+    restoreButtons();
     isLockEvent = true;
     lockOut();
     forgetEnding();

@@ -2,6 +2,7 @@
 
 #include "app/view/study/CardComponent.h"
 
+#include <QList>
 #include <QStringList>
 #include <memory>
 
@@ -11,6 +12,19 @@ class TextField;
 } // namespace rt
 
 namespace zel {
+
+// Where a form of the O/X card draws: its symbol, the bands the word and the candidate are centred
+// in, and the candidate's smaller sizes (the first from two lines on, the next ones while it still
+// takes more than two).
+struct OxLayout {
+    QString symbol;
+    double wordTop;
+    double wordBand;
+    double candidateTop;
+    double candidateBand;
+    QList<int> candidateSizes;
+    bool hasKeyHints; // the phone symbol carries a key-hint clip, shown once a key is pressed
+};
 
 // The O/X card (phone form): the English word with its pronunciation, and candidate meanings one at
 // a time below it. O on the meaning is right, O on another candidate wrong; X shows the next
@@ -23,6 +37,7 @@ public:
     static constexpr double WORD_BAND = 596;
     static constexpr double CANDIDATE_TOP = 782;
     static constexpr double CANDIDATE_BAND = 342;
+    static const OxLayout& phoneLayout();
 
     Ox();
     ~Ox() override;
@@ -43,9 +58,15 @@ public:
     const QStringList& candidatesLeft() const { return m_candidates; }
     const QString& shownCandidate() const { return m_shown; }
 
+    const OxLayout& layout() const { return m_layout; }
+
 protected:
+    explicit Ox(const OxLayout& layout);
     void forget() override;
     void showAnswer() override;
+    // Runs first on every press of O or X, by click or key.
+    virtual void pressed() {}
+    void restoreButtons();
 
 private:
     void onO();
@@ -54,6 +75,7 @@ private:
     bool isMeaning(const QString& candidate) const;
     void lockOut();
 
+    const OxLayout& m_layout;
     std::shared_ptr<rt::TextField> m_engTf;
     std::shared_ptr<rt::TextField> m_dictionTf;
     std::shared_ptr<rt::TextField> m_korTf;

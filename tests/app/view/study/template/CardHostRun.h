@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppForm.h"
 #include "app/ZelCtrl.h"
 #include "app/consts/StudyView.h"
 #include "app/consts/ZelValues.h"
@@ -46,17 +47,17 @@ public:
     std::shared_ptr<zel::Card> card;
 };
 
-// A phone study run for the exercise templates: the run scope, the real template table, silent
-// sound, a pool of lesson words for the candidates, and a card host on a headless stage with the
-// UI driver. deal() puts a card in the host as the study view does and slides it in.
+// A study run for the exercise templates, in the phone form or the desktop form (on a desktop
+// platform, so the templates take keys): the run scope, the real template table, silent sound, a
+// pool of lesson words for the candidates, and a card host on a headless stage of the form's size
+// with the UI driver. deal() puts a card in the host as the study view does and slides it in.
 class TemplateRun {
 public:
-    TemplateRun() {
+    explicit TemplateRun(const zel::AppForm& form = zel::AppForm::phone()) : host(form.stageWidth, form.stageHeight) {
         rt::SymbolLibrary::instance().loadAll();
         zel::ZelCtrl& ctrl = zel::ZelCtrl::gi();
-        ctrl.isMobile = true;
-        ctrl.appWid = 750;
-        ctrl.appHei = 1334;
+        ctrl.setForm(form);
+        if (!form.isMobile()) ctrl.applicationBaseType = korvane7::ApplicationBaseType::DESKTOP;
         ctrl.resetStudy();
         ctrl.studyType = zel::ZelCtrl::STUDY_TYPE_DEFAULT;
         // Draws that take the lesson's words in turn: every candidate list is full and known.
@@ -107,6 +108,14 @@ public:
         ear->card->driveIn();
         ui.frames(90);
         return ear->card->component();
+    }
+
+    // A key as the study screen passes it to the card on show: number keys, Enter, or any other.
+    void key(int code) {
+        if (!ear->card) return;
+        if ((code >= 49 && code <= 52) || (code >= 97 && code <= 100)) ear->card->pressNumber(code);
+        else if (code == 13) ear->card->pressEnter();
+        else ear->card->pressEtc(code);
     }
 
     // The word's sound has nothing loaded: its end comes after the player's short wait.
