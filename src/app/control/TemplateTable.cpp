@@ -10,6 +10,7 @@
 #include "app/view/study/template/Preview.h"
 #include "app/view/study/template/SentenceScramble.h"
 #include "app/view/study/template/Review.h"
+#include "app/view/study/template/ReviewDesktop.h"
 #include "app/view/study/template/SentenceWrite.h"
 #include "app/view/study/template/ChoiceWord.h"
 #include "app/view/study/template/ListenChoiceWord.h"
@@ -26,7 +27,7 @@ QHash<QString, TemplateTable::Row> compiledRows() {
     rows.insert(ComponentType::LINK, {TemplateTable::maker<Link>(), {}});
     rows.insert(ComponentType::SCRAMBLE, {TemplateTable::maker<Scramble>(), {}});
     rows.insert(ComponentType::SENTENCE_SCRAMBLE, {TemplateTable::maker<SentenceScramble>(), {}});
-    rows.insert(ComponentType::REVIEW, {TemplateTable::maker<Review>(), {}});
+    rows.insert(ComponentType::REVIEW, {TemplateTable::maker<Review>(), TemplateTable::maker<ReviewDesktop>()});
     rows.insert(ComponentType::SENTENCE_WRITE, {TemplateTable::maker<SentenceWrite>(), {}});
     rows.insert(ComponentType::CHOICE_EK, {TemplateTable::maker<ChoiceWordEK>(), {}});
     rows.insert(ComponentType::CHOICE_KE, {TemplateTable::maker<ChoiceWordKE>(), {}});

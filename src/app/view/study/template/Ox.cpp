@@ -4,6 +4,7 @@
 #include "app/consts/ZelValues.h"
 #include "app/model/module/AnswerMaker.h"
 #include "app/model/module/TfAsister.h"
+#include "app/view/study/template/component/TemplateText.h"
 #include "korvane7/data/StringTool.h"
 #include "korvane7/edu/Answer.h"
 #include "korvane7/edu/TextSuit.h"
@@ -79,15 +80,8 @@ void Ox::show(const QString& candidate) {
     const QString wrapped = korvane7::TextSuit::getTextArrayJoinEnter(candidate, int(ZelValues::KOR_COMMON));
     m_korTf->setText(wrapped);
     // A smaller size, once taken, stays for the later candidates of the card.
-    const auto size = [this] {
-        return m_korTf->defaultTextFormat().size.value_or(rt::TextFormat::defaults().size.value_or(12));
-    };
-    const auto lines = [&] { return std::max(lineCount(wrapped), m_korTf->numLines()); };
-    for (int step = 0; step < m_layout.candidateSizes.size(); ++step) {
-        if (lines() < (step == 0 ? 2 : 3)) break;
-        const int smaller = m_layout.candidateSizes.at(step);
-        if (size() > smaller) TfAsister::sizeDownNew(*m_korTf, smaller);
-    }
+    TemplateText::stepDownSizes(*m_korTf, m_layout.candidateSizes, 2,
+                                [&] { return std::max(lineCount(wrapped), m_korTf->numLines()); });
     m_korTf->setHeight(m_korTf->textHeight() + 5);
     m_korTf->setY(m_layout.candidateTop + (m_layout.candidateBand - m_korTf->height()) * 0.5);
 }

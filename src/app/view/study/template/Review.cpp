@@ -31,14 +31,19 @@ using korvane7::Log;
 using korvane7::TextSuit;
 using T = TemplateText;
 
-const QString SYMBOL = QStringLiteral("Review");
-constexpr double WORD_CENTRE_Y = 555; // 128 + 854 / 2
-constexpr double SIDE_X = 64;
 constexpr double AWAY_X = 1000;
 } // namespace
 
-Review::Review() {
-    SymbolParts::build(*this, SYMBOL);
+const ReviewLayout& Review::phoneLayout() {
+    // The word centred in the card's face (128 + 854 / 2).
+    static const ReviewLayout phone{QStringLiteral("Review"), 555, 64, {56, 40}, {42, 38}, 51, false, true};
+    return phone;
+}
+
+Review::Review() : Review(phoneLayout()) {}
+
+Review::Review(const ReviewLayout& layout) : m_layout(layout) {
+    SymbolParts::build(*this, layout.symbol);
     m_engTf = symbolPart<rt::TextField>(QStringLiteral("engTf"));
     m_dictionTf = symbolPart<rt::TextField>(QStringLiteral("dictionTf"));
     m_korTf = symbolPart<rt::TextField>(QStringLiteral("korTf"));
@@ -47,22 +52,26 @@ Review::Review() {
     m_autoBtn = symbolPart<rt::MovieClip>(QStringLiteral("autoBtn"));
     m_soundBtn = symbolPart<rt::MovieClip>(QStringLiteral("soundBtn"));
     m_fBtn = symbolPart<rt::MovieClip>(QStringLiteral("fBtn"));
-    m_keyHelp = symbolPart<rt::MovieClip>(QStringLiteral("keyHelp"));
+    // The phone symbol draws the key help that only a desktop platform would show.
+    if (SymbolParts::find(*this, QStringLiteral("keyHelp"))) m_keyHelp = symbolPart<rt::MovieClip>(QStringLiteral("keyHelp"));
     m_addBtn = symbolPart<rt::Sprite>(QStringLiteral("addBtn"));
     m_scrambleBtn = symbolPart<rt::Sprite>(QStringLiteral("scrambleBtn"));
     m_nextBtn = symbolPart<rt::Sprite>(QStringLiteral("nextBtn"));
     m_completeBtn = symbolPart<rt::Sprite>(QStringLiteral("completeBtn"));
     m_dictionaryBtn = symbolPart<rt::Sprite>(QStringLiteral("dictionaryBtn"));
-    m_revivalBtn = symbolPart<rt::Sprite>(QStringLiteral("revivalBtn"));
+    // The on-screen keyboard's revival (phone form only).
+    if (SymbolParts::find(*this, QStringLiteral("revivalBtn"))) m_revivalBtn = symbolPart<rt::Sprite>(QStringLiteral("revivalBtn"));
     if (SymbolParts::find(*this, QStringLiteral("frontBtn"))) m_frontBtn = symbolPart<rt::Sprite>(QStringLiteral("frontBtn"));
-    m_keyHelp->setVisible(false);
-    m_revivalBtn->setVisible(false);
+    if (m_keyHelp) m_keyHelp->setVisible(false);
+    if (m_revivalBtn) m_revivalBtn->setVisible(false);
 }
 
 template <class T>
 std::shared_ptr<T> Review::symbolPart(const QString& path) const {
-    return SymbolParts::require<T>(*this, SYMBOL, path);
+    return SymbolParts::require<T>(*this, m_layout.symbol, path);
 }
+
+std::shared_ptr<ReviewWrite> Review::makeWriteView() const { return std::make_shared<ReviewWrite>(); }
 
 QString Review::dictionaryAddress() { return QString::fromUtf8(korvane7::Settings::DICTIONARY); }
 
@@ -117,16 +126,14 @@ void Review::buildFlashCard() {
     // The word, centred where the symbol centres it; long words take smaller sizes.
     const double placedHeight = m_engTf->height();
     m_engTf->setText(TextSuit::getTextArrayJoinEnter(card->eng, int(ZelValues::ENG_COMMON)));
-    if (isMobile) m_engTf->setY(WORD_CENTRE_Y - placedHeight / 2);
-    if (m_engTf->numLines() > 2) TfAsister::sizeDownNew(*m_engTf, 56);
-    if (m_engTf->numLines() > 2) TfAsister::sizeDownNew(*m_engTf, 40);
+    m_engTf->setY(m_layout.wordCentreY - placedHeight / 2);
+    T::stepDownSizes(*m_engTf, m_layout.wordSizes, 3);
     T::fitHeight(*m_engTf, 5);
     m_dictionTf->setText(card->diction);
     T::fitHeight(*m_dictionTf, 5);
     m_dictionTf->setY(T::bottom(*m_engTf));
     m_korTf->setText(TextSuit::getTextArrayJoinEnter(card->kor, int(ZelValues::KOR_COMMON)));
-    if (m_korTf->numLines() >= 2) TfAsister::sizeDownNew(*m_korTf, 42);
-    if (m_korTf->numLines() > 2) TfAsister::sizeDownNew(*m_korTf, 38);
+    T::stepDownSizes(*m_korTf, m_layout.meaningSizes, 2);
     T::fitHeight(*m_korTf, 5);
     m_korTf->setY(T::bottom(*m_dictionTf) + 40);
 
@@ -144,8 +151,8 @@ void Review::buildFlashCard() {
     } else {
         m_autoBtn->gotoAndStop(2);
     }
-    // A word that comes from the letter scramble is practised that way first (phone form).
-    if (isMobile && (card->prevDeck == DeckType::DECK6 || card->prevDeck == DeckType::DECKL2)) openScramble();
+    // A word that comes from the letter scramble is practised that way first.
+    if ((card->prevDeck == DeckType::DECK6 || card->prevDeck == DeckType::DECKL2)) openScramble();
     if (!ctrl.isLevelUpPopup) playWord();
 
     if (ctrl.isDoReviewTouch) {
@@ -164,31 +171,35 @@ void Review::buildWriteMode() {
                                rt::DisplayObjectPtr(m_touchMc), rt::DisplayObjectPtr(m_engTf),
                                rt::DisplayObjectPtr(m_dictionTf), rt::DisplayObjectPtr(m_korTf)})
         hidden->setVisible(false);
-    if (ctrl.isSL) m_fBtn->setVisible(false);
+    if (ctrl.isSL && !m_layout.longTermWriteShowsStar) m_fBtn->setVisible(false);
+    m_addBtn->setVisible(m_layout.writeModeHasDetail);
 
-    m_write = std::make_shared<ReviewWrite>();
+    m_write = makeWriteView();
     m_write->addEventListener(ReviewWrite::EVENT_COMPLETE, [this](rt::Event&) { studyOk(true); }, this);
     m_write->addEventListener(EVENT_DOUBLE_WRITE, [this](rt::Event&) { addPointData(PointData::REVIEW_DOUBLE_TYPING, true); }, this);
     m_write->addEventListener(ReviewWrite::EVENT_CORRECT, [this](rt::Event&) { addPointData(PointData::REVIEW_WRITE_CORRECT, true); }, this);
-    m_write->addEventListener(ReviewWrite::EVENT_FUNC_OFF, [this](rt::Event&) {
-        m_revivalBtn->setVisible(true);
-        m_revivalBtn->setMouseEnabled(true);
-    }, this);
+    if (m_revivalBtn)
+        m_write->addEventListener(ReviewWrite::EVENT_FUNC_OFF, [this](rt::Event&) {
+            m_revivalBtn->setVisible(true);
+            m_revivalBtn->setMouseEnabled(true);
+        }, this);
     // Under the card's own buttons, over its word fields.
     addChildAt(m_write, getChildIndex(m_fBtn.get()));
     m_write->init();
 
-    korvane7::BtnMotionBundle::Buttons buttons{m_addBtn, m_fBtn, m_dictionaryBtn, m_revivalBtn};
+    korvane7::BtnMotionBundle::Buttons buttons{m_fBtn, m_dictionaryBtn};
+    if (m_layout.writeModeHasDetail) buttons.append(m_addBtn);
+    if (m_revivalBtn) buttons.append(m_revivalBtn);
     m_motions.addBtns(buttons);
     const auto listen = [this](const std::shared_ptr<rt::Sprite>& button, void (Review::*handler)()) {
         button->setButtonMode(true);
         button->addEventListener(rt::MouseEvent::CLICK, this, handler);
         m_clicks.append({button, handler});
     };
-    listen(m_addBtn, &Review::onAdd);
+    if (m_layout.writeModeHasDetail) listen(m_addBtn, &Review::onAdd);
     listen(m_dictionaryBtn, &Review::onDictionary);
     if (!ctrl.isSL) listen(m_fBtn, &Review::onStar);
-    listen(m_revivalBtn, &Review::onRevival);
+    if (m_revivalBtn) listen(m_revivalBtn, &Review::onRevival);
 }
 
 void Review::onScramble() {
@@ -205,7 +216,7 @@ void Review::openScramble() {
 }
 
 void Review::onRevival() {
-    m_revivalBtn->setVisible(false);
+    if (m_revivalBtn) m_revivalBtn->setVisible(false);
     if (m_write) m_write->revival();
 }
 
@@ -237,8 +248,8 @@ void Review::showSide(int mode) {
     m_engTf->setVisible(english);
     m_dictionTf->setVisible(english);
     m_korTf->setVisible(!english);
-    m_engTf->setX(english ? SIDE_X : AWAY_X);
-    m_dictionTf->setX(english ? SIDE_X : AWAY_X);
+    m_engTf->setX(english ? m_layout.sideX : AWAY_X);
+    m_dictionTf->setX(english ? m_layout.sideX : AWAY_X);
 }
 
 void Review::changeLangMode() {
@@ -325,7 +336,7 @@ void Review::toggleStar() {
     m_isFavorite = !m_isFavorite;
     if (const WordCardPtr& card = ZelCtrl::gi().cardData) card->setIsPin(m_isFavorite);
     m_fBtn->gotoAndStop(m_isFavorite ? 1 : 2);
-    if (m_remainIcon) m_remainIcon->setX(51);
+    if (m_remainIcon && m_layout.pinnedBadgeX) m_remainIcon->setX(*m_layout.pinnedBadgeX);
     sendBackground();
 }
 
@@ -365,7 +376,7 @@ void Review::studyOk(bool fromWrite) {
     m_fBtn->setMouseEnabled(false);
     for (const auto& field : {m_engTf, m_dictionTf, m_korTf}) {
         field->setVisible(true);
-        field->setX(SIDE_X);
+        field->setX(m_layout.sideX);
     }
     if (const WordCardPtr& card = ZelCtrl::gi().cardData) card->isRightMove = true;
     m_pending = rt::TimerHandle::timeout(fromWrite ? WRITE_COMPLETE_DELAY_MS : COMPLETE_DELAY_MS,

@@ -5,8 +5,10 @@
 #include "runtime/core/TimerHandle.h"
 #include "runtime/display/TextField.h"
 
+#include <QList>
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace zel {
 
@@ -14,6 +16,22 @@ class IconRemainCard;
 class MorePanel;
 class ReviewScramble;
 class ReviewWrite;
+
+// Where a form of the review card draws: its symbol, the line the word is centred on, the x of the
+// word fields on show, the smaller sizes of a long word (each while it takes more than two lines) and
+// of a long meaning (the first from two lines on), where the badge moves when the star is set, and
+// whether a written card of a long-term study shows its star (taking no clicks) or hides it, and
+// whether write mode keeps the detail button.
+struct ReviewLayout {
+    QString symbol;
+    double wordCentreY;
+    double sideX;
+    QList<int> wordSizes;
+    QList<int> meaningSizes;
+    std::optional<double> pinnedBadgeX;
+    bool longTermWriteShowsStar;
+    bool writeModeHasDetail;
+};
 
 // The card of a review wave (and of a review card in long-term study): a flash card that flips
 // between the word and its meaning, with its sound, automatic flipping, the word detail panel and an
@@ -35,6 +53,8 @@ public:
     static constexpr int BG_DELAY_MS = 100;
     static constexpr int COMPLETE_DELAY_MS = 1000;
     static constexpr int WRITE_COMPLETE_DELAY_MS = 10;
+
+    static const ReviewLayout& phoneLayout();
 
     Review();
 
@@ -60,6 +80,17 @@ public:
     static QString dictionaryAddress();
     static QList<std::pair<QString, QString>> dictionaryForm(const QString& word);
 
+protected:
+    explicit Review(const ReviewLayout& layout);
+    // The write-mode view this form lays over the card.
+    virtual std::shared_ptr<ReviewWrite> makeWriteView() const;
+    // A showing: the hint goes, the first ever saves the settings, the point of the showing, then
+    // the other side.
+    void onTouch();
+    void toggleStar();
+    // The card done: it leaves to the right after the report's wait.
+    void studyOk(bool fromWrite);
+
 private:
     template <class T = rt::DisplayObject>
     std::shared_ptr<T> symbolPart(const QString& path) const;
@@ -75,7 +106,6 @@ private:
     void setAuto(bool on);
     void playWord();
 
-    void onTouch();
     void onSound();
     void onAuto();
     void onAdd();
@@ -83,10 +113,9 @@ private:
     void onStar();
     void onNext();
     void onComplete();
-    void studyOk(bool fromWrite);
-    void toggleStar();
     void sendBackground();
 
+    const ReviewLayout& m_layout;
     std::shared_ptr<rt::TextField> m_engTf, m_dictionTf, m_korTf;
     std::shared_ptr<rt::MovieClip> m_touchMc, m_effectMc, m_autoBtn, m_soundBtn, m_fBtn, m_keyHelp;
     std::shared_ptr<rt::Sprite> m_addBtn, m_scrambleBtn, m_nextBtn, m_completeBtn, m_dictionaryBtn, m_revivalBtn,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppForm.h"
 #include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/DeckType.h"
@@ -52,24 +53,25 @@ public:
     std::vector<std::any> payloads;
 };
 
-// A phone run for one exercise template on the stage: the run scope (manual clock, recording
-// browser, storage), silent sound that counts plays, the symbols, a recorder of the notifications
-// the template sends, and the UI driver. The template stands in a catcher of its study events.
+// A run for one exercise template on the stage, in the phone form or the desktop form (on a desktop
+// platform, so the template takes keys): the run scope (manual clock, recording browser, storage),
+// silent sound that counts plays, the symbols, a recorder of the notifications the template sends,
+// and the UI driver. The template stands in a catcher of its study events.
 class TemplateFixture {
 public:
-    explicit TemplateFixture(const QStringList& heard = {}) {
+    explicit TemplateFixture(const QStringList& heard = {}, const zel::AppForm& form = zel::AppForm::phone())
+        : host(form.stageWidth, form.stageHeight) {
         rt::SymbolLibrary::instance().loadAll();
         zel::ZelCtrl& ctrl = zel::ZelCtrl::gi();
-        ctrl.isMobile = true;
-        ctrl.appWid = 750;
-        ctrl.appHei = 1334;
+        ctrl.setForm(form);
+        if (!form.isMobile()) ctrl.applicationBaseType = korvane7::ApplicationBaseType::DESKTOP;
         ctrl.resetStudy();
         ctrl.studyType = zel::ZelCtrl::STUDY_TYPE_DEFAULT;
         sound = std::make_shared<rt::SilentSoundBackend>();
         rt::SoundBackend::setInstance(sound);
         notes = std::make_shared<NoteRecorder>(heard);
         zel::ZelFacade::gi().registerMediator(notes);
-        host.stage().setMouseIsTouch(true); // the phone form
+        host.stage().setMouseIsTouch(form.isMobile());
         catcher = std::make_shared<StudyEventCatcher>();
         catcher->setName(QStringLiteral("card"));
         host.addChild(catcher);
@@ -98,7 +100,7 @@ public:
     template <class T>
     std::shared_ptr<T> show() {
         auto made = std::make_shared<T>();
-        made->isMobile = true;
+        made->isMobile = zel::ZelCtrl::gi().isMobile;
         if (!made->init()) return nullptr;
         catcher->addChild(made);
         made->setIcon();

@@ -100,7 +100,7 @@ private Q_SLOTS:
 
         const QStringList decided = m_run->ear->heard;
         const QString shown = candidateShown();
-        for (const QString& path : {"OxDesktop.oBtn", "OxDesktop.xBtn", "OxDesktop.forgetBtn"}) ZEL_UI(m_run->ui, tap(path));
+        for (const char* path : {"OxDesktop.oBtn", "OxDesktop.xBtn", "OxDesktop.forgetBtn"}) ZEL_UI(m_run->ui, tap(path));
         for (const int key : {KEY_0, KEY_1, KEY_2, PAD_0}) m_run->key(key);
         QCOMPARE(m_run->ear->heard, decided);
         QCOMPARE(candidateShown(), shown);

@@ -22,12 +22,18 @@ namespace zel {
 namespace {
 using korvane7::TextSuit;
 using T = TemplateText;
-constexpr double MEANING_CENTRE_Y = 479.5; // 184 + 591 / 2
-constexpr double SIDE_X = 64;
 constexpr double AWAY = -500;
 } // namespace
 
-ReviewWrite::ReviewWrite() : SymbolView(QStringLiteral("ReviewWrite")) {
+const ReviewWriteLayout& ReviewWrite::phoneLayout() {
+    // The meaning centred in the card's upper face (184 + 591 / 2).
+    static const ReviewWriteLayout phone{QStringLiteral("ReviewWrite"), 479.5, 64, {42, 38}, {56, 40}, true, true};
+    return phone;
+}
+
+ReviewWrite::ReviewWrite() : ReviewWrite(phoneLayout()) {}
+
+ReviewWrite::ReviewWrite(const ReviewWriteLayout& layout) : SymbolView(layout.symbol), m_layout(layout) {
     m_korTf = part<rt::TextField>(QStringLiteral("korTf"));
     m_answerTf = part<rt::TextField>(QStringLiteral("answerTf"));
     m_dictionTf = part<rt::TextField>(QStringLiteral("dictionTf"));
@@ -55,10 +61,9 @@ void ReviewWrite::init() {
 
     const double placedHeight = m_korTf->height();
     m_korTf->setText(TextSuit::getTextArrayJoinEnter(card->kor, int(ZelValues::KOR_COMMON)));
-    if (m_korTf->numLines() >= 2) TfAsister::sizeDownNew(*m_korTf, 42);
-    if (m_korTf->numLines() > 2) TfAsister::sizeDownNew(*m_korTf, 38);
+    T::stepDownSizes(*m_korTf, m_layout.meaningSizes, 2);
     T::fitHeight(*m_korTf, 5);
-    m_korTf->setY(MEANING_CENTRE_Y - placedHeight / 2);
+    m_korTf->setY(m_layout.meaningCentreY - placedHeight / 2);
     m_wordClass->setData(card->speech);
     m_wordClass->setY(m_korTf->y() - 68);
 
@@ -66,7 +71,7 @@ void ReviewWrite::init() {
     m_module->setName(QStringLiteral("module"));
     m_module->setData(m_answer);
     m_module->makeBlankSpell();
-    m_module->showFirstSpell();
+    if (m_layout.givesFirstLetter) m_module->showFirstSpell();
     m_module->setY(T::bottom(*m_korTf) + 45);
     addChild(m_module);
     m_timer = rt::TimerHandle::timeout(INPUT_DELAY_MS, [this] { openInput(); }, this);
@@ -74,12 +79,14 @@ void ReviewWrite::init() {
 
 void ReviewWrite::openInput() {
     if (isDisposed() || !m_module || m_module->isInputMode()) return;
-    m_firstHintTf->setText(m_answer.left(1));
     m_module->makeInputMode();
     const QPointF at = m_module->initKeyOpen();
-    m_firstHint->setPosition(at.x() - 40, at.y() + 30);
-    m_firstHint->setVisible(true);
-    m_keyPanel = std::make_shared<KeyPanel>();
+    if (m_layout.givesFirstLetter) {
+        m_firstHintTf->setText(m_answer.left(1));
+        m_firstHint->setPosition(at.x() - 40, at.y() + 30);
+        m_firstHint->setVisible(true);
+    }
+    m_keyPanel = std::make_shared<KeyPanel>(m_layout.keysOnScreen, true);
     m_keyPanel->setName(QStringLiteral("keyPanel"));
     m_keyPanel->addEventListener(KeyPanel::CHANGE_STATE, this, &ReviewWrite::onChangeState);
     addChild(m_keyPanel);
@@ -175,23 +182,22 @@ void ReviewWrite::afterRightSound() {
 }
 
 void ReviewWrite::showAnswer() {
-    m_answerTf->setPosition(SIDE_X, T::bottom(*m_korTf) + 30);
+    m_answerTf->setPosition(m_layout.sideX, T::bottom(*m_korTf) + 30);
     const QString lines = TextSuit::getTextArrayJoinEnter(m_answer, int(ZelValues::ENG_COMMON));
     const int count = int(lines.count(QLatin1Char('\n'))) + 1;
-    if (count >= 2) TfAsister::sizeDownNew(*m_answerTf, 56);
-    if (count > 2) TfAsister::sizeDownNew(*m_answerTf, 40);
+    T::stepDownSizes(*m_answerTf, m_layout.answerSizes, 2, [count] { return count; });
     m_answerTf->setText(korvane7::Answer::insertNonTypingChar(m_answer, m_typed));
     korvane7::Answer::showCheckAnswer(*m_answerTf, m_answer);
     T::fitHeight(*m_answerTf, 5);
     const WordCardPtr& card = ZelCtrl::gi().cardData;
     m_dictionTf->setText(card ? card->diction : QString());
     T::fitHeight(*m_dictionTf, 5);
-    m_dictionTf->setPosition(SIDE_X, T::bottom(*m_answerTf) + 5);
+    m_dictionTf->setPosition(m_layout.sideX, T::bottom(*m_answerTf) + 5);
 }
 
 void ReviewWrite::startOver() {
     if (isDisposed() || !m_module) return;
-    m_firstHint->setVisible(true);
+    m_firstHint->setVisible(m_layout.givesFirstLetter);
     m_module->setVisible(true);
     m_module->reset(m_isTryAgain);
     m_answerTf->setPosition(AWAY, AWAY);

@@ -4,6 +4,7 @@
 #include "runtime/core/TimerHandle.h"
 #include "runtime/display/TextField.h"
 
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -16,6 +17,20 @@ namespace zel {
 class InfoWordClass;
 class KeyPanel;
 class PreviewModule;
+
+// Where a form of the write mode draws and how it is typed: its symbol, the line the meaning is
+// centred on, the x of the answer fields, the meaning's and the answer's smaller sizes (the first
+// from two lines on, the next ones while more than two), whether the first letter is given as a
+// hint, and whether the key panel shows its keys (the phone) or only reads the physical keyboard.
+struct ReviewWriteLayout {
+    QString symbol;
+    double meaningCentreY;
+    double sideX;
+    QList<int> meaningSizes;
+    QList<int> answerSizes;
+    bool givesFirstLetter;
+    bool keysOnScreen;
+};
 
 // The write mode of the review card: the meaning and empty spelling boxes; the learner types the
 // word on the on-screen keyboard. A miss shows the answer marked and lets the learner type again
@@ -34,6 +49,8 @@ public:
     static constexpr uint DOUBLE_WRITE_FROM = 4;
     static constexpr double WRONG_VOLUME = 0.3;
 
+    static const ReviewWriteLayout& phoneLayout();
+
     ReviewWrite();
     ~ReviewWrite() override;
 
@@ -46,6 +63,9 @@ public:
     uint cntInputCorrect() const { return m_cntInputCorrect; }
     std::shared_ptr<PreviewModule> module() const { return m_module; }
     std::shared_ptr<KeyPanel> keyPanel() const { return m_keyPanel; }
+
+protected:
+    explicit ReviewWrite(const ReviewWriteLayout& layout);
 
 private:
     void openInput();
@@ -61,6 +81,7 @@ private:
     void report(const QString& studyEvent);
     void stopSoundWait();
 
+    const ReviewWriteLayout& m_layout;
     std::shared_ptr<rt::TextField> m_korTf, m_answerTf, m_dictionTf, m_firstHintTf;
     std::shared_ptr<rt::MovieClip> m_firstHint;
     std::shared_ptr<InfoWordClass> m_wordClass;
