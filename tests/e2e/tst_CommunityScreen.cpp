@@ -221,11 +221,12 @@ private Q_SLOTS:
         QCOMPARE(postView()->likeBtn()->currentFrame(), 1);
         // Like: the heart fills, the count rises at once and the heart fades out on the frames.
         const int likes = record.likeCnt.toInt();
+        const int stored = storedRefers(1001, 1); // the member's likes of the seed
         ZEL_UI(ui, tap(QStringLiteral("view.likeBtn")));
         QCOMPARE(postView()->likeBtn()->currentFrame(), 2);
         QCOMPARE(ui.text(QStringLiteral("view.likeTf")), QString::number(likes + 1));
         QCOMPARE(postView()->hearts().size(), 1);
-        ZEL_UI(ui, waitUntil([this] { return storedRefers(1001, 1) == 1; }, 5000, QStringLiteral("the like stored")));
+        ZEL_UI(ui, waitUntil([this, stored] { return storedRefers(1001, 1) == stored + 1; }, 5000, QStringLiteral("the like stored")));
         QCOMPARE(lastValue(QStringLiteral("BoardReferSave.aspx"), QStringLiteral("IsUse")), QStringLiteral("1"));
         ui.frames(40);
         QCOMPARE(postView()->hearts().first()->alpha(), 0.0);
@@ -237,9 +238,9 @@ private Q_SLOTS:
         ZEL_UI(ui, tap(QStringLiteral("view.likeBtn")));
         QCOMPARE(postView()->likeBtn()->currentFrame(), 1);
         QCOMPARE(ui.text(QStringLiteral("view.likeTf")), QString::number(likes));
-        ZEL_UI(ui, waitUntil([this] { return storedRefers(1001, 1) == 0; }, 5000, QStringLiteral("the like taken back")));
+        ZEL_UI(ui, waitUntil([this, stored] { return storedRefers(1001, 1) == stored; }, 5000, QStringLiteral("the like taken back")));
         ZEL_UI(ui, tap(QStringLiteral("view.likeBtn")));
-        ZEL_UI(ui, waitUntil([this] { return storedRefers(1001, 1) == 1; }, 5000, QStringLiteral("liked again")));
+        ZEL_UI(ui, waitUntil([this, stored] { return storedRefers(1001, 1) == stored + 1; }, 5000, QStringLiteral("liked again")));
         QCOMPARE(m_notes->count(ZelCMD::COMMON_REQUEST), 1);
         // Back shows the list as it was (the row keeps the heart it was built with); back again leaves.
         ZEL_UI(ui, tap(QStringLiteral("view.prevBtn")));

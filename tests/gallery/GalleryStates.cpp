@@ -17,6 +17,7 @@
 #include "app/view/shell/ProgressBar.h"
 #include "app/view/shell/Base.h"
 #include "gallery/ChoiceGalleryStates.h"
+#include "gallery/CommunityDesktopGalleryStates.h"
 #include "gallery/CommunityGalleryStates.h"
 #include "gallery/FrontGalleryStates.h"
 #include "gallery/LibraryGalleryStates.h"
@@ -225,6 +226,7 @@ const QList<GalleryState>& galleryStates() {
         + templateTypingGalleryStates()
         + panelsGalleryStates()
         + communityGalleryStates()
+        + communityDesktopGalleryStates()
         + myPageGalleryStates()
         + shopGalleryStates();
     return all;

@@ -103,8 +103,8 @@ void TestStandinBoard::seededBoardPagesNewestFirst() {
     QCOMPARE(all.at(0).toObject().value(QStringLiteral("IsNew")).toString(), QStringLiteral("1"));
     QCOMPARE(all.last().toObject().value(QStringLiteral("IsNew")).toString(), QStringLiteral("0"));
 
-    // Pages of 20: the second holds the rest.
-    QCOMPARE(boardPage(f, DEMO, QStringLiteral("20"), QStringLiteral("2")).size(), all.size() - 20);
+    // Pages of 20: the second holds the next twenty, or the rest.
+    QCOMPARE(boardPage(f, DEMO, QStringLiteral("20"), QStringLiteral("2")).size(), std::min<qsizetype>(20, all.size() - 20));
     // Own posts only: needs the member's session.
     const QJsonArray own = boardPage(f, DEMO, QStringLiteral("50"), QStringLiteral("1"), QStringLiteral("1"));
     QVERIFY(!own.isEmpty());

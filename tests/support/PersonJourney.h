@@ -28,6 +28,23 @@ namespace zeltest::journey {
     return ui.waitForTappable(QStringLiteral("libraryBtn"), 5000);
 }
 
+// The same on the desktop, where the main menu shows no guide: the login page, then the notes box
+// closed when the member has new notes; ends at the desktop main menu.
+[[nodiscard]] inline bool logInOnDesktop(UiDriver& ui, const QString& id, const QString& password) {
+    if (!ui.waitForTappable(QStringLiteral("loginBtn"), 60000)) return false;
+    ui.advance(100); // the page's fields come a moment after it
+    if (!ui.type(QStringLiteral("idPanel"), id) || !ui.type(QStringLiteral("pwPanel"), password) ||
+        !ui.tap(QStringLiteral("loginBtn")))
+        return false;
+    const QString notesClose = QStringLiteral("MessageBox.closeBtn");
+    const QString menu = QStringLiteral("FrontMenuDesktop.communityBtn");
+    if (!ui.waitUntil([&ui, &notesClose, &menu] { return ui.canTap(notesClose) || ui.canTap(menu); }, 30000,
+                      QStringLiteral("the notes box or the main menu")))
+        return false;
+    if (ui.canTap(notesClose) && !ui.tap(notesClose)) return false;
+    return ui.waitForTappable(menu, 10000);
+}
+
 // From the main menu to the library's categories.
 [[nodiscard]] inline bool openLibrary(UiDriver& ui) {
     return ui.tap(QStringLiteral("libraryBtn")) && ui.waitForTappable(QStringLiteral("library.LibCategory.prevBtn"), 5000);

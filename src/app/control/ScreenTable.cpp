@@ -59,7 +59,6 @@
 #include "app/model/MyPageProxy.h"
 #include "app/model/UserProxy.h"
 #include "app/view/info/StudyInfoMediator.h"
-#include "app/view/study/StudyDesktop.h"
 #include "app/view/study/StudyMediator.h"
 #include "app/model/module/AnswerMaker.h"
 #include "app/view/front/FrontMediator.h"
@@ -67,6 +66,7 @@
 #include "app/view/mypage/MyPageMediator.h"
 #include "app/view/user/UserMediator.h"
 #include "app/view/common/PhoneStandIn.h"
+#include "app/view/community/CommunityDesktopVer2.h"
 #include "app/view/community/CommunityMobile2.h"
 #include "app/view/front/FrontDesktop.h"
 #include "app/view/front/FrontMobile.h"
@@ -137,7 +137,7 @@ ScreenRow communityRow() {
     row.start = command<StartCommunityCommand>(ZelCMD::START_COMMUNITY);
     row.commands = {command<CommuRequestCommand>(ZelCMD::COMMUNITY_REQUEST)};
     row.mediators = {mediator<CommunityMediator>()};
-    row.view = views<CommunityMobile2>();
+    row.view = views<CommunityMobile2, CommunityDesktopVer2>();
     row.proxies = {proxy<CommunityProxy>()};
     row.disposeNotification = CommunityView::DISPOSE;
     return row;
@@ -160,7 +160,7 @@ ScreenRow studyRow() {
                     command<StudySaveWaveCommand>(ZelCMD::STUDY_SAVE_WAVE),
                     command<StudyKeepPointCommand>(ZelCMD::STUDY_KEEP_POINT)};
     row.mediators = {mediator<StudyMediator>()};
-    row.view = views<StudyMobile, StudyDesktop>();
+    row.view = views<StudyMobile>();
     row.proxies = {proxy<StudyProxy>()};
     row.disposeNotification = StudyView::DISPOSE;
     row.beforeTeardown = [](const mvc::Notifier& hub, unsigned) {

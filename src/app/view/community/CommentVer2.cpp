@@ -13,11 +13,31 @@
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/TextField.h"
 
+#include <QRectF>
 #include <QStringList>
 
 namespace zel {
 
-CommentVer2::CommentVer2() : Row(SYMBOL) {
+namespace {
+
+// The row's drawing and the numbers of its parts, by form.
+struct Layout {
+    QString symbol;
+    double dateSize, dateSpacing, nickSize, nickSpacing, lvSize, lvSpacing;
+    double stoneSize, stoneDrop;
+    QRectF avatar;
+    bool masked; // the phone's avatar lies under a mask
+};
+
+const Layout& layout() {
+    static const Layout phone{CommentVer2::SYMBOL, 24, 0, 25, -1, 23, -1.5, LevelLine::STONE_SIZE, 3, QRectF(43, 62, 81, 97), true};
+    static const Layout desktop{QStringLiteral("CommentVer2Desktop"), 12, -0.5, 14, -0.8, 14, -0.8, 16, 3, QRectF(74, 30, 84, 102), false};
+    return ZelCtrl::gi().isMobile ? phone : desktop;
+}
+
+} // namespace
+
+CommentVer2::CommentVer2() : Row(layout().symbol) {
     m_contentTf = part<rt::TextField>(QStringLiteral("contentTf"));
     m_dateTf = part<rt::TextField>(QStringLiteral("dateTf"));
     m_nickTf = part<rt::TextField>(QStringLiteral("nickTf"));
@@ -26,11 +46,12 @@ CommentVer2::CommentVer2() : Row(SYMBOL) {
     m_rowMenuBtn = part(QStringLiteral("rowMenuBtn"));
     m_memInfoBtn = part(QStringLiteral("memInfoBtn"));
     m_cmtBtn = part(QStringLiteral("cmtBtn"));
-    m_chaMask = part(QStringLiteral("chaMask"));
+    if (layout().masked) m_chaMask = part(QStringLiteral("chaMask"));
     m_cmtBtn->setVisible(false);
-    TfAsister::sizeAndLetterSpacing(*m_dateTf, 24, 0);
-    TfAsister::sizeAndLetterSpacing(*m_nickTf, 25, -1);
-    TfAsister::sizeAndLetterSpacing(*m_lvTf, 23, -1.5);
+    const Layout& at = layout();
+    TfAsister::sizeAndLetterSpacing(*m_dateTf, at.dateSize, at.dateSpacing);
+    TfAsister::sizeAndLetterSpacing(*m_nickTf, at.nickSize, at.nickSpacing);
+    TfAsister::sizeAndLetterSpacing(*m_lvTf, at.lvSize, at.lvSpacing);
     m_rowMenuBtn->addEventListener(rt::MouseEvent::CLICK, this, &CommentVer2::onMenu);
     m_memInfoBtn->addEventListener(rt::MouseEvent::CLICK, this, &CommentVer2::onMember);
     m_listening = true;
@@ -47,15 +68,16 @@ void CommentVer2::setData(const CommuListData& record) {
     m_dateTf->setText(record.date);
     m_dateTf->setWidth(m_dateTf->textWidth() + 10);
     m_nickTf->setText(record.nickName);
-    m_stones = LevelLine::draw(*this, *m_nickTf, *m_lvTf, record.levelNm, record.levelStep, 3);
+    const Layout& at = layout();
+    m_stones = LevelLine::draw(*this, *m_nickTf, *m_lvTf, record.levelNm, record.levelStep, at.stoneDrop, at.stoneSize);
     m_cha = std::make_shared<Cha>(true);
     m_cha->setName(QStringLiteral("cha"));
     m_cha->setMouseEnabled(false);
     m_cha->setMouseChildren(false);
     addChild(m_cha);
-    m_cha->setPosition(43, 62); // the figure fills its box, which is placed itself
-    m_cha->setYourEmblems(record.emblemInfoIdx, 0, 0, 81, 97);
-    m_cha->setMask(m_chaMask);
+    m_cha->setPosition(at.avatar.x(), at.avatar.y()); // the figure fills its box, which is placed itself
+    m_cha->setYourEmblems(record.emblemInfoIdx, 0, 0, at.avatar.width(), at.avatar.height());
+    if (m_chaMask) m_cha->setMask(m_chaMask);
     addChild(m_memInfoBtn);
 }
 

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "app/ZelCtrl.h"
 #include "app/view/vComponent/SymbolView.h"
 
 namespace zel {
 
-// The community's flat light-grey ground under the 128-pixel bar.
+// The community's flat light-grey ground: under the 128-pixel bar on the phone, right of the left menu
+// under the menu bar's band on the desktop.
 class CommunityBg : public SymbolView {
 public:
-    CommunityBg() : SymbolView(QStringLiteral("CommunityBg")) { setMouseChildren(false); }
+    CommunityBg()
+        : SymbolView(ZelCtrl::gi().isMobile ? QStringLiteral("CommunityBg") : QStringLiteral("CommunityBgDesktop")) {
+        setMouseChildren(false);
+    }
 };
 
 } // namespace zel

@@ -12,7 +12,7 @@ class DotMenu : public SymbolView {
 public:
     static inline const QString FOR_ME = QStringLiteral("FOR_ME");
     static inline const QString FOR_YOU = QStringLiteral("FOR_YOU");
-    static constexpr double WIDTH = 220;
+    static constexpr double WIDTH = 120;
 
     DotMenu();
     ~DotMenu() override;

@@ -7,7 +7,9 @@
 
 namespace zel {
 
-HeartMotion::HeartMotion() : SymbolView(QStringLiteral("HeartMotion")) {
+// The desktop's heart is drawn smaller, for a card.
+HeartMotion::HeartMotion()
+    : SymbolView(ZelCtrl::gi().isMobile ? QStringLiteral("HeartMotion") : QStringLiteral("HeartMotionDesktop")) {
     setMouseEnabled(false);
     setMouseChildren(false);
     ZelCtrl& ctrl = ZelCtrl::gi();

@@ -11,17 +11,17 @@ namespace zel {
 
 QList<std::shared_ptr<LevelStone>> LevelLine::draw(rt::DisplayObjectContainer& parent, rt::TextField& nickTf,
                                                    rt::TextField& lvTf, const QString& levelNm,
-                                                   const QString& levelStep, double stoneDrop) {
+                                                   const QString& levelStep, double stoneDrop, double stoneSize) {
     nickTf.setWidth(nickTf.textWidth() + NICK_PAD);
     const LevelData level(levelNm, levelStep);
     QList<std::shared_ptr<LevelStone>> stones;
     double x = nickTf.x() + nickTf.width() - STONE_INSET;
-    const double advance = STONE_SIZE - CommunityViewData::getLvStoneGap(level.levelStoneStep);
+    const double advance = stoneSize - CommunityViewData::getLvStoneGap(level.levelStoneStep);
     for (uint i = 0; i < level.levelStoneCnt; ++i) {
         auto stone = std::make_shared<LevelStone>();
         stone->setStep(level.levelStoneStep);
-        stone->setWidth(STONE_SIZE);
-        stone->setHeight(STONE_SIZE);
+        stone->setWidth(stoneSize);
+        stone->setHeight(stoneSize);
         stone->setX(x);
         stone->setY(nickTf.y() + stoneDrop);
         stone->setMouseEnabled(false);

@@ -27,7 +27,8 @@ public:
     // Returns the stones added to `parent` (the caller disposes them with the row).
     static QList<std::shared_ptr<LevelStone>> draw(rt::DisplayObjectContainer& parent, rt::TextField& nickTf,
                                                    rt::TextField& lvTf, const QString& levelNm,
-                                                   const QString& levelStep, double stoneDrop);
+                                                   const QString& levelStep, double stoneDrop,
+                                                   double stoneSize = STONE_SIZE);
 };
 
 } // namespace zel

@@ -20,11 +20,31 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/TextField.h"
 
+#include <QRectF>
 #include <QStringList>
 
 namespace zel {
 
-MemInfo::MemInfo(bool isCommunity) : SymbolView(NAME), m_isCommunity(isCommunity) {
+namespace {
+
+// The card's drawing and the numbers of its level line and figure, by form.
+struct Layout {
+    QString symbol;
+    double stoneSize;
+    double stoneRise; // the stones stand this far above the top of "Lv."
+    double lvGap;     // "Lv." after the stones
+    QRectF avatar;
+};
+
+const Layout& layout() {
+    static const Layout phone{MemInfo::NAME, MemInfo::STONE_SIZE, 3, 23, QRectF(275, 430, 200, 240)};
+    static const Layout desktop{QStringLiteral("MemInfoDesktop"), 16, 1, 13, QRectF(560, 306, 160, 192)};
+    return ZelCtrl::gi().isMobile ? phone : desktop;
+}
+
+} // namespace
+
+MemInfo::MemInfo(bool isCommunity) : SymbolView(layout().symbol), m_isCommunity(isCommunity) {
     sectionName = NAME;
     setName(QStringLiteral("memInfo"));
     m_nickTf = part<rt::TextField>(QStringLiteral("nickTf"));
@@ -82,14 +102,15 @@ void MemInfo::setData(const korvane7::JsonReader& row) {
     m_nickTf->setText(row[QStringLiteral("NickNm")].asText(QStringLiteral("")));
     m_rankTf->setText(row[QStringLiteral("Ranking")].asText(QStringLiteral("")));
     m_birthTf->setText(row[QStringLiteral("BirthDt")].asText(QStringLiteral("")));
-    const double advance = STONE_SIZE - CommunityViewData::getLvStoneGap(level.levelStoneStep);
+    const Layout& at = layout();
+    const double advance = at.stoneSize - CommunityViewData::getLvStoneGap(level.levelStoneStep);
     double x = 0;
     for (uint i = 0; i < level.levelStoneCnt; ++i) {
         auto stone = std::make_shared<LevelStone>();
         stone->setStep(level.levelStoneStep);
-        stone->setWidth(STONE_SIZE);
-        stone->setHeight(STONE_SIZE);
-        stone->setPosition(x, -3);
+        stone->setWidth(at.stoneSize);
+        stone->setHeight(at.stoneSize);
+        stone->setPosition(x, -at.stoneRise);
         stone->setMouseEnabled(false);
         m_levelCon->addChild(stone);
         m_stones.append(stone);
@@ -98,7 +119,7 @@ void MemInfo::setData(const korvane7::JsonReader& row) {
     m_lvTf->setText(QStringLiteral("Lv.") + QString::number(level.levelNo));
     m_lvTf->setWidth(m_lvTf->textWidth() + 10);
     const double lvY = m_lvTf->y();
-    m_lvTf->setPosition(m_stones.isEmpty() ? 0 : x - advance + STONE_SIZE + 23, 0);
+    m_lvTf->setPosition(m_stones.isEmpty() ? 0 : x - advance + at.stoneSize + at.lvGap, 0);
     m_levelCon->addChild(m_lvTf);
     const double width = m_lvTf->x() + m_lvTf->width();
     m_levelCon->setPosition(m_black60Bg->x() + (m_black60Bg->width() - width) / 2, lvY);
@@ -106,9 +127,9 @@ void MemInfo::setData(const korvane7::JsonReader& row) {
     m_cha->setName(QStringLiteral("cha"));
     m_cha->setMouseEnabled(false);
     m_cha->setMouseChildren(false);
-    m_cha->setPosition(275, 430);
+    m_cha->setPosition(at.avatar.x(), at.avatar.y());
     addChild(m_cha);
-    m_cha->setYourEmblems(row[QStringLiteral("EmblemInfoIdx")].asText(QStringLiteral("")), 0, 0, 200, 240);
+    m_cha->setYourEmblems(row[QStringLiteral("EmblemInfoIdx")].asText(QStringLiteral("")), 0, 0, at.avatar.width(), at.avatar.height());
 }
 
 void MemInfo::sendFriendship(bool follow) {

@@ -13,6 +13,7 @@
 #include "app/model/vo/CommunityValue.h"
 #include "app/view/common/CommonSubMenu.h"
 #include "app/view/common/LevelStone.h"
+#include "app/view/common/ScrollPane.h"
 #include "app/view/common/character/Cha.h"
 #include "app/view/community/CommentVer2.h"
 #include "app/view/community/DotMenu.h"
@@ -27,7 +28,9 @@
 #include "runtime/display/TextField.h"
 #include "runtime/services/TouchScroller.h"
 
+#include <QRectF>
 #include <algorithm>
+#include <cmath>
 
 namespace zel {
 
@@ -41,9 +44,40 @@ int countOf(const QString& text) {
     return korvane7::JsonReader(QJsonValue(text)).asInt();
 }
 
+// The view's drawing and the numbers of its parts, by form.
+struct Layout {
+    QString symbol;
+    double nickSize, nickSpacing, lvSize, lvSpacing, lvDrop;
+    double stoneSize, stoneDrop;
+    QRectF avatar;        // the writer's figure
+    QPointF heart;        // where a like's heart fades
+    double countFieldDrop; // the count fields below the count line's top
+    double heartDrop;      // the heart button below the count line's top
+    bool onePanel;         // desktop: post, comment field and comments scroll as one
+};
+
+const Layout& layout() {
+    static const Layout phone{QStringLiteral("ViewVer2"), 29, -1, 28, -1.5, 3, LevelLine::STONE_SIZE, 5,
+                              QRectF(ViewVer2::AVATAR_X, ViewVer2::AVATAR_Y, 100, 120), QPointF(375, 560), 5, -8, false};
+    static const Layout desktop{QStringLiteral("ViewVer2Desktop"), 14, -0.5, 14, -0.8, 0, 16, 3,
+                                QRectF(951, 238, 157, 189), QPointF(725, 300), -1, -2, true};
+    return ZelCtrl::gi().isMobile ? phone : desktop;
+}
+
+// Desktop: the comment field lies this far below the count line, the comments start this far below
+// the field at this x, and the scroll bar stands here.
+constexpr double FIELD_GAP = 21;
+constexpr double FIELD_X = 380;
+constexpr double COMMENTS_GAP = 20;
+constexpr double COMMENTS_X = 477;
+constexpr double BAR_X = 1130;
+constexpr double BAR_Y = 110;
+constexpr double BAR_LENGTH = 700;
+constexpr double BG_PAD = 100;
+
 } // namespace
 
-ViewVer2::ViewVer2() : SymbolView(QStringLiteral("ViewVer2")) {
+ViewVer2::ViewVer2() : SymbolView(layout().symbol) {
     sectionName = NAME;
     setName(QStringLiteral("view"));
     m_prevBtn = part(QStringLiteral("prevBtn"));
@@ -64,12 +98,27 @@ ViewVer2::ViewVer2() : SymbolView(QStringLiteral("ViewVer2")) {
     // field lie above it.
     m_panel = std::make_shared<rt::Sprite>();
     m_panel->setName(QStringLiteral("panel"));
+    // The desktop's ground and the panel's mask stay where they are drawn.
+    const rt::DisplayObjectPtr maskMc = optionalPart(QStringLiteral("maskMc"));
+    const rt::DisplayObjectPtr backdrop = optionalPart(QStringLiteral("backdrop"));
     QList<rt::DisplayObjectPtr> pieces;
     for (int i = 0; i < numChildren(); ++i) pieces.append(getChildAt(i));
-    for (const auto& piece : pieces) m_panel->addChild(piece);
+    for (const auto& piece : pieces)
+        if (piece != maskMc && piece != backdrop) m_panel->addChild(piece);
     addChild(m_panel);
     m_writeCommentField = std::make_shared<WriteCommentField>();
-    addChild(m_writeCommentField);
+    if (layout().onePanel) {
+        m_panel->addChild(m_writeCommentField);
+        ScrollPane::Numbers numbers;
+        numbers.stepSize = LINE_HEIGHT;
+        numbers.wheelMinRows = 0;
+        numbers.barPlace = {BAR_X, BAR_Y};
+        numbers.trackLength = BAR_LENGTH;
+        m_pane = std::make_shared<ScrollPane>(numbers, maskMc, m_panel);
+        addChild(m_pane);
+    } else {
+        addChild(m_writeCommentField);
+    }
     m_commentScrollPanel = std::make_shared<rt::Sprite>();
     m_commentScrollPanel->setName(QStringLiteral("commentScrollPanel"));
     m_prevBtn->addEventListener(rt::MouseEvent::CLICK, this, &ViewVer2::onPrev);
@@ -78,8 +127,8 @@ ViewVer2::ViewVer2() : SymbolView(QStringLiteral("ViewVer2")) {
     m_memInfoBtn->addEventListener(rt::MouseEvent::CLICK, this, &ViewVer2::onMember);
     m_likeBtn->addEventListener(rt::MouseEvent::CLICK, this, &ViewVer2::onLike);
     addEventListener(CommunityView::EVENT_REMOVE_COMMENT, this, &ViewVer2::onRemoveComment);
-    TfAsister::sizeAndLetterSpacing(*m_nickTf, 29, -1);
-    TfAsister::sizeAndLetterSpacing(*m_lvTf, 28, -1.5);
+    TfAsister::sizeAndLetterSpacing(*m_nickTf, layout().nickSize, layout().nickSpacing);
+    TfAsister::sizeAndLetterSpacing(*m_lvTf, layout().lvSize, layout().lvSpacing);
 }
 
 ViewVer2::~ViewVer2() = default;
@@ -104,18 +153,26 @@ void ViewVer2::showPost(const CommuListData& post) {
     m_keepMemIdx = post.memIdx;
     m_writeCommentField->setBoardIdx(post.boardIdx);
     m_keepData.plusViewCnt();
+    const Layout& at = layout();
     m_contentTf->setText(m_keepData.content);
+    const double drawnCountY = m_viewInfoIconMc->y();
     if (m_contentTf->numLines() > 4) {
         m_contentTf->setHeight(m_contentTf->textHeight() + 10);
         m_viewInfoIconMc->setY(m_contentTf->y() + m_contentTf->height() + 47);
-        for (const auto& field : {m_viewTf, m_likeTf, m_replyTf}) field->setY(m_viewInfoIconMc->y() + 5);
-        m_likeBtn->setY(m_viewInfoIconMc->y() - 8);
+        for (const auto& field : {m_viewTf, m_likeTf, m_replyTf}) field->setY(m_viewInfoIconMc->y() + at.countFieldDrop);
+        m_likeBtn->setY(m_viewInfoIconMc->y() + at.heartDrop);
     }
-    m_writeCommentField->setPosY(FIELD_Y);
+    if (at.onePanel) {
+        m_writeCommentField->setX(FIELD_X);
+        m_writeCommentField->setPosY(m_viewInfoIconMc->y() + m_viewInfoIconMc->height() + FIELD_GAP);
+        m_textLines = int(std::ceil(std::max(0.0, m_viewInfoIconMc->y() - drawnCountY) / LINE_HEIGHT));
+    } else {
+        m_writeCommentField->setPosY(FIELD_Y);
+    }
     m_likeBtn->gotoAndStop(m_keepData.isLike ? 2 : 1);
     m_nickTf->setText(m_keepData.nickName);
-    m_lvTf->setY(m_lvTf->y() + 3);
-    m_stones = LevelLine::draw(*m_panel, *m_nickTf, *m_lvTf, m_keepData.levelNm, m_keepData.levelStep, 5);
+    m_lvTf->setY(m_lvTf->y() + at.lvDrop);
+    m_stones = LevelLine::draw(*m_panel, *m_nickTf, *m_lvTf, m_keepData.levelNm, m_keepData.levelStep, at.stoneDrop, at.stoneSize);
     m_dateTf->setText(m_keepData.date);
     m_dateTf->setWidth(m_dateTf->textWidth() + 10);
     m_viewTf->setText(m_keepData.viewCnt);
@@ -125,8 +182,8 @@ void ViewVer2::showPost(const CommuListData& post) {
     m_cha->setMouseEnabled(false);
     m_cha->setMouseChildren(false);
     m_panel->addChild(m_cha);
-    m_cha->setPosition(AVATAR_X, AVATAR_Y); // the figure fills its box, which is placed itself
-    m_cha->setYourEmblems(m_keepData.emblemInfoIdx, 0, 0, 100, 120);
+    m_cha->setPosition(at.avatar.x(), at.avatar.y()); // the figure fills its box, which is placed itself
+    m_cha->setYourEmblems(m_keepData.emblemInfoIdx, 0, 0, at.avatar.width(), at.avatar.height());
     m_panel->addChild(m_memInfoBtn);
 }
 
@@ -137,6 +194,10 @@ void ViewVer2::showComments() {
     CommuListData::List ordered = m_commentDataList;
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const CommuListData& a, const CommuListData& b) { return a.boardStep < b.boardStep; });
+    if (layout().onePanel) {
+        showCommentsInPanel(ordered);
+        return;
+    }
     double y = -3;
     for (const CommuListData& record : ordered) {
         auto row = std::make_shared<CommentVer2>();
@@ -162,6 +223,30 @@ void ViewVer2::showComments() {
     addChild(m_writeCommentField);
 }
 
+// Desktop: the comments under the comment field in the post's panel, which scrolls by lines: each
+// comment adds the lines its height covers (one at least), then one more, and the lines a long
+// text pushed the field down (so the last comment of a long post can be reached).
+void ViewVer2::showCommentsInPanel(const CommuListData::List& ordered) {
+    double y = m_writeCommentField->y() + m_writeCommentField->height() + COMMENTS_GAP;
+    int lines = 0;
+    for (const CommuListData& record : ordered) {
+        auto row = std::make_shared<CommentVer2>();
+        row->setData(record);
+        row->setPosition(COMMENTS_X, y);
+        m_panel->addChild(row);
+        m_commentList.append(row);
+        y += row->bgHeight();
+        lines += std::max(1, int(std::ceil(row->bgHeight() / LINE_HEIGHT)));
+    }
+    m_bg->setHeight(1);
+    m_bg->setHeight(m_panel->height() + BG_PAD);
+    m_pane->setMaximum(lines + 1 + m_textLines);
+}
+
+void ViewVer2::scrollEH(int delta) {
+    if (!isDisposed() && m_pane) m_pane->scrollEH(delta);
+}
+
 void ViewVer2::onLike() {
     if (isDisposed()) return;
     if (m_keepMemIdx == ownIdx()) {
@@ -173,9 +258,8 @@ void ViewVer2::onLike() {
     if (liking) {
         auto heart = std::make_shared<HeartMotion>();
         heart->setName(QStringLiteral("heart"));
-        heart->setX(375);
-        heart->setY(560);
-        addChild(heart);
+        heart->setPosition(layout().heart.x(), layout().heart.y());
+        (layout().onePanel ? *m_panel : static_cast<rt::DisplayObjectContainer&>(*this)).addChild(heart);
         heart->start();
         m_hearts.append(heart);
         m_likeBtn->gotoAndStop(2);
@@ -197,7 +281,7 @@ void ViewVer2::onMenu() {
         // The desktop form's own small menu, under the menu button.
         m_menu = std::make_shared<DotMenu>();
         m_menu->setPosition(m_rowMenuBtn->x() + m_rowMenuBtn->width() - DotMenu::WIDTH, m_rowMenuBtn->y() + m_rowMenuBtn->height());
-        addChild(m_menu);
+        m_panel->addChild(m_menu); // beside its button, scrolled with it
         m_menu->openMenu(own ? DotMenu::FOR_ME : DotMenu::FOR_YOU, m_keepData);
         m_menu->addEventListener(CommunityView::EVENT_DOT_MENU_OK, this, &ViewVer2::onDotMenuOk);
         return;
@@ -308,6 +392,8 @@ void ViewVer2::dispose() {
     if (m_writeCommentField) m_writeCommentField->dispose();
     if (m_scroller) m_scroller->removeAllListeners();
     m_scroller.reset();
+    if (m_pane) m_pane->dispose();
+    m_pane.reset();
     SymbolView::dispose();
 }
 

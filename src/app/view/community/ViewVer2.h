@@ -22,12 +22,15 @@ class CommonSubMenu;
 class DotMenu;
 class HeartMotion;
 class LevelStone;
+class ScrollPane;
 class WriteCommentField;
 
 // The post view: one post whole, with its writer, counts (the view count one more than the
 // service's), the like heart with the counts kept locally, the post's menu, its comments in
 // BoardStep order under their own scroller between the count line and the comment field, and the
 // comment field. It deletes comments itself; every other change goes up to the screen as a page event.
+// On the desktop the post, the comment field and the comments lie in one panel that the wheel and a
+// scroll bar move by lines of LINE_HEIGHT.
 class ViewVer2 : public SymbolView {
 public:
     static inline const QString NAME = QStringLiteral("ViewPage");
@@ -36,6 +39,7 @@ public:
     // The writer's avatar, at the head of the post under the view's own bar.
     static constexpr double AVATAR_X = 26;
     static constexpr double AVATAR_Y = 150;
+    static constexpr double LINE_HEIGHT = 25;
 
     ViewVer2();
     ~ViewVer2() override;
@@ -44,6 +48,8 @@ public:
     void setCommentData(const CommuListData::List& records, bool isPost = true);
     void removeCommentMobile(const CommuListData& comment);
     void refreshUpdate();
+    // One mouse-wheel turn (desktop).
+    void scrollEH(int delta);
     void dispose() override;
 
     const CommuListData& keepData() const { return m_keepData; }
@@ -59,10 +65,13 @@ public:
     const std::shared_ptr<CommonSubMenu>& subMenu() const { return m_subMenu; }
     const std::shared_ptr<WriteCommentField>& writeCommentField() const { return m_writeCommentField; }
     const std::shared_ptr<DotMenu>& menu() const { return m_menu; }
+    const std::shared_ptr<ScrollPane>& pane() const { return m_pane; }
+    const std::shared_ptr<rt::Sprite>& panel() const { return m_panel; }
 
 private:
     void showPost(const CommuListData& post);
     void showComments();
+    void showCommentsInPanel(const CommuListData::List& ordered);
     void onPrev();
     void onLike();
     void onMenu();
@@ -82,6 +91,9 @@ private:
     std::shared_ptr<rt::Sprite> m_panel;
     std::shared_ptr<rt::Sprite> m_commentScrollPanel;
     std::shared_ptr<rt::TouchScroller> m_scroller;
+    std::shared_ptr<ScrollPane> m_pane;
+    // Desktop: the 25 px lines by which a long text pushed the count line down.
+    int m_textLines = 0;
     std::shared_ptr<CommonSubMenu> m_subMenu;
     std::shared_ptr<DotMenu> m_menu;
     std::shared_ptr<Cha> m_cha;

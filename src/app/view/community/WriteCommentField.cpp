@@ -21,7 +21,8 @@
 
 namespace zel {
 
-WriteCommentField::WriteCommentField() : SymbolView(QStringLiteral("WriteCommentField")) {
+WriteCommentField::WriteCommentField()
+    : SymbolView(ZelCtrl::gi().isMobile ? QStringLiteral("WriteCommentField") : QStringLiteral("WriteCommentFieldDesktop")) {
     setName(QStringLiteral("writeCommentField"));
     m_registerBtn = part(QStringLiteral("registerBtn"));
     m_prompt = part(QStringLiteral("prompt"));

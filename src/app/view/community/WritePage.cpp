@@ -23,11 +23,28 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 
+#include <QRectF>
 #include <QStringList>
 
 namespace zel {
 
-WritePage::WritePage() : SymbolView(NAME) {
+namespace {
+
+// The page's drawing and the writer's figure box, by form.
+struct Layout {
+    QString symbol;
+    QRectF avatar;
+};
+
+const Layout& layout() {
+    static const Layout phone{WritePage::NAME, QRectF(40, 160, 100, 120)};
+    static const Layout desktop{QStringLiteral("WritePageDesktop"), QRectF(1031, 452, 290, 348)};
+    return ZelCtrl::gi().isMobile ? phone : desktop;
+}
+
+} // namespace
+
+WritePage::WritePage() : SymbolView(layout().symbol) {
     sectionName = NAME;
     setName(QStringLiteral("writePage"));
     m_textTf = part<rt::TextField>(QStringLiteral("textTf"));
@@ -129,9 +146,10 @@ void WritePage::showAvatar() {
     m_cha->setName(QStringLiteral("cha"));
     m_cha->setMouseEnabled(false);
     m_cha->setMouseChildren(false);
-    m_cha->setPosition(40, 160);
+    const QRectF& box = layout().avatar;
+    m_cha->setPosition(box.x(), box.y());
     addChild(m_cha);
-    m_cha->setMyEmblems(0, 0, 100, 120);
+    m_cha->setMyEmblems(0, 0, box.width(), box.height());
 }
 
 void WritePage::writerLine(bool edit) {

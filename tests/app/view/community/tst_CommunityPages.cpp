@@ -368,8 +368,10 @@ private Q_SLOTS:
         QCOMPARE(page->zeroFriend()->visible(), rows.isEmpty());
         if (!rows.isEmpty()) {
             QCOMPARE(page->rows().at(0)->memIdx(), QStringLiteral("1007"));
-            QCOMPARE(page->rows().at(1)->y(), page->rows().at(0)->rowHeight() + FriendList::ROW_GAP);
-            QCOMPARE(page->rows().at(0)->rankTf()->text(), QStringLiteral("4"));
+            // The phone stacks the rows; the desktop stands them three to a line, without rank and birth date.
+            if (desktop) QCOMPARE(page->rows().at(1)->x(), page->rows().at(0)->x() + 299);
+            else QCOMPARE(page->rows().at(1)->y(), page->rows().at(0)->rowHeight() + FriendList::ROW_GAP);
+            QCOMPARE(page->rows().at(0)->rankTf()->text(), desktop ? QString() : QStringLiteral("4"));
             listen(*page);
             ZEL_UI(*m_ui, tap(QStringLiteral("friendList.friend1004.memInfoBtn")));
             QCOMPARE(m_events.last().name, CommunityView::EVENT_SHOW_MEM);

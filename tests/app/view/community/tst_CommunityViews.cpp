@@ -1,3 +1,4 @@
+#include "app/AppForm.h"
 #include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
@@ -235,7 +236,11 @@ private Q_SLOTS:
         QFETCH(QString, button);
         QFETCH(QString, sent);
         QFETCH(int, commentsLeft);
-        ZelCtrl::gi().isMobile = false;
+        ZelCtrl::gi().setForm(AppForm::desktop());
+        // The desktop view on its own stage.
+        m_ui.reset();
+        m_host = std::make_unique<rt::HeadlessStage>(1280, 960);
+        m_ui = std::make_unique<zeltest::UiDriver>(*m_host, m_run->clock());
         auto view = std::make_shared<ViewVer2>();
         m_host->addChild(view);
         QStringList events;
