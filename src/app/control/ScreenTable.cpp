@@ -59,6 +59,7 @@
 #include "app/model/MyPageProxy.h"
 #include "app/model/UserProxy.h"
 #include "app/view/info/StudyInfoMediator.h"
+#include "app/view/study/StudyDesktop.h"
 #include "app/view/study/StudyMediator.h"
 #include "app/model/module/AnswerMaker.h"
 #include "app/view/front/FrontMediator.h"
@@ -160,7 +161,7 @@ ScreenRow studyRow() {
                     command<StudySaveWaveCommand>(ZelCMD::STUDY_SAVE_WAVE),
                     command<StudyKeepPointCommand>(ZelCMD::STUDY_KEEP_POINT)};
     row.mediators = {mediator<StudyMediator>()};
-    row.view = views<StudyMobile>();
+    row.view = views<StudyMobile, StudyDesktop>();
     row.proxies = {proxy<StudyProxy>()};
     row.disposeNotification = StudyView::DISPOSE;
     row.beforeTeardown = [](const mvc::Notifier& hub, unsigned) {

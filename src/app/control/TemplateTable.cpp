@@ -66,10 +66,11 @@ bool TemplateTable::has(const QString& componentType) {
 std::shared_ptr<CardTemplate> TemplateTable::make(const QString& componentType, bool isMobile) {
     const auto row = rows().constFind(componentType);
     if (row == rows().cend()) return nullptr;
-    const Maker& maker = !isMobile && row->desktop ? row->desktop : row->phone;
+    const bool desktopClass = !isMobile && row->desktop;
+    const Maker& maker = desktopClass ? row->desktop : row->phone;
     if (!maker) return nullptr;
     auto made = maker();
-    if (made) made->isMobile = isMobile;
+    if (made) made->isMobile = isMobile || !(desktopClass || row->desktopLayout);
     return made;
 }
 

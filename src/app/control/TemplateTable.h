@@ -19,12 +19,17 @@ public:
     struct Row {
         Maker phone;
         Maker desktop; // empty: the desktop form builds the phone form's class
+        // The phone form's class lays itself out for the desktop form too. Until a type has a
+        // desktop class or this, its template keeps its phone layout on the desktop (isMobile
+        // true there), which the card host scales into the desktop card.
+        bool desktopLayout = false;
     };
 
     // The thirteen types a card host asks by, in the table's order.
     static const QStringList& types();
-    // A new template for `componentType` in the form given; null for a type the table lacks or
-    // whose template is not built yet (the card host logs it and the study moves on).
+    // A new template for `componentType` in the form given, its isMobile set to the layout it draws;
+    // null for a type the table lacks or whose template is not built yet (the card host logs it
+    // and the study moves on).
     static std::shared_ptr<CardTemplate> make(const QString& componentType, bool isMobile);
     static bool has(const QString& componentType);
 

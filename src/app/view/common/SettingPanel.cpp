@@ -12,6 +12,7 @@
 #include "app/model/module/StudyModeSetting.h"
 #include "app/model/vo/CommonRequestData.h"
 #include "app/view/common/Guide.h"
+#include "app/view/common/SettingChoices.h"
 #include "app/view/study/BugReport.h"
 #include "korvane7/viewControl/Slider.h"
 #include "runtime/display/InteractiveObject.h"
@@ -30,27 +31,6 @@ void popup(const QString& code) {
 }
 } // namespace
 
-void SettingPanel::Choice::select(int index) const {
-    for (int i = 0; i < marks.size(); ++i) marks[i]->gotoAndStop(i == index ? 2 : 1);
-}
-
-void SettingPanel::Choice::setEnabled(bool enabled) const {
-    const double alpha = enabled ? 1.0 : ViewValues::DISABLED;
-    for (const auto& mark : marks) mark->setAlpha(alpha);
-    for (const auto& button : buttons) {
-        button->setAlpha(alpha);
-        if (auto interactive = std::dynamic_pointer_cast<rt::InteractiveObject>(button)) interactive->setMouseEnabled(enabled);
-        if (auto container = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(button)) container->setMouseChildren(enabled);
-    }
-}
-
-SettingPanel::Choice SettingPanel::choice(const QStringList& buttons, const QStringList& marks) const {
-    Choice made;
-    for (const QString& name : buttons) made.buttons.append(part(QStringLiteral("settingList.") + name));
-    for (const QString& name : marks) made.marks.append(part<rt::MovieClip>(QStringLiteral("settingList.") + name));
-    return made;
-}
-
 SettingPanel::SettingPanel() : SymbolView(QStringLiteral("SettingPanel")) {
     const ZelCtrl& ctrl = ZelCtrl::gi();
     // 1. The controls and every button heard (the slider comes with the first report page).
@@ -60,21 +40,13 @@ SettingPanel::SettingPanel() : SymbolView(QStringLiteral("SettingPanel")) {
     m_appGuideBtn = part(QStringLiteral("settingList.appGuideBtn"));
     m_bugReportMc = part(QStringLiteral("settingList.bugReportMc"));
     m_studyInfoTf = part<rt::TextField>(QStringLiteral("settingList.studyInfoTf"));
-    m_mode = choice({QStringLiteral("easyModeBtn"), QStringLiteral("normalModeBtn")},
-                    {QStringLiteral("easyModeCheck"), QStringLiteral("normalModeCheck")});
-    m_newCard = choice({QStringLiteral("aTypeTrueBtn"), QStringLiteral("aTypeFalseBtn")},
-                       {QStringLiteral("aTypeCheck1"), QStringLiteral("aTypeCheck2")});
-    m_deck8 = choice({QStringLiteral("d8SenBtn"), QStringLiteral("d8ChoiceBtn")}, {QStringLiteral("d8Check1"), QStringLiteral("d8Check2")});
-    m_testPopup = choice({QStringLiteral("testPopupBtn1"), QStringLiteral("testPopupBtn2")},
-                         {QStringLiteral("testPopupChoice1"), QStringLiteral("testPopupChoice2")});
-    m_wave = choice({QStringLiteral("waveGap1"), QStringLiteral("waveGap2"), QStringLiteral("waveGap3")},
-                    {QStringLiteral("waveGapChoice1"), QStringLiteral("waveGapChoice2"), QStringLiteral("waveGapChoice3")});
-    for (const Choice* c : {&m_mode, &m_newCard, &m_deck8, &m_testPopup, &m_wave}) m_listened += c->buttons;
+    m_choices = std::make_unique<SettingChoices>([this](const QString& name) { return part(QStringLiteral("settingList.") + name); });
+    m_listened += m_choices->buttons();
     m_listened += {m_appGuideBtn, m_bugReportMc, m_closeBtn};
     for (const auto& button : m_listened) button->addEventListener(rt::MouseEvent::CLICK, this, &SettingPanel::onButton);
 
     // 2. The stored values, shown without saving.
-    showValues();
+    m_choices->showValues();
     // 3. The long-study shortcut, when long-term cards wait and nothing rules it out.
     m_longStudyOffered = !ctrl.isSL && ctrl.isMasterStudyReady() && !ctrl.isEasyMode;
     if (m_longStudyOffered) {
@@ -83,11 +55,11 @@ SettingPanel::SettingPanel() : SymbolView(QStringLiteral("SettingPanel")) {
         m_listened.append(m_longStudyMc);
     }
     // 4, 5. The mode marks and the last lesson.
-    showModeMarks();
+    m_choices->showMode();
     m_studyInfoTf->setText(ctrl.lastLessonList.isEmpty() ? QString()
                                                          : QStringLiteral("> ") + ctrl.lastLessonList.first().getLocation());
     // 6. Easy mode holds new cards on random exercises and deck 8 on the choice test: saved each time.
-    if (ctrl.isEasyMode) forceEasyMode();
+    if (ctrl.isEasyMode) m_choices->forceEasyMode();
     // 7. The list in its scroller, below the shortcut when it shows.
     m_settingList->setY(0);
     m_scroller = std::make_shared<rt::TouchScroller>();
@@ -98,87 +70,12 @@ SettingPanel::SettingPanel() : SymbolView(QStringLiteral("SettingPanel")) {
 
 SettingPanel::~SettingPanel() = default;
 
-void SettingPanel::showValues() {
-    const ZelCtrl& ctrl = ZelCtrl::gi();
-    m_newCard.select(ctrl.isRandomNewWord ? 0 : 1);
-    const uint gaps[] = {3, 5, 6};
-    int wave = -1;
-    for (int i = 0; i < 3; ++i)
-        if (ctrl.waveGap == gaps[i]) wave = i;
-    m_wave.select(wave);
-    m_deck8.select(ctrl.isDeck8WriteMode ? 0 : 1);
-    m_testPopup.select(ctrl.isTestChoicePopup ? 0 : 1);
-}
-
-void SettingPanel::showModeMarks() {
-    m_mode.select(ZelCtrl::gi().isEasyMode ? 0 : 1);
-}
-
-void SettingPanel::save() {
-    ZelFacade::gi().sendNotification(ZelCMD::COMMON_REQUEST, CommonRequestData(CommonRequestData::SETTING_STATE));
-}
-
-void SettingPanel::forceEasyMode() {
-    ZelCtrl& ctrl = ZelCtrl::gi();
-    m_deck8.setEnabled(false);
-    ctrl.isRandomNewWord = true;
-    m_newCard.select(0);
-    save();
-    ctrl.isDeck8WriteMode = false;
-    m_deck8.select(1);
-    save();
-    m_newCard.setEnabled(false);
-}
-
-void SettingPanel::askMaster() {
-    popup(PopupMsg::ASK_MASTER);
-}
-
 void SettingPanel::onButton(rt::MouseEvent& event) {
     if (isDisposed()) return;
-    ZelCtrl& ctrl = ZelCtrl::gi();
     const auto* pressed = event.currentTarget();
     const auto is = [pressed](const std::shared_ptr<rt::DisplayObject>& button) { return pressed == button.get(); };
-    if (is(m_mode.buttons[0])) {
-        if (ctrl.isVaskMember) return askMaster();
-        ctrl.isEasyMode = true;
-        showModeMarks();
-        StudyModeSetting::saveRequestStudyMode(StudyModeSetting::EASY);
-        m_newCard.setEnabled(false);
-        ctrl.isRandomNewWord = true;
-        m_newCard.select(0);
-        save();
-        m_deck8.setEnabled(false);
-        ctrl.isDeck8WriteMode = false;
-        m_deck8.select(1);
-        save();
-    } else if (is(m_mode.buttons[1])) {
-        if (ctrl.isVaskMember) return askMaster();
-        ctrl.isEasyMode = false;
-        showModeMarks();
-        StudyModeSetting::saveRequestStudyMode(StudyModeSetting::NORMAL);
-        m_newCard.setEnabled(true);
-        m_deck8.setEnabled(true);
-        ctrl.isDeck8WriteMode = true;
-        m_deck8.select(0);
-        save();
-    } else if (is(m_newCard.buttons[0]) || is(m_newCard.buttons[1])) {
-        ctrl.isRandomNewWord = is(m_newCard.buttons[0]);
-        showValues();
-        save();
-    } else if (is(m_deck8.buttons[0]) || is(m_deck8.buttons[1])) {
-        ctrl.isDeck8WriteMode = is(m_deck8.buttons[0]);
-        showValues();
-        save();
-    } else if (is(m_testPopup.buttons[0]) || is(m_testPopup.buttons[1])) {
-        ctrl.isTestChoicePopup = is(m_testPopup.buttons[0]);
-        showValues();
-        save();
-    } else if (is(m_wave.buttons[0]) || is(m_wave.buttons[1]) || is(m_wave.buttons[2])) {
-        const uint gaps[] = {3, 5, 6};
-        for (int i = 0; i < 3; ++i)
-            if (is(m_wave.buttons[i])) m_wave.select(i), ctrl.waveGap = gaps[i];
-        save();
+    if (m_choices->press(pressed)) {
+        return;
     } else if (is(m_appGuideBtn)) {
         openGuide();
     } else if (is(m_bugReportMc)) {

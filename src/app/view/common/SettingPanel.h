@@ -21,6 +21,7 @@ namespace zel {
 
 class BugReport;
 class Guide;
+class SettingChoices;
 
 // The full-screen settings panel of the phone form: the study mode, how new cards and deck-8 cards
 // are asked, the timed tests' ready panel and the wave size, each saved to the service at every
@@ -50,25 +51,11 @@ public:
     const std::shared_ptr<rt::TouchScroller>& scroller() const { return m_scroller; }
 
 private:
-    // A row of two or three buttons, one mark per option.
-    struct Choice {
-        QList<std::shared_ptr<rt::DisplayObject>> buttons;
-        QList<std::shared_ptr<rt::MovieClip>> marks;
-        void select(int index) const; // -1: none
-        void setEnabled(bool enabled) const;
-    };
-    Choice choice(const QStringList& buttons, const QStringList& marks) const;
-
-    void showValues();
-    void showModeMarks();
-    void save();
-    void forceEasyMode();
     void onButton(rt::MouseEvent& event);
     void onLongStudy();
     void onReport();
     void onReportCancel(rt::Event& event);
     void openGuide();
-    void askMaster();
 
     std::shared_ptr<rt::DisplayObject> m_closeBtn;
     std::shared_ptr<rt::DisplayObject> m_longStudyMc;
@@ -76,11 +63,7 @@ private:
     std::shared_ptr<rt::DisplayObject> m_appGuideBtn;
     std::shared_ptr<rt::DisplayObject> m_bugReportMc;
     std::shared_ptr<rt::TextField> m_studyInfoTf;
-    Choice m_mode;
-    Choice m_newCard;
-    Choice m_deck8;
-    Choice m_testPopup;
-    Choice m_wave;
+    std::unique_ptr<SettingChoices> m_choices;
     QList<std::shared_ptr<rt::DisplayObject>> m_listened;
 
     std::shared_ptr<korvane7::Slider> m_slider;

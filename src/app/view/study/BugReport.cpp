@@ -12,6 +12,7 @@
 #include "app/model/vo/CommonRequestData.h"
 #include "app/model/vo/WordCardData.h"
 #include "app/view/common/CommonPopup.h"
+#include "app/view/study/CardErrorReport.h"
 #include "app/view/study/RowReport.h"
 #include "korvane7/data/BadWordsFilter.h"
 #include "korvane7/data/StringTool.h"
@@ -107,12 +108,9 @@ void BugReport::onButton(rt::MouseEvent& event) {
 
 void BugReport::submit() {
     const QString text = m_reportTf->text();
-    if (korvane7::StringTool::getOnlySpelling(text).isEmpty()) return showPopup(PopupMsg::BUG_NULL);
-    if (korvane7::BadWordsFilter::isBadWord(text)) return showPopup(PopupMsg::BAD_WORD);
-    const WordCardPtr& card = ZelCtrl::gi().cardData;
-    const QString report = QString::number(card ? card->wIdx : 0) + QLatin1Char('|') + text;
-    ZelFacade::gi().sendNotification(ZelCMD::COMMON_REQUEST,
-                                     CommonRequestData(CommonRequestData::BUG_REPORT, report, NextStep::BUG_SEND_OK));
+    const QString refused = CardErrorReport::refusal(text);
+    if (!refused.isEmpty()) return showPopup(refused);
+    CardErrorReport::send(text);
 }
 
 void BugReport::bugSendOk() {

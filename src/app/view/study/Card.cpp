@@ -5,6 +5,7 @@
 #include "app/consts/StudyView.h"
 #include "app/control/TemplateTable.h"
 #include "app/model/flow/Flow.h"
+#include "app/view/study/CardSideTab.h"
 #include "app/view/study/CardTemplate.h"
 #include "app/view/study/StudyIcons.h"
 #include "app/view/study/StudyParts.h"
@@ -54,6 +55,11 @@ Card::Card() {
         setY(-1334);
         m_bg->setFrame(!mobile && ctrl.isSL ? 5 : (starred ? StudyView::BG_STUDY_PIN : StudyView::BG_STUDY));
     }
+    if (!mobile) {
+        m_side = std::make_shared<CardSideTab>();
+        m_side->setPosition(m_bg->x() + SIDE_TAB_X, m_bg->y() + SIDE_TAB_Y);
+        m_topLayer->addChild(m_side);
+    }
 }
 
 Card::~Card() = default;
@@ -77,7 +83,6 @@ Card::SetUp Card::setData(const WordCardPtr& card) {
         return SetUp::NoTemplate;
     }
     card->componentType = type;
-    made->isMobile = ctrl.isMobile;
     m_component = made;
     // Not in the card yet: what the template reports from init reaches nobody.
     if (!made->init()) {
@@ -86,6 +91,11 @@ Card::SetUp Card::setData(const WordCardPtr& card) {
     }
     if (m_disposed) return SetUp::InitFailed;
     m_templateLayer->addChild(made);
+    // A template drawn only for the phone stands in the desktop card scaled to its area.
+    if (!ctrl.isMobile && made->isMobile) {
+        m_templateLayer->setScale(PHONE_TEMPLATE_SCALE);
+        m_templateLayer->setPosition(PHONE_TEMPLATE_X, PHONE_TEMPLATE_Y);
+    }
     card->info();
     if (ctrl.isSL && type != ComponentType::REVIEW) {
         // A long-term card shows no deck; on the phone no card background either.
@@ -199,11 +209,13 @@ bool isTimedType(const ZelCtrl& ctrl) {
 }
 } // namespace
 
+// A card that is going passes nothing on: the resume that its closing report panel sends reaches
+// no template.
 void Card::stopTestTEmplate() {
-    if (m_component && isTimedType(ZelCtrl::gi())) m_component->stopTestTemplate();
+    if (m_component && !m_disposed && isTimedType(ZelCtrl::gi())) m_component->stopTestTemplate();
 }
 void Card::startTestTEmplate() {
-    if (m_component && isTimedType(ZelCtrl::gi())) m_component->startTestTemplate();
+    if (m_component && !m_disposed && isTimedType(ZelCtrl::gi())) m_component->startTestTemplate();
 }
 
 void Card::dispose() {
@@ -221,6 +233,7 @@ void Card::dispose() {
         m_component->removeBtnsMotion(); // still on the stage: a press motion lets go of it there
         m_component->dispose();
     }
+    if (m_side) m_side->dispose();
     removeChildren();
     Section::dispose();
 }

@@ -15,6 +15,7 @@ class Slider;
 namespace zel {
 
 class CardBackGround;
+class CardSideTab;
 class CardTemplate;
 class IconDeckPosition;
 
@@ -29,6 +30,13 @@ public:
     static constexpr int OUT_X = 850;
     static constexpr int OUT_X_DESKTOP = 1080;
     static constexpr int CLEAR_DELAY_MS = 300;
+    // The desktop side tab's place from the card background's.
+    static constexpr double SIDE_TAB_X = 235;
+    static constexpr double SIDE_TAB_Y = 253;
+    // Where a template drawn for the phone stands in the desktop card, and its scale.
+    static constexpr double PHONE_TEMPLATE_SCALE = 0.66;
+    static constexpr double PHONE_TEMPLATE_X = 380;
+    static constexpr double PHONE_TEMPLATE_Y = 30;
 
     enum class SetUp { Ready, NoTemplate, InitFailed };
 
@@ -66,6 +74,9 @@ public:
     const std::shared_ptr<CardTemplate>& component() const { return m_component; }
     const std::shared_ptr<CardBackGround>& bg() const { return m_bg; }
     const std::shared_ptr<IconDeckPosition>& deckIcon() const { return m_deckIcon; }
+    // The desktop side tab (null on the phone).
+    const std::shared_ptr<CardSideTab>& sideTab() const { return m_side; }
+    const std::shared_ptr<rt::Sprite>& templateLayer() const { return m_templateLayer; }
     bool isMovingX() const { return m_moveX.isActive(); }
 
 private:
@@ -80,6 +91,7 @@ private:
     std::shared_ptr<IconDeckPosition> m_deckIcon;
     std::shared_ptr<korvane7::Slider> m_propY;
     std::shared_ptr<CardTemplate> m_component;
+    std::shared_ptr<CardSideTab> m_side;
 
     double m_targetStopX = 0;
     double m_targetX = 0;

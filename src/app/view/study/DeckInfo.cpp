@@ -24,14 +24,14 @@ constexpr int DECK_COUNT = 9;
 const SettingTouchScroll::Viewport LIST_PHONE{0, 258, 750, 997};
 const SettingTouchScroll::Viewport LIST_DESKTOP{0, 0, 0, 0};
 
-QString countLine(const QString& head, const DeckPtr& deck) {
-    return head + QString::number(deck ? deck->size() : 0) + QStringLiteral("개");
-}
 } // namespace
 
 // --- RowDeckInfo
 
-RowDeckInfo::RowDeckInfo() : SymbolView(QStringLiteral("RowDeckInfo")) {
+double RowDeckInfo::rowHeight() { return ZelCtrl::gi().isMobile ? HEIGHT : HEIGHT_DESKTOP; }
+
+RowDeckInfo::RowDeckInfo()
+    : SymbolView(ZelCtrl::gi().isMobile ? QStringLiteral("RowDeckInfo") : QStringLiteral("RowDeckInfoDesktop")) {
     m_engTf = part<rt::TextField>(QStringLiteral("engTf"));
     m_dictionTf = part<rt::TextField>(QStringLiteral("dictionTf"));
     m_korTf = part<rt::TextField>(QStringLiteral("korTf"));
@@ -75,7 +75,8 @@ SentenceView::Marked SentenceView::markTargets(const QString& example) {
     return marked;
 }
 
-SentenceView::SentenceView(const WordCardPtr& card) : SymbolView(QStringLiteral("SentenceView")) {
+SentenceView::SentenceView(const WordCardPtr& card)
+    : SymbolView(ZelCtrl::gi().isMobile ? QStringLiteral("SentenceView") : QStringLiteral("SentenceViewDesktop")) {
     if (!card) return;
     auto engTf = part<rt::TextField>(QStringLiteral("engTf"));
     auto korTf = part<rt::TextField>(QStringLiteral("korTf"));
@@ -116,11 +117,7 @@ DeckInfo::DeckInfo() : SymbolView(QStringLiteral("DeckInfo")) {
     m_arrowIcon = part(QStringLiteral("arrowIcon"));
     m_newTf = part<rt::TextField>(QStringLiteral("newTf"));
     m_deckTf = part<rt::TextField>(QStringLiteral("deckTf"));
-    for (int i = 0; i < DECK_COUNT; ++i) {
-        auto button = part<rt::SimpleButton>(QStringLiteral("deck%1").arg(i));
-        m_deckBtns.append(button);
-        m_deckFaces.append({button->upState(), button->overState()});
-    }
+    for (int i = 0; i < DECK_COUNT; ++i) m_decks.addButton(part<rt::SimpleButton>(QStringLiteral("deck%1").arg(i)));
     m_list = std::make_shared<rt::Sprite>();
     m_list->setName(QStringLiteral("list"));
     addChild(m_list);
@@ -129,16 +126,16 @@ DeckInfo::DeckInfo() : SymbolView(QStringLiteral("DeckInfo")) {
     m_arrowIcon->setRotationX(180);
 
     m_moveBtn->addEventListener(rt::MouseEvent::CLICK, this, &DeckInfo::onMove);
-    for (const auto& button : m_deckBtns) button->addEventListener(rt::MouseEvent::CLICK, this, &DeckInfo::onDeck);
+    for (const auto& button : m_decks.buttons()) button->addEventListener(rt::MouseEvent::CLICK, this, &DeckInfo::onDeck);
 
     const ZelCtrl& ctrl = ZelCtrl::gi();
-    m_newTf->setText(countLine(QStringLiteral("학습대기단어: "), ctrl.getDeck(DeckType::DECKN)));
-    m_deckTf->setText(countLine(QStringLiteral("DECK1 단어: "), ctrl.getDeck(DeckType::DECK1)));
+    m_newTf->setText(DeckContents::countLine(QStringLiteral("학습대기단어: "), ctrl.getDeck(DeckType::DECKN)));
+    m_deckTf->setText(DeckContents::countLine(QStringLiteral("DECK1 단어: "), ctrl.getDeck(DeckType::DECK1)));
     m_newTf->setMouseEnabled(false);
     m_deckTf->setMouseEnabled(false);
     m_newTf->setVisible(false);
     m_deckTf->setVisible(false);
-    m_chosenBtn = m_deckBtns.value(1);
+    m_decks.remember(m_decks.buttons().value(1)); // shown as chosen once the panel is up
 }
 
 DeckInfo::~DeckInfo() = default;
@@ -160,62 +157,37 @@ void DeckInfo::onMove(rt::MouseEvent&) {
 
 void DeckInfo::onSlideComplete(rt::Event&) {
     if (isDisposed() || !m_isUp) return;
-    markChosen(m_chosenBtn);
+    m_decks.showChosen();
     const QString index = m_deckIndex;
     m_openLater = rt::TimerHandle::timeout(OPEN_DELAY_MS, [this, index] { openDeck(index); }, this);
 }
 
-void DeckInfo::markChosen(const std::shared_ptr<rt::SimpleButton>& button) {
-    if (!button) return;
-    button->setUpState(button->downState());
-    button->setOverState(button->downState());
-}
-
-void DeckInfo::markUnchosen(const std::shared_ptr<rt::SimpleButton>& button) {
-    const qsizetype at = m_deckBtns.indexOf(button);
-    if (at < 0) return;
-    button->setUpState(m_deckFaces[at].first);
-    button->setOverState(m_deckFaces[at].second);
-}
-
 void DeckInfo::onDeck(rt::MouseEvent& event) {
     if (isDisposed()) return;
-    std::shared_ptr<rt::SimpleButton> pressed;
-    for (const auto& button : m_deckBtns)
-        if (button.get() == event.currentTarget()) pressed = button;
+    const auto pressed = m_decks.buttonOf(event.currentTarget());
     if (!pressed) return;
-    markUnchosen(m_chosenBtn);
-    markChosen(pressed);
-    m_chosenBtn = pressed;
-    m_deckIndex = pressed->name().mid(4, 1);
+    m_decks.choose(pressed);
+    m_deckIndex = DeckContents::indexOf(*pressed);
     openDeck(m_deckIndex);
 }
 
 void DeckInfo::openDeck(const QString& index) {
     if (isDisposed()) return;
     const QString code = DeckType::getDeckNameAt(index);
-    const DeckPtr deck = ZelCtrl::gi().getDeck(code);
     m_openLater.reset();
     clearRows();
     m_nextY = 0;
-    m_deckTf->setText(countLine(DeckType::getDeckTextFieldName(code) + QStringLiteral(" 단어: "), deck));
+    m_deckTf->setText(DeckContents::titleLine(code));
     // From now on the waiting-words line is the new deck's button.
-    const auto& newBtn = m_deckBtns.first();
+    const auto& newBtn = m_decks.buttons().first();
     newBtn->setPosition(m_newTf->x(), m_newTf->y());
     newBtn->setWidth(m_newTf->width());
-    if (deck) {
-        // The engine's own list, sorted in place: it sees this order too.
-        std::stable_sort(deck->begin(), deck->end(), Flow::orderByLastStudy);
-        for (const WordCardPtr& card : std::as_const(*deck)) {
-            auto row = std::make_shared<RowDeckInfo>();
-            row->setName(QStringLiteral("row%1").arg(m_rows.size()));
-            row->setData(card, code != DeckType::DECKN);
-            row->setY(m_nextY);
-            m_nextY += RowDeckInfo::HEIGHT;
-            row->addEventListener(rt::MouseEvent::CLICK, this, &DeckInfo::onRow);
-            m_list->addChild(row);
-            m_rows.append(row);
-        }
+    for (const auto& row : DeckContents::rowsOf(code)) {
+        row->setY(m_nextY);
+        m_nextY += RowDeckInfo::HEIGHT;
+        row->addEventListener(rt::MouseEvent::CLICK, this, &DeckInfo::onRow);
+        m_list->addChild(row);
+        m_rows.append(row);
     }
     if (!m_scroller) {
         m_scroller = std::make_shared<rt::TouchScroller>();
@@ -251,7 +223,7 @@ void DeckInfo::dispose() {
     if (isDisposed()) return;
     m_openLater.reset();
     m_moveBtn->removeEventListener(rt::MouseEvent::CLICK, this, &DeckInfo::onMove);
-    for (const auto& button : m_deckBtns) button->removeEventListener(rt::MouseEvent::CLICK, this, &DeckInfo::onDeck);
+    for (const auto& button : m_decks.buttons()) button->removeEventListener(rt::MouseEvent::CLICK, this, &DeckInfo::onDeck);
     if (m_slider) m_slider->dispose();
     m_slider.reset();
     if (m_sentence) m_sentence->dispose();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/model/vo/WordCardData.h"
+#include "app/view/study/DeckContents.h"
 #include "app/view/vComponent/SymbolView.h"
 #include "runtime/core/TimerHandle.h"
 
@@ -23,10 +24,13 @@ class TouchScroller;
 namespace zel {
 
 // One word of the deck contents list: the word, its pronunciation right after it, its meaning
-// (left as drawn for new cards), its word class and the pin mark of a pinned card.
+// (left as drawn for new cards), its word class and the pin mark of a pinned card. Each form draws
+// its own row; rows stand one row height apart.
 class RowDeckInfo : public SymbolView {
 public:
     static constexpr double HEIGHT = 112;
+    static constexpr double HEIGHT_DESKTOP = 55.7;
+    static double rowHeight();
 
     RowDeckInfo();
     void setData(const WordCardPtr& card, bool showMeaning = true);
@@ -40,7 +44,8 @@ private:
 
 // A word's example sentences over the deck panel: the English lines with their target words in
 // colour (the brackets that mark them are not shown) and the Korean lines below; the body stretches
-// to hold both. The close button closes it.
+// to hold both. The close button closes it. On the phone it covers the stage; on the desktop it is
+// a box beside the deck contents panel.
 class SentenceView : public SymbolView {
 public:
     static constexpr quint32 TARGET_COLOUR = 0xF97258;
@@ -88,20 +93,16 @@ private:
     void onRow(rt::MouseEvent& event);
     void openDeck(const QString& index);
     void clearRows();
-    void markChosen(const std::shared_ptr<rt::SimpleButton>& button);
-    void markUnchosen(const std::shared_ptr<rt::SimpleButton>& button);
 
     std::shared_ptr<rt::SimpleButton> m_moveBtn;
     std::shared_ptr<rt::DisplayObject> m_arrowIcon;
-    QList<std::shared_ptr<rt::SimpleButton>> m_deckBtns;
-    QList<QPair<rt::DisplayObjectPtr, rt::DisplayObjectPtr>> m_deckFaces; // each button's own up and over faces
+    DeckContents m_decks;
     std::shared_ptr<rt::TextField> m_newTf, m_deckTf;
     std::shared_ptr<rt::Sprite> m_list;
     QList<std::shared_ptr<RowDeckInfo>> m_rows;
     double m_nextY = 0;
     bool m_isUp = false;
     std::shared_ptr<rt::TouchScroller> m_scroller;
-    std::shared_ptr<rt::SimpleButton> m_chosenBtn;
     QString m_deckIndex = QStringLiteral("1");
     rt::TimerHandle m_openLater;
     std::shared_ptr<SentenceView> m_sentence;

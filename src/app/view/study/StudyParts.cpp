@@ -9,7 +9,9 @@
 
 namespace zel {
 
-CardBackGround::CardBackGround() : SymbolView(QStringLiteral("CardBackGround")) {
+// Each form draws its own card; the desktop one stands in stage places.
+CardBackGround::CardBackGround()
+    : SymbolView(ZelCtrl::gi().isMobile ? QStringLiteral("CardBackGround") : QStringLiteral("CardBackGroundDesktop")) {
     m_bg = part<rt::MovieClip>(QStringLiteral("bg"));
     auto skin = part<rt::MovieClip>(QStringLiteral("skin01"));
     skin->gotoAndStop(int(std::max(1u, ZelCtrl::gi().skinType)));

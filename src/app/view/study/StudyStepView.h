@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/view/study/StudyMobile.h"
+#include "app/view/study/Study.h"
 #include "app/view/vComponent/SymbolView.h"
 
 #include <QList>

@@ -16,11 +16,17 @@ const QString FROM_SET_AIM = QStringLiteral("SetAim");
 const QString PREFIX_REMAINING = QStringLiteral("남은 학습 목표량은 ");
 const QString PREFIX_SET = QStringLiteral("학습 목표량은 ");
 const QString SUFFIX = QStringLiteral("개 입니다.");
-constexpr double READY_SIZE = 32;
-constexpr double READY_SPACING = -1.5;
 } // namespace
 
-WaveReady::WaveReady() : StudyStepView(QStringLiteral("WaveReady")) {
+WaveReady::WaveReady() : WaveReady(Layout{QStringLiteral("WaveReady"), 32, -1.5, START_X}) {
+    // The phone's deck contents panel is part of the screen from the start (not in long-term study).
+    if (isWaiting() && !ZelCtrl::gi().isSL) {
+        m_deckInfo = std::make_shared<DeckInfo>();
+        addChild(m_deckInfo);
+    }
+}
+
+WaveReady::WaveReady(const Layout& layout) : StudyStepView(layout.symbol), m_layout(layout) {
     m_ment0 = part<rt::TextField>(QStringLiteral("ment0Field"));
     m_ment2 = part<rt::TextField>(QStringLiteral("ment2Field"));
     m_startBtn = part(QStringLiteral("startWaveBtn"));
@@ -28,7 +34,6 @@ WaveReady::WaveReady() : StudyStepView(QStringLiteral("WaveReady")) {
     m_chaMc = part<rt::MovieClip>(QStringLiteral("waveReadyChaMc"));
 
     ZelCtrl& ctrl = ZelCtrl::gi();
-    m_isMobile = ctrl.isMobile;
     m_longBtn->setVisible(false);
     if (ctrl.isLastWord) setVisible(false); // works on, unseen
 
@@ -37,12 +42,9 @@ WaveReady::WaveReady() : StudyStepView(QStringLiteral("WaveReady")) {
         m_startBtn->setVisible(false);
         m_reviewStart = rt::TimerHandle::timeout(REVIEW_START_MS, [this] { startWave(); }, this);
     } else {
+        m_isWaiting = true;
         writeAimLine();
         m_startBtn->setVisible(false);
-        if (!ctrl.isSL) {
-            m_deckInfo = std::make_shared<DeckInfo>();
-            addChild(m_deckInfo);
-        }
         if (ctrl.isFlowCollectOk && ctrl.isSoundLoadComplete) activateStart();
         else m_poll = rt::TimerHandle::interval(POLL_MS, [this] { poll(); }, this);
         if (ctrl.studyType == ZelCtrl::STUDY_TYPE_DEFAULT && ctrl.isMasterStudyReady()) {
@@ -84,9 +86,9 @@ void WaveReady::poll() {
 
 void WaveReady::activateStart() {
     m_poll.reset();
-    korvane7::TfAsister::sizeAndLetterSpacing(*m_ment2, READY_SIZE, READY_SPACING);
+    korvane7::TfAsister::sizeAndLetterSpacing(*m_ment2, m_layout.readySize, m_layout.readySpacing);
     m_ment2->setText(READY_TEXT);
-    m_startBtn->setX(START_X);
+    m_startBtn->setX(m_layout.startX);
     m_startBtn->setVisible(true);
     arm(m_startBtn);
 }
