@@ -22,6 +22,7 @@
 #include "gallery/FrontGalleryStates.h"
 #include "gallery/LibraryGalleryStates.h"
 #include "gallery/StudyGalleryStates.h"
+#include "gallery/DesktopStudyGalleryStates.h"
 #include "gallery/ReviewGalleryStates.h"
 #include "gallery/AccountGalleryStates.h"
 #include "gallery/TemplateTypingGalleryStates.h"
@@ -218,6 +219,7 @@ const QList<GalleryState>& galleryStates() {
     static const QList<GalleryState> all = states + frontGalleryStates()
         + libraryGalleryStates()
         + studyGalleryStates()
+        + desktopStudyGalleryStates()
         + reviewGalleryStates()
         + scrambleGalleryStates()
         + infoGalleryStates()

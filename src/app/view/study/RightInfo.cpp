@@ -29,6 +29,7 @@ RightInfo::RightInfo() : SymbolView(QStringLiteral("RightInfo")) {
     m_hour = parts.value(0).toInt();
     m_minute = parts.value(1).toInt();
     m_second = parts.value(2).toInt();
+    showTime(); // the box is never empty; ZelCtrl's time is written at the ticks only
     startTimer();
     m_nickTf->setText(ctrl.memId);
     setInfo(true);
@@ -80,9 +81,13 @@ void RightInfo::tick() {
             ++m_hour;
         }
     }
+    showTime();
+    ZelCtrl::gi().todayStudyTime = m_timeTf->text();
+}
+
+void RightInfo::showTime() {
     const QString time = twoDigits(m_hour) + QLatin1Char(':') + twoDigits(m_minute) + QLatin1Char(':') + twoDigits(m_second);
     m_timeTf->setText(time);
-    ZelCtrl::gi().todayStudyTime = time;
 }
 
 void RightInfo::dispose() {

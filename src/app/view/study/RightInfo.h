@@ -32,6 +32,7 @@ public:
 
 private:
     void tick();
+    void showTime();
 
     std::shared_ptr<rt::TextField> m_nickTf, m_levelTf, m_timeTf, m_totalPointTf, m_todayPointTf, m_todayStudyTf;
     std::shared_ptr<rt::MovieClip> m_lvStone;

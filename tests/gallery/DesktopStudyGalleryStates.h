@@ -1,0 +1,12 @@
+#pragma once
+
+#include "gallery/GalleryStates.h"
+
+namespace zeltest {
+
+// The desktop study screen's states: the aim, the wave-ready panel waiting and ready (with the
+// long-term offer), the deck contents scrolled, a card of each deck and of a review wave with the
+// side parts, the settings and report panels, the clock past an hour, the finish.
+QList<GalleryState> desktopStudyGalleryStates();
+
+} // namespace zeltest
