@@ -77,22 +77,39 @@ const QHash<QString, User::PageMaker>& User::pageMakers() {
     return makers;
 }
 
-User::User() {
-    setName(VIEW_NAME);
+User::User() : ScreenView(VIEW_NAME, UserView::USER_CUSTOM_EVENT) {
     addEventListener(UserView::EVENT_LOGIN, this, &User::onLogin);
-    addEventListener(UserView::USER_CUSTOM_EVENT, this, &User::onCustomEvent);
+    const auto flag = [](const Event& event) { return event.dataAs<bool>() ? *event.dataAs<bool>() : true; };
+    const auto list = [](const Event& event) { return event.dataAs<QStringList>() ? *event.dataAs<QStringList>() : QStringList{}; };
+    route(UserView::EVENT_GO_LOGIN, [this] { makeUserLogin(); });
+    route(UserView::EVENT_GO_PREV, [this] { prevReturnBack(); });
+    route(UserView::EVENT_GO_FIND_FRONT, [this, flag](const Event& e) { showPage(UserPageNames::FIND_FRONT, flag(e)); });
+    route(UserView::EVENT_GO_FIND_ID, [this] { showPage(UserPageNames::FIND_ID_EMAIL); });
+    route(UserView::EVENT_GO_FIND_PW, [this] { showPage(UserPageNames::FIND_PW_EMAIL); });
+    route(UserView::EVENT_GO_FIND_ID_MOBILE, [this] { showPage(UserPageNames::FIND_ID_MOBILE); });
+    route(UserView::EVENT_GO_FIND_PW_MOBILE, [this] { showPage(UserPageNames::FIND_PW_MOBILE); });
+    route(UserView::EVENT_GO_JOIN, [this] { makeAgreement(); });
+    route(UserView::EVENT_GO_JOIN_AGREE, [this] { makeAgreement(); });
+    route(UserView::EVENT_GO_JOIN_WRITE, [this] { showPage(UserPageNames::JOIN_WRITE_INFO); });
+    route(UserView::EVENT_GO_JOIN_FINISH, [this] { joinOk(); });
+    route(UserView::EVENT_FIND_ID, [list](const Event& e) { send(ZelCMD::USER_FIND_ID, list(e)); });
+    route(UserView::EVENT_FIND_PW, [list](const Event& e) { send(ZelCMD::USER_FIND_PW, list(e)); });
+    // The sign-up request carries the form's first five values, however many the page sends.
+    route(UserView::EVENT_JOIN, [list](const Event& e) {
+        const QStringList values = list(e);
+        send(ZelCMD::USER_JOIN, QStringList{values.value(0), values.value(1), values.value(2), values.value(3), values.value(4)});
+    });
+    route(UserView::EVENT_SEND_PW_EMAIL, [] { send(ZelCMD::USER_SEND_EMAIL, QVariantList{1}); });
+    route(UserView::MAKE_POPUP, [this, list](const Event& e) { popupOn(list(e)); });
+    route(UserView::EVENT_CLOSE_ALL_POPUP, [this] { closeAllPopup(); });
 }
 
 User::~User() = default;
 
-void User::send(const QString& name, std::any body) const {
-    ZelFacade::gi().sendNotification(name, std::move(body));
-}
-
 // ---------------------------------------------------------------- pages
 
 void User::showPage(const QString& name, const std::any& argument) {
-    if (m_disposed) return;
+    if (isDisposed()) return;
     const auto maker = pageMakers().constFind(name);
     if (maker == pageMakers().constEnd()) {
         // The page on screen stays and gets its inputs back when the popup closes.
@@ -127,7 +144,7 @@ void User::failFindPw(const QStringList& pair) { popupOn(pair); }
 void User::failJoin(const QString& text) { popupOn({QStringLiteral(""), text}); }
 
 void User::prevReturnBack() {
-    if (m_disposed) return;
+    if (isDisposed()) return;
     const bool onLogin = m_current && m_current->pageName() == UserPageNames::LOGIN;
     if (m_stack.isEmpty()) {
         if (!onLogin) makeUserLogin();
@@ -148,36 +165,10 @@ void User::onLogin(rt::Event& event) {
     send(ZelCMD::USER_LOGIN, *data);
 }
 
-void User::onCustomEvent(rt::Event& event) {
-    const auto* custom = dynamic_cast<korvane7::CustomEvent*>(&event);
-    const korvane7::CustomEventData* data = custom ? custom->eventData() : nullptr;
-    if (!data) return;
-    const QString& name = data->eventName;
-    const QStringList list = data->dataAs<QStringList>() ? *data->dataAs<QStringList>() : QStringList{};
-    if (name == UserView::EVENT_GO_LOGIN) makeUserLogin();
-    else if (name == UserView::EVENT_GO_PREV) prevReturnBack();
-    else if (name == UserView::EVENT_GO_FIND_FRONT)
-        showPage(UserPageNames::FIND_FRONT, data->dataAs<bool>() ? *data->dataAs<bool>() : true);
-    else if (name == UserView::EVENT_GO_FIND_ID) showPage(UserPageNames::FIND_ID_EMAIL);
-    else if (name == UserView::EVENT_GO_FIND_PW) showPage(UserPageNames::FIND_PW_EMAIL);
-    else if (name == UserView::EVENT_GO_FIND_ID_MOBILE) showPage(UserPageNames::FIND_ID_MOBILE);
-    else if (name == UserView::EVENT_GO_FIND_PW_MOBILE) showPage(UserPageNames::FIND_PW_MOBILE);
-    else if (name == UserView::EVENT_GO_JOIN || name == UserView::EVENT_GO_JOIN_AGREE) makeAgreement();
-    else if (name == UserView::EVENT_GO_JOIN_WRITE) showPage(UserPageNames::JOIN_WRITE_INFO);
-    else if (name == UserView::EVENT_GO_JOIN_FINISH) joinOk();
-    else if (name == UserView::EVENT_FIND_ID) send(ZelCMD::USER_FIND_ID, list);
-    else if (name == UserView::EVENT_FIND_PW) send(ZelCMD::USER_FIND_PW, list);
-    else if (name == UserView::EVENT_JOIN)
-        send(ZelCMD::USER_JOIN, QStringList{list.value(0), list.value(1), list.value(2), list.value(3), list.value(4)});
-    else if (name == UserView::EVENT_SEND_PW_EMAIL) send(ZelCMD::USER_SEND_EMAIL, QVariantList{1});
-    else if (name == UserView::MAKE_POPUP) popupOn(list);
-    else if (name == UserView::EVENT_CLOSE_ALL_POPUP) closeAllPopup();
-}
-
 // ---------------------------------------------------------------- popup
 
 void User::popupOn(const QStringList& pair) {
-    if (m_disposed) return;
+    if (isDisposed()) return;
     if (m_popup) {
         m_waitingPopups.append(pair);
         return;
@@ -241,17 +232,14 @@ void User::tellLater(const QString& code) {
 // ---------------------------------------------------------------- teardown
 
 void User::dispose() {
-    if (m_disposed) return;
-    m_disposed = true;
+    if (isDisposed()) return;
+    removeEventListener(UserView::EVENT_LOGIN, this, &User::onLogin);
     m_waitingPopups.clear();
     closeAllPopup();
     m_timers.clear();
     if (m_current) m_current->dispose();
     m_current.reset();
-    removeEventListener(UserView::EVENT_LOGIN, this, &User::onLogin);
-    removeEventListener(UserView::USER_CUSTOM_EVENT, this, &User::onCustomEvent);
-    removeChildren();
-    korvane7::Section::dispose();
+    ScreenView::dispose();
 }
 
 } // namespace zel

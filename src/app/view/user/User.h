@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/view/kit/ScreenView.h"
 #include "app/view/kit/TimerSet.h"
 #include "app/view/user/UserPageStack.h"
-#include "korvane7/viewComponent/Section.h"
 #include "runtime/core/Clock.h"
 
 #include <QHash>
@@ -24,8 +24,9 @@ class UserPage;
 
 // The account screen's view: one page at a time with a back stack of page names, at most one
 // message popup above the page whose code goes back to the page when it closes, and the login lock.
-// Pages report by bubbling events; this view turns them into page changes, popups and notifications.
-class User : public korvane7::Section {
+// Pages report by bubbling events (the login by its own event type with the login data, the rest
+// through the screen's route table); this view turns them into page changes, popups and notifications.
+class User : public ScreenView {
 public:
     static inline const QString VIEW_NAME = QStringLiteral("user");
     // Shown where a page is asked for that this build does not have.
@@ -61,10 +62,8 @@ public:
     static const QHash<QString, PageMaker>& pageMakers();
 
 private:
-    void send(const QString& name, std::any body = {}) const;
     void showPage(const QString& name, const std::any& argument = {});
     void onLogin(rt::Event& event);
-    void onCustomEvent(rt::Event& event);
     void onPopupOk();
     void onPopupCancel();
     void closePopup(bool ok);
@@ -78,7 +77,6 @@ private:
     // Popups asked for while one is open, shown one after the other.
     QList<QStringList> m_waitingPopups;
     bool m_isLockLoginSend = false;
-    bool m_disposed = false;
     TimerSet m_timers;
 };
 
