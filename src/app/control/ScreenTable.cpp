@@ -74,6 +74,7 @@
 #include "app/view/info/StudyInfoDesktop.h"
 #include "app/view/info/StudyInfoMobile.h"
 #include "app/view/library/LibraryMobile.h"
+#include "app/view/mypage/MyPageViewCompDesktop.h"
 #include "app/view/mypage/MyPageViewCompMobile.h"
 #include "app/view/study/StudyMobile.h"
 #include "app/view/user/User.h"
@@ -178,7 +179,7 @@ ScreenRow myPageRow() {
     row.start = command<StartMyPageCommand>(ZelCMD::START_MYPAGE);
     row.commands = {command<MyPageRequestCommand>(ZelCMD::MYPAGE_REQUEST)};
     row.mediators = {mediator<MyPageMediator>()};
-    row.view = views<MyPageViewCompMobile>();
+    row.view = views<MyPageViewCompMobile, MyPageViewCompDesktop>();
     row.proxies = {proxy<MyPageProxy>()};
     row.disposeNotification = MypageView::DISPOSE;
     return row;

@@ -6,6 +6,7 @@
 #include "app/consts/ZelCMD.h"
 #include "app/control/MenuControl.h"
 #include "app/view/common/LevelStone.h"
+#include "app/view/common/LevelStoneRow.h"
 #include "app/view/common/character/Cha.h"
 #include "korvane7/system/Log.h"
 #include "runtime/core/Clock.h"
@@ -99,26 +100,8 @@ void FrontMenuDesktop::setUp() {
 
 void FrontMenuDesktop::makeLevelStones() {
     const ZelCtrl& ctrl = ZelCtrl::gi();
-    const int full = int(ctrl.levelStoneCnt);
-    const int dimmed = std::max(0, STONES_IN_ROW - full);
-    double x = m_levelNameMc->x() + m_levelNameMc->width();
-    const double y = m_levelNameMc->y() - STONE_ROW_RAISE;
-    m_stones.clear();
-    for (int i = 0; i < full + dimmed; ++i) {
-        auto stone = std::make_shared<LevelStone>();
-        stone->setStep(ctrl.levelStoneStep);
-        stone->setMouseEnabled(false);
-        stone->setPosition(x, y);
-        x += stone->width() - STONE_OVERLAP;
-        if (i < full) {
-            addChild(stone);
-        } else {
-            // Beneath the page's art and buttons: the dimmed stones only fill the row up.
-            stone->setAlpha(DIMMED_STONE_ALPHA);
-            addChildAt(stone, std::min(DIMMED_STONE_DEPTH, numChildren()));
-        }
-        m_stones.append(stone);
-    }
+    // Beneath the page's art and buttons: the dimmed stones only fill the row up.
+    m_stones = LevelStoneRow::make(*this, *m_levelNameMc, ctrl.levelStoneStep, ctrl.levelStoneCnt, DIMMED_STONE_DEPTH);
 }
 
 void FrontMenuDesktop::updateCha() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/view/common/LevelStoneRow.h"
 #include "app/view/vComponent/SymbolView.h"
 
 #include <QStringList>
@@ -27,11 +28,11 @@ public:
     static constexpr int EVENT_POPUP_LAST_YEAR = 2017;
     static constexpr double MESSAGE_BELOW_SHOP = 96;
     static constexpr double KIVO_BELOW_MESSAGE = 83;
-    static constexpr int STONES_IN_ROW = 5;
-    static constexpr double DIMMED_STONE_ALPHA = 0.6;
+    static constexpr int STONES_IN_ROW = LevelStoneRow::STONES;
+    static constexpr double DIMMED_STONE_ALPHA = LevelStoneRow::DIMMED_ALPHA;
     static constexpr int DIMMED_STONE_DEPTH = 4;
-    static constexpr double STONE_ROW_RAISE = 5;
-    static constexpr double STONE_OVERLAP = 10;
+    static constexpr double STONE_ROW_RAISE = LevelStoneRow::RAISE;
+    static constexpr double STONE_OVERLAP = LevelStoneRow::OVERLAP;
     // The avatar's place and size on the menu.
     static constexpr double CHA_X = 210, CHA_Y = 614, CHA_W = 228, CHA_H = 273;
 
