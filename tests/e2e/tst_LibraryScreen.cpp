@@ -243,7 +243,7 @@ void tst_LibraryScreen::lessonFiguresAndTheMenusDimming() {
         QCOMPARE(f.find(QStringLiteral("library.dStudyBtn"))->alpha(), c.shortActive ? 1.0 : 0.5);
         QVERIFY(f.canTap(QStringLiteral("library.resetBtn")));
         int open = 0;
-        for (const auto& row : f.page<LibLesson>()->rows()) open += row->isMenuOpen() ? 1 : 0;
+        for (const auto& row : f.page<LibLesson>()->rows()) open += row->isSelected() ? 1 : 0;
         QCOMPARE(open, 1);
         QVERIFY(f.isShown(QStringLiteral("library.") + QLatin1String(c.row) + QStringLiteral(".offBg")));
     }

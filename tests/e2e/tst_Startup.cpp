@@ -107,11 +107,11 @@ private Q_SLOTS:
         // INIT registered the run's parts and sent exactly one request, the popup texts.
         mvc::Facade& facade = ZelFacade::gi();
         QCOMPARE(facade.proxyNames().mid(0, 3), (QStringList{SystemProxy::NAME, DBProxy::NAME, ShopProxy::NAME}));
-        QCOMPARE(facade.commandNames().mid(0, 14), (QStringList{ZelCMD::INIT, ZelCMD::INTRO, ZelCMD::INTRO_SHOP,
+        QCOMPARE(facade.commandNames().mid(0, 15), (QStringList{ZelCMD::INIT, ZelCMD::INTRO, ZelCMD::INTRO_SHOP,
                                                                 ZelCMD::INTRO_OK, ZelCMD::COMMON_REQUEST, ZelCMD::START_FRONT,
                                                                 ZelCMD::START_USER, ZelCMD::START_LIBRARY, ZelCMD::START_COMMUNITY, ZelCMD::START_STUDY,
                                                                 ZelCMD::START_MYPAGE,
-                                                                ZelCMD::START_STUDYINFO,
+                                                                ZelCMD::START_STUDYINFO, ZelCMD::START_RANK,
                                                                 ZelCMD::REMOVE_MVC, ShopCMD::INIT_ITEM}));
         QVERIFY(facade.hasMediator(QStringLiteral("BaseMediator")));
         QCOMPARE(m_app.transport().transport()->sent().size(), 1);

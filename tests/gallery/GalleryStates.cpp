@@ -33,6 +33,7 @@
 #include "gallery/ScrambleGalleryStates.h"
 #include "gallery/InfoGalleryStates.h"
 #include "gallery/PanelsGalleryStates.h"
+#include "gallery/DesktopMenusGalleryStates.h"
 #include "runtime/display/TextField.h"
 
 namespace zeltest {
@@ -230,7 +231,8 @@ const QList<GalleryState>& galleryStates() {
         + communityGalleryStates()
         + communityDesktopGalleryStates()
         + myPageGalleryStates()
-        + shopGalleryStates();
+        + shopGalleryStates()
+        + desktopMenusGalleryStates();
     return all;
 }
 

@@ -28,6 +28,8 @@
 #include "app/control/StartFrontCommand.h"
 #include "app/control/StartStudyCommand.h"
 #include "app/control/StartStudyInfoCommand.h"
+#include "app/control/StartRankCommand.h"
+#include "app/control/RequestRankCommand.h"
 #include "app/control/LibResetLessonCommand.h"
 #include "app/control/LibraryListCommand.h"
 #include "app/control/MyPageRequestCommand.h"
@@ -53,6 +55,7 @@
 #include "app/model/DBProxy.h"
 #include "app/model/ShopProxy.h"
 #include "app/model/StudyInfoProxy.h"
+#include "app/model/RankProxy.h"
 #include "app/model/StudyProxy.h"
 #include "app/model/SystemProxy.h"
 #include "app/model/LibraryProxy.h"
@@ -60,6 +63,9 @@
 #include "app/model/UserProxy.h"
 #include "app/view/info/StudyInfoMediator.h"
 #include "app/view/study/StudyDesktop.h"
+#include "app/view/rank/RankDesktop.h"
+#include "app/view/rank/RankMediator.h"
+#include "app/view/rank/RankMobile.h"
 #include "app/view/study/StudyMediator.h"
 #include "app/model/module/AnswerMaker.h"
 #include "app/view/front/FrontMediator.h"
@@ -73,6 +79,7 @@
 #include "app/view/front/FrontMobile.h"
 #include "app/view/info/StudyInfoDesktop.h"
 #include "app/view/info/StudyInfoMobile.h"
+#include "app/view/library/LibraryDesktop.h"
 #include "app/view/library/LibraryMobile.h"
 #include "app/view/mypage/MyPageViewCompDesktop.h"
 #include "app/view/mypage/MyPageViewCompMobile.h"
@@ -127,7 +134,7 @@ ScreenRow libraryRow() {
     row.start = command<StartLibraryCommand>(ZelCMD::START_LIBRARY);
     row.commands = {command<LibraryListCommand>(ZelCMD::LIBRARY_LIST), command<LibResetLessonCommand>(ZelCMD::LIBRARY_RESET_LESSON)};
     row.mediators = {mediator<LibraryMediator>()};
-    row.view = views<LibraryMobile>();
+    row.view = views<LibraryMobile, LibraryDesktop>();
     row.proxies = {proxy<LibraryProxy>()};
     row.disposeNotification = LibraryView::DISPOSE;
     return row;
@@ -200,10 +207,11 @@ ScreenRow studyInfoRow() {
 ScreenRow rankRow() {
     ScreenRow row;
     row.code = ContentsType::RANK;
-    row.start = command(ZelCMD::START_RANK);
-    row.commands = {command(ZelCMD::RANK_REQUEST)};
-    row.mediators = {mediator(QStringLiteral("RankMediator"))};
-    row.proxies = {proxy(QStringLiteral("RankProxy"))};
+    row.start = command<StartRankCommand>(ZelCMD::START_RANK);
+    row.commands = {command<RequestRankCommand>(ZelCMD::RANK_REQUEST)};
+    row.mediators = {mediator<RankMediator>()};
+    row.view = views<RankMobile, RankDesktop>();
+    row.proxies = {proxy<RankProxy>()};
     row.disposeNotification = RankView::DISPOSE;
     return row;
 }

@@ -3,6 +3,7 @@
 #include "app/consts/ZelCMD.h"
 #include "app/control/AppTables.h"
 #include "app/control/ScreenTable.h"
+#include "app/model/RankProxy.h"
 #include "app/model/StudyProxy.h"
 #include "support/Recorder.h"
 
@@ -39,8 +40,11 @@ private Q_SLOTS:
     // not built yet is skipped.
     void buildRegistersTheRowInOrder() {
         ZelFacade& hub = ZelFacade::gi();
+        ScreenTable::replaceMediator(ContentsType::RANK, QStringLiteral("RankMediator"), {}); // a part not built
         ScreenTable::build(ContentsType::RANK, hub);
-        QVERIFY(!hub.hasMediator(QStringLiteral("RankMediator"))); // no ranking screen yet
+        QVERIFY(!hub.hasMediator(QStringLiteral("RankMediator")));
+        QVERIFY(hub.hasProxy(RankProxy::NAME));
+        AppTables::resetForTests();
         mvc::Facade::reset();
         ZelFacade& study = ZelFacade::gi();
         ScreenTable::build(ContentsType::STUDY, study);

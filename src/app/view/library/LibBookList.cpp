@@ -53,14 +53,7 @@ void LibBookList::onRow(rt::MouseEvent& event) {
     std::shared_ptr<RowBook> row;
     for (const auto& r : m_rows)
         if (r.get() == event.currentTarget()) row = r;
-    if (!row) return;
-    ZelCtrl::gi().lastSelectBook = row->bookName();
-    korvane7::CustomEvent name(LibraryView::LIB_CUSTOM_EVENT,
-                               korvane7::CustomEventData(LibraryView::EVENT_SAVE_BOOK_NAME, row->titleTf()->text()));
-    dispatchEvent(name);
-    korvane7::CustomEvent select(LibraryView::LIB_CUSTOM_EVENT,
-                                 korvane7::CustomEventData(LibraryView::EVENT_SELECT_BOOK, row->code()));
-    dispatchEvent(select);
+    if (row) row->choose();
 }
 
 void LibBookList::dispose() {

@@ -19,10 +19,12 @@ Library::Library() : ScreenView(VIEW_NAME, LibraryView::LIB_CUSTOM_EVENT) {
     route(LibraryView::EVENT_GO_PREV, [this] { prevReturnBack(); });
     route(LibraryView::EVENT_SELECT_CATE, [this](const Event& e) {
         leavingCategories();
+        listChosen(textOf(e));
         send(ZelCMD::LIBRARY_LIST, LibRequestData(LibRequestData::REQUEST_SUB_CATE, textOf(e)));
     });
     route(LibraryView::EVENT_SELECT_SUB_CATE, [this](const Event& e) {
         leavingCategories();
+        listChosen(textOf(e));
         send(ZelCMD::LIBRARY_LIST, LibRequestData(LibRequestData::REQUEST_BOOK, textOf(e)));
     });
     route(LibraryView::EVENT_SELECT_BOOK, [](const Event& e) {
@@ -93,7 +95,10 @@ void Library::closePopup(bool ok) {
     if (!popup) return;
     popup->removeListenersOf(this);
     popup->dispose();
-    if (ok) send(ZelCMD::LIBRARY_RESET_LESSON, keepLessonIdx);
+    if (!ok) return;
+    // The row clears first: the service's answer brings the list anew.
+    resetConfirmed(keepLessonIdx);
+    send(ZelCMD::LIBRARY_RESET_LESSON, keepLessonIdx);
 }
 
 void Library::dispose() {

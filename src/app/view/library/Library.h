@@ -49,6 +49,10 @@ protected:
     virtual void goBack() {}
     // A category or sub-category was chosen: the form keeps what its category page shows.
     virtual void leavingCategories() {}
+    // The books of this category or sub-category code are asked for.
+    virtual void listChosen(const QString& code) { Q_UNUSED(code); }
+    // The reset of the lesson was confirmed and asked for (the desktop clears its row at once).
+    virtual void resetConfirmed(const QString& lessonIdx) { Q_UNUSED(lessonIdx); }
 
 private:
     void selectLesson(const QString& lessonIdx);

@@ -3,6 +3,8 @@
 #include "app/view/common/HoverMark.h"
 
 #include "app/ZelCtrl.h"
+#include "app/consts/LibraryView.h"
+#include "korvane7/event/CustomEvent.h"
 #include "app/model/module/TfAsister.h"
 #include "app/view/vComponent/SymbolView.h"
 #include "runtime/display/MovieClip.h"
@@ -11,6 +13,19 @@
 #include <algorithm>
 
 namespace zel {
+
+namespace {
+
+// A description longer than its box ends in "…" after the last character that fits.
+void fitDescription(rt::TextField& field, QString text) {
+    field.setText(text);
+    while (field.textHeight() > field.height() && !text.isEmpty()) {
+        text.chop(1);
+        field.setText(text.trimmed() + QStringLiteral("…"));
+    }
+}
+
+} // namespace
 
 QString RowBook::symbol() {
     return ZelCtrl::gi().isMobile ? QStringLiteral("RowBook") : QStringLiteral("RowBookDesktop");
@@ -46,7 +61,16 @@ void RowBook::setData(const korvane7::JsonReader& row, uint colour) {
     m_startBtnMc->gotoAndStop(frame);
     m_spot->setVisible(ZelCtrl::gi().getStudyLibrary(2, m_bookName));
     // The desktop tile's description, "^" marking its line breaks.
-    if (m_mentTf) m_mentTf->setText(row[QStringLiteral("BookInfo")].asText(QStringLiteral("")).replace(QLatin1Char('^'), QLatin1Char('\n')));
+    if (m_mentTf) fitDescription(*m_mentTf, row[QStringLiteral("BookInfo")].asText(QStringLiteral("")).replace(QLatin1Char('^'), QLatin1Char('\n')));
+}
+
+void RowBook::choose() {
+    ZelCtrl::gi().lastSelectBook = m_bookName;
+    korvane7::CustomEvent name(LibraryView::LIB_CUSTOM_EVENT,
+                               korvane7::CustomEventData(LibraryView::EVENT_SAVE_BOOK_NAME, m_titleTf->text()));
+    dispatchEvent(name);
+    korvane7::CustomEvent select(LibraryView::LIB_CUSTOM_EVENT, korvane7::CustomEventData(LibraryView::EVENT_SELECT_BOOK, m_code));
+    dispatchEvent(select);
 }
 
 void RowBook::dispose() {

@@ -25,6 +25,9 @@ public:
     ~RowBook() override;
 
     void setData(const korvane7::JsonReader& row, uint colour) override;
+    // The book was chosen (its page heard the click): keeps its name as the library's selection and
+    // reports its title, then its code, up to the library.
+    void choose();
     void dispose() override;
 
     const QString& code() const { return m_code; }

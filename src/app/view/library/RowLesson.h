@@ -1,22 +1,14 @@
 #pragma once
 
-#include "app/view/common/Row.h"
-
-#include <QString>
-#include <memory>
-
-namespace rt {
-class TextField;
-}
+#include "app/view/library/LessonRow.h"
 
 namespace zel {
 
-// One lesson of the lesson list: its name and word count, the member's progress and mastery as
-// figures and bars, and a spot when it is the member's most recent lesson. A tap dispatches
-// EVENT_OPEN (not bubbling); the page then opens this row's menu.
-class RowLesson : public Row {
+// One lesson of the phone lesson list: the name as wide as its text, then the depth icon and the word
+// count after it. A tap dispatches EVENT_OPEN (not bubbling); the page then opens this row's menu
+// (the row's highlight).
+class RowLesson : public LessonRow {
 public:
-    static inline const QString EVENT_OPEN = QStringLiteral("EVENT_OPEN");
     // The bars' widths at 100.
     static constexpr double BAR_FULL = 370;
     static constexpr double BAR_MASTER_FULL = 220;
@@ -26,37 +18,14 @@ public:
 
     RowLesson();
 
-    // The record is a lesson row of the service (korvane7::JsonReader).
-    void setData(const std::any& record) override;
-    void openMenu();
-    void closeMenu();
-    void dispose() override;
+    void openMenu() { select(); }
+    bool isMenuOpen() const { return isSelected(); }
 
-    const QString& code() const { return m_code; }
-    const QString& lessonName() const { return m_lessonName; }
-    bool isPossibleLstudy() const { return m_isPossibleLstudy; }
-    int dPer() const { return m_dPer; }
-    int lPer() const { return m_lPer; }
-    bool isMenuOpen() const;
+protected:
+    void showName(const QString& name, const QString& count) override;
 
 private:
-    void onClick();
-
-    std::shared_ptr<rt::TextField> m_lessonNameTf;
-    std::shared_ptr<rt::TextField> m_perTf;
-    std::shared_ptr<rt::TextField> m_perMasterTf;
-    std::shared_ptr<rt::TextField> m_cntTf;
-    std::shared_ptr<rt::DisplayObject> m_bar;
-    std::shared_ptr<rt::DisplayObject> m_barMaster;
-    std::shared_ptr<rt::DisplayObject> m_offBg;
     std::shared_ptr<rt::DisplayObject> m_depthIcon;
-    std::shared_ptr<rt::DisplayObject> m_spot;
-    QString m_code;
-    QString m_lessonName;
-    bool m_isPossibleLstudy = false;
-    int m_dPer = 0;
-    int m_lPer = 0;
-    bool m_listening = false;
 };
 
 } // namespace zel
