@@ -1,12 +1,14 @@
 #include "support/UiDriver.h"
 
 #include "runtime/core/ManualClock.h"
+#include "runtime/display/KeyCode.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/TextField.h"
 #include "runtime/services/HeadlessNativeField.h"
 #include "runtime/services/HeadlessNativeFieldHost.h"
 
+#include <QImage>
 #include <cxxabi.h>
 #include <cstdlib>
 #include <typeinfo>
@@ -236,14 +238,86 @@ bool UiDriver::type(const QString& path, const QString& text) {
     return true;
 }
 
-bool UiDriver::key(int keyCode, const QString& text) {
-    if (const auto natives = rt::HeadlessNativeFieldHost::forStage(m_host.stagePtr()))
-        if (rt::HeadlessNativeField* focused = natives->focused()) {
-            focused->pressKey(keyCode);
-            return true;
-        }
-    return m_host.key(keyCode, {}, text);
+rt::HeadlessNativeField* UiDriver::focusedNativeField() const {
+    const auto natives = rt::HeadlessNativeFieldHost::forStage(m_host.stagePtr());
+    return natives ? natives->focused() : nullptr;
 }
+
+bool UiDriver::key(int keyCode, const QString& text, rt::Stage::Modifiers modifiers) {
+    if (rt::HeadlessNativeField* focused = focusedNativeField()) {
+        focused->pressKey(keyCode);
+        return true;
+    }
+    return m_host.key(keyCode, modifiers, text);
+}
+
+void UiDriver::keys(const QString& typed) {
+    rt::HeadlessNativeField* focused = focusedNativeField();
+    if (!focused) {
+        m_host.typeText(typed);
+        return;
+    }
+    for (const QChar c : typed) {
+        if (c == QLatin1Char('\n')) focused->pressKey(rt::KeyCode::ENTER);
+        else focused->type(QString(c));
+        // A key handler may move the focus (Return to the next field).
+        if (!(focused = focusedNativeField())) return;
+    }
+}
+
+bool UiDriver::hover(const QString& path) {
+    QPointF p;
+    if (!reachable(path, &p)) return false;
+    m_host.move(p);
+    return true;
+}
+
+void UiDriver::leave() {
+    // Left of and above the stage: no object lies there.
+    m_host.move(QPointF(-1, -1));
+}
+
+bool UiDriver::showsOverLook(const QString& path) {
+    const auto object = find(path);
+    if (!object) return false;
+    const QRect place = object->getBounds(nullptr).toAlignedRect();
+    leave();
+    m_clock.stepFrames(1);
+    const QImage resting = m_host.render().copy(place);
+    if (!hover(path)) return false;
+    m_clock.stepFrames(1);
+    return m_host.render().copy(place) != resting || fail(path + QStringLiteral(" looks the same under the pointer as away from it"));
+}
+
+bool UiDriver::wheel(const QString& path, int notches) {
+    const auto object = find(path);
+    if (!object) return false;
+    if (const QString why = whyHidden(*object); !why.isEmpty()) return fail(path + QStringLiteral(" is hidden: ") + why);
+    const QRectF stageRect(0, 0, m_host.stage().stageWidth(), m_host.stage().stageHeight());
+    const QPointF p = object->getBounds(nullptr).intersected(stageRect).center();
+    m_host.move(p);
+    m_host.wheel(p, notches);
+    return true;
+}
+
+bool UiDriver::press(const QString& path) {
+    QPointF p;
+    if (!reachable(path, &p)) return false;
+    m_host.move(p);
+    m_host.press(p);
+    return true;
+}
+
+void UiDriver::moveBy(double dx, double dy, int steps) {
+    const QPointF from = m_host.stage().pointerPosition();
+    steps = std::max(1, steps);
+    for (int i = 1; i <= steps; ++i) {
+        m_clock.stepFrames(1);
+        m_host.move(from + QPointF(dx, dy) * (double(i) / steps));
+    }
+}
+
+void UiDriver::release() { m_host.release(m_host.stage().pointerPosition()); }
 
 void UiDriver::advance(qint64 ms) { m_clock.advance(ms); }
 

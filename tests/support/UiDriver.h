@@ -20,6 +20,8 @@ namespace zeltest {
 // Drives the app as a person does, through the stage: finds objects by instance-name path, taps and
 // drags them through the stage's own hit test (so mouseEnabled, mouseChildren, masks and whatever
 // lies on top are real), types into drawn and native fields, presses keys and moves the manual clock.
+// For the desktop form it moves the pointer as a mouse does: it rests over an object (its over
+// look), turns the wheel, holds a drag across frames, and sends physical keys and letters.
 //
 // A path is instance names joined by dots, each found below the one before at any depth, nearest
 // first: "user.loginPage.loginBtn". Two objects of one name at the same nearest depth are an error.
@@ -55,14 +57,36 @@ public:
     // Whether a tap on `path` would reach it (error() says why not); nothing is pressed.
     [[nodiscard]] bool canTap(const QString& path) const;
 
+    // --- pointer, as a mouse moves it (the desktop form): between presses it rests somewhere
+    // Brings the pointer to rest over the object's centre, so that it hears its roll-over and shows
+    // its over look; false when a pointer could not get there (hidden, covered, disabled).
+    [[nodiscard]] bool hover(const QString& path);
+    // Takes the pointer off the stage: nothing is under it, every over look goes.
+    void leave();
+    // Whether the object's place on the stage looks different with the pointer resting on it than
+    // with the pointer away (its over look); the pointer stays on it.
+    [[nodiscard]] bool showsOverLook(const QString& path);
+    // Turns the mouse wheel `notches` notches with the pointer over the object: positive away from
+    // the user (towards the list's top), each notch 3 wheel units.
+    [[nodiscard]] bool wheel(const QString& path, int notches);
+    // A drag in its parts, for what is seen while it lasts (a scroll bar's thumb mid-drag): press on
+    // the object's centre, move by (dx, dy) from where the pointer is in `steps` steps of one frame
+    // each, release where the pointer is.
+    [[nodiscard]] bool press(const QString& path);
+    void moveBy(double dx, double dy, int steps = 8);
+    void release();
+
     // --- text and keys
     // Types `text` into the field at `path`: a drawn input field is tapped (so it takes the focus)
     // and typed into key by key; a drawn object that a native field lies over is tapped through to
     // that native field, which is typed into. The focus stays in the field.
     [[nodiscard]] bool type(const QString& path, const QString& text);
-    // Key down and up on the stage's focus (or the focused native field); false when the key down
-    // was prevented on the stage.
-    bool key(int keyCode, const QString& text = {});
+    // A physical key: down and up on the stage's focus (or the focused native field), with the
+    // modifiers held; false when the key down was prevented on the stage.
+    bool key(int keyCode, const QString& text = {}, rt::Stage::Modifiers modifiers = {});
+    // Letters, digits, space, apostrophe and Enter ("\n") as a keyboard sends them, key by key
+    // (capitals with Shift held), to the stage's focus, or typed into the focused native field.
+    void keys(const QString& typed);
     // The visible native field over the object at `path`, or null.
     rt::HeadlessNativeField* nativeFieldAt(const QString& path) const;
 
@@ -83,6 +107,7 @@ private:
     rt::DisplayObjectPtr reachable(const QString& path, QPointF* point) const;
     QString whyHidden(const rt::DisplayObject& object) const;
     bool fail(const QString& message) const;
+    rt::HeadlessNativeField* focusedNativeField() const;
 
     rt::HeadlessStage& m_host;
     rt::ManualClock& m_clock;

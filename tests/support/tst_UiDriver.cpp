@@ -202,6 +202,97 @@ private Q_SLOTS:
         native->dispose();
     }
 
+    // --- the desktop form's mouse and keyboard
+
+    // A button's over face shows while the pointer rests on it and goes when it leaves; a pointer
+    // cannot rest on what a person cannot reach.
+    void hoverShowsTheOverLookUntilThePointerLeaves() {
+        auto button = std::make_shared<rt::SimpleButton>(box(QString(), 0, 0, 100, 60), nullptr);
+        auto over = box(QString(), 0, 0, 100, 60);
+        over->graphics().clear();
+        over->graphics().beginFill(0xFF8800);
+        over->graphics().drawRect(0, 0, 100, 60);
+        button->setOverState(over);
+        button->setHitTestState(box(QString(), 0, 0, 100, 60));
+        button->setName(QStringLiteral("menuBtn"));
+        button->setPosition(50, 50);
+        m_page->addChild(button);
+        QVERIFY2(m_ui->showsOverLook("menuBtn"), qPrintable(m_ui->error()));
+        QCOMPARE(button->state(), rt::SimpleButton::State::Over);
+        m_ui->leave();
+        QCOMPARE(button->state(), rt::SimpleButton::State::Up);
+        QVERIFY(!m_ui->showsOverLook("loginBtn"));
+        QCOMPARE(m_ui->error(), QStringLiteral("loginBtn looks the same under the pointer as away from it"));
+        m_host->addChild(box(QStringLiteral("popup"), 0, 0, 750, 1334));
+        QVERIFY(!m_ui->hover("menuBtn"));
+        QVERIFY2(m_ui->error().contains("covered by stage.popup"), qPrintable(m_ui->error()));
+    }
+
+    // Each notch is 3 wheel units, positive away from the user, over the object's centre.
+    void theWheelTurnsOverTheObject_data() {
+        QTest::addColumn<int>("notches");
+        QTest::addColumn<int>("delta");
+        QTest::newRow("one notch away") << 1 << 3;
+        QTest::newRow("two notches towards") << -2 << -6;
+    }
+    void theWheelTurnsOverTheObject() {
+        QFETCH(int, notches);
+        QFETCH(int, delta);
+        QList<int> deltas;
+        QPointF at;
+        m_btn->addEventListener(rt::MouseEvent::MOUSE_WHEEL, [&](rt::Event& e) {
+            const auto& wheel = static_cast<rt::MouseEvent&>(e);
+            deltas.append(wheel.delta);
+            at = QPointF(wheel.stageX(), wheel.stageY());
+        });
+        QVERIFY2(m_ui->wheel("loginBtn", notches), qPrintable(m_ui->error()));
+        QCOMPARE(deltas, QList<int>{delta});
+        QCOMPARE(at, QPointF(375, 940));
+        m_btn->setVisible(false);
+        QVERIFY(!m_ui->wheel("loginBtn", 1));
+    }
+
+    // A drag in its parts: the dragged object follows while the button is held, and stops at the
+    // release.
+    void aDragHeldAcrossFramesUntilReleased() {
+        auto thumb = box(QStringLiteral("thumb"), 700, 100, 20, 60);
+        thumb->addEventListener(rt::MouseEvent::MOUSE_DOWN, [thumb](rt::Event&) { thumb->startDrag(false, QRectF(700, 0, 0, 500)); });
+        m_host->stage().addEventListener(rt::MouseEvent::MOUSE_UP, [thumb](rt::Event&) { thumb->stopDrag(); });
+        m_page->addChild(thumb);
+        QVERIFY2(m_ui->press("thumb"), qPrintable(m_ui->error()));
+        m_ui->moveBy(0, 200, 4);
+        QCOMPARE(thumb->y(), 300.0);
+        QVERIFY(m_host->stage().pointerDown());
+        m_ui->release();
+        QVERIFY(!m_host->stage().pointerDown());
+        m_ui->moveBy(0, 100, 1);
+        QCOMPARE(thumb->y(), 300.0);
+    }
+
+    // Physical letters: capitals with Shift, to the stage when nothing has the focus, typed into a
+    // focused native field otherwise.
+    void keysGoWhereAKeyboardSendsThem() {
+        QStringList heard;
+        m_host->stage().addEventListener(rt::KeyboardEvent::KEY_DOWN, [&heard](rt::Event& e) {
+            const auto& key = static_cast<rt::KeyboardEvent&>(e);
+            heard << QStringLiteral("%1%2").arg(key.keyCode).arg(key.shiftKey ? QStringLiteral("+shift") : QString());
+        });
+        m_ui->keys(QStringLiteral("Ap\n"));
+        QCOMPARE(heard, (QStringList{"65+shift", "80", "13"}));
+        QVERIFY(m_ui->key(rt::KeyCode::A, {}, rt::Stage::Modifiers{.shift = true}));
+        QCOMPARE(heard.last(), QStringLiteral("65+shift"));
+
+        auto native = std::make_shared<rt::NativeTextField>();
+        native->setViewPort(QRectF(100, 400, 550, 60));
+        native->setStage(m_host->stagePtr());
+        QVERIFY2(m_ui->type("idTf", QString()), qPrintable(m_ui->error()));
+        heard.clear();
+        m_ui->keys(QStringLiteral("Kim"));
+        QCOMPARE(native->text(), QStringLiteral("Kim"));
+        QVERIFY(heard.isEmpty());
+        native->dispose();
+    }
+
     void waitsOnTheManualClockUpToItsBound() {
         bool ready = false;
         m_clock->clock().setTimeout(500, [&ready] { ready = true; });
