@@ -4,7 +4,10 @@
 #include "app/control/ScreenTable.h"
 #include "app/view/user/User.h"
 #include "app/view/front/Front.h"
+#include "app/view/user/UserLogin.h"
+#include "runtime/display/KeyCode.h"
 #include "runtime/services/HeadlessNativeField.h"
+#include "runtime/services/RecordingBrowser.h"
 #include "support/AppRun.h"
 #include "support/PersonJourney.h"
 
@@ -62,6 +65,39 @@ private Q_SLOTS:
         const QRectF library = ui().find(QStringLiteral("libraryBtn"))->getBounds(nullptr);
         QVERIFY2(view->mask()->getBounds(nullptr).contains(library), "the library button lies inside the phone column");
         ZEL_UI(ui(), tap(QStringLiteral("libraryBtn")));
+    }
+    // The login page at the desktop places shows its prompt even with a login history, sends the
+    // member to the web site to join or to find an id, and logs in by the keyboard alone: Return in
+    // the id field goes on to the password, Return there logs in.
+    void theLoginPageTakesTheKeyboard() {
+        ZelCtrl::gi().lastLoginId = QStringLiteral("demo");
+        m_run.start();
+        ZEL_UI(ui(), waitForTappable(QStringLiteral("user.UserLogin.loginBtn"), 60000));
+        ui().advance(100); // the fields come a moment after the page
+        rt::HeadlessNativeField* id = ui().nativeFieldAt(QStringLiteral("user.UserLogin.idPanel"));
+        QVERIFY(id);
+        QCOMPARE(id->state().text, QStringLiteral("아이디 입력"));
+        QCOMPARE(id->state().viewPort, QRectF(489, 351, 355, 42));
+        QCOMPARE(id->state().fontSize, 20);
+
+        auto browser = std::make_shared<rt::RecordingBrowser>();
+        auto previous = rt::Browser::sharedInstance();
+        rt::Browser::setInstance(browser);
+        ZEL_UI(ui(), tap(QStringLiteral("user.UserLogin.goJoinBtn")));
+        ZEL_UI(ui(), tap(QStringLiteral("user.UserLogin.goFindIdBtn")));
+        rt::Browser::setInstance(previous);
+        QCOMPARE(browser->opened().size(), 2);
+        QCOMPARE(browser->opened().at(0).path(), QStringLiteral("/User/Member/Join.aspx"));
+        QCOMPARE(browser->opened().at(1).path(), QStringLiteral("/User/Member/LoseLogin.aspx"));
+
+        ZEL_UI(ui(), type(QStringLiteral("user.UserLogin.idPanel"), QString()));
+        ui().keys(QStringLiteral("demo\n"));
+        ui().advance(60);
+        rt::HeadlessNativeField* password = ui().nativeFieldAt(QStringLiteral("user.UserLogin.pwPanel"));
+        QVERIFY(password && password->hasFocus());
+        ui().keys(QStringLiteral("demo1234\n"));
+        ZEL_UI(ui(), waitUntil([] { return ZelFacade::gi().hasMediator(QStringLiteral("FrontMediator")); }, 30000,
+                               QStringLiteral("the main menu")));
     }
 };
 

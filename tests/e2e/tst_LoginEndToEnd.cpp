@@ -337,31 +337,6 @@ private Q_SLOTS:
         QVERIFY(loginRequests().first().variables.contains({QStringLiteral("MemberId"), QStringLiteral("demo")}));
     }
 
-    // The desktop form shows the prompt even with a history; on this stage, too narrow for the desktop
-    // places, its fields lie over the page's panels as the phone's do.
-    void theDesktopFormShowsThePrompt() {
-        startApp();
-        ZelCtrl::gi().isMobile = false;
-        ZelCtrl::gi().lastLoginId = QStringLiteral("demo");
-        ZelFacade::gi().sendNotification(ZelCMD::START_USER);
-        QVERIFY(runUntil([this] { return page() && page()->isListening(); }));
-        QCOMPARE(page()->idTf()->text(), QStringLiteral("아이디 입력"));
-        QCOMPARE(page()->idTf()->viewPort(), QRectF(153, 629, 500, 50));
-        // Its sign-up and recovery open the web site's pages; the page stays as it is.
-        auto browser = std::make_shared<rt::RecordingBrowser>();
-        auto previous = rt::Browser::sharedInstance();
-        rt::Browser::setInstance(browser);
-        ZEL_UI(*m_ui, tap(QStringLiteral("user.UserLogin.goJoinBtn")));
-        ZEL_UI(*m_ui, tap(QStringLiteral("user.UserLogin.goFindIdBtn")));
-        ZEL_UI(*m_ui, tap(QStringLiteral("user.UserLogin.goFindPwBtn")));
-        rt::Browser::setInstance(previous);
-        QCOMPARE(browser->opened().size(), 3);
-        QCOMPARE(browser->opened().at(0).path(), QStringLiteral("/User/Member/Join.aspx"));
-        QCOMPARE(browser->opened().at(1).path(), QStringLiteral("/User/Member/LoseLogin.aspx"));
-        QCOMPARE(browser->opened().at(2).path(), QStringLiteral("/User/Member/LoseLogin.aspx"));
-        QVERIFY(page()->isListening() && idField());
-        QVERIFY(!user()->popup());
-    }
 
     // The screen's one popup: asked for by a page event, its code handed back on OK.
     void thePopupHandsItsCodeBack() {

@@ -19,6 +19,7 @@
 #include "gallery/ChoiceGalleryStates.h"
 #include "gallery/CommunityDesktopGalleryStates.h"
 #include "gallery/CommunityGalleryStates.h"
+#include "gallery/DesktopGalleryStates.h"
 #include "gallery/FrontGalleryStates.h"
 #include "gallery/LibraryGalleryStates.h"
 #include "gallery/StudyGalleryStates.h"
@@ -97,11 +98,18 @@ bool loginWith(GalleryApp& app, const QString& id, const QString& password) {
 }
 
 // A login refused, by the page itself or by the stand-in: its popup over the page.
-GalleryState loginError(const QString& name, const QString& id, const QString& password) {
-    return {name, [id, password](GalleryApp& app) {
+GalleryState loginError(const QString& name, const QString& id, const QString& password,
+                        zel::AppForm form = zel::AppForm::phone()) {
+    return {name,
+            [id, password](GalleryApp& app) {
                 return loginWith(app, id, password) &&
                        app.ui().waitForTappable(QStringLiteral("user.CommonPopup.okBtn"), 10000);
-            }};
+            },
+            form};
+}
+
+bool loginTyped(GalleryApp& app) {
+    return atLogin(app) && app.ui().type(ID_PANEL, QStringLiteral("demo")) && app.ui().type(PW_PANEL, QStringLiteral("demo1234"));
 }
 
 // The guide where a learner meets it, over the main menu after the login, stepped to a page by its
@@ -150,16 +158,22 @@ const QList<GalleryState>& galleryStates() {
         // The account screen: the login page, typed into (the password masked), refused.
         {QStringLiteral("login"), atLogin},
         {QStringLiteral("desktop-login"), atLogin, zel::AppForm::desktop()},
-        {QStringLiteral("login-typed"),
-         [](GalleryApp& app) {
-             return atLogin(app) && app.ui().type(ID_PANEL, QStringLiteral("demo")) &&
-                    app.ui().type(PW_PANEL, QStringLiteral("demo1234"));
-         }},
+        {QStringLiteral("login-typed"), loginTyped},
         loginError(QStringLiteral("login-error-no-id"), {}, {}),
         loginError(QStringLiteral("login-error-no-password"), QStringLiteral("demo"), {}),
         loginError(QStringLiteral("login-error-unknown-id"), QStringLiteral("nobody"), QStringLiteral("x1234")),
         loginError(QStringLiteral("login-error-wrong-password"), QStringLiteral("demo"), QStringLiteral("wrong")),
         loginError(QStringLiteral("login-error-withdrawn"), QStringLiteral("gone"), QStringLiteral("gone1234")),
+        // The same page and its refusals on the desktop stage.
+        {QStringLiteral("desktop-login-typed"), loginTyped, zel::AppForm::desktop()},
+        loginError(QStringLiteral("desktop-login-error-no-id"), {}, {}, zel::AppForm::desktop()),
+        loginError(QStringLiteral("desktop-login-error-no-password"), QStringLiteral("demo"), {}, zel::AppForm::desktop()),
+        loginError(QStringLiteral("desktop-login-error-unknown-id"), QStringLiteral("nobody"), QStringLiteral("x1234"),
+                   zel::AppForm::desktop()),
+        loginError(QStringLiteral("desktop-login-error-wrong-password"), QStringLiteral("demo"), QStringLiteral("wrong"),
+                   zel::AppForm::desktop()),
+        loginError(QStringLiteral("desktop-login-error-withdrawn"), QStringLiteral("gone"), QStringLiteral("gone1234"),
+                   zel::AppForm::desktop()),
         // A guest session: what is for members asks the guest to sign up first.
         {QStringLiteral("guest-notice"),
          [](GalleryApp& app) {
@@ -232,7 +246,8 @@ const QList<GalleryState>& galleryStates() {
         + communityDesktopGalleryStates()
         + myPageGalleryStates()
         + shopGalleryStates()
-        + desktopMenusGalleryStates();
+        + desktopMenusGalleryStates()
+        + desktopGalleryStates();
     return all;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "app/ZelCtrl.h"
 #include "support/UiDriver.h"
 
 #include <QString>
 
-// The roads a person takes through the phone app, by taps and typing only, for end-to-end tests and
+// The roads a person takes through the app (logIn in either form), by taps and typing only, for end-to-end tests and
 // the gallery. Each step starts where the one before ends and returns false when a person could not
 // go on (the driver's error() says why). Bounds are in app time on the manual clock.
 namespace zeltest::journey {
@@ -17,13 +18,16 @@ namespace zeltest::journey {
     if (!ui.type(QStringLiteral("idPanel"), id) || !ui.type(QStringLiteral("pwPanel"), password) ||
         !ui.tap(QStringLiteral("loginBtn")))
         return false;
-    // A member's new notes open the notes box over the menu and its guide first; it is closed.
+    // A member's new notes open the notes box over the menu (and, on the phone, its guide) first; it
+    // is closed. The desktop menu has no guide.
     const QString notesClose = QStringLiteral("MessageBox.closeBtn");
-    if (!ui.waitUntil([&ui, &notesClose] { return ui.canTap(notesClose) || ui.canTap(QStringLiteral("Guide.btnClose")); },
-                      30000, QStringLiteral("the notes box or the guide")))
+    const QString next = zel::ZelCtrl::gi().form().isMobile() ? QStringLiteral("Guide.btnClose") : QStringLiteral("libraryBtn");
+    if (!ui.waitUntil([&ui, &notesClose, &next] { return ui.canTap(notesClose) || ui.canTap(next); }, 30000,
+                      QStringLiteral("the notes box or the menu")))
         return false;
     if (ui.canTap(notesClose) && !ui.tap(notesClose)) return false;
-    if (!ui.waitForTappable(QStringLiteral("Guide.btnClose"), 30000) || !ui.tap(QStringLiteral("Guide.btnClose")))
+    if (zel::ZelCtrl::gi().form().isMobile() &&
+        (!ui.waitForTappable(QStringLiteral("Guide.btnClose"), 30000) || !ui.tap(QStringLiteral("Guide.btnClose"))))
         return false;
     return ui.waitForTappable(QStringLiteral("libraryBtn"), 5000);
 }

@@ -99,7 +99,7 @@ private Q_SLOTS:
 
     void init() {
         m_run = std::make_unique<zeltest::RunScope>();
-        ZelCtrl::gi().isMobile = false;
+        ZelCtrl::gi().setForm(zel::AppForm::desktop());
         m_host = std::make_unique<rt::HeadlessStage>(1280, 960);
         m_ui = std::make_unique<zeltest::UiDriver>(*m_host, m_run->clock());
         m_shell = std::make_shared<rt::Sprite>();

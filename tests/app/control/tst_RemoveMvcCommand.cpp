@@ -139,7 +139,7 @@ private Q_SLOTS:
 
     void studyPartEmptiesAnswerPoolsAndResetsDesktopBackground() {
         AnswerMaker::gi().save("apple", "사과", "", "");
-        ZelCtrl::gi().isMobile = false;
+        ZelCtrl::gi().setForm(zel::AppForm::desktop());
         ZelFacade::gi().sendNotification(ZelCMD::REMOVE_MVC, ContentsType::FRONT);
         QVERIFY(AnswerMaker::gi().engArray().isEmpty());
         QVERIFY(rec.log().contains("Shell:BaseView_CHANGE_BG:1"));

@@ -58,7 +58,7 @@ private Q_SLOTS:
     }
 
     void desktopFormTakesTheDesktopViewport() {
-        zel::ZelCtrl::gi().isMobile = false;
+        zel::ZelCtrl::gi().setForm(zel::AppForm::desktop());
         auto parent = std::make_shared<rt::Sprite>();
         auto scroller = std::make_shared<rt::TouchScroller>();
         SettingTouchScroll::setDefault(*scroller, list(10), *parent, PHONE, DESKTOP);

@@ -71,7 +71,7 @@ private Q_SLOTS:
     }
 
     void theDesktopLoginHasItsOwnPlacesAndSize() {
-        ZelCtrl::gi().isMobile = false;
+        ZelCtrl::gi().setForm(zel::AppForm::desktop());
         const QList<StageTfData> list = StageTfAdapter::setStageTf(QStringLiteral("UserLogin"));
         QCOMPARE(list.size(), 2);
         QCOMPARE(list.at(0).viewPort, QRectF(489, 351, 355, 42));

@@ -52,7 +52,7 @@ private Q_SLOTS:
     void initTestCase() { rt::SymbolLibrary::instance().loadAll(); }
     void init() {
         m_run = std::make_unique<zeltest::RunScope>();
-        ZelCtrl::gi().isMobile = false;
+        ZelCtrl::gi().setForm(zel::AppForm::desktop());
     }
     void cleanup() { m_run.reset(); }
 

@@ -31,7 +31,7 @@ public:
         : run(std::move(start)), host(1280, 960), ui(host, run.clock()) {
         rt::SymbolLibrary::instance().loadAll();
         ZelCtrl& ctrl = ZelCtrl::gi();
-        ctrl.isMobile = false;
+        ctrl.setForm(zel::AppForm::desktop());
         ctrl.nickName = QStringLiteral("데모학생");
         ctrl.levelNo = 7;
         ctrl.levelStoneCnt = 3;

@@ -37,9 +37,7 @@ public:
     InfoRun() : host(1280, 960), ui(host, run.clock()) {
         rt::SymbolLibrary::instance().loadAll();
         ZelCtrl& ctrl = ZelCtrl::gi();
-        ctrl.isMobile = false;
-        ctrl.appWid = 1280;
-        ctrl.appHei = 960;
+        ctrl.setForm(zel::AppForm::desktop());
         ZelCtrl::gi().memName = QStringLiteral("김하늘");
         ZelFacade::gi(); // the app's hub is the run's before anything registers
         notes = zeltest::NoteRecorder::install({ZelCMD::START_FRONT});
