@@ -99,7 +99,19 @@ private Q_SLOTS:
         ZEL_UI(ui(), waitUntil([] { return ZelFacade::gi().hasMediator(QStringLiteral("FrontMediator")); }, 30000,
                                QStringLiteral("the main menu")));
     }
+    // A refused login's popup is drawn for the desktop stage: its dim covers the whole stage and its
+    // card sits in the middle, not shrunk into a phone column.
+    void aLoginPopupCoversTheWholeStage() {
+        m_run.start();
+        ZEL_UI(ui(), waitForTappable(QStringLiteral("user.UserLogin.loginBtn"), 60000));
+        ui().advance(100);
+        ZEL_UI(ui(), tap(QStringLiteral("user.UserLogin.loginBtn")));
+        ZEL_UI(ui(), waitForTappable(QStringLiteral("user.CommonPopup.okBtn"), 5000));
+        QCOMPARE(ui().find(QStringLiteral("user.CommonPopup"))->getBounds(nullptr), QRectF(0, 0, 1280, 960));
+        const QRectF ok = ui().find(QStringLiteral("user.CommonPopup.okBtn"))->getBounds(nullptr);
+        QCOMPARE(ok.center().x(), 640.0);
+    }
 };
 
-QTEST_GUILESS_MAIN(tst_DesktopRun)
+QTEST_MAIN(tst_DesktopRun)
 #include "tst_DesktopRun.moc"

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-// The roads a person takes through the app (logIn in either form), by taps and typing only, for end-to-end tests and
+// The roads a person takes through the phone app, by taps and typing only, for end-to-end tests and
 // the gallery. Each step starts where the one before ends and returns false when a person could not
 // go on (the driver's error() says why). Bounds are in app time on the manual clock.
 namespace zeltest::journey {
@@ -18,17 +18,16 @@ namespace zeltest::journey {
     if (!ui.type(QStringLiteral("idPanel"), id) || !ui.type(QStringLiteral("pwPanel"), password) ||
         !ui.tap(QStringLiteral("loginBtn")))
         return false;
-    // A member's new notes open the notes box over the menu (and, on the phone, its guide) first; it
-    // is closed. The desktop menu has no guide.
+    // A member's new notes open the notes box over the menu and its guide first; it is closed.
     const QString notesClose = QStringLiteral("MessageBox.closeBtn");
-    const QString next = zel::ZelCtrl::gi().form().isMobile() ? QStringLiteral("Guide.btnClose") : QStringLiteral("libraryBtn");
-    if (!ui.waitUntil([&ui, &notesClose, &next] { return ui.canTap(notesClose) || ui.canTap(next); }, 30000,
-                      QStringLiteral("the notes box or the menu")))
+    if (!ui.waitUntil([&ui, &notesClose] { return ui.canTap(notesClose) || ui.canTap(QStringLiteral("Guide.btnClose")); },
+                      30000, QStringLiteral("the notes box or the guide")))
         return false;
     if (ui.canTap(notesClose) && !ui.tap(notesClose)) return false;
-    if (zel::ZelCtrl::gi().form().isMobile() &&
-        (!ui.waitForTappable(QStringLiteral("Guide.btnClose"), 30000) || !ui.tap(QStringLiteral("Guide.btnClose"))))
-        return false;
+    // The phone's menu always brings its guide; the desktop's only while the member has not put it away.
+    const bool phone = zel::ZelCtrl::gi().form().isMobile();
+    const bool guide = ui.waitForTappable(QStringLiteral("Guide.btnClose"), phone ? 30000 : 3000);
+    if ((phone && !guide) || (guide && !ui.tap(QStringLiteral("Guide.btnClose")))) return false;
     return ui.waitForTappable(QStringLiteral("libraryBtn"), 5000);
 }
 

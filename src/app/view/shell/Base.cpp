@@ -158,8 +158,9 @@ void Base::removeLoading() {
 void Base::popupOn(const PopupData& data) {
     closePopup();
     m_popupData = data;
+    // The common popup has a desktop form of its own (card and dim on the whole stage): it is not
+    // fitted as a phone piece.
     m_popup = std::make_shared<CommonPopup>(data.popupMsg, data.isTwoBtn);
-    standInOnDesktop(*m_popup);
     m_popup->addEventListener(CommonPopup::EVENT_POPUP_OK, this, &Base::onPopupOk);
     m_popup->addEventListener(CommonPopup::EVENT_POPUP_CANCEL, this, &Base::onPopupCancel);
     addChild(m_popup);

@@ -177,8 +177,6 @@ void User::popupOn(const QStringList& pair) {
     const QString text = pair.value(1);
     Log::send(text);
     m_popup = std::make_shared<CommonPopup>(text, code == TWO_BUTTON_CODE);
-    // The popup is drawn for the phone; on the desktop stage it stands in.
-    if (!ZelCtrl::gi().form().isMobile()) PhoneStandIn::fit(*m_popup, ZelCtrl::gi().form());
     m_requestPopupCode = code;
     m_popup->addEventListener(CommonPopup::EVENT_POPUP_OK, this, &User::onPopupOk);
     m_popup->addEventListener(CommonPopup::EVENT_POPUP_CANCEL, this, &User::onPopupCancel);
