@@ -118,6 +118,8 @@ bool sidePanel(GalleryApp& app, const QString& button, const QString& shown) {
 
 } // namespace
 
+bool atDesktopStudyCard(GalleryApp& app) { return atFirstCard(app); }
+
 QList<GalleryState> desktopStudyGalleryStates() {
     QList<GalleryState> states{
         {QStringLiteral("desktop-study-aim-setting"),

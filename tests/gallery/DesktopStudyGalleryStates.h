@@ -9,4 +9,8 @@ namespace zeltest {
 // side parts, the settings and report panels, the clock past an hour, the finish.
 QList<GalleryState> desktopStudyGalleryStates();
 
+// Start-up to the desktop study screen with the first card of a wave on show (other galleries deal
+// their own cards from there).
+bool atDesktopStudyCard(GalleryApp& app);
+
 } // namespace zeltest

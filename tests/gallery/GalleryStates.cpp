@@ -24,6 +24,7 @@
 #include "gallery/LibraryGalleryStates.h"
 #include "gallery/StudyGalleryStates.h"
 #include "gallery/DesktopStudyGalleryStates.h"
+#include "gallery/DesktopTemplateGalleryStates.h"
 #include "gallery/ReviewGalleryStates.h"
 #include "gallery/AccountGalleryStates.h"
 #include "gallery/TemplateTypingGalleryStates.h"
@@ -235,6 +236,7 @@ const QList<GalleryState>& galleryStates() {
         + libraryGalleryStates()
         + studyGalleryStates()
         + desktopStudyGalleryStates()
+        + desktopTemplateGalleryStates()
         + reviewGalleryStates()
         + scrambleGalleryStates()
         + infoGalleryStates()

@@ -44,6 +44,7 @@ Review::Review() : Review(phoneLayout()) {}
 
 Review::Review(const ReviewLayout& layout) : m_layout(layout) {
     SymbolParts::build(*this, layout.symbol);
+    setName(layout.symbol);
     m_engTf = symbolPart<rt::TextField>(QStringLiteral("engTf"));
     m_dictionTf = symbolPart<rt::TextField>(QStringLiteral("dictionTf"));
     m_korTf = symbolPart<rt::TextField>(QStringLiteral("korTf"));
