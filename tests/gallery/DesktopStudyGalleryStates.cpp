@@ -119,6 +119,7 @@ bool sidePanel(GalleryApp& app, const QString& button, const QString& shown) {
 } // namespace
 
 bool atDesktopStudyCard(GalleryApp& app) { return atFirstCard(app); }
+bool atDesktopWaveReady(GalleryApp& app) { return atWaveReady(app); }
 
 QList<GalleryState> desktopStudyGalleryStates() {
     QList<GalleryState> states{

@@ -12,5 +12,7 @@ QList<GalleryState> desktopStudyGalleryStates();
 // Start-up to the desktop study screen with the first card of a wave on show (other galleries deal
 // their own cards from there).
 bool atDesktopStudyCard(GalleryApp& app);
+// Start-up to the desktop wave-ready panel, its start button tappable.
+bool atDesktopWaveReady(GalleryApp& app);
 
 } // namespace zeltest

@@ -7,6 +7,7 @@
 #include "gallery/DesktopStudyGalleryStates.h"
 #include "gallery/GalleryApp.h"
 #include "runtime/display/KeyCode.h"
+#include "support/UiDriver.h"
 
 namespace zeltest {
 
@@ -45,6 +46,56 @@ bool deal(GalleryApp& app, const zel::WordCardPtr& card, bool review = false) {
     return app.ui().isShown(QStringLiteral("study.card")) || app.fail(QStringLiteral("no card on show"));
 }
 
+// The long-term study started from the wave-ready panel, then `card` dealt in it.
+bool dealLongTerm(GalleryApp& app, const zel::WordCardPtr& card, const QList<zel::WordCardPtr>& joining = {}) {
+    UiDriver& ui = app.ui();
+    if (!atDesktopWaveReady(app) || !ui.tap(QStringLiteral("study.WaveReadyDesktop.goLstudyBtn"))) return false;
+    if (!ui.waitUntil([] { return ZelCtrl::gi().isSL; }, 10000, QStringLiteral("the long-term study"))) return false;
+    // The long-term study's greeting first.
+    if (!ui.waitForTappable(QStringLiteral("CommonPopup.okBtn"), 5000) || !ui.tap(QStringLiteral("CommonPopup.okBtn"))) return false;
+    ui.frames(60);
+    ZelCtrl& ctrl = ZelCtrl::gi();
+    if (!ctrl.deckWave) ctrl.deckWave = std::make_shared<zel::WordCardList>();
+    for (qsizetype i = joining.size() - 1; i >= 0; --i) ctrl.deckWave->prepend(joining[i]);
+    ctrl.cardData = card;
+    app.send(StudyView::MAKE_CARD);
+    ui.frames(60);
+    return ui.isShown(QStringLiteral("study.card")) || app.fail(QStringLiteral("no card on show"));
+}
+
+zel::WordCardPtr pair(const QString& eng, const QString& kor) {
+    auto card = word(zel::DeckType::DECKL2);
+    card->eng = eng;
+    card->kor = kor;
+    return card;
+}
+
+// The linking exercise of four cards, their words linked in the order given (each to its own meaning
+// when `right`, else the first to the second's).
+bool link(GalleryApp& app, int linked, bool right) {
+    if (!dealLongTerm(app, pair(QStringLiteral("family"), QStringLiteral("가족")),
+                      {pair(QStringLiteral("neighbour"), QStringLiteral("이웃")), pair(QStringLiteral("cousin"), QStringLiteral("사촌")),
+                       pair(QStringLiteral("grandmother"), QStringLiteral("할머니"))}))
+        return false;
+    UiDriver& ui = app.ui();
+    const auto module = ui.find(QStringLiteral("linkModule"));
+    if (!module) return app.fail(QStringLiteral("no linking exercise"));
+    const auto rowOf = [&ui](const QString& text, bool meaning) -> QString {
+        for (int i = 1; i <= 4; ++i) {
+            const QString path = QStringLiteral("linkModule.%1%2").arg(meaning ? "meaning" : "word").arg(i);
+            if (ui.text(path + (meaning ? QStringLiteral(".korTf") : QStringLiteral(".engTf"))).remove(QLatin1Char('\n')) == text) return path;
+        }
+        return {};
+    };
+    const QList<QPair<QString, QString>> pairs{{"family", "가족"}, {"neighbour", "이웃"}, {"cousin", "사촌"}};
+    for (int i = 0; i < linked; ++i) {
+        const bool wrong = !right && i == linked - 1;
+        if (!ui.tap(rowOf(pairs[i].first, false)) || !ui.tap(rowOf(pairs[wrong ? i + 1 : i].second, true))) return false;
+    }
+    ui.advance(600);
+    return true;
+}
+
 // The review card: its flash card (the key help shown), or write mode for a card missed twice.
 bool review(GalleryApp& app, int cntWrong = 0) {
     auto card = word(zel::DeckType::DECK3);
@@ -53,10 +104,80 @@ bool review(GalleryApp& app, int cntWrong = 0) {
     return deal(app, card, true);
 }
 
+// The letter scramble (a card of deck 6), typed on the keyboard.
+bool scramble(GalleryApp& app, const QString& typed) {
+    if (!deal(app, word(zel::DeckType::DECK6))) return false;
+    app.ui().keys(typed);
+    app.ui().advance(300);
+    return app.ui().isShown(QStringLiteral("Scramble.korTf")) || app.fail(QStringLiteral("no letter scramble"));
+}
+
+// The sentence write of deck 8 (the member's deck-8 writing on), typed once its keys are on.
+bool sentenceWrite(GalleryApp& app, const QString& typed) {
+    ZelCtrl::gi().isDeck8WriteMode = true;
+    ZelCtrl::gi().isEasyMode = false;
+    if (!deal(app, word(zel::DeckType::DECK8))) return false;
+    app.ui().advance(1400);
+    app.ui().keys(typed);
+    app.ui().advance(300);
+    return app.ui().isShown(QStringLiteral("SentenceWrite.korTf")) || app.fail(QStringLiteral("no sentence write"));
+}
+
+// The sentence scramble of the long-term study, its tiles clicked in the order given.
+bool sentenceScramble(GalleryApp& app, const QStringList& chunks) {
+    if (!dealLongTerm(app, word(zel::DeckType::DECKL1))) return false;
+    UiDriver& ui = app.ui();
+    for (const QString& chunk : chunks) {
+        bool tapped = false;
+        for (int i = 0; i < 3 && !tapped; ++i) {
+            const QString tile = QStringLiteral("SentenceScramble.tiles.tile%1").arg(i);
+            if (ui.text(tile + QStringLiteral(".tf")) == chunk && ui.canTap(tile)) tapped = ui.tap(tile);
+        }
+        if (!tapped) return app.fail(QStringLiteral("no tile ") + chunk);
+    }
+    ui.advance(300);
+    return true;
+}
+
+// The review card's word detail panel, a long remark in it, turned down by the wheel.
+bool detailScrolled(GalleryApp& app) {
+    auto card = word(zel::DeckType::DECK3);
+    card->remark = QStringLiteral("가족은 함께 사는 사람들 전체를 말한다.^부모와 자녀를 포함한다.^친척을 넓게 이르기도 한다.^"
+                                  "a big family: 대가족^family name: 성^family tree: 가계도^start a family: 아이를 갖다");
+    ZelCtrl::gi().isEasyMode = false;
+    if (!deal(app, card, true) || !app.ui().tap(QStringLiteral("ReviewDesktop.addBtn"))) return false;
+    if (!app.ui().waitForTappable(QStringLiteral("morePanel.closeBtn"), 1000)) return false;
+    if (!app.ui().wheel(QStringLiteral("morePanel.engTf"), -1) || !app.ui().wheel(QStringLiteral("morePanel.engTf"), -1)) return false;
+    app.ui().frames(40);
+    return true;
+}
+
 } // namespace
 
 QList<GalleryState> desktopTemplateGalleryStates() {
     return {
+        {QStringLiteral("desktop-template-scramble"), [](GalleryApp& app) { return scramble(app, QStringLiteral("fam")); }, DESKTOP},
+        {QStringLiteral("desktop-template-scramble-right"), [](GalleryApp& app) { return scramble(app, QStringLiteral("family\n")); }, DESKTOP},
+        {QStringLiteral("desktop-template-scramble-wrong"), [](GalleryApp& app) { return scramble(app, QStringLiteral("fimaly\n")); }, DESKTOP},
+        {QStringLiteral("desktop-template-review-scramble"),
+         [](GalleryApp& app) {
+             if (!review(app) || !app.ui().tap(QStringLiteral("ReviewDesktop.scrambleBtn"))) return false;
+             app.ui().keys(QStringLiteral("fam"));
+             return app.ui().isShown(QStringLiteral("reviewScramble")) || app.fail(QStringLiteral("no practice"));
+         },
+         DESKTOP},
+        {QStringLiteral("desktop-template-sentence-write"), [](GalleryApp& app) { return sentenceWrite(app, QStringLiteral("fam")); }, DESKTOP},
+        {QStringLiteral("desktop-template-sentence-write-right"),
+         [](GalleryApp& app) { return sentenceWrite(app, QStringLiteral("family\n")); }, DESKTOP},
+        {QStringLiteral("desktop-template-sentence-write-miss"),
+         [](GalleryApp& app) { return sentenceWrite(app, QStringLiteral("famliy\n")); }, DESKTOP},
+        {QStringLiteral("desktop-template-sentence-scramble"),
+         [](GalleryApp& app) { return sentenceScramble(app, {QStringLiteral("My family")}); }, DESKTOP},
+        {QStringLiteral("desktop-template-sentence-scramble-miss"),
+         [](GalleryApp& app) { return sentenceScramble(app, {QStringLiteral("lives")}); }, DESKTOP},
+        {QStringLiteral("desktop-template-link"), [](GalleryApp& app) { return link(app, 1, true); }, DESKTOP},
+        {QStringLiteral("desktop-template-link-wrong"), [](GalleryApp& app) { return link(app, 2, false); }, DESKTOP},
+        {QStringLiteral("desktop-template-word-detail-scrolled"), detailScrolled, DESKTOP},
         {QStringLiteral("desktop-template-review-front"),
          [](GalleryApp& app) {
              return review(app) && app.ui().waitForTappable(QStringLiteral("ReviewDesktop.keyHelp.closeBtn"), 1000);

@@ -24,11 +24,11 @@ namespace {
 // it has its own class).
 QHash<QString, TemplateTable::Row> compiledRows() {
     QHash<QString, TemplateTable::Row> rows;
-    rows.insert(ComponentType::LINK, {TemplateTable::maker<Link>(), {}});
-    rows.insert(ComponentType::SCRAMBLE, {TemplateTable::maker<Scramble>(), {}});
-    rows.insert(ComponentType::SENTENCE_SCRAMBLE, {TemplateTable::maker<SentenceScramble>(), {}});
+    rows.insert(ComponentType::LINK, {TemplateTable::maker<Link>(), {}, true});
+    rows.insert(ComponentType::SCRAMBLE, {TemplateTable::maker<Scramble>(), {}, true});
+    rows.insert(ComponentType::SENTENCE_SCRAMBLE, {TemplateTable::maker<SentenceScramble>(), {}, true});
     rows.insert(ComponentType::REVIEW, {TemplateTable::maker<Review>(), TemplateTable::maker<ReviewDesktop>()});
-    rows.insert(ComponentType::SENTENCE_WRITE, {TemplateTable::maker<SentenceWrite>(), {}});
+    rows.insert(ComponentType::SENTENCE_WRITE, {TemplateTable::maker<SentenceWrite>(), {}, true});
     rows.insert(ComponentType::CHOICE_EK, {TemplateTable::maker<ChoiceWordEK>(), {}});
     rows.insert(ComponentType::CHOICE_KE, {TemplateTable::maker<ChoiceWordKE>(), {}});
     rows.insert(ComponentType::LISTEN_CHOICE_WORD, {TemplateTable::maker<ListenChoiceWord>(), {}});

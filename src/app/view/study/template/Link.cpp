@@ -10,6 +10,17 @@
 
 namespace zel {
 
+const LinkLayout& Link::phoneLayout() {
+    static const LinkLayout phone{QStringLiteral("RowLink"), {0, 264}, {29, 390}, 27, {38, 33, 30}, {28, 24, 20}, true};
+    return phone;
+}
+
+const LinkLayout& Link::desktopLayout() {
+    // The card's own long-term ground shows behind the rows.
+    static const LinkLayout desktop{QStringLiteral("RowLinkDesktop"), {25, 262}, {282, 600}, 18, {24, 20, 17}, {22, 19, 15}, false};
+    return desktop;
+}
+
 Link::Link() {
     const QString symbol = QStringLiteral("Link");
     SymbolParts::build(*this, symbol); // the long-term card's ground
@@ -20,8 +31,10 @@ Link::Link() {
 bool Link::init() {
     ZelCtrl& ctrl = ZelCtrl::gi();
     if (!ctrl.cardData) return false;
-    // The desktop form's card shows its own long-term ground.
-    if (!isMobile) SymbolParts::require<rt::DisplayObject>(*this, QStringLiteral("Link"), QStringLiteral("cardPanel"))->setVisible(false);
+    const LinkLayout& layout = isMobile ? phoneLayout() : desktopLayout();
+    if (!layout.showsCardPanel)
+        for (const char* drawn : {"cardPanel", "cardShadow"})
+            SymbolParts::require<rt::DisplayObject>(*this, QStringLiteral("Link"), QString::fromLatin1(drawn))->setVisible(false);
     m_open = {ctrl.cardData};
     // One pass over the wave from its front: L2 cards join, the others go to its back.
     if (ctrl.deckWave) {
@@ -40,11 +53,10 @@ bool Link::init() {
         engs << m_open[i]->eng;
         kors << m_open[i]->kor;
     }
-    m_module = std::make_shared<LinkModule>();
+    m_module = std::make_shared<LinkModule>(layout);
     m_module->setName(QStringLiteral("linkModule"));
     m_module->setData(engs, kors);
-    m_module->setX(isMobile ? 0 : 25);
-    m_module->setY(isMobile ? 264 : 262);
+    m_module->setPosition(layout.moduleAt.x(), layout.moduleAt.y());
     m_module->addEventListener(LinkModule::CORRECT, this, &Link::onCorrect);
     m_module->addEventListener(LinkModule::WRONG, this, &Link::onWrong);
     addChild(m_module);

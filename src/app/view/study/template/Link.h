@@ -12,6 +12,7 @@ class CustomEvent;
 namespace zel {
 
 class LinkModule;
+struct LinkLayout;
 
 // The linking exercise of the long-term L2 cards: the dealt card and up to three more L2 cards
 // taken out of the running wave are asked together, English words on the left and Korean meanings
@@ -22,6 +23,8 @@ class Link : public CardComponent {
 public:
     static constexpr int MAX_CARDS = 4;
     static constexpr int RESULT_DELAY_MS = 1000;
+    static const LinkLayout& phoneLayout();
+    static const LinkLayout& desktopLayout();
 
     Link();
 

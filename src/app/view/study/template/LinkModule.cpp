@@ -4,6 +4,7 @@
 #include "app/consts/ZelValues.h"
 #include "app/model/module/TfAsister.h"
 #include "app/view/common/SoundEffect.h"
+#include "app/view/study/template/component/TemplateText.h"
 #include "korvane7/data/RandomArrayMaker.h"
 #include "korvane7/edu/TextSuit.h"
 #include "korvane7/event/CustomEvent.h"
@@ -23,15 +24,9 @@ constexpr quint32 WORD_COLOUR = 0xE7E7E7;
 constexpr quint32 MEANING_COLOUR = 0xFFFFFF;
 constexpr quint32 WORD_SELECT_COLOUR = 0xF97258;
 
-// Fitting steps: at two lines or more the first size, then each next one while still over two.
-void fitSteps(rt::TextField& field, const int (&sizes)[3]) {
-    if (field.numLines() >= 2) TfAsister::sizeDownNew(field, sizes[0]);
-    for (int i = 1; i < 3; ++i)
-        if (field.numLines() > 2) TfAsister::sizeDownNew(field, sizes[i]);
-}
 } // namespace
 
-RowLink::RowLink() : SymbolView(QStringLiteral("RowLink")) {
+RowLink::RowLink(const LinkLayout& layout) : SymbolView(layout.rowSymbol), m_layout(layout) {
     m_bg = part<rt::MovieClip>(QStringLiteral("bg"));
     m_engTf = part<rt::TextField>(QStringLiteral("engTf"));
     m_korTf = part<rt::TextField>(QStringLiteral("korTf"));
@@ -47,20 +42,15 @@ RowLink::RowLink() : SymbolView(QStringLiteral("RowLink")) {
 
 void RowLink::setData(const LinkData& data) {
     m_data = data;
-    const bool phone = ZelCtrl::gi().isMobile;
     m_engTf->setVisible(!data.isRight);
     m_korTf->setVisible(data.isRight);
     m_tf = data.isRight ? m_korTf : m_engTf;
     if (data.isRight) {
         m_tf->setText(korvane7::TextSuit::getTextArrayJoinEnter(data.text, int(ZelValues::KOR_COMMON)));
-        static const int phoneSizes[3] = {28, 24, 20};
-        static const int desktopSizes[3] = {22, 19, 15};
-        fitSteps(*m_tf, phone ? phoneSizes : desktopSizes);
+        TemplateText::stepDownSizes(*m_tf, m_layout.meaningSizes, 2);
     } else {
         m_tf->setText(korvane7::TextSuit::getTextArrayJoinEnter(data.text, int(ZelValues::ENG_COMMON)));
-        static const int phoneSizes[3] = {38, 33, 30};
-        static const int desktopSizes[3] = {24, 20, 17};
-        fitSteps(*m_tf, phone ? phoneSizes : desktopSizes);
+        TemplateText::stepDownSizes(*m_tf, m_layout.wordSizes, 2);
     }
     m_tf->setHeight(m_tf->textHeight() + 5);
     m_tf->setY((m_bg->height() - m_tf->height()) * 0.5);
@@ -104,11 +94,7 @@ void RowLink::dispose() {
     SymbolView::dispose();
 }
 
-LinkModule::LinkModule() {
-    const bool phone = ZelCtrl::gi().isMobile;
-    m_columnX[0] = phone ? 29 : 282;
-    m_columnX[1] = phone ? 390 : 600;
-    m_rowGap = phone ? 27 : 18;
+LinkModule::LinkModule(const LinkLayout& layout) : m_layout(layout) {
     m_container = std::make_shared<rt::Sprite>();
     m_container->setName(QStringLiteral("linkPanel"));
     addChild(m_container);
@@ -127,8 +113,8 @@ void LinkModule::setData(const QStringList& engs, const QStringList& kors) {
         meanings.append(meaning);
     }
     uint idx = 0;
-    makeColumn(words, m_columnX[0], idx);
-    makeColumn(meanings, m_columnX[1], idx);
+    makeColumn(words, m_layout.columnX[0], idx);
+    makeColumn(meanings, m_layout.columnX[1], idx);
 }
 
 void LinkModule::makeColumn(QList<LinkData> records, double x, uint& idx) {
@@ -138,12 +124,12 @@ void LinkModule::makeColumn(QList<LinkData> records, double x, uint& idx) {
     for (LinkData data : shown) {
         data.idx = idx++;
         data.showIdx = ++place;
-        auto row = std::make_shared<RowLink>();
+        auto row = std::make_shared<RowLink>(m_layout);
         row->setName((data.isRight ? QStringLiteral("meaning") : QStringLiteral("word")) + QString::number(place));
         row->setData(data);
         row->setX(x);
         row->setY(y);
-        y += row->height() + m_rowGap;
+        y += row->height() + m_layout.rowGap;
         row->addEventListener(rt::MouseEvent::CLICK, this, &LinkModule::onTap);
         m_container->addChild(row);
         m_rows.append(row);

@@ -6,6 +6,7 @@
 #include "runtime/display/Sprite.h"
 
 #include <QList>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -37,6 +38,19 @@ struct LinkData {
     }
 };
 
+// Where a form of the linking exercise draws: the row's symbol, the module's place on the card, the
+// two columns' x, the gap between rows, and the fitting sizes of a word and of a meaning (the first
+// from two lines on, each next while still over two).
+struct LinkLayout {
+    QString rowSymbol;
+    QPointF moduleAt;
+    double columnX[2];
+    double rowGap;
+    QList<int> wordSizes;
+    QList<int> meaningSizes;
+    bool showsCardPanel;
+};
+
 // A drawn row: `bg` (1 word, 2 meaning, 3 word selected, 4 meaning selected, 5 matched), the text
 // in `engTf` (word) or `korTf` (meaning), and three diagnostic fields that stay hidden.
 class RowLink : public SymbolView {
@@ -45,7 +59,7 @@ public:
     static inline const QString SELECT = QStringLiteral("select");
     static inline const QString ANSWER = QStringLiteral("answer");
 
-    RowLink();
+    explicit RowLink(const LinkLayout& layout);
     void setData(const LinkData& data);
     void setMode(const QString& mode);
     // Matched: the pair's look, no more taps.
@@ -63,6 +77,7 @@ public:
     std::shared_ptr<rt::TextField> tf() const { return m_tf; }
 
 private:
+    const LinkLayout& m_layout;
     LinkData m_data;
     QString m_mode = DEFAULT;
     std::shared_ptr<rt::MovieClip> m_bg;
@@ -80,7 +95,7 @@ public:
     static inline const QString WRONG = QStringLiteral("Wrong");
     static constexpr int MATCHED_LOOK_DELAY_MS = 500;
 
-    LinkModule();
+    explicit LinkModule(const LinkLayout& layout);
     // English and Korean texts of the same pairs, in the same order.
     void setData(const QStringList& engs, const QStringList& kors);
     void dispose();
@@ -99,8 +114,7 @@ private:
     QList<std::shared_ptr<RowLink>> m_rows;
     std::shared_ptr<RowLink> m_selected;
     TimerSet m_matchTimers;
-    double m_columnX[2];
-    double m_rowGap;
+    const LinkLayout& m_layout;
     bool m_disposed = false;
 };
 

@@ -36,7 +36,8 @@ constexpr double AWAY_X = 1000;
 
 const ReviewLayout& Review::phoneLayout() {
     // The word centred in the card's face (128 + 854 / 2).
-    static const ReviewLayout phone{QStringLiteral("Review"), 555, 64, {56, 40}, {42, 38}, 51, false, true};
+    static const ReviewLayout phone{QStringLiteral("Review"), 555, 64, {56, 40}, {42, 38}, 51, false, true,
+                                    ReviewScramble::phoneLayout(), true, MorePanel::phoneLayout()};
     return phone;
 }
 
@@ -153,7 +154,8 @@ void Review::buildFlashCard() {
         m_autoBtn->gotoAndStop(2);
     }
     // A word that comes from the letter scramble is practised that way first.
-    if ((card->prevDeck == DeckType::DECK6 || card->prevDeck == DeckType::DECKL2)) openScramble();
+    if (m_layout.scrambleOpensByItself && (card->prevDeck == DeckType::DECK6 || card->prevDeck == DeckType::DECKL2))
+        openScramble();
     if (!ctrl.isLevelUpPopup) playWord();
 
     if (ctrl.isDoReviewTouch) {
@@ -210,7 +212,7 @@ void Review::onScramble() {
 
 void Review::openScramble() {
     if (m_scramble) m_scramble->dispose();
-    m_scramble = std::make_shared<ReviewScramble>();
+    m_scramble = std::make_shared<ReviewScramble>(m_layout.scramble);
     m_scramble->setName(QStringLiteral("reviewScramble"));
     addChild(m_scramble);
     m_scramble->init();
@@ -313,7 +315,7 @@ void Review::onAdd() {
     report(StudyView::EVENT_SWIPE_CARD_OFF);
     if (m_autoMode == AUTO_ON) setAuto(false);
     if (m_morePanel) m_morePanel->dispose();
-    m_morePanel = std::make_shared<MorePanel>();
+    m_morePanel = std::make_shared<MorePanel>(m_layout.detail);
     m_morePanel->setName(QStringLiteral("morePanel"));
     addChild(m_morePanel);
 }

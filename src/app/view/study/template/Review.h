@@ -21,7 +21,10 @@ class ReviewWrite;
 // word fields on show, the smaller sizes of a long word (each while it takes more than two lines) and
 // of a long meaning (the first from two lines on), where the badge moves when the star is set, and
 // whether a written card of a long-term study shows its star (taking no clicks) or hides it, and
-// whether write mode keeps the detail button.
+// whether write mode keeps the detail button; the letter-scramble practice's layout, and whether a
+// word that comes from the letter scramble opens it by itself; the word detail panel's layout.
+struct MorePanelLayout;
+struct ReviewScrambleLayout;
 struct ReviewLayout {
     QString symbol;
     double wordCentreY;
@@ -31,6 +34,9 @@ struct ReviewLayout {
     std::optional<double> pinnedBadgeX;
     bool longTermWriteShowsStar;
     bool writeModeHasDetail;
+    const ReviewScrambleLayout& scramble;
+    bool scrambleOpensByItself;
+    const MorePanelLayout& detail;
 };
 
 // The card of a review wave (and of a review card in long-term study): a flash card that flips

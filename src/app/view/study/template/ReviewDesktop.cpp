@@ -1,14 +1,18 @@
 #include "app/view/study/template/ReviewDesktop.h"
 
 #include "app/ZelCtrl.h"
+#include "app/view/study/template/component/MorePanel.h"
 #include "app/view/study/template/component/ReviewKeyHelp.h"
+#include "app/view/study/template/component/ReviewScramble.h"
 #include "app/view/study/template/component/ReviewWriteDesktop.h"
 
 namespace zel {
 
 const ReviewLayout& ReviewDesktop::desktopLayout() {
-    // The word centred in the upper half of the desktop card face; the badge stays put.
-    static const ReviewLayout desktop{SYMBOL, 400, 320, {50, 40}, {34, 25}, std::nullopt, true, false};
+    // The word centred in the upper half of the desktop card face; the badge stays put; the practice
+    // opens by its button only.
+    static const ReviewLayout desktop{SYMBOL, 400, 320, {50, 40}, {34, 25}, std::nullopt, true, false,
+                                      ReviewScramble::desktopLayout(), false, MorePanel::desktopLayout()};
     return desktop;
 }
 
@@ -48,6 +52,10 @@ void ReviewDesktop::pressEtc(int keyCode) {
     } else if (keyCode == KEY_SPACE) {
         onTouch();
     }
+}
+
+void ReviewDesktop::scrollEH(double delta) {
+    if (morePanel() && !morePanel()->isDisposed()) morePanel()->scrollEH(delta);
 }
 
 void ReviewDesktop::dispose() {

@@ -23,6 +23,8 @@ public:
     bool init() override;
     void pressEnter() override;
     void pressEtc(int keyCode) override;
+    // A wheel turn moves the word detail panel while it is open.
+    void scrollEH(double delta) override;
     void dispose() override;
 
     std::shared_ptr<ReviewKeyHelp> keyHelpPanel() const { return m_keyHelp; }

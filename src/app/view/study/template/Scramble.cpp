@@ -6,6 +6,7 @@
 #include "app/view/common/KeyPanel.h"
 #include "app/view/common/SoundEffect.h"
 #include "app/view/study/template/component/BlankModule.h"
+#include "app/view/study/template/component/TemplateText.h"
 #include "app/view/vComponent/SymbolView.h"
 #include "korvane7/data/RandomArrayMaker.h"
 #include "korvane7/data/StringTool.h"
@@ -27,6 +28,17 @@ using korvane7::StringTool;
 bool hasNoPiece(QChar c) { return c == QLatin1Char('-') || c == QLatin1Char(','); }
 } // namespace
 
+const ScrambleLayout& Scramble::phoneLayout() {
+    static const ScrambleLayout phone{{50, 45, 40, 35}, 183 + 411.0 / 2, 65, 620, {65, 715}, 16, 700, 1};
+    return phone;
+}
+
+const ScrambleLayout& Scramble::desktopLayout() {
+    // The fields centred on the desktop card face; the pieces drawn to the desktop's letter step.
+    static const ScrambleLayout desktop{{30, 26, 22, 20}, 291, 277, 700, {340, 531}, 10, 830, 0.72};
+    return desktop;
+}
+
 Scramble::Scramble() {
     const QString symbol = QStringLiteral("Scramble");
     SymbolParts::build(*this, symbol);
@@ -41,6 +53,11 @@ bool Scramble::init() {
     const ZelCtrl& ctrl = ZelCtrl::gi();
     const WordCardPtr card = ctrl.cardData;
     if (!card || StringTool::getOnlySpelling(card->eng).isEmpty()) return false;
+    m_layout = isMobile ? &phoneLayout() : &desktopLayout();
+    for (const auto& field : {m_korTf, m_engTf, m_dictionTf}) {
+        field->setX(m_layout->fieldX);
+        field->setWidth(m_layout->fieldWidth);
+    }
     m_userAnswer.clear();
     if (ctrl.studyType == ZelCtrl::STUDY_TYPE_DEFAULT && !card->isPin()) makeForgetBtn();
     makeEnterBtn();
@@ -77,14 +94,9 @@ bool Scramble::init() {
 
 void Scramble::layoutMeaning() {
     rt::TextField& tf = *m_korTf;
-    const bool phone = isMobile;
-    if (tf.numLines() >= 2) TfAsister::sizeDownNew(tf, phone ? 50 : 30);
-    static const int phoneSizes[] = {45, 40, 35};
-    static const int desktopSizes[] = {26, 22, 20};
-    for (int size : phone ? phoneSizes : desktopSizes)
-        if (tf.numLines() > 2) TfAsister::sizeDownNew(tf, size);
+    TemplateText::stepDownSizes(tf, m_layout->meaningSizes, 2);
     tf.setHeight(tf.textHeight() + 5);
-    tf.setY(phone ? 183 + 411.0 / 2 - tf.height() / 2 : 291 - tf.height() / 2);
+    tf.setY(m_layout->meaningCentreY - tf.height() / 2);
 }
 
 void Scramble::makePieces() {
@@ -96,11 +108,12 @@ void Scramble::makePieces() {
                          [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
         std::reverse(list.begin(), list.end());
     }
-    const QPointF origin = isMobile ? BANK_ORIGIN : BANK_ORIGIN_DESKTOP;
-    const double gap = isMobile ? BANK_GAP : BANK_GAP_DESKTOP;
-    const double right = isMobile ? BANK_RIGHT : BANK_RIGHT_DESKTOP;
+    const QPointF origin = m_layout->bankOrigin;
+    const double gap = m_layout->bankGap;
+    const double right = m_layout->bankRight;
     QPointF at = origin;
     auto place = [&](const ScramblePiecePtr& piece) {
+        piece->setScale(m_layout->pieceScale);
         piece->setX(at.x());
         piece->setY(at.y());
         piece->addEventListener(ScramblePiece::SEND_UP, this, &Scramble::eventClickPiece);
@@ -201,31 +214,14 @@ void Scramble::removeKeyPanel() {
     m_keyboard->dispose();
 }
 
-void Scramble::press(ScramblePiece& piece) {
-    rt::MouseEvent down(rt::MouseEvent::MOUSE_DOWN);
-    piece.dispatchEvent(down);
-}
-
 void Scramble::onKeyLetter() {
     if (isLockEvent || !m_keyboard || m_keyboard->isDisposed()) return;
-    const QString key = m_keyboard->key();
-    for (qsizetype i = m_pieces.size() - 1; i >= 0; --i) {
-        const ScramblePiecePtr piece = m_pieces[i];
-        if (piece->type() == ScramblePiece::SCRAMBLE_TYPE_KEY && piece->isOn() && piece->character() == key) {
-            press(*piece);
-            return;
-        }
-    }
+    ScrambleBankKeys::press(ScrambleBankKeys::letterPiece(m_pieces, m_keyboard->key()));
 }
 
 void Scramble::onKeyDelete() {
     if (isLockEvent) return;
-    for (const auto& piece : std::as_const(m_pieces))
-        if (piece->type() == ScramblePiece::SCRAMBLE_TYPE_DELETE) {
-            const ScramblePiecePtr kept = piece;
-            press(*kept);
-            return;
-        }
+    ScrambleBankKeys::press(ScrambleBankKeys::deletePiece(m_pieces));
 }
 
 void Scramble::onKeyConfirm() {
@@ -248,7 +244,7 @@ void Scramble::showAnswer() {
     if (m_blankModule) m_blankModule->setVisible(false);
     if (m_panel) m_panel->setVisible(false);
     const WordCardPtr card = ZelCtrl::gi().cardData;
-    const double x = isMobile ? 65 : 277;
+    const double x = m_layout->fieldX;
     rt::TextField& eng = *m_engTf;
     eng.setVisible(true);
     eng.setText(korvane7::TextSuit::getTextArrayJoinEnter(m_localAnswer, int(ZelValues::ENG_COMMON)));

@@ -16,6 +16,20 @@ namespace zel {
 class BlankModule;
 class KeyPanel;
 
+// Where a form of the letter scramble draws: the meaning's sizes (the first from two lines on, each
+// next while it takes more than two) and the line it is centred on, the answer fields' column, the
+// bank's first place, gap and right limit, and the scale of its pieces.
+struct ScrambleLayout {
+    QList<int> meaningSizes;
+    double meaningCentreY;
+    double fieldX;
+    double fieldWidth;
+    QPointF bankOrigin;
+    double bankGap;
+    double bankRight;
+    double pieceScale;
+};
+
 // The letter scramble: the card's Korean meaning, a row of blanks for its English answer, and a
 // bank of letter pieces holding the answer's characters in ascending character order, then the
 // delete piece. A letter piece puts its character into the next free blank (coloured at once), the
@@ -26,14 +40,10 @@ class KeyPanel;
 // holds exactly the letters the placing limit counts.
 class Scramble : public CardComponent {
 public:
-    static inline const QPointF BANK_ORIGIN{65, 715};
-    static inline const QPointF BANK_ORIGIN_DESKTOP{340, 531};
-    static constexpr double BANK_GAP = 16;
-    static constexpr double BANK_GAP_DESKTOP = 10;
-    static constexpr double BANK_RIGHT = 700;
-    static constexpr double BANK_RIGHT_DESKTOP = 830;
     static constexpr double BANK_BELOW_ROW = 60;
     static constexpr quint32 WRONG_COLOUR = 0xEF5350;
+    static const ScrambleLayout& phoneLayout();
+    static const ScrambleLayout& desktopLayout();
 
     Scramble();
 
@@ -47,6 +57,8 @@ public:
     std::shared_ptr<BlankModule> blankModule() const { return m_blankModule; }
     std::shared_ptr<rt::Sprite> panel() const { return m_panel; }
     int maxLength() const { return m_maxLength; }
+    // The form's layout (the phone's until init picks it).
+    const ScrambleLayout& layout() const { return *m_layout; }
     const QList<uint>& placed() const { return m_idxArr; }
 
 protected:
@@ -66,8 +78,8 @@ private:
     void onKeyLetter();
     void onKeyDelete();
     void onKeyConfirm();
-    static void press(ScramblePiece& piece);
 
+    const ScrambleLayout* m_layout = &phoneLayout();
     std::shared_ptr<rt::TextField> m_korTf;
     std::shared_ptr<rt::TextField> m_engTf;
     std::shared_ptr<rt::TextField> m_dictionTf;

@@ -15,6 +15,7 @@
 #include "korvane7/system/Log.h"
 #include "korvane7/system/Random.h"
 #include "runtime/display/MouseEvent.h"
+#include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
 
 namespace zel {
@@ -22,12 +23,21 @@ namespace zel {
 namespace {
 using korvane7::StringTool;
 
-// Layout of the phone and desktop forms.
+// Layout of the phone and desktop forms: the sentence's and the tiles' places, then the colours of
+// the translation, the words and their studied part, and the divider. The phone draws on its dark
+// long-term card; the desktop card's long-term ground is light, so its texts and divider are dark.
 struct Layout {
     double wordX, tileX, right, wordSpace, firstWordGap, wordLineStep, dividerGap, firstTileGap, tileSpace;
+    int wordSize;
+    bool ownGround;
+    double korY; // the translation's top on the card's own ground (the phone's stands as drawn)
+    quint32 korColour, wordColour, bracketColour, dividerColour;
+    double dividerAlpha;
 };
-const Layout PHONE{61, 45, 684, 0, 29, 48, 60, 30, 28};
-const Layout DESKTOP{305, 309, 935, -2, 22, 42, 47, 32, 18};
+const Layout PHONE{61, 45, 684, 0, 29, 48, 60, 30, 28, 38, true, 236, 0xFFFFFF, SentenceScramble::WORD_COLOR_ON,
+                   SentenceScramble::WORD_COLOR_BRAKET, 0xFFFFFF, 0.35};
+const Layout DESKTOP{305, 309, 935, -2, 22, 42, 47, 32, 18, 30, false, 272, 0x2E3242, 0x2E3242, 0xE8833A, 0x9AA3B5, 0.6};
+const Layout& formOf(bool mobile) { return mobile ? PHONE : DESKTOP; }
 } // namespace
 
 SentenceScramble::SentenceScramble() {
@@ -48,7 +58,7 @@ SentenceScramble::SentenceScramble() {
     addChild(m_tileLayer);
 }
 
-int SentenceScramble::wordSize() const { return isMobile ? 38 : 30; }
+int SentenceScramble::wordSize() const { return formOf(isMobile).wordSize; }
 
 bool SentenceScramble::init() {
     if (build()) return true;
@@ -57,11 +67,10 @@ bool SentenceScramble::init() {
 }
 
 bool SentenceScramble::build() {
-    // The desktop form's card shows its own long-term ground.
-    if (!isMobile) SymbolParts::require<rt::DisplayObject>(*this, QStringLiteral("SentenceScramble"), QStringLiteral("cardPanel"))->setVisible(false);
     const WordCardPtr card = ZelCtrl::gi().cardData;
     if (!card || card->example2.isNull()) return false;
-    const Layout& at = isMobile ? PHONE : DESKTOP;
+    const Layout& at = formOf(isMobile);
+    if (!at.ownGround) layOnCardGround();
 
     QStringList words = QString(card->example2).replace(QLatin1Char('/'), QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.isEmpty()) return false;
@@ -76,9 +85,9 @@ bool SentenceScramble::build() {
     for (const QString& word : std::as_const(words)) {
         auto unit = std::make_shared<WordUnit>();
         unit->setName(QStringLiteral("word") + QString::number(m_wordUnitList.size()));
-        unit->setting(wordSize(), WORD_LETTERSPACING, WORD_COLOR_ON);
+        unit->setting(wordSize(), WORD_LETTERSPACING, at.wordColour);
         unit->setWord(word);
-        unit->bracketColor(WORD_COLOR_BRAKET);
+        unit->bracketColor(at.bracketColour);
         unit->setX(x);
         unit->setY(y);
         m_wordLayer->addChild(unit);
@@ -124,6 +133,24 @@ bool SentenceScramble::build() {
     if (m_cntCorrectScramble == 0) return false;
     stand();
     return true;
+}
+
+void SentenceScramble::layOnCardGround() {
+    const QString symbol = QStringLiteral("SentenceScramble");
+    SymbolParts::require<rt::DisplayObject>(*this, symbol, QStringLiteral("cardPanel"))->setVisible(false);
+    SymbolParts::require<rt::DisplayObject>(*this, symbol, QStringLiteral("cardShadow"))->setVisible(false);
+    const Layout& at = formOf(isMobile);
+    TfAsister::setColor(*m_korTf, at.korColour);
+    m_korTf->setPosition(at.wordX, at.korY);
+    m_korTf->setWidth(at.right - at.wordX);
+    // The divider across the tiles' column, in the form's colour.
+    if (auto line = std::dynamic_pointer_cast<rt::Shape>(m_lineMc)) {
+        line->graphics().clear();
+        line->graphics().beginFill(at.dividerColour, at.dividerAlpha);
+        line->graphics().drawRect(0, 0, at.right - at.tileX, 2);
+        line->graphics().endFill();
+        line->setX(at.tileX);
+    }
 }
 
 void SentenceScramble::reportUnusable() {
@@ -175,8 +202,8 @@ void SentenceScramble::reveal(WordUnit& word) {
         return;
     }
     word.setAlpha(1);
-    word.setting(wordSize(), WORD_LETTERSPACING, WORD_COLOR_ON);
-    word.bracketColor(WORD_COLOR_BRAKET);
+    word.setting(wordSize(), WORD_LETTERSPACING, formOf(isMobile).wordColour);
+    word.bracketColor(formOf(isMobile).bracketColour);
 }
 
 void SentenceScramble::incorrect() {
@@ -194,8 +221,9 @@ void SentenceScramble::tryAgain() {
     m_cntClickScrambleRow = 0;
     for (const auto& word : std::as_const(m_wordUnitList)) {
         word->setAlpha(DIMMED);
-        word->setting(wordSize(), WORD_LETTERSPACING, WORD_COLOR_OFF);
-        word->bracketColor(WORD_COLOR_BRAKET);
+        // The same colour dimmed: a retry dims by transparency.
+        word->setting(wordSize(), WORD_LETTERSPACING, formOf(isMobile).wordColour);
+        word->bracketColor(formOf(isMobile).bracketColour);
     }
     setTilesOn(true, 1);
 }

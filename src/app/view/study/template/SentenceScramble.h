@@ -46,6 +46,9 @@ public:
 
 private:
     bool build();
+    // The desktop card's own long-term ground stands behind the sentence instead of the drawn one;
+    // the translation and the divider take the tiles' column and the form's colours.
+    void layOnCardGround();
     void reportUnusable();
     void onTileClick(rt::Event& e);
     void reveal(WordUnit& word);

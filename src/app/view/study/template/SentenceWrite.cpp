@@ -28,18 +28,34 @@ const QString SYMBOL = QStringLiteral("SentenceWrite");
 constexpr double TEXT_WIDTH = 622;
 } // namespace
 
+const SentenceWriteLayout& SentenceWrite::phoneLayout() {
+    static const SentenceWriteLayout phone{{64, 330}, {64, 230}, 226, 118, true, 0xFFFFFF, true, false, MorePanel::phoneLayout()};
+    return phone;
+}
+
+const SentenceWriteLayout& SentenceWrite::desktopLayout() {
+    // On the desktop card face; its long-term ground is light, so the texts stay dark there.
+    static const SentenceWriteLayout desktop{{320, 350}, {356, 262}, 258, 410, false, 0x2E3242, false, true,
+                                             MorePanel::desktopLayout()};
+    return desktop;
+}
+
 SentenceWrite::SentenceWrite() {
     SymbolParts::build(*this, SYMBOL);
+    setName(SYMBOL);
     m_hintTf = SymbolParts::require<rt::TextField>(*this, SYMBOL, QStringLiteral("hintTf"));
     m_korTf = SymbolParts::require<rt::TextField>(*this, SYMBOL, QStringLiteral("korTf"));
     m_hintIcon = SymbolParts::require<rt::Sprite>(*this, SYMBOL, QStringLiteral("hintIcon"));
-    m_korTop = m_korTf->y();
-    m_korLeft = m_korTf->x();
 }
 
 bool SentenceWrite::init() {
     const WordCardPtr card = ZelCtrl::gi().cardData;
     if (!card) return false;
+    m_layout = isMobile ? &phoneLayout() : &desktopLayout();
+    m_korLeft = m_layout->korAt.x();
+    m_korTop = m_layout->korAt.y();
+    m_hintIcon->setPosition(m_layout->hintIconAt.x(), m_layout->hintIconAt.y());
+    m_hintTf->setY(m_layout->hintY);
     // Nothing to type: never booked right for an empty answer.
     if (!card->exampleBlankFill.contains(QLatin1Char('(')) || card->otherAnswer.trimmed().isEmpty()) {
         Log::send(QStringLiteral("SentenceWrite : no answer in the sentence \"%1\"; the card is skipped").arg(card->exampleBlankFill));
@@ -61,7 +77,7 @@ void SentenceWrite::start(bool retry) {
         m_hintTf->setX(1000);
         m_hintIcon->setButtonMode(true);
         m_hintIcon->addEventListener(rt::MouseEvent::CLICK, this, &SentenceWrite::onHint);
-        if (isMobile && shortTerm) {
+        if (m_layout->shortTermPlaces && shortTerm) {
             m_hintTf->setY(251);
             m_hintIcon->setY(255);
         }
@@ -78,14 +94,15 @@ void SentenceWrite::start(bool retry) {
     if (m_korTf->numLines() > 2) TfAsister::sizeDownNew(*m_korTf, 32);
     if (m_korTf->numLines() > 2) TfAsister::sizeDownNew(*m_korTf, 28);
     T::fitHeight(*m_korTf, 5);
-    if (ctrl.isSL) TfAsister::setColor(*m_korTf, 0xFFFFFF);
-    m_korTf->setPosition(m_korLeft, isMobile && shortTerm ? 340 : m_korTop);
+    if (ctrl.isSL) TfAsister::setColor(*m_korTf, m_layout->longTermColour);
+    m_korTf->setPosition(m_korLeft, m_layout->shortTermPlaces && shortTerm ? 340 : m_korTop);
 
     if (m_module) m_module->dispose();
     if (m_module) removeChild(m_module);
     m_module = std::make_shared<SentenceWriteBlankModule>();
     m_module->setName(QStringLiteral("module"));
     m_module->setData(card->exampleBlankFill);
+    m_module->setLongTermWordColour(m_layout->longTermColour);
     m_module->makeBlankSpell(retry);
     m_module->setPosition(m_korTf->x(), m_korTf->y());
     addChild(m_module);
@@ -100,7 +117,8 @@ void SentenceWrite::start(bool retry) {
 void SentenceWrite::openKeys() {
     if (isDisposed() || m_keyPanel || !m_module) return;
     m_module->initKeyOpen();
-    m_keyPanel = std::make_shared<KeyPanel>();
+    // On the desktop the computer's keyboard types: the panel draws no keys.
+    m_keyPanel = std::make_shared<KeyPanel>(m_layout->onScreenKeys, true);
     m_keyPanel->setName(QStringLiteral("keyPanel"));
     m_keyPanel->addEventListener(KeyPanel::GET_ALPHABET, this, &SentenceWrite::onAlphabet);
     m_keyPanel->addEventListener(KeyPanel::GET_DELTE, this, &SentenceWrite::onDelete);
@@ -122,7 +140,7 @@ void SentenceWrite::onHint() { showHint(); }
 void SentenceWrite::showHint() {
     m_hintIcon->setVisible(false);
     m_hintTf->setVisible(true);
-    m_hintTf->setX(isMobile ? 118 : 410);
+    m_hintTf->setX(m_layout->hintX);
     m_isUseHint = true;
 }
 
@@ -197,7 +215,7 @@ void SentenceWrite::onMiss() {
 void SentenceWrite::openMorePanel(bool withEnter) {
     if (isDisposed()) return;
     if (m_morePanel) m_morePanel->dispose();
-    m_morePanel = std::make_shared<MorePanel>();
+    m_morePanel = std::make_shared<MorePanel>(m_layout->detail);
     m_morePanel->setName(QStringLiteral("morePanel"));
     addChild(m_morePanel);
     m_isMoreMode = true;
@@ -219,6 +237,10 @@ void SentenceWrite::pressEnter() {
     after(RESULT_MS, [this] { reportWrong(); });
 }
 
+void SentenceWrite::scrollEH(double delta) {
+    if (m_morePanel && !m_morePanel->isDisposed()) m_morePanel->scrollEH(delta);
+}
+
 void SentenceWrite::reportRight() {
     if (isDisposed()) return;
     const ZelCtrl& ctrl = ZelCtrl::gi();
@@ -234,7 +256,8 @@ void SentenceWrite::reportRight() {
     m_isMasterStampOnce = true;
     m_stamp = std::make_shared<MasterStamp>();
     m_stamp->setName(QStringLiteral("masterStamp"));
-    m_stamp->mobileSetting();
+    if (m_layout->desktopStamp) m_stamp->desktopSetting();
+    else m_stamp->mobileSetting();
     m_stamp->addEventListener(MasterStamp::COMPLETE, [this](rt::Event&) { eventCheckAnswer(); }, this);
     m_stamp->play();
     addChild(m_stamp);

@@ -16,8 +16,26 @@ class MasterStamp;
 class MorePanel;
 class SentenceWriteBlankModule;
 
+// Where a form of the sentence write draws: the translation's and the hint's places, whether a
+// short-term card takes the phone's higher places, the colour of its texts in long-term study, whether
+// the letters come from an on-screen keyboard or from the computer's keyboard alone, and where the
+// mastered stamp stands; the word detail panel's layout.
+struct MorePanelLayout;
+struct SentenceWriteLayout {
+    QPointF korAt;
+    QPointF hintIconAt;
+    double hintY;
+    double hintX;
+    bool shortTermPlaces;
+    quint32 longTermColour;
+    bool onScreenKeys;
+    bool desktopStamp;
+    const MorePanelLayout& detail;
+};
+
 // The card's example sentence with its answer words left as boxes, the translation below and a
-// hint that reveals the meaning; the learner types the words on the on-screen keyboard. A miss on a
+// hint that reveals the meaning; the learner types the words on the on-screen keyboard (on the
+// desktop on the computer's keyboard, through a key panel without keys). A miss on a
 // new card ends it wrong; on any other card the learner tries again over the answers in grey, and a
 // later hit still ends it wrong. In long-term study a first-try hit is stamped as mastered.
 // A sentence without parentheses has nothing to type: the template reports it as unusable.
@@ -31,10 +49,15 @@ public:
     static constexpr int RETRY_RESULT_MS = 2000;
     static constexpr int STAMP_AFTER_PANEL_MS = 1000;
 
+    static const SentenceWriteLayout& phoneLayout();
+    static const SentenceWriteLayout& desktopLayout();
+
     SentenceWrite();
 
     bool init() override;
     void pressEnter() override;
+    // A wheel turn moves the word detail panel while it is up.
+    void scrollEH(double delta) override;
     void dispose() override;
     void stopTestTemplate() override { m_stopped = true; }
     void startTestTemplate() override { m_stopped = false; }
@@ -66,6 +89,7 @@ private:
     void reportWrong();
     void after(int ms, std::function<void()> fn);
 
+    const SentenceWriteLayout* m_layout = &phoneLayout();
     std::shared_ptr<rt::TextField> m_hintTf, m_korTf;
     std::shared_ptr<rt::Sprite> m_hintIcon;
     std::shared_ptr<SentenceWriteBlankModule> m_module;

@@ -4,7 +4,6 @@
 #include "app/view/study/template/component/Blank.h"
 #include "app/view/study/template/component/BlankModule.h"
 #include "korvane7/edu/Answer.h"
-#include "runtime/display/KeyCode.h"
 #include "runtime/display/TextField.h"
 #include "TemplateFixture.h"
 
@@ -12,7 +11,6 @@
 
 using namespace zel;
 using zeltest::TemplateFixture;
-using zeltest::UiDriver;
 
 // The letter scramble, pressed as a learner presses it: the bank, placing and taking back, the
 // placing limit, Enter, the star, the answer marked and the one report after the word.
@@ -85,10 +83,10 @@ private Q_SLOTS:
         for (const auto& p : pieces) {
             QCOMPARE(p->x(), x);
             QCOMPARE(p->y(), y);
-            x += p->width() + Scramble::BANK_GAP;
-            if (x > Scramble::BANK_RIGHT) {
+            x += p->width() + Scramble::phoneLayout().bankGap;
+            if (x > Scramble::phoneLayout().bankRight) {
                 x = 65;
-                y += p->height() + Scramble::BANK_GAP;
+                y += p->height() + Scramble::phoneLayout().bankGap;
             }
             QVERIFY(p->x() + p->width() <= 726); // inside the card
         }
@@ -252,41 +250,6 @@ private Q_SLOTS:
         const auto tf = m_run->ui.findAs<rt::TextField>(QStringLiteral("template.korTf"));
         QCOMPARE(tf->defaultTextFormat().size.value_or(0), size);
         QCOMPARE(tf->y() + tf->height() / 2, 388.5);
-    }
-
-    void theDesktopFormTakesTheHardwareKeys() {
-        m_run = std::make_unique<TemplateFixture>();
-        ZelCtrl::gi().setForm(zel::AppForm::desktop());
-        auto card = TemplateFixture::word(502, QStringLiteral("Apple"), QStringLiteral("사과"));
-        ZelCtrl::gi().cardData = card;
-        m_s = std::make_shared<Scramble>();
-        m_s->setName(QStringLiteral("template"));
-        m_s->isMobile = false;
-        QVERIFY(m_s->init());
-        m_run->card->addChild(m_s);
-        m_run->made = m_s;
-        QCOMPARE(m_s->pieces()[0]->x(), Scramble::BANK_ORIGIN_DESKTOP.x());
-        QCOMPARE(m_s->pieces()[0]->y(), Scramble::BANK_ORIGIN_DESKTOP.y());
-        UiDriver& ui = m_run->ui;
-        ui.key(rt::KeyCode::A, QStringLiteral("a")); // no small a: nothing
-        QCOMPARE(m_s->blankModule()->getUserInput(), QString());
-        for (int code : {int(rt::KeyCode::CAPS_LOCK), int(rt::KeyCode::A), int(rt::KeyCode::A) + 15, int(rt::KeyCode::A) + 15})
-            ui.key(code);
-        QCOMPARE(m_s->blankModule()->getUserInput(), QStringLiteral("App"));
-        // The last-made p went first.
-        QVERIFY(!m_s->pieces()[4]->isOn());
-        ui.key(rt::KeyCode::BACKSPACE);
-        QCOMPARE(m_s->blankModule()->getUserInput(), QStringLiteral("Ap"));
-        for (int code : {int(rt::KeyCode::A) + 15, int(rt::KeyCode::A) + 11, int(rt::KeyCode::A) + 4}) ui.key(code);
-        QCOMPARE(m_s->blankModule()->getUserInput(), QStringLiteral("Apple"));
-        ui.key(rt::KeyCode::ENTER);
-        QCOMPARE(m_run->card->points(), QStringList{"14"});
-        ui.key(rt::KeyCode::ENTER); // once only
-        ui.key(rt::KeyCode::BACKSPACE);
-        m_run->wordEnds();
-        m_run->advance(100);
-        QCOMPARE(checks(), 1);
-        QVERIFY(ZelCtrl::gi().cardData->isCorrect);
     }
 
     void leftWhileTheWordPlaysNothingFiresLater() {

@@ -22,6 +22,8 @@ BlankModule::BlankModule() {
     const bool phone = ZelCtrl::gi().isMobile;
     m_blankFramWidth = phone ? 60 : 43;
     m_blankGap = phone ? 6 : 5;
+    // The letter box is drawn to the phone's step; on the desktop it is drawn to the desktop's.
+    m_artScale = phone ? 1 : m_blankFramWidth / PHONE_FRAME_WIDTH;
     newPanel();
 }
 
@@ -59,8 +61,7 @@ void BlankModule::makeRow(const QString& line) {
         auto blank = std::make_shared<Blank>();
         blank->setName(QStringLiteral("blank") + QString::number(m_bundle.size()));
         blank->setSpell(QString(c));
-        blank->setScaleX(m_keepScale);
-        blank->setScaleY(m_keepScale);
+        blank->setScale(m_keepScale * m_artScale);
         blank->setX(x);
         blank->setY(m_posY);
         row->addChild(blank);

@@ -20,6 +20,7 @@ public:
     static constexpr uint OPTION_ONLY_BLANK = 0;
     static constexpr double ROW_STEP = 92;
     static constexpr double SPACE_STEP = 20;
+    static constexpr double PHONE_FRAME_WIDTH = 60;
 
     BlankModule();
 
@@ -52,6 +53,7 @@ private:
 
     double m_blankFramWidth;
     double m_blankGap;
+    double m_artScale = 1;
     double m_keepScale = 1;
     double m_posY = 0;
     QString m_keepText;

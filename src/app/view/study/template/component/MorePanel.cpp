@@ -4,6 +4,7 @@
 #include "app/consts/StudyView.h"
 #include "app/consts/ZelValues.h"
 #include "app/model/module/SettingTouchScroll.h"
+#include "app/view/common/ScrollPane.h"
 #include "app/view/study/StudyIcons.h"
 #include "app/view/study/template/component/TemplateText.h"
 #include "korvane7/edu/TextSuit.h"
@@ -14,6 +15,7 @@
 #include "runtime/services/TouchScroller.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zel {
 
@@ -23,7 +25,17 @@ using T = TemplateText;
 constexpr double FIELD_EXTRA = 10;
 } // namespace
 
-MorePanel::MorePanel() : SymbolView(QStringLiteral("MorePanel")) {
+const MorePanelLayout& MorePanel::phoneLayout() {
+    static const MorePanelLayout phone{QStringLiteral("MorePanel"), false};
+    return phone;
+}
+
+const MorePanelLayout& MorePanel::desktopLayout() {
+    static const MorePanelLayout desktop{QStringLiteral("MorePanelDesktop"), true};
+    return desktop;
+}
+
+MorePanel::MorePanel(const MorePanelLayout& form) : SymbolView(form.symbol), m_layout(form) {
     m_engTf = part<rt::TextField>(QStringLiteral("engTf"));
     m_dictionTf = part<rt::TextField>(QStringLiteral("dictionTf"));
     m_korTf = part<rt::TextField>(QStringLiteral("korTf"));
@@ -98,8 +110,31 @@ void MorePanel::layout() {
     // Under the close button, which stays outside the content.
     addChildAt(m_content, getChildIndex(m_closeBtn.get()));
 
-    const double tall = m_content->getBounds(m_content.get()).height();
-    if (tall <= SCROLL_FROM) return;
+    // The mask is never drawn, and clips only a scrolling content.
+    if (m_layout.wheel) part(QStringLiteral("maskMc"))->setVisible(false);
+    if (m_content->getBounds(m_content.get()).height() <= SCROLL_FROM) return;
+    if (m_layout.wheel) scrollByWheel();
+    else scrollByTouch();
+}
+
+void MorePanel::scrollByWheel() {
+    ScrollPane::Numbers numbers;
+    numbers.stepSize = LINE_HEIGHT;
+    numbers.wheelMinRows = 0;
+    numbers.originY = m_content->y();
+    numbers.barPlace = BAR_PLACE;
+    numbers.trackLength = BAR_TRACK;
+    numbers.barLook = BAR_LOOK;
+    m_pane = std::make_shared<ScrollPane>(numbers, part(QStringLiteral("maskMc")), m_content);
+    m_pane->setMaximum(int(std::ceil(m_content->getBounds(m_content.get()).height() / LINE_HEIGHT)));
+    addChildAt(m_pane, getChildIndex(m_closeBtn.get()));
+}
+
+void MorePanel::scrollEH(double delta) {
+    if (m_pane && !isDisposed()) m_pane->scrollEH(int(delta));
+}
+
+void MorePanel::scrollByTouch() {
     // The scroller moves the holder; the content stands higher inside it.
     m_holder = std::make_shared<rt::Sprite>();
     m_holder->setName(QStringLiteral("holder"));
@@ -122,6 +157,8 @@ void MorePanel::dispose() {
     m_closeBtn->removeEventListener(rt::MouseEvent::CLICK, this, &MorePanel::onClose);
     if (m_scroller) m_scroller->setContent(nullptr);
     m_scroller.reset();
+    if (m_pane) m_pane->dispose();
+    m_pane.reset();
     m_holder.reset();
     if (m_wordClass) m_wordClass->dispose();
     SymbolView::dispose();

@@ -2,6 +2,7 @@
 
 #include "app/ZelCtrl.h"
 #include "app/consts/ZelValues.h"
+#include "app/view/common/KeyPanel.h"
 #include "app/view/common/SoundEffect.h"
 #include "app/view/study/template/component/BlankModule.h"
 #include "app/view/study/template/component/ScramblePiece.h"
@@ -24,7 +25,18 @@ using korvane7::TextSuit;
 using T = TemplateText;
 } // namespace
 
-ReviewScramble::ReviewScramble() : SymbolView(QStringLiteral("ReviewScramble")) {
+const ReviewScrambleLayout& ReviewScramble::phoneLayout() {
+    static const ReviewScrambleLayout phone{QStringLiteral("ReviewScramble"), 65, 700, 16, 1, 65, false};
+    return phone;
+}
+
+const ReviewScrambleLayout& ReviewScramble::desktopLayout() {
+    // The bank in the letter scramble's column on the desktop card face, so that it stays on it.
+    static const ReviewScrambleLayout desktop{QStringLiteral("ReviewScrambleDesktop"), 340, 830, 16, 0.72, 320, true};
+    return desktop;
+}
+
+ReviewScramble::ReviewScramble(const ReviewScrambleLayout& layout) : SymbolView(layout.symbol), m_layout(layout) {
     m_korTf = part<rt::TextField>(QStringLiteral("korTf"));
     m_engTf = part<rt::TextField>(QStringLiteral("engTf"));
     m_dictionTf = part<rt::TextField>(QStringLiteral("dictionTf"));
@@ -42,6 +54,7 @@ void ReviewScramble::turn() {
     if (!card || isDisposed()) return;
     m_engTf->setVisible(false);
     m_dictionTf->setVisible(false);
+    removeKeyPanel();
     m_korTf->setText(TextSuit::getTextArrayJoinEnter(card->kor, int(ZelValues::KOR_COMMON)));
     T::fitHeight(*m_korTf, 10);
 
@@ -68,6 +81,33 @@ void ReviewScramble::turn() {
     m_answerChars = chars;
     makePieces();
     m_maxLength = int(StringTool::getOnlySpelling(m_localAnswer).size());
+    if (m_layout.hardwareKeys) makeKeyPanel();
+}
+
+void ReviewScramble::makeKeyPanel() {
+    m_keyboard = std::make_shared<KeyPanel>(false, true);
+    m_keyboard->setName(QStringLiteral("keyPanel"));
+    m_keyboard->addEventListener(KeyPanel::GET_ALPHABET, this, &ReviewScramble::onKeyLetter);
+    m_keyboard->addEventListener(KeyPanel::GET_DELTE, this, &ReviewScramble::onKeyDelete);
+    addChild(m_keyboard);
+}
+
+void ReviewScramble::removeKeyPanel() {
+    if (!m_keyboard) return;
+    m_keyboard->removeEventListener(KeyPanel::GET_ALPHABET, this, &ReviewScramble::onKeyLetter);
+    m_keyboard->removeEventListener(KeyPanel::GET_DELTE, this, &ReviewScramble::onKeyDelete);
+    m_keyboard->dispose();
+    m_keyboard.reset();
+}
+
+void ReviewScramble::onKeyLetter() {
+    if (!m_keyboard || isDisposed()) return;
+    ScrambleBankKeys::press(ScrambleBankKeys::letterPiece(m_pieces, m_keyboard->key()));
+}
+
+void ReviewScramble::onKeyDelete() {
+    if (isDisposed()) return;
+    ScrambleBankKeys::press(ScrambleBankKeys::deletePiece(m_pieces));
 }
 
 void ReviewScramble::makePieces() {
@@ -79,18 +119,19 @@ void ReviewScramble::makePieces() {
         std::reverse(list.begin(), list.end());
     }
     const double firstY = T::bottom(*m_blankModule) + 20;
-    double x = FIRST_X;
+    double x = m_layout.firstX;
     double y = firstY;
     uint n = 0;
     const auto place = [&](const std::shared_ptr<ScramblePiece>& piece) {
+        piece->setScale(m_layout.pieceScale);
         piece->setPosition(x, y);
         m_panel->addChild(piece);
         m_pieces.append(piece);
         piece->addEventListener(ScramblePiece::SEND_UP, [this, raw = piece.get()](rt::Event&) { clickPiece(*raw); }, this);
-        x += piece->width() + PIECE_GAP;
-        if (x > LINE_END) {
-            x = FIRST_X;
-            y += piece->height() + PIECE_GAP;
+        x += piece->width() + m_layout.pieceGap;
+        if (x > m_layout.lineEnd) {
+            x = m_layout.firstX;
+            y += piece->height() + m_layout.pieceGap;
         }
     };
     for (qsizetype i = list.size() - 1; i >= 0; --i) {
@@ -143,13 +184,13 @@ void ReviewScramble::check() {
     m_panel->setVisible(false);
     m_engTf->setText(TextSuit::getTextArrayJoinEnter(m_localAnswer, int(ZelValues::ENG_COMMON)));
     T::fitHeight(*m_engTf, 10);
-    m_engTf->setPosition(FIRST_X, T::bottom(*m_korTf) + 12);
+    m_engTf->setPosition(m_layout.answerX, T::bottom(*m_korTf) + 12);
     m_engTf->setText(korvane7::Answer::insertNonTypingChar(m_localAnswer, m_userAnswer));
     korvane7::Answer::showCheckAnswer(*m_engTf, m_localAnswer);
     const WordCardPtr& card = ZelCtrl::gi().cardData;
     m_dictionTf->setText(TextSuit::getTextArrayJoinEnter(card ? card->diction : QString(), int(ZelValues::ENG_COMMON)));
     T::fitHeight(*m_dictionTf, 10);
-    m_dictionTf->setPosition(FIRST_X, T::bottom(*m_engTf) - 10);
+    m_dictionTf->setPosition(m_layout.answerX, T::bottom(*m_engTf) - 10);
     m_engTf->setVisible(true);
     m_dictionTf->setVisible(true);
     m_timeOut = rt::TimerHandle::timeout(NEW_TURN_MS, [this] { turn(); }, this);
@@ -165,6 +206,7 @@ void ReviewScramble::onClose() { dispose(); }
 void ReviewScramble::dispose() {
     if (isDisposed()) return;
     m_timeOut.reset();
+    removeKeyPanel();
     m_closeBtn->removeEventListener(rt::MouseEvent::CLICK, this, &ReviewScramble::onClose);
     if (m_blankModule) m_blankModule->dispose();
     m_blankModule.reset();

@@ -11,20 +11,34 @@
 namespace zel {
 
 class BlankModule;
+class KeyPanel;
 class ScramblePiece;
+
+// Where a form of the practice draws: its symbol, the column of the bank and of the answer shown,
+// the bank's right limit, gap and piece scale, and whether the computer's keyboard presses the
+// pieces.
+struct ReviewScrambleLayout {
+    QString symbol;
+    double firstX;
+    double lineEnd;
+    double pieceGap;
+    double pieceScale;
+    double answerX;
+    bool hardwareKeys;
+};
 
 // A letter-scramble practice laid over the review card: the meaning, a row of blanks for the word
 // and a bank of letter pieces with a delete piece. As soon as every place is filled it checks the
 // spelling by itself, sounds right or wrong, shows the answer marked and starts over 3000 ms later
 // with a fresh bank, until its close button. Practice only: it reports nothing and writes nothing.
+// On the desktop the computer's keyboard presses the pieces (a key panel without keys, one a turn).
 class ReviewScramble : public SymbolView {
 public:
     static constexpr int NEW_TURN_MS = 3000;
-    static constexpr double FIRST_X = 65;
-    static constexpr double LINE_END = 700;
-    static constexpr double PIECE_GAP = 16;
+    static const ReviewScrambleLayout& phoneLayout();
+    static const ReviewScrambleLayout& desktopLayout();
 
-    ReviewScramble();
+    explicit ReviewScramble(const ReviewScrambleLayout& layout = phoneLayout());
 
     void init();
     void dispose() override;
@@ -32,6 +46,7 @@ public:
     std::shared_ptr<BlankModule> blankModule() const { return m_blankModule; }
     const QList<std::shared_ptr<ScramblePiece>>& pieces() const { return m_pieces; }
     bool isShowingAnswer() const { return m_timeOut.isActive(); }
+    std::shared_ptr<KeyPanel> keyPanel() const { return m_keyboard; }
 
 private:
     void turn();
@@ -41,6 +56,12 @@ private:
     void clearPieces();
     void check();
     void onClose();
+    void makeKeyPanel();
+    void removeKeyPanel();
+    void onKeyLetter();
+    void onKeyDelete();
+
+    const ReviewScrambleLayout& m_layout;
 
     std::shared_ptr<rt::TextField> m_korTf, m_engTf, m_dictionTf;
     std::shared_ptr<rt::Sprite> m_closeBtn;
@@ -53,6 +74,7 @@ private:
     QString m_userAnswer;
     int m_maxLength = 0;
     rt::TimerHandle m_timeOut;
+    std::shared_ptr<KeyPanel> m_keyboard;
 };
 
 } // namespace zel

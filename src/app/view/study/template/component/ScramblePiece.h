@@ -2,6 +2,7 @@
 
 #include "runtime/display/Sprite.h"
 
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -46,6 +47,15 @@ protected:
 };
 
 using ScramblePiecePtr = std::shared_ptr<ScramblePiece>;
+
+// A bank read from the computer's keyboard (the desktop form): the piece a typed letter presses
+// (the last-made available letter piece of exactly that character, letter case counting), the
+// delete piece, and a press as a tap gives it. Null when there is none.
+struct ScrambleBankKeys {
+    static ScramblePiecePtr letterPiece(const QList<ScramblePiecePtr>& bank, const QString& key);
+    static ScramblePiecePtr deletePiece(const QList<ScramblePiecePtr>& bank);
+    static void press(const ScramblePiecePtr& piece);
+};
 
 // A letter piece: `tf` shows its character, `frame` draws it available (frame 1) or used (frame 2).
 // It hears the pointer from setKeyData on; a press silences it until on(), so one press gives one

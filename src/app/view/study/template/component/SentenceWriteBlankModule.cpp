@@ -87,7 +87,7 @@ void SentenceWriteBlankModule::makeBlankSpell(bool greyHints) {
             x += afterInput ? 19 : -3;
             piece->setDataWord(token, true, true);
         }
-        if (ctrl.isSL && !input) TfAsister::setColor(*piece->tf(), 0xFFFFFF);
+        if (ctrl.isSL && !input) TfAsister::setColor(*piece->tf(), m_longTermWordColour);
         piece->setPosition(x, y);
         x += piece->bg()->width();
         if (x > LINE_WIDTH) {

@@ -22,6 +22,8 @@ public:
     ~SentenceWriteBlankModule() override;
 
     void setData(const QString& exampleBlankFill);
+    // The colour of the words that are not typed in long-term study (white on the phone's dark card).
+    void setLongTermWordColour(quint32 colour) { m_longTermWordColour = colour; }
     // Builds the row; with grey hints every box shows its whole word in grey under the typing.
     void makeBlankSpell(bool greyHints = false);
     // The cursor on the first box that is not full.
@@ -51,6 +53,7 @@ private:
 
     QString m_source;
     bool m_greyHints = false;
+    quint32 m_longTermWordColour = 0xFFFFFF;
     QList<std::shared_ptr<Blank>> m_pieces;
     QList<std::shared_ptr<Blank>> m_inputs;
     std::shared_ptr<Blank> m_cursor;
