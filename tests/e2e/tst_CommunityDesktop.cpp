@@ -333,6 +333,11 @@ private Q_SLOTS:
         openCommunity();
         ZEL_UI(ui(), tap(QStringLiteral("community.list.writeBtn")));
         ZEL_UI(ui(), waitForTappable(QStringLiteral("writePage.submitBtn"), 2000));
+        // The writer's figure stands inside the page's card, beside the text.
+        ZEL_UI(ui(), waitUntil([this] { return ui().isShown(QStringLiteral("writePage.cha")); }, 10000, QStringLiteral("the writer's figure")));
+        const QRectF figure = ui().find(QStringLiteral("writePage.cha"))->getBounds(nullptr);
+        QVERIFY2(QRectF(340, 148, 920, 790).contains(figure) && !figure.intersects(ui().find(QStringLiteral("writePage.textTf"))->getBounds(nullptr)),
+                 qPrintable(QStringLiteral("%1 %2 %3 %4").arg(figure.x()).arg(figure.y()).arg(figure.width()).arg(figure.height())));
         ZEL_UI(ui(), type(QStringLiteral("writePage.textTf"), text));
         ZEL_UI(ui(), tap(QStringLiteral("writePage.submitBtn")));
         ZEL_UI(ui(), waitUntil([this, text] { return cardWhere([text](const CommuListData& d) { return d.content == text; }) != nullptr; },

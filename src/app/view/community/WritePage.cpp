@@ -30,7 +30,8 @@ namespace zel {
 
 namespace {
 
-// The page's drawing and the writer's figure box, by form.
+// The page's drawing and the writer's figure box, by form (on the desktop the drawing's pale box
+// beside the text, inside the card's right edge).
 struct Layout {
     QString symbol;
     QRectF avatar;
@@ -38,7 +39,7 @@ struct Layout {
 
 const Layout& layout() {
     static const Layout phone{WritePage::NAME, QRectF(40, 160, 100, 120)};
-    static const Layout desktop{QStringLiteral("WritePageDesktop"), QRectF(1031, 452, 290, 348)};
+    static const Layout desktop{QStringLiteral("WritePageDesktop"), QRectF(1031, 452, 200, 240)};
     return ZelCtrl::gi().isMobile ? phone : desktop;
 }
 
