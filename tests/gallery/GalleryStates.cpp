@@ -28,6 +28,7 @@
 #include "gallery/ReviewGalleryStates.h"
 #include "gallery/AccountGalleryStates.h"
 #include "gallery/TemplateTypingGalleryStates.h"
+#include "gallery/MyPageDesktopGalleryStates.h"
 #include "gallery/MyPageGalleryStates.h"
 #include "gallery/ShopGalleryStates.h"
 #include "gallery/MyPageGalleryStates.h"
@@ -247,6 +248,7 @@ const QList<GalleryState>& galleryStates() {
         + communityGalleryStates()
         + communityDesktopGalleryStates()
         + myPageGalleryStates()
+        + myPageDesktopGalleryStates()
         + shopGalleryStates()
         + desktopMenusGalleryStates()
         + desktopGalleryStates();

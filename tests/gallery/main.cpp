@@ -7,6 +7,7 @@
 // gallery as N tests side by side; its contact sheets are contact-sheet-K.png and
 // desktop-contact-sheet-K.png.
 
+#include "app/view/shop/ShopDesktopWindow.h"
 #include "gallery/GalleryApp.h"
 #include "gallery/GalleryStates.h"
 #include "korvane7/system/Log.h"
@@ -21,7 +22,7 @@
 #include "runtime/services/HeadlessNativeFieldHost.h"
 
 #include <QDir>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTextStream>
@@ -91,6 +92,20 @@ void drawNativeFields(QImage& picture, const rt::HeadlessStage& host) {
     }
 }
 
+// The desktop shop's own window lies at the screen's top-left, over the app's window: the picture
+// shows it there, framed, as it draws itself; then it closes with its shop.
+void drawShopWindow(QImage& picture) {
+    zel::ShopDesktopWindow* window = zel::ShopDesktopWindow::current();
+    if (!window) return;
+    QPainter painter(&picture);
+    painter.drawPixmap(0, 0, window->grab());
+    painter.setPen(QColor(0x5A, 0x60, 0x70));
+    painter.drawRect(QRect(QPoint(0, 0), window->size()).adjusted(0, 0, -1, -1));
+    painter.end();
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 using Shots = QList<QPair<QString, QImage>>;
 
 // Small pictures in rows of four, each with its state's name under it; a thumbnail is 188 px wide
@@ -123,7 +138,7 @@ QImage contactSheet(const Shots& shots, const zel::AppForm& form) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("ZEL_SOUND_BACKEND")) qputenv("ZEL_SOUND_BACKEND", "silent");
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv); // the desktop shop opens a native window of its own
 
     QString folder = QStringLiteral(ZEL_GALLERY_DIR);
     QStringList only;
@@ -185,6 +200,7 @@ int main(int argc, char** argv) {
         }
         QImage picture = app.host().render();
         drawNativeFields(picture, app.host());
+        drawShopWindow(picture);
         const QString file = QDir(folder).filePath(state.name + QStringLiteral(".png"));
         const QSize stageSize(int(state.form.stageWidth), int(state.form.stageHeight));
         if (picture.size() != stageSize || !picture.save(file)) {
