@@ -6,6 +6,7 @@
 #include "runtime/display/Stage.h"
 
 #include <QCloseEvent>
+#include <cmath>
 
 namespace zel {
 
@@ -32,7 +33,7 @@ ShopDesktopWindow::ShopDesktopWindow(std::shared_ptr<korvane7::Section> shop)
     const double f = scaleFactor();
     m_shop->setScaleX(f);
     m_shop->setScaleY(f);
-    resize(int(rt::Stage::DEFAULT_WIDTH * f), int(DRAWN_HEIGHT * f));
+    resize(int(std::lround(rt::Stage::DEFAULT_WIDTH * f)), int(std::lround(DRAWN_HEIGHT * f)));
     move(0, 0);
     putShopOnStage();
 }

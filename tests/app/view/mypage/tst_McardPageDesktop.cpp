@@ -1,3 +1,4 @@
+#include "app/AppForm.h"
 #include "app/ZelCtrl.h"
 #include "app/consts/MypageView.h"
 #include "app/view/common/ScrollBar.h"
@@ -45,7 +46,7 @@ Rows words(int n) {
 // The list on a desktop stage, the lessons' word requests (the bubbling event it sends) recorded.
 struct ListRun {
     explicit ListRun(const Rows& rows) {
-        ZelCtrl::gi().isMobile = false;
+        ZelCtrl::gi().setForm(AppForm::desktop());
         page = std::make_shared<McardPageDesktop>();
         host.addChild(page);
         page->addEventListener(MypageView::EVENT, [this](rt::Event& e) {

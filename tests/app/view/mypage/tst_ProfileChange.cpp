@@ -1,3 +1,4 @@
+#include "app/AppForm.h"
 #include "app/ZelCtrl.h"
 #include "app/consts/MypageView.h"
 #include "app/view/common/ScrollBar.h"
@@ -22,7 +23,7 @@ const QString FORM = QStringLiteral("ProfileChange.myInfoMc.");
 struct FormRun {
     FormRun() {
         ZelCtrl& ctrl = ZelCtrl::gi();
-        ctrl.isMobile = false;
+        ctrl.setForm(AppForm::desktop());
         ctrl.memName = QStringLiteral("최마스터");
         ctrl.nickName = QStringLiteral("단어왕");
         ctrl.mobile = QStringLiteral("010-0000-1090");

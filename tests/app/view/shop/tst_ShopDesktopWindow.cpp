@@ -1,5 +1,7 @@
 #include "../common/SharedViewFixture.h"
 
+#include "app/AppForm.h"
+
 #include "app/consts/BaseView.h"
 #include "app/consts/ShopCMD.h"
 #include "app/control/ShellViewTable.h"
@@ -30,7 +32,7 @@ private Q_SLOTS:
     void initTestCase() { rt::SymbolLibrary::instance().loadAll(); }
     void init() {
         m_fx = std::make_unique<SharedViewFixture>(QStringList{BaseView::REFRESH_CHA, ShopCMD::GET_ITEM});
-        ZelCtrl::gi().isMobile = false;
+        ZelCtrl::gi().setForm(AppForm::desktop());
         ZelCtrl::gi().tabEmblem = korvane7::JsonReader(QJsonArray{});
     }
     void cleanup() {
@@ -43,7 +45,8 @@ private Q_SLOTS:
         const auto shop = openShop();
         ShopDesktopWindow* window = ShopDesktopWindow::current();
         QVERIFY(window && window->isVisible());
-        QCOMPARE(window->size(), QSize(750, 1334));
+        // The shop's drawn 750 x 1334 scaled to the desktop stage's height.
+        QCOMPARE(window->size(), QSize(540, 960));
         QCOMPARE(window->windowTitle(), ShopDesktopWindow::TITLE);
         QVERIFY(shop->parent() == window->stage().get());
         // The native window's close stands in for the bar's close button.
@@ -51,7 +54,7 @@ private Q_SLOTS:
         // Resized, the shop keeps its size and its place.
         window->resize(900, 700);
         QCOMPARE(window->stageToWindow(), QTransform());
-        QCOMPARE(shop->scaleX(), 1.0);
+        QCOMPARE(shop->scaleX(), 960 / 1334.0);
 
         window->close();
         QVERIFY(shop->isDisposed());
@@ -84,12 +87,12 @@ private Q_SLOTS:
         QVERIFY(shop->getChildIndex(shop->top().get()) > 0);
     }
 
+    // The shop is drawn for 1334 high; on the desktop stage it is as tall as the stage, whole.
     void theShopScalesWithTheAppsHeight() {
-        ZelCtrl::gi().appHei = 667;
         const auto shop = openShop();
-        QCOMPARE(ShopDesktopWindow::current()->size(), QSize(375, 667));
-        QCOMPARE(shop->scaleX(), 0.5);
-        QCOMPARE(shop->scaleY(), 0.5);
+        QCOMPARE(ShopDesktopWindow::current()->size(), QSize(540, 960));
+        QCOMPARE(shop->scaleX(), 960 / 1334.0);
+        QCOMPARE(shop->scaleY(), 960 / 1334.0);
     }
 };
 
