@@ -6,6 +6,7 @@
 #include "app/consts/CommunityView.h"
 #include "app/consts/PopupData.h"
 #include "app/consts/PopupMsg.h"
+#include "app/model/module/LikeCountRules.h"
 #include "app/model/module/LimitFunction.h"
 #include "app/model/module/TfAsister.h"
 #include "app/view/common/HoverMark.h"
@@ -15,7 +16,6 @@
 #include "app/view/community/HeartMotion.h"
 #include "app/view/community/LevelLine.h"
 #include "app/view/community/PostPreview.h"
-#include "korvane7/data/JsonReader.h"
 #include "korvane7/event/CustomEvent.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/MovieClip.h"
@@ -24,10 +24,6 @@
 namespace zel {
 
 namespace {
-
-int countOf(const QString& text) {
-    return korvane7::JsonReader(QJsonValue(text)).asInt();
-}
 
 } // namespace
 
@@ -122,15 +118,13 @@ void RowVer2::likeOn() {
     addChild(m_heart);
     m_heart->start();
     m_likeBtn->gotoAndStop(2);
-    const int loaded = countOf(m_keepData.likeCnt);
-    m_likeTf->setText(QString::number(m_keepData.isLike ? loaded : loaded + 1));
+    m_likeTf->setText(QString::number(LikeCountRules::shown(m_keepData.likeCnt, m_keepData.isLike, true)));
 }
 
 void RowVer2::likeOff() {
     isLike = false;
     m_likeBtn->gotoAndStop(1);
-    const int loaded = countOf(m_keepData.likeCnt);
-    m_likeTf->setText(QString::number(m_keepData.isLike ? loaded - 1 : loaded));
+    m_likeTf->setText(QString::number(LikeCountRules::shown(m_keepData.likeCnt, m_keepData.isLike, false)));
 }
 
 void RowVer2::onLike() {

@@ -7,6 +7,7 @@
 #include "app/consts/PopupData.h"
 #include "app/consts/PopupMsg.h"
 #include "app/consts/UrlList.h"
+#include "app/model/module/LikeCountRules.h"
 #include "app/model/module/ServiceRequest.h"
 #include "app/model/module/SettingTouchScroll.h"
 #include "app/model/module/TfAsister.h"
@@ -38,10 +39,6 @@ namespace {
 
 QString ownIdx() {
     return QString::number(ZelCtrl::gi().memIdx);
-}
-
-int countOf(const QString& text) {
-    return korvane7::JsonReader(QJsonValue(text)).asInt();
 }
 
 // The view's drawing and the numbers of its parts, by form.
@@ -253,7 +250,6 @@ void ViewVer2::onLike() {
         ZelFacade::gi().sendNotification(BaseView::POPUP_OPEN, PopupData(PopupData::NONE, PopupMsg::NO_SELF_LIKE));
         return;
     }
-    const int loaded = countOf(m_keepData.likeCnt);
     const bool liking = m_likeBtn->currentFrame() == 1;
     if (liking) {
         auto heart = std::make_shared<HeartMotion>();
@@ -263,10 +259,10 @@ void ViewVer2::onLike() {
         heart->start();
         m_hearts.append(heart);
         m_likeBtn->gotoAndStop(2);
-        m_likeTf->setText(QString::number(m_keepData.isLike ? loaded : loaded + 1));
+        m_likeTf->setText(QString::number(LikeCountRules::shown(m_keepData.likeCnt, m_keepData.isLike, true)));
     } else {
         m_likeBtn->gotoAndStop(1);
-        m_likeTf->setText(QString::number(m_keepData.isLike ? loaded - 1 : loaded));
+        m_likeTf->setText(QString::number(LikeCountRules::shown(m_keepData.likeCnt, m_keepData.isLike, false)));
     }
     rt::Event change(CommunityView::EVENT_LIKE_CHANGE, true);
     dispatchEvent(change);

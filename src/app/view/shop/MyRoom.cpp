@@ -2,8 +2,8 @@
 
 #include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
-#include "app/consts/PopupMsg.h"
 #include "app/consts/ShopCMD.h"
+#include "app/model/module/EquipRules.h"
 #include "app/model/module/SettingTouchScroll.h"
 #include "app/model/module/TfAsister.h"
 #include "app/view/common/character/Cha.h"
@@ -20,15 +20,6 @@ namespace zel {
 
 namespace {
 const SettingTouchScroll::Viewport GRID{27, 656, 730, 670};
-const QString SEX_ANY = QStringLiteral("0");
-const QString SEX_ONE = QStringLiteral("1");
-const QString SEX_TWO = QStringLiteral("2");
-
-QString otherSex(const QString& sex) {
-    if (sex == SEX_ONE) return SEX_TWO;
-    if (sex == SEX_TWO) return SEX_ONE;
-    return {};
-}
 } // namespace
 
 MyRoom::MyRoom() : SymbolView(NAME), m_grid(*this, GRID, CELL_DX, CELL_DY) {
@@ -115,46 +106,23 @@ void MyRoom::raisePopup(const QString& code) {
     dispatchEvent(popup);
 }
 
-// The checks that refuse a tap, whether the item would go on or come off.
-bool MyRoom::refuses(const ShopItemData& item) {
-    const QList<ShopItemPtr>& owned = ZelCtrl::gi().myEmblemList;
-    if (item.join != JOIN_CHARACTER && item.sex != SEX_ANY) {
-        ShopItemPtr character;
-        for (const ShopItemPtr& mine : owned)
-            if (mine && mine->join == JOIN_CHARACTER && mine->isEquip) character = mine;
-        if (character && character->sex != item.sex) {
-            raisePopup(PopupMsg::NOT_SAME_SEX);
-            return true;
-        }
-    }
-    if (item.join == JOIN_MIDDLE) {
-        for (const ShopItemPtr& mine : owned) {
-            if (mine && mine->join == JOIN_CHARACTER && mine->isAdmin == QLatin1String("Y") && mine->isEquip) {
-                raisePopup(PopupMsg::FAIL_EQUIP_ADMIN);
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 void MyRoom::takeOffImplied(const ShopItemData& item) {
-    const QString other = otherSex(item.sex);
-    auto goesOff = [&item, &other](const ShopItemData& mine) {
-        return (mine.join == item.join && mine.isEquip) || (!other.isEmpty() && mine.sex == other);
-    };
     for (const auto& row : m_rows)
-        if (row->data() && goesOff(*row->data())) row->equipOff();
+        if (row->data() && EquipRules::goesOff(item, *row->data())) row->equipOff();
     for (const ShopItemPtr& mine : ZelCtrl::gi().myEmblemList)
-        if (mine && goesOff(*mine)) mine->isEquip = false;
+        if (mine && EquipRules::goesOff(item, *mine)) mine->isEquip = false;
 }
 
 void MyRoom::tapItem(MyRoomRow& row) {
     const ShopItemPtr item = row.data();
     const bool wasWorn = item->isEquip;
     // A base character is never taken off, only replaced by another.
-    if (item->join == JOIN_CHARACTER && wasWorn) return;
-    if (refuses(*item)) return;
+    if (EquipRules::staysOn(*item)) return;
+    // The checks that refuse a tap, whether the item would go on or come off.
+    if (const QString refusal = EquipRules::refusal(*item, ZelCtrl::gi().myEmblemList); !refusal.isEmpty()) {
+        raisePopup(refusal);
+        return;
+    }
     if (m_cha) m_cha->setVisibleEmblem(item, wasWorn);
     if (wasWorn) {
         row.equipOff();

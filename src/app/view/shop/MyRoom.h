@@ -36,8 +36,6 @@ public:
     static constexpr double TAB_DX = 112;
     static constexpr double CELL_DX = 233;
     static constexpr double CELL_DY = 316;
-    static inline const QString JOIN_CHARACTER = QStringLiteral("1");
-    static inline const QString JOIN_MIDDLE = QStringLiteral("4");
 
     MyRoom();
     ~MyRoom() override;
@@ -58,7 +56,6 @@ private:
     void tapItem(MyRoomRow& row);
     // What putting `item` on takes off: the worn item of its slot and everything of the other sex.
     void takeOffImplied(const ShopItemData& item);
-    bool refuses(const ShopItemData& item);
     void raisePopup(const QString& code);
     void clearRows();
 

@@ -1,5 +1,5 @@
 #include "app/consts/PopupMsg.h"
-#include "app/view/user/JoinFormRules.h"
+#include "app/model/module/JoinFormRules.h"
 
 #include <QtTest>
 

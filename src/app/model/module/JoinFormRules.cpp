@@ -1,4 +1,4 @@
-#include "app/view/user/JoinFormRules.h"
+#include "app/model/module/JoinFormRules.h"
 
 #include "app/consts/PopupMsg.h"
 #include "app/view/assistant/DataLimit.h"
