@@ -1,3 +1,5 @@
+#include "CommunityPageFixture.h"
+
 #include "app/AppForm.h"
 #include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
@@ -22,6 +24,7 @@
 #include "app/view/community/RowVer2.h"
 #include "app/view/community/ViewVer2.h"
 #include "app/view/community/WriteCommentField.h"
+#include "korvane7/data/BadWordsFilter.h"
 #include "korvane7/data/JsonReader.h"
 #include "korvane7/event/CustomEvent.h"
 #include "runtime/display/HeadlessStage.h"
@@ -44,14 +47,6 @@
 using namespace zel;
 
 namespace {
-
-rt::HttpResponse json(const QJsonObject& body) {
-    rt::HttpResponse response;
-    response.outcome = rt::HttpResponse::Outcome::Completed;
-    response.status = 200;
-    response.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
-    return response;
-}
 
 // A board row as the service sends it.
 QJsonObject boardRow(int idx, const QString& memIdx, const QString& content, const QString& likeCnt = QStringLiteral("10"),
@@ -86,47 +81,22 @@ QString longParagraph() {
 // The desktop community's own pages on the 1280 x 960 stage, with the service's pages answered
 // in-process: the board's cards (likes counted locally, the own post, previews, the dot menu and a
 // delete, the heart guide, paging), the my-lists page (totals, empty texts, a comment's post, the
-// wheel, a delete), the post view scrolled as one panel and the friends three wide.
-class tst_CommunityDesktopPages : public QObject {
+// wheel, a delete), the post view scrolled as one panel, the comment field and the friends three wide.
+class tst_CommunityDesktopPages : public QObject, zeltest::CommunityPageFixture {
     Q_OBJECT
 
-    std::unique_ptr<zeltest::RunScope> m_run;
-    std::unique_ptr<rt::HeadlessStage> m_host;
-    std::unique_ptr<zeltest::UiDriver> m_ui;
-    std::shared_ptr<zeltest::NoteRecorder> m_notes;
     QStringList m_events;
     QList<std::any> m_values;
-    QList<rt::HttpRequest> m_asked;
 
-    void listen(rt::DisplayObject& page) {
-        page.addEventListener(CommunityView::COMMU_CUSTOM_EVENT, [this](rt::Event& e) {
-            const auto* custom = dynamic_cast<korvane7::CustomEvent*>(&e);
-            if (!custom || !custom->eventData()) return;
-            m_events << custom->eventData()->eventName;
-            m_values << custom->eventData()->eventData;
-        });
-    }
-    QString lastPopup() const {
-        const auto* popup = m_notes->last(BaseView::POPUP_OPEN).bodyAs<PopupData>();
-        return popup ? popup->popupMsg : QString();
-    }
-    QString askedValue(const rt::HttpRequest& request, const QString& name) const {
-        for (const auto& [n, v] : request.variables)
-            if (n == name) return v;
-        return QString();
+    void heard(const QString& name, const std::any& value) override {
+        m_events << name;
+        m_values << value;
     }
     QList<rt::HttpRequest> askedFor(const QString& page) const {
         QList<rt::HttpRequest> out;
         for (const auto& request : m_asked)
             if (QUrl(request.url).fileName() == page) out << request;
         return out;
-    }
-    // Answers `page` with `body` and records what was asked.
-    void answer(const QString& page, std::function<QJsonObject(const rt::HttpRequest&)> body) {
-        m_run->http()->route(QStringLiteral("/Api/") + page, [this, body](const rt::HttpRequest& r) {
-            m_asked.append(r);
-            return json(body(r));
-        });
     }
     std::shared_ptr<ListVer2> board(const QJsonArray& rows) {
         auto list = std::make_shared<ListVer2>();
@@ -152,30 +122,13 @@ class tst_CommunityDesktopPages : public QObject {
 private Q_SLOTS:
     void initTestCase() { rt::SymbolLibrary::instance().loadAll(); }
     void init() {
-        m_run = std::make_unique<zeltest::RunScope>();
-        ZelCtrl& ctrl = ZelCtrl::gi();
-        ctrl.setForm(AppForm::desktop());
-        ctrl.memIdx = 1001;
-        ctrl.nickName = QStringLiteral("데모학생");
-        ctrl.studyAmtToday = QStringLiteral("500");
-        ctrl.isUseHeart = true;
-        m_host = std::make_unique<rt::HeadlessStage>(1280, 960);
-        m_ui = std::make_unique<zeltest::UiDriver>(*m_host, m_run->clock());
-        ZelFacade::gi();
-        m_notes = zeltest::NoteRecorder::install({BaseView::POPUP_OPEN, ZelCMD::COMMON_REQUEST});
+        setUpPages(AppForm::desktop(), {BaseView::POPUP_OPEN, ZelCMD::COMMON_REQUEST});
+        ZelCtrl::gi().isUseHeart = true;
         m_events.clear();
         m_values.clear();
-        m_asked.clear();
     }
-    void cleanup() {
-        m_notes.reset();
-        m_ui.reset();
-        m_host.reset();
-        m_run.reset();
-    }
+    void cleanup() { tearDownPages(); }
 
-    // The shown count is the loaded one corrected by the member's own change, whatever the service
-    // answers; each tap sends its own like or unlike.
     void likesCountFromTheLoadedCount_data() {
         QTest::addColumn<bool>("likedWhenLoaded");
         QTest::addColumn<QStringList>("counts");
@@ -464,6 +417,43 @@ private Q_SLOTS:
         for (int i = 0; i < 20; ++i) view->scrollEH(6);
         m_ui->advance(2000);
         QVERIFY(m_ui->canTap(QStringLiteral("view.writeCommentField.registerBtn")));
+    }
+
+    // The desktop form's comment field takes the text itself and its register button sends it.
+    void theDesktopCommentFieldSendsItsOwnText_data() {
+        QTest::addColumn<QString>("member"); // "guest", "banned" or "member"
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("event"); // the page event sent, or none
+        QTest::addColumn<QString>("popup");
+        QTest::newRow("a comment, markup kept") << "member" << "good luck <3" << CommunityView::EVENT_INSERT_COMMENT << "";
+        QTest::newRow("blank") << "member" << " , - " << "" << "";
+        QTest::newRow("a bad word") << "member" << korvane7::BadWordsFilter::badWords().value(0) << ""
+                                    << PopupMsg::gi().getMsg(PopupMsg::BAD_WORD);
+        QTest::newRow("a guest") << "guest" << "hi" << CommunityView::EVENT_GUEST_BLOCK << "";
+        QTest::newRow("a banned member") << "banned" << "hi" << CommunityView::EVENT_WRITE_BLOCK << "";
+    }
+    void theDesktopCommentFieldSendsItsOwnText() {
+        QFETCH(QString, member);
+        QFETCH(QString, typed);
+        QFETCH(QString, event);
+        QFETCH(QString, popup);
+        ZelCtrl& ctrl = ZelCtrl::gi();
+        ctrl.isGuest = member == QStringLiteral("guest");
+        ctrl.isBlockWrite = member == QStringLiteral("banned");
+        auto field = std::make_shared<WriteCommentField>();
+        m_host->addChild(field);
+        field->setBoardIdx(QStringLiteral("42"));
+        listen(*field);
+        ZEL_UI(*m_ui, type(QStringLiteral("writeCommentField.commentTf"), typed));
+        ZEL_UI(*m_ui, tap(QStringLiteral("writeCommentField.registerBtn")));
+        QCOMPARE(m_events.size(), event.isEmpty() ? 0 : 1);
+        if (!event.isEmpty()) QCOMPARE(m_events.first(), event);
+        if (event == CommunityView::EVENT_INSERT_COMMENT) {
+            QCOMPARE(std::any_cast<QStringList>(m_values.first()), (QStringList{"42", "good luck <3"}));
+            QVERIFY(field->commentTf()->text().isEmpty());
+        }
+        QCOMPARE(lastPopup(), popup);
+        field->dispose();
     }
 
     // Followed members three to a line; the wheel runs to the row count plus two.

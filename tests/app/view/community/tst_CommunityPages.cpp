@@ -1,3 +1,6 @@
+#include "CommunityPageFixture.h"
+
+#include "app/AppForm.h"
 #include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
@@ -8,7 +11,6 @@
 #include "app/view/community/FriendList.h"
 #include "app/view/community/FriendRow.h"
 #include "app/view/community/MemInfo.h"
-#include "app/view/community/WriteCommentField.h"
 #include "app/view/community/WritePage.h"
 #include "korvane7/data/BadWordsFilter.h"
 #include "korvane7/data/JsonReader.h"
@@ -46,77 +48,34 @@ QJsonObject card(const QString& memIdx) {
                        {QStringLiteral("EmblemInfoIdx"), QStringLiteral("1:29")}};
 }
 
-rt::HttpResponse json(const QJsonObject& body) {
-    rt::HttpResponse response;
-    response.outcome = rt::HttpResponse::Outcome::Completed;
-    response.status = 200;
-    response.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
-    return response;
-}
-
 } // namespace
 
 // The write page (blank and bad-word checks, encoding, the three modes, re-arming after a refusal),
 // the member card (follow and unfollow with the local list, the own card, both modes) and the friends
 // list, on a phone stage with the service's pages answered in-process.
-class tst_CommunityPages : public QObject {
+class tst_CommunityPages : public QObject, zeltest::CommunityPageFixture {
     Q_OBJECT
 
-    std::unique_ptr<zeltest::RunScope> m_run;
-    std::unique_ptr<rt::HeadlessStage> m_host;
-    std::unique_ptr<zeltest::UiDriver> m_ui;
-    std::shared_ptr<zeltest::NoteRecorder> m_notes;
     QList<PageEvent> m_events;
-    QList<rt::HttpRequest> m_asked;
 
-    void listen(rt::DisplayObject& page) {
-        page.addEventListener(CommunityView::COMMU_CUSTOM_EVENT, [this](rt::Event& e) {
-            const auto* custom = dynamic_cast<korvane7::CustomEvent*>(&e);
-            if (custom && custom->eventData()) m_events.append({custom->eventData()->eventName, custom->eventData()->eventData});
-        });
-    }
-    QString lastPopup() const {
-        const auto* popup = m_notes->last(BaseView::POPUP_OPEN).bodyAs<PopupData>();
-        return popup ? popup->popupMsg : QString();
-    }
-    QString askedValue(int at, const QString& name) const {
-        for (const auto& [n, v] : m_asked.at(at).variables)
-            if (n == name) return v;
-        return QString();
-    }
+    void heard(const QString& name, const std::any& value) override { m_events.append({name, value}); }
+    QString askedValue(int at, const QString& name) const { return CommunityPageFixture::askedValue(m_asked.at(at), name); }
 
 private Q_SLOTS:
     void initTestCase() { rt::SymbolLibrary::instance().loadAll(); }
     void init() {
-        m_run = std::make_unique<zeltest::RunScope>();
+        setUpPages(AppForm::phone(), {BaseView::POPUP_OPEN, BaseView::MAKE_LOADING, BaseView::REMOVE_LOADING});
         ZelCtrl& ctrl = ZelCtrl::gi();
-        ctrl.isMobile = true;
-        ctrl.memIdx = 1001;
-        ctrl.nickName = QStringLiteral("데모학생");
         ctrl.levelNo = 2;
         ctrl.levelStoneCnt = 2;
         ctrl.levelStoneStep = 1;
-        ctrl.studyAmtToday = QStringLiteral("500");
-        m_host = std::make_unique<rt::HeadlessStage>();
-        m_host->stage().setMouseIsTouch(true);
-        m_ui = std::make_unique<zeltest::UiDriver>(*m_host, m_run->clock());
-        ZelFacade::gi();
-        m_notes = zeltest::NoteRecorder::install({BaseView::POPUP_OPEN, BaseView::MAKE_LOADING, BaseView::REMOVE_LOADING});
         m_events.clear();
-        m_asked.clear();
-        const auto record = [this](const rt::HttpRequest& r) { m_asked.append(r); };
-        m_run->http()->route(QStringLiteral("/Api/InterestMemberSave.aspx"), [record](const rt::HttpRequest& r) {
-            record(r);
-            return json(QJsonObject{{QStringLiteral("Table"), QJsonArray{QJsonObject{{QStringLiteral("RetCode"), QStringLiteral("1")},
-                                                                                      {QStringLiteral("RetMsg"), QStringLiteral("done")}}}}});
+        answer(QStringLiteral("InterestMemberSave.aspx"), [](const rt::HttpRequest&) {
+            return QJsonObject{{QStringLiteral("Table"), QJsonArray{QJsonObject{{QStringLiteral("RetCode"), QStringLiteral("1")},
+                                                                                 {QStringLiteral("RetMsg"), QStringLiteral("done")}}}}};
         });
     }
-    void cleanup() {
-        m_notes.reset();
-        m_ui.reset();
-        m_host.reset();
-        m_run.reset();
-    }
+    void cleanup() { tearDownPages(); }
 
     void blankAndBadTextsAreNotSent_data() {
         QTest::addColumn<QString>("typed");
@@ -204,44 +163,6 @@ private Q_SLOTS:
         QCOMPARE(m_events.first().name, CommunityView::EVENT_UPDATE_WRITE);
         QCOMPARE(std::any_cast<QString>(m_events.first().value), QStringLiteral("one(nextline)two"));
         page->dispose();
-    }
-
-    // The desktop form's comment field takes the text itself and its register button sends it.
-    void theDesktopCommentFieldSendsItsOwnText_data() {
-        QTest::addColumn<QString>("member"); // "guest", "banned" or "member"
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("event"); // the page event sent, or none
-        QTest::addColumn<QString>("popup");
-        QTest::newRow("a comment, markup kept") << "member" << "good luck <3" << CommunityView::EVENT_INSERT_COMMENT << "";
-        QTest::newRow("blank") << "member" << " , - " << "" << "";
-        QTest::newRow("a bad word") << "member" << korvane7::BadWordsFilter::badWords().value(0) << ""
-                                    << PopupMsg::gi().getMsg(PopupMsg::BAD_WORD);
-        QTest::newRow("a guest") << "guest" << "hi" << CommunityView::EVENT_GUEST_BLOCK << "";
-        QTest::newRow("a banned member") << "banned" << "hi" << CommunityView::EVENT_WRITE_BLOCK << "";
-    }
-    void theDesktopCommentFieldSendsItsOwnText() {
-        QFETCH(QString, member);
-        QFETCH(QString, typed);
-        QFETCH(QString, event);
-        QFETCH(QString, popup);
-        ZelCtrl& ctrl = ZelCtrl::gi();
-        ctrl.isMobile = false;
-        ctrl.isGuest = member == QStringLiteral("guest");
-        ctrl.isBlockWrite = member == QStringLiteral("banned");
-        auto field = std::make_shared<WriteCommentField>();
-        m_host->addChild(field);
-        field->setBoardIdx(QStringLiteral("42"));
-        listen(*field);
-        ZEL_UI(*m_ui, type(QStringLiteral("writeCommentField.commentTf"), typed));
-        ZEL_UI(*m_ui, tap(QStringLiteral("writeCommentField.registerBtn")));
-        QCOMPARE(m_events.size(), event.isEmpty() ? 0 : 1);
-        if (!event.isEmpty()) QCOMPARE(m_events.first().name, event);
-        if (event == CommunityView::EVENT_INSERT_COMMENT) {
-            QCOMPARE(std::any_cast<QStringList>(m_events.first().value), (QStringList{"42", "good luck <3"}));
-            QVERIFY(field->commentTf()->text().isEmpty());
-        }
-        QCOMPARE(lastPopup(), popup);
-        field->dispose();
     }
 
     void followAndUnfollowEditTheLocalListBeforeTheReply_data() {
