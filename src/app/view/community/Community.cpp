@@ -8,7 +8,11 @@
 #include "app/ZelCtrl.h"
 #include "app/model/vo/CommuRequestData.h"
 #include "app/model/vo/CommunityValue.h"
+#include "app/view/community/FriendList.h"
 #include "app/view/community/ListVer2Mobile.h"
+#include "app/view/community/MemInfo.h"
+#include "app/view/community/ViewVer2.h"
+#include "app/view/community/WritePage.h"
 
 #include <QStringList>
 
@@ -92,6 +96,25 @@ void Community::goWrite(bool comment) {
     }
     makeWritePage();
     changeTitle(comment ? QStringLiteral("댓글쓰기") : QStringLiteral("글쓰기"));
+}
+
+void Community::disposeView() { dropPage(m_view); }
+
+void Community::disposeUpdatePage() { dropPage(m_updatePage); }
+
+void Community::disposeMemInfo() {
+    if (m_memInfo) m_memInfo->dispose();
+    m_memInfo.reset();
+}
+
+void Community::openUpdatePage(const CommuListData* record, rt::DisplayObjectContainer& layer) {
+    const CommuListData edited = record ? *record : keepLastViewData;
+    disposeUpdatePage();
+    m_updatePage = std::make_shared<WritePage>();
+    layer.addChild(m_updatePage);
+    m_updatePage->updateReady(edited);
+    m_prevSectionNameGrp.prepend(WritePage::NAME);
+    m_currentSection = m_updatePage;
 }
 
 } // namespace zel

@@ -62,7 +62,7 @@ void CommunityDesktopVer2::showListPage(const std::shared_ptr<korvane7::Section>
 
 void CommunityDesktopVer2::clearMiddle() {
     m_middle->clear();
-    for (const std::shared_ptr<korvane7::Section> gone : {std::shared_ptr<korvane7::Section>(m_list),
+    for (const std::shared_ptr<korvane7::Section>& gone : {std::shared_ptr<korvane7::Section>(m_list),
                                                            std::shared_ptr<korvane7::Section>(m_myList),
                                                            std::shared_ptr<korvane7::Section>(m_friendList)})
         if (gone && gone == m_currentSection) m_currentSection.reset();
@@ -72,31 +72,7 @@ void CommunityDesktopVer2::clearMiddle() {
     disposeView();
 }
 
-void CommunityDesktopVer2::disposeView() {
-    if (!m_view) return;
-    m_view->dispose();
-    if (m_currentSection == m_view) m_currentSection.reset();
-    m_view.reset();
-}
-
-void CommunityDesktopVer2::disposeWritePage() {
-    if (!m_writePage) return;
-    m_writePage->dispose();
-    if (m_currentSection == m_writePage) m_currentSection.reset();
-    m_writePage.reset();
-}
-
-void CommunityDesktopVer2::disposeUpdatePage() {
-    if (!m_updatePage) return;
-    m_updatePage->dispose();
-    if (m_currentSection == m_updatePage) m_currentSection.reset();
-    m_updatePage.reset();
-}
-
-void CommunityDesktopVer2::disposeMemInfo() {
-    if (m_memInfo) m_memInfo->dispose();
-    m_memInfo.reset();
-}
+void CommunityDesktopVer2::disposeWritePage() { dropPage(m_writePage); }
 
 void CommunityDesktopVer2::disposeCurrent() {
     if (!m_currentSection) return;
@@ -129,13 +105,7 @@ void CommunityDesktopVer2::makeWritePage() {
 
 void CommunityDesktopVer2::makeUpdatePage(const CommuListData* record) {
     if (isDisposed()) return;
-    const CommuListData edited = record ? *record : keepLastViewData;
-    disposeUpdatePage();
-    m_updatePage = std::make_shared<WritePage>();
-    m_topArea->addChild(m_updatePage);
-    m_updatePage->updateReady(edited);
-    m_prevSectionNameGrp.prepend(WritePage::NAME);
-    m_currentSection = m_updatePage;
+    openUpdatePage(record, *m_topArea);
 }
 
 void CommunityDesktopVer2::makeMemInfo(const QString& memIdx) {

@@ -52,22 +52,12 @@ public:
     const std::shared_ptr<CommunityMenu>& menu() const { return m_menu; }
     const std::shared_ptr<ListVer2>& list() const { return m_list; }
     const std::shared_ptr<MyList>& myList() const { return m_myList; }
-    const std::shared_ptr<FriendList>& friendList() const { return m_friendList; }
-    const std::shared_ptr<ViewVer2>& view() const { return m_view; }
-    const std::shared_ptr<WritePage>& writePage() const { return m_writePage; }
-    const std::shared_ptr<WritePage>& updatePage() const { return m_updatePage; }
-    const std::shared_ptr<MemInfo>& memInfo() const { return m_memInfo; }
-    const std::shared_ptr<korvane7::Section>& currentSection() const { return m_currentSection; }
-    const QStringList& prevSectionNameGrp() const { return m_prevSectionNameGrp; }
 
 private:
     // The list pages, the post view with them.
     void clearMiddle();
     void disposeCurrent();
-    void disposeView();
     void disposeWritePage();
-    void disposeUpdatePage();
-    void disposeMemInfo();
     void showMemInfo(const korvane7::JsonReader& reply);
     // Shows a new list page on the middle layer; it becomes current under `name`.
     void showListPage(const std::shared_ptr<korvane7::Section>& page);
@@ -86,15 +76,7 @@ private:
     std::shared_ptr<CommunityMenu> m_menu;
     std::shared_ptr<ListVer2> m_list;
     std::shared_ptr<MyList> m_myList;
-    std::shared_ptr<FriendList> m_friendList;
-    std::shared_ptr<ViewVer2> m_view;
-    std::shared_ptr<WritePage> m_writePage;
-    std::shared_ptr<WritePage> m_updatePage;
-    std::shared_ptr<MemInfo> m_memInfo;
-    std::shared_ptr<korvane7::Section> m_currentSection;
     std::shared_ptr<korvane7::Section> m_backSection;
-    QStringList m_prevSectionNameGrp;
-    QString m_requestMemIdx;
 };
 
 } // namespace zel

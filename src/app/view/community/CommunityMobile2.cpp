@@ -51,44 +51,17 @@ CommunityMobile2::~CommunityMobile2() = default;
 void CommunityMobile2::removeMiddle(const QString& spare) {
     const bool keepListAndView = spare == WritePage::NAME;
     if (!keepListAndView) {
-        if (m_list) m_list->dispose();
-        if (m_currentSection == m_list) m_currentSection.reset();
-        m_list.reset();
+        dropPage(m_list);
         disposeView();
     }
-    if (m_friendList) {
-        m_friendList->dispose();
-        if (m_currentSection == m_friendList) m_currentSection.reset();
-        m_friendList.reset();
-    }
+    dropPage(m_friendList);
     disposeWritePage();
 }
 
 void CommunityMobile2::disposeWritePage() {
     if (!m_writePage) return;
     if (m_view) m_view->setVisible(true);
-    m_writePage->dispose();
-    if (m_currentSection == m_writePage) m_currentSection.reset();
-    m_writePage.reset();
-}
-
-void CommunityMobile2::disposeUpdatePage() {
-    if (!m_updatePage) return;
-    m_updatePage->dispose();
-    if (m_currentSection == m_updatePage) m_currentSection.reset();
-    m_updatePage.reset();
-}
-
-void CommunityMobile2::disposeMemInfo() {
-    if (m_memInfo) m_memInfo->dispose();
-    m_memInfo.reset();
-}
-
-void CommunityMobile2::disposeView() {
-    if (!m_view) return;
-    m_view->dispose();
-    if (m_currentSection == m_view) m_currentSection.reset();
-    m_view.reset();
+    dropPage(m_writePage);
 }
 
 void CommunityMobile2::makeListPage(const CommuListData::List& rows) {
@@ -141,13 +114,7 @@ void CommunityMobile2::makeWritePage() {
 
 void CommunityMobile2::makeUpdatePage(const CommuListData* record) {
     if (isDisposed()) return;
-    const CommuListData edited = record ? *record : keepLastViewData;
-    disposeUpdatePage();
-    m_updatePage = std::make_shared<WritePage>();
-    m_topLayer->addChild(m_updatePage);
-    m_updatePage->updateReady(edited);
-    m_prevSectionNameGrp.prepend(WritePage::NAME);
-    m_currentSection = m_updatePage;
+    openUpdatePage(record, *m_topLayer);
 }
 
 void CommunityMobile2::makeMemInfo(const QString& memIdx) {

@@ -50,25 +50,15 @@ public:
 
     const std::shared_ptr<CommunityMenuMobile>& menu() const { return m_menu; }
     const std::shared_ptr<ListVer2Mobile>& list() const { return m_list; }
-    const std::shared_ptr<ViewVer2>& view() const { return m_view; }
     const std::shared_ptr<CommonSubMenu>& subMenu() const { return m_subMenu; }
-    const std::shared_ptr<WritePage>& writePage() const { return m_writePage; }
-    const std::shared_ptr<WritePage>& updatePage() const { return m_updatePage; }
-    const std::shared_ptr<FriendList>& friendList() const { return m_friendList; }
-    const std::shared_ptr<MemInfo>& memInfo() const { return m_memInfo; }
-    const std::shared_ptr<korvane7::Section>& currentSection() const { return m_currentSection; }
-    const QStringList& prevSectionNameGrp() const { return m_prevSectionNameGrp; }
 
 private:
     void removeMiddle(const QString& spare = {});
-    void disposeView();
     void onRowMenu(rt::Event& event);
     void onSubMenuComplete();
     void onRemoveKeep();
     void removeKeep();
     void disposeWritePage();
-    void disposeUpdatePage();
-    void disposeMemInfo();
     void showMemInfo(const korvane7::JsonReader& reply, const QString& memIdx);
 
     std::shared_ptr<rt::Sprite> m_bottomLayer;
@@ -77,15 +67,7 @@ private:
     std::shared_ptr<CommunityMenuMobile> m_menu;
     std::shared_ptr<CommunityBg> m_bg;
     std::shared_ptr<ListVer2Mobile> m_list;
-    std::shared_ptr<ViewVer2> m_view;
     std::shared_ptr<CommonSubMenu> m_subMenu;
-    std::shared_ptr<WritePage> m_writePage;
-    std::shared_ptr<WritePage> m_updatePage;
-    std::shared_ptr<FriendList> m_friendList;
-    std::shared_ptr<MemInfo> m_memInfo;
-    std::shared_ptr<korvane7::Section> m_currentSection;
-    QStringList m_prevSectionNameGrp;
-    QString m_requestMemIdx;
 };
 
 } // namespace zel
