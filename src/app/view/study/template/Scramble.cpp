@@ -35,7 +35,7 @@ const ScrambleLayout& Scramble::phoneLayout() {
 
 const ScrambleLayout& Scramble::desktopLayout() {
     // The fields centred on the desktop card face; the pieces drawn to the desktop's letter step.
-    static const ScrambleLayout desktop{{30, 26, 22, 20}, 291, 277, 700, {340, 531}, 10, 830, 0.72};
+    static const ScrambleLayout desktop{{30, 26, 22, 20}, 291, 300, 655, {340, 531}, 10, 830, 0.72};
     return desktop;
 }
 

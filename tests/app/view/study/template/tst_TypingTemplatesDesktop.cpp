@@ -9,6 +9,7 @@
 #include "app/view/study/template/SentenceScramble.h"
 #include "app/view/study/template/SentenceScrambleParts.h"
 #include "app/view/study/template/SentenceWrite.h"
+#include "app/view/study/template/component/MasterStamp.h"
 #include "app/view/study/template/component/MorePanel.h"
 #include "app/view/study/template/component/SentenceWriteBlankModule.h"
 #include "app/view/common/KeyPanel.h"
@@ -110,6 +111,17 @@ private Q_SLOTS:
         QVERIFY(m_run->ui.find("Scramble.keyPanel"));
         QVERIFY(!m_run->ui.isShown("Scramble.keyPanel"));
         QVERIFY(m_run->ui.canTap("Scramble.enterBtn"));
+    }
+
+    // A row of blanks that reaches below the bank's first line pushes the bank 60 px under it; all
+    // stays on the card face.
+    void aLongRowPushesTheBankDown() {
+        const auto s = dealScramble(QStringLiteral("one, two, three, four"));
+        QVERIFY(s);
+        const double rowBottom = s->blankModule()->y() + s->blankModule()->height();
+        QVERIFY(rowBottom > 531);
+        QCOMPARE(s->panel()->y() + 531, rowBottom + Scramble::BANK_BELOW_ROW);
+        verifyOnFace(*s);
     }
 
     // Letters press their pieces (letter case counts), Backspace takes the last one back, Enter
@@ -295,6 +307,28 @@ private Q_SLOTS:
         QCOMPARE(checks(), 1);
     }
 
+    // Long texts take the desktop's smaller sizes, each while they still take more than two lines.
+    void linkRowsStepDownToTheDesktopSizes_data() {
+        QTest::addColumn<QString>("eng");
+        QTest::addColumn<QString>("kor");
+        QTest::addColumn<int>("engSize");
+        QTest::addColumn<int>("korSize");
+        QTest::newRow("one line") << "pear" << "배" << 30 << 26;
+        QTest::newRow("two lines") << "a piece of cake, easily" << "아주 쉬운 일, 식은 죽 먹기" << 24 << 22;
+    }
+    void linkRowsStepDownToTheDesktopSizes() {
+        QFETCH(QString, eng);
+        QFETCH(QString, kor);
+        QFETCH(int, engSize);
+        QFETCH(int, korSize);
+        longTerm();
+        const auto link = std::dynamic_pointer_cast<Link>(m_run->deal(m_run->card(DeckType::DECKL2, eng, kor)));
+        QVERIFY(link);
+        for (const auto& row : link->module()->rows())
+            QCOMPARE(row->tf()->defaultTextFormat().size.value_or(0), row->data().isRight ? korSize : engSize);
+        QCOMPARE(checks(), 0);
+    }
+
     // The word detail panel of the desktop review card: on the card face; a tall one moves by wheel
     // lines of 55.7 px (one notch one line, a fast turn three, less than a notch none) and its
     // scroll bar follows; a short one has no bar and ignores the wheel; closing tells the study once.
@@ -330,8 +364,57 @@ private Q_SLOTS:
         const double share = std::floor(lines / lastLine * 10) / 10;
         QCOMPARE(bar->thumb()->y(), std::clamp(share * MorePanel::BAR_TRACK + ScrollBar::MIN, ScrollBar::MIN, MorePanel::BAR_TRACK));
         ZEL_UI(m_run->ui, tap("morePanel.closeBtn"));
+        m_run->ear->card->scrollEH(-3); // the panel has gone: nothing moves, nothing breaks
+        m_run->ui.frames(5);
         review->dispose();
         QCOMPARE(m_run->ear->count(StudyView::EVENT_SWIPE_CARD_ON), 1);
+    }
+
+    // Dragging the bar's knob moves the content to the line at the knob's share.
+    void theDetailPanelFollowsItsScrollBar() {
+        ZelCtrl::gi().waveType = ZelCtrl::WAVE_REVIEW;
+        auto card = sentenceCard(DeckType::DECK7);
+        card->remark = QStringLiteral("첫째 줄^둘째 줄^셋째 줄^넷째 줄^다섯째 줄^여섯째 줄^일곱째 줄^여덟째 줄");
+        const auto review = std::dynamic_pointer_cast<ReviewDesktop>(m_run->deal(card));
+        QVERIFY(review);
+        ZEL_UI(m_run->ui, tap("ReviewDesktop.addBtn"));
+        const auto pane = review->morePanel()->wheelPane();
+        QVERIFY(pane);
+        const double top = review->morePanel()->content()->y();
+        ZEL_UI(m_run->ui, drag("morePanel.scrollBar.bar", 0, MorePanel::BAR_TRACK / 2));
+        m_run->ui.frames(40);
+        const double share = pane->bar()->percentage().value_or(0);
+        QVERIFY(share > 0.3 && share < 0.7);
+        const int line = int(std::floor(share * pane->maximum()));
+        QCOMPARE(pane->position(), line);
+        QCOMPARE(review->morePanel()->content()->y(), top - line * MorePanel::LINE_HEIGHT);
+    }
+
+    // A first-try hit of the long-term study: the desktop detail panel over the face (the wheel moves
+    // it), the stamp at its desktop place, and the report only after the stamp.
+    void aLongTermHitShowsTheDesktopPanelAndStamp() {
+        longTerm();
+        auto card = sentenceCard(DeckType::DECKL3);
+        card->remark = QStringLiteral("첫째 줄^둘째 줄^셋째 줄^넷째 줄^다섯째 줄^여섯째 줄^일곱째 줄^여덟째 줄");
+        const auto w = std::dynamic_pointer_cast<SentenceWrite>(m_run->deal(card));
+        QVERIFY(w);
+        m_run->run.advance(SentenceWrite::KEYS_DELAY_MS);
+        type(QStringLiteral("family\n"));
+        QCOMPARE(points(), QStringList{"points 12"});
+        m_run->run.advance(SentenceWrite::LONG_PANEL_MS);
+        QVERIFY(w->morePanel() && w->morePanel()->wheelPane());
+        verifyOnFace(*w->morePanel());
+        const double top = w->morePanel()->content()->y();
+        m_run->ear->card->scrollEH(-3);
+        m_run->ui.frames(40);
+        QCOMPARE(w->morePanel()->content()->y(), top - MorePanel::LINE_HEIGHT);
+        QVERIFY(m_run->ui.waitUntil([&w] { return w->stamp() != nullptr; }, SentenceWrite::STAMP_AFTER_PANEL_MS + 100));
+        QCOMPARE(checks(), 0); // the stamp first
+        m_run->run.advance(MasterStamp::HOLD_MS + 100);
+        QCOMPARE(w->stamp()->x(), 640.0);
+        QCOMPARE(w->stamp()->y(), 480.0);
+        QCOMPARE(checks(), 1);
+        QVERIFY(ZelCtrl::gi().cardData->isCorrect);
     }
     void aShortDetailPanelDoesNotScroll() {
         ZelCtrl::gi().waveType = ZelCtrl::WAVE_REVIEW;

@@ -40,7 +40,7 @@ void BlankModule::setData(const QString& text, uint option) {
     m_keepOption = option;
     for (const QString& line : lines) {
         makeRow(line);
-        m_posY += ROW_STEP;
+        m_posY += ROW_STEP * m_artScale; // the desktop's smaller letter boxes stand as much closer
     }
     fit();
 }
