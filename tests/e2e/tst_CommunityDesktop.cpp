@@ -262,6 +262,7 @@ private Q_SLOTS:
         ZEL_UI(ui(), tap(QStringLiteral("community.view.btn0"))); // edit
         ZEL_UI(ui(), waitForTappable(QStringLiteral("writePage.submitBtn"), 2000));
         QCOMPARE(community()->currentSection(), std::static_pointer_cast<korvane7::Section>(community()->updatePage()));
+        QCOMPARE(ui().text(QStringLiteral("writePage.titleTf")), WritePage::EDIT_TITLE);
         // Two notches at once: a delta of 6, three steps.
         m_run->host->wheel(ui().find(QStringLiteral("writePage.textTf"))->getBounds(nullptr).center(), -2);
         ui().advance(1000);

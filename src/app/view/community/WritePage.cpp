@@ -51,6 +51,7 @@ WritePage::WritePage() : SymbolView(layout().symbol) {
     m_textTf = part<rt::TextField>(QStringLiteral("textTf"));
     m_nickTf = part<rt::TextField>(QStringLiteral("nickTf"));
     m_lvTf = part<rt::TextField>(QStringLiteral("lvTf"));
+    m_titleTf = optionalPart<rt::TextField>(QStringLiteral("titleTf")); // the phone's title is the menu bar's
     m_prompt = part(QStringLiteral("prompt"));
     m_submitBtn = part(QStringLiteral("submitBtn"));
     m_cancelBtn = part(QStringLiteral("cancelBtn"));
@@ -77,6 +78,7 @@ void WritePage::init() {
 void WritePage::updateReady(const CommuListData& record) {
     if (isDisposed()) return;
     m_isUpdateMode = true;
+    if (m_titleTf) m_titleTf->setText(EDIT_TITLE);
     addEvents();
     m_textTf->setText(record.content);
     showAvatar();

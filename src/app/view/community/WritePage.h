@@ -27,6 +27,8 @@ public:
     static inline const QString NAME = QStringLiteral("WritePage");
     static inline const QString PLZ_INPUT = QStringLiteral("글을 입력해 주세요");
     static constexpr int CHECK_MS = 200;
+    // The desktop page's title while it edits a post or a comment.
+    static inline const QString EDIT_TITLE = QStringLiteral("수정하기");
 
     WritePage();
     ~WritePage() override;
@@ -56,7 +58,7 @@ private:
     void writerLine(bool edit);
     void popup(const QString& text);
 
-    std::shared_ptr<rt::TextField> m_textTf, m_nickTf, m_lvTf;
+    std::shared_ptr<rt::TextField> m_textTf, m_nickTf, m_lvTf, m_titleTf;
     std::shared_ptr<rt::DisplayObject> m_prompt, m_submitBtn, m_cancelBtn, m_prevBtn;
     std::shared_ptr<rt::MovieClip> m_lvStone;
     std::shared_ptr<Cha> m_cha;
