@@ -159,6 +159,15 @@ QList<GalleryState> desktopTemplateGalleryStates() {
         {QStringLiteral("desktop-template-scramble"), [](GalleryApp& app) { return scramble(app, QStringLiteral("fam")); }, DESKTOP},
         {QStringLiteral("desktop-template-scramble-right"), [](GalleryApp& app) { return scramble(app, QStringLiteral("family\n")); }, DESKTOP},
         {QStringLiteral("desktop-template-scramble-wrong"), [](GalleryApp& app) { return scramble(app, QStringLiteral("fimaly\n")); }, DESKTOP},
+        // An answer of three lines: the bank stays on the card face under its row.
+        {QStringLiteral("desktop-template-scramble-long-answer"),
+         [](GalleryApp& app) {
+             auto card = word(zel::DeckType::DECK6);
+             card->eng = QStringLiteral("red, green, blue");
+             card->kor = QStringLiteral("빨강, 초록, 파랑");
+             return deal(app, card) && app.ui().waitForTappable(QStringLiteral("Scramble.bank.deletePiece"), 1000);
+         },
+         DESKTOP},
         {QStringLiteral("desktop-template-review-scramble"),
          [](GalleryApp& app) {
              if (!review(app) || !app.ui().tap(QStringLiteral("ReviewDesktop.scrambleBtn"))) return false;
@@ -171,6 +180,16 @@ QList<GalleryState> desktopTemplateGalleryStates() {
          [](GalleryApp& app) { return sentenceWrite(app, QStringLiteral("family\n")); }, DESKTOP},
         {QStringLiteral("desktop-template-sentence-write-miss"),
          [](GalleryApp& app) { return sentenceWrite(app, QStringLiteral("famliy\n")); }, DESKTOP},
+        // A first-try hit of the long-term study: the word detail panel over the card, then the stamp.
+        {QStringLiteral("desktop-template-sentence-write-long-term-hit"),
+         [](GalleryApp& app) {
+             if (!dealLongTerm(app, word(zel::DeckType::DECKL3))) return false;
+             app.ui().advance(1400);
+             app.ui().keys(QStringLiteral("family\n"));
+             app.ui().advance(1400);
+             return app.ui().isShown(QStringLiteral("SentenceWrite.morePanel")) || app.fail(QStringLiteral("no detail panel"));
+         },
+         DESKTOP},
         {QStringLiteral("desktop-template-sentence-scramble"),
          [](GalleryApp& app) { return sentenceScramble(app, {QStringLiteral("My family")}); }, DESKTOP},
         {QStringLiteral("desktop-template-sentence-scramble-miss"),
