@@ -29,14 +29,14 @@ QHash<QString, TemplateTable::Row> compiledRows() {
     rows.insert(ComponentType::SENTENCE_SCRAMBLE, {TemplateTable::maker<SentenceScramble>(), {}, true});
     rows.insert(ComponentType::REVIEW, {TemplateTable::maker<Review>(), TemplateTable::maker<ReviewDesktop>()});
     rows.insert(ComponentType::SENTENCE_WRITE, {TemplateTable::maker<SentenceWrite>(), {}, true});
-    rows.insert(ComponentType::CHOICE_EK, {TemplateTable::maker<ChoiceWordEK>(), {}});
-    rows.insert(ComponentType::CHOICE_KE, {TemplateTable::maker<ChoiceWordKE>(), {}});
-    rows.insert(ComponentType::LISTEN_CHOICE_WORD, {TemplateTable::maker<ListenChoiceWord>(), {}});
-    rows.insert(ComponentType::TEST_CHOICE_EK, {TemplateTable::maker<TestChoiceEK>(), {}});
-    rows.insert(ComponentType::TEST_CHOICE_KE, {TemplateTable::maker<TestChoiceKE>(), {}});
-    rows.insert(ComponentType::PREVIEW, {TemplateTable::maker<Preview>(), {}});
+    rows.insert(ComponentType::CHOICE_EK, {TemplateTable::maker<ChoiceWordEK>(), {}, true});
+    rows.insert(ComponentType::CHOICE_KE, {TemplateTable::maker<ChoiceWordKE>(), {}, true});
+    rows.insert(ComponentType::LISTEN_CHOICE_WORD, {TemplateTable::maker<ListenChoiceWord>(), {}, true});
+    rows.insert(ComponentType::TEST_CHOICE_EK, {TemplateTable::maker<TestChoiceEK>(), {}, true});
+    rows.insert(ComponentType::TEST_CHOICE_KE, {TemplateTable::maker<TestChoiceKE>(), {}, true});
+    rows.insert(ComponentType::PREVIEW, {TemplateTable::maker<Preview>(), {}, true});
     rows.insert(ComponentType::OX, {TemplateTable::maker<Ox>(), TemplateTable::maker<OxDesktop>()});
-    rows.insert(ComponentType::MATCH_WORD, {TemplateTable::maker<MatchWord>(), {}});
+    rows.insert(ComponentType::MATCH_WORD, {TemplateTable::maker<MatchWord>(), {}, true});
     return rows;
 }
 

@@ -15,17 +15,18 @@
 
 namespace zel {
 
-namespace {
+ChoiceCard::ChoiceCard(const QString& name, bool englishCandidates) : m_englishCandidates(englishCandidates) {
+    setName(name);
+}
 
-constexpr double KOR_PROMPT_SIZES[] = {50, 45, 40, 35};
-
-} // namespace
-
-ChoiceCard::ChoiceCard(const QString& symbol, bool englishCandidates)
-    : m_symbol(symbol), m_englishCandidates(englishCandidates) {
-    setName(symbol);
-    SymbolParts::build(*this, symbol);
-    m_module = placeInstead(*this, symbol, QStringLiteral("cModule"), std::make_shared<ChoiceModule>());
+bool ChoiceCard::buildFace() {
+    if (m_layout || isDisposed()) return m_layout != nullptr;
+    m_layout = &layoutFor(isMobile);
+    m_symbol = m_layout->symbol;
+    SymbolParts::build(*this, m_symbol);
+    m_module = placeInstead(*this, m_symbol, QStringLiteral("cModule"), std::make_shared<ChoiceModule>(isMobile));
+    takeParts();
+    return true;
 }
 
 QString ChoiceCard::answerText() const {
@@ -99,30 +100,29 @@ void ChoiceCard::playWord() {
     WaveSounds::gi().findPlay(card ? card->wIdx : 0);
 }
 
-void ChoiceCard::showEnglishPrompt(rt::TextField& engTf, rt::TextField& dictionTf, double bandTop, double bandHeight,
-                                   bool cutDiction) {
+void ChoiceCard::showEnglishPrompt(rt::TextField& engTf, rt::TextField& dictionTf) const {
     const WordCardPtr& card = ZelCtrl::gi().cardData;
     if (!card) return;
     const int length = int(ZelValues::ENG_COMMON);
     engTf.setText(korvane7::TextSuit::getTextArrayJoinEnter(card->eng, length));
     engTf.setHeight(engTf.textHeight() + 5);
-    dictionTf.setText(cutDiction ? korvane7::TextSuit::getTextArrayJoinEnter(card->diction, length) : card->diction);
+    dictionTf.setText(korvane7::TextSuit::getTextArrayJoinEnter(card->diction, length));
     dictionTf.setHeight(dictionTf.text().isEmpty() ? 0 : dictionTf.textHeight() + 5);
     // The word in the middle of the band, the pronunciation under it.
-    engTf.setY(bandTop + bandHeight / 2 - engTf.height() / 2);
+    engTf.setY(layout().bandTop + layout().bandHeight / 2 - engTf.height() / 2);
     dictionTf.setY(engTf.y() + engTf.height());
 }
 
-void ChoiceCard::showKoreanPrompt(rt::TextField& korTf, double bandTop, double bandHeight) {
+void ChoiceCard::showKoreanPrompt(rt::TextField& korTf) const {
     const WordCardPtr& card = ZelCtrl::gi().cardData;
     if (!card) return;
     korTf.setText(korvane7::TextSuit::getTextArrayJoinEnter(card->kor, int(ZelValues::KOR_COMMON)));
-    for (double size : KOR_PROMPT_SIZES) {
+    for (int size : layout().korPromptSizes) {
         if (korTf.numLines() <= 2) break;
-        TfAsister::sizeDownNew(korTf, int(size));
+        TfAsister::sizeDownNew(korTf, size);
     }
     korTf.setHeight(korTf.textHeight() + 10);
-    korTf.setY(bandTop + bandHeight / 2 - korTf.height() / 2);
+    korTf.setY(layout().bandTop + layout().bandHeight / 2 - korTf.height() / 2);
 }
 
 void ChoiceCard::clear() {

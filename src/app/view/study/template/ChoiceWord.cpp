@@ -9,17 +9,14 @@
 namespace zel {
 
 namespace {
-constexpr double EK_BAND_TOP = 186;
-constexpr double KE_BAND_TOP = 180;
-constexpr double BAND_HEIGHT = 404;
 constexpr int ROWS_AFTER_MS = 100;
 } // namespace
 
-ChoiceWord::ChoiceWord(const QString& symbol, bool englishCandidates) : ChoiceCard(symbol, englishCandidates) {}
+ChoiceWord::ChoiceWord(const QString& name, bool englishCandidates) : ChoiceCard(name, englishCandidates) {}
 
 bool ChoiceWord::init() {
     const WordCardPtr& card = ZelCtrl::gi().cardData;
-    if (!card) return false;
+    if (!card || !buildFace()) return false;
     if (!card->isPin()) makeForgetBtn();
     showPrompt();
     if (speaksAtStart()) playWord();
@@ -37,17 +34,31 @@ void ChoiceWord::setMakeAnswerData(QStringList list) {
     if (ZelCtrl::gi().applicationBaseType == korvane7::ApplicationBaseType::DESKTOP) isPressKeyEnabled = true;
 }
 
-ChoiceWordEK::ChoiceWordEK() : ChoiceWord(QStringLiteral("ChoiceWordEK"), false) {
+ChoiceWordEK::ChoiceWordEK() : ChoiceWord(QStringLiteral("ChoiceWordEK"), false) {}
+
+const ChoiceLayout& ChoiceWordEK::layoutFor(bool phone) const {
+    static const ChoiceLayout PHONE{QStringLiteral("ChoiceWordEK"), 186, 404, {}};
+    static const ChoiceLayout DESKTOP{QStringLiteral("ChoiceWordEKDesktop"), 166, 254, {}};
+    return phone ? PHONE : DESKTOP;
+}
+
+void ChoiceWordEK::takeParts() {
     m_engTf = symbolPart<rt::TextField>(QStringLiteral("engTf"));
     m_dictionTf = symbolPart<rt::TextField>(QStringLiteral("dictionTf"));
 }
 
-void ChoiceWordEK::showPrompt() { showEnglishPrompt(*m_engTf, *m_dictionTf, EK_BAND_TOP, BAND_HEIGHT); }
+void ChoiceWordEK::showPrompt() { showEnglishPrompt(*m_engTf, *m_dictionTf); }
 
-ChoiceWordKE::ChoiceWordKE() : ChoiceWord(QStringLiteral("ChoiceWordKE"), true) {
-    m_korTf = symbolPart<rt::TextField>(QStringLiteral("korTf"));
+ChoiceWordKE::ChoiceWordKE() : ChoiceWord(QStringLiteral("ChoiceWordKE"), true) {}
+
+const ChoiceLayout& ChoiceWordKE::layoutFor(bool phone) const {
+    static const ChoiceLayout PHONE{QStringLiteral("ChoiceWordKE"), 180, 404, KOR_PROMPT_SIZES_PHONE};
+    static const ChoiceLayout DESKTOP{QStringLiteral("ChoiceWordKEDesktop"), 166, 254, KOR_PROMPT_SIZES_DESKTOP};
+    return phone ? PHONE : DESKTOP;
 }
 
-void ChoiceWordKE::showPrompt() { showKoreanPrompt(*m_korTf, KE_BAND_TOP, BAND_HEIGHT); }
+void ChoiceWordKE::takeParts() { m_korTf = symbolPart<rt::TextField>(QStringLiteral("korTf")); }
+
+void ChoiceWordKE::showPrompt() { showKoreanPrompt(*m_korTf); }
 
 } // namespace zel

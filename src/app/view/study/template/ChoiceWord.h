@@ -14,7 +14,7 @@ public:
     void setMakeAnswerData(QStringList list) override;
 
 protected:
-    ChoiceWord(const QString& symbol, bool englishCandidates);
+    ChoiceWord(const QString& name, bool englishCandidates);
     virtual void showPrompt() = 0;
     virtual bool speaksAtStart() const = 0;
 };
@@ -24,6 +24,8 @@ public:
     ChoiceWordEK();
 
 protected:
+    const ChoiceLayout& layoutFor(bool phone) const override;
+    void takeParts() override;
     void showPrompt() override;
     bool speaksAtStart() const override { return true; }
 
@@ -37,6 +39,8 @@ public:
     ChoiceWordKE();
 
 protected:
+    const ChoiceLayout& layoutFor(bool phone) const override;
+    void takeParts() override;
     void showPrompt() override;
     bool speaksAtStart() const override { return false; }
 

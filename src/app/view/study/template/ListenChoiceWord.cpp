@@ -11,17 +11,24 @@
 namespace zel {
 
 namespace {
-constexpr double WORD_X = 64;
-constexpr double WORD_BAND_TOP = 0;
-constexpr double WORD_BAND_HEIGHT = 750;
 constexpr double DICTION_GAP = 10;
 constexpr int ROWS_AFTER_MS = 100;
 } // namespace
 
-ListenChoiceWord::ListenChoiceWord() : ChoiceCard(QStringLiteral("ListenChoiceWord"), false) {
+ListenChoiceWord::ListenChoiceWord() : ChoiceCard(QStringLiteral("ListenChoiceWord"), false) {}
+
+// The band is where the revealed word is centred; the word stands at the field's x of the art.
+const ChoiceLayout& ListenChoiceWord::layoutFor(bool phone) const {
+    static const ChoiceLayout PHONE{QStringLiteral("ListenChoiceWord"), 0, 750, {}};
+    static const ChoiceLayout DESKTOP{QStringLiteral("ListenChoiceWordDesktop"), 166, 250, {}};
+    return phone ? PHONE : DESKTOP;
+}
+
+void ListenChoiceWord::takeParts() {
     m_engTf = symbolPart<rt::TextField>(QStringLiteral("engTf"));
     m_dictionTf = symbolPart<rt::TextField>(QStringLiteral("dictionTf"));
     m_soundBtn = symbolPart<rt::MovieClip>(QStringLiteral("soundBtn"));
+    m_wordX = m_engTf->x();
     m_engTf->setText({});
     m_dictionTf->setText({});
     m_soundMotion.addBtns({m_soundBtn});
@@ -29,7 +36,7 @@ ListenChoiceWord::ListenChoiceWord() : ChoiceCard(QStringLiteral("ListenChoiceWo
 
 bool ListenChoiceWord::init() {
     const WordCardPtr& card = ZelCtrl::gi().cardData;
-    if (!card) return false;
+    if (!card || !buildFace()) return false;
     if (!card->isPin()) makeForgetBtn();
     // On the press, not the release: the word starts again from its beginning.
     m_soundBtn->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &ListenChoiceWord::onSoundDown);
@@ -40,7 +47,7 @@ bool ListenChoiceWord::init() {
 }
 
 void ListenChoiceWord::onSoundDown() {
-    if (isDisposed() || !m_soundBtn->visible()) return;
+    if (isDisposed() || !m_soundBtn || !m_soundBtn->visible()) return;
     playWord();
 }
 
@@ -66,22 +73,22 @@ void ListenChoiceWord::showAnswer() {
 
 void ListenChoiceWord::revealWord() {
     const WordCardPtr& card = ZelCtrl::gi().cardData;
-    if (!card) return;
+    if (!card || !m_soundBtn) return;
     m_soundBtn->setVisible(false);
     m_engTf->setText(korvane7::TextSuit::getTextArrayJoinEnter(card->eng, int(ZelValues::ENG_COMMON)));
     m_engTf->setHeight(m_engTf->textHeight() + 5);
-    m_engTf->setX(WORD_X);
-    m_engTf->setY(WORD_BAND_TOP + WORD_BAND_HEIGHT / 2 - m_engTf->height() / 2);
+    m_engTf->setX(m_wordX);
+    m_engTf->setY(layout().bandTop + layout().bandHeight / 2 - m_engTf->height() / 2);
     // The pronunciation as it stands, not cut into lines.
     m_dictionTf->setText(card->diction);
     m_dictionTf->setHeight(card->diction.isEmpty() ? 0 : m_dictionTf->textHeight() + 5);
-    m_dictionTf->setX(WORD_X);
+    m_dictionTf->setX(m_wordX);
     m_dictionTf->setY(m_engTf->y() + m_engTf->height() + DICTION_GAP);
 }
 
 void ListenChoiceWord::dispose() {
     if (isDisposed()) return;
-    m_soundBtn->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &ListenChoiceWord::onSoundDown);
+    if (m_soundBtn) m_soundBtn->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &ListenChoiceWord::onSoundDown);
     m_soundMotion.removeBtns();
     ChoiceCard::dispose();
 }

@@ -19,6 +19,8 @@ public:
     const std::shared_ptr<rt::MovieClip>& soundBtn() const { return m_soundBtn; }
 
 protected:
+    const ChoiceLayout& layoutFor(bool phone) const override;
+    void takeParts() override;
     void onPick(const std::shared_ptr<RowChoice>& row) override;
     void showAnswer() override;
 
@@ -26,6 +28,8 @@ private:
     void onSoundDown();
     void revealWord();
 
+    // Where the revealed word stands: its x (the band is the layout's).
+    double m_wordX = 0;
     std::shared_ptr<rt::TextField> m_engTf;
     std::shared_ptr<rt::TextField> m_dictionTf;
     std::shared_ptr<rt::MovieClip> m_soundBtn;

@@ -10,12 +10,16 @@
 
 namespace zel {
 
-MatchWord::MatchWord() {
-    SymbolParts::build(*this, SYMBOL);
-    setName(SYMBOL);
+MatchWord::MatchWord() { setName(SYMBOL); }
+
+void MatchWord::buildFace() {
+    const QString& symbol = isMobile ? SYMBOL : SYMBOL_DESKTOP;
+    const MatchWordCardLayout& cardLayout =
+        isMobile ? MatchWordCardComp::phoneLayout() : MatchWordCardComp::desktopLayout();
+    SymbolParts::build(*this, symbol);
     for (int i = 0; i < CARDS; ++i)
-        m_cards.append(replacePlacedPart(*this, SYMBOL, QStringLiteral("card%1").arg(i),
-                                         std::make_shared<MatchWordCardComp>()));
+        m_cards.append(replacePlacedPart(*this, symbol, QStringLiteral("card%1").arg(i),
+                                         std::make_shared<MatchWordCardComp>(cardLayout)));
 }
 
 MatchWord::~MatchWord() = default;
@@ -26,7 +30,8 @@ bool MatchWord::keysOn() const {
 
 bool MatchWord::init() {
     const WordCardPtr card = ZelCtrl::gi().cardData;
-    if (!card) return false;
+    if (!card || !m_cards.isEmpty()) return false;
+    buildFace();
     if (!card->isPin()) makeForgetBtn();
     makeEnterBtn();
     m_isKe = card->deck == DeckType::DECK4;

@@ -17,6 +17,8 @@ class MatchWordCardComp;
 class MatchWord : public CardComponent {
 public:
     static inline const QString SYMBOL = QStringLiteral("MatchWord");
+    // The desktop form's art: the four cards on the desktop card face.
+    static inline const QString SYMBOL_DESKTOP = QStringLiteral("MatchWordDesktop");
     static constexpr int CARDS = 4;
 
     MatchWord();
@@ -38,6 +40,8 @@ protected:
     void showAnswer() override;
 
 private:
+    // The symbol of the form isMobile names, with its four flip cards.
+    void buildFace();
     void onCardChange(rt::Event& event);
     void turn(const std::shared_ptr<MatchWordCardComp>& card);
     // The turned card's test; wrong with none turned. Clears the study timer and disarms Enter.

@@ -24,7 +24,17 @@ constexpr double TURN_SHARE = 0.28;
 constexpr double SCALE_SHARE = 0.2;
 } // namespace
 
-MatchWordCardComp::MatchWordCardComp() : SymbolView(SYMBOL) {
+const MatchWordCardLayout& MatchWordCardComp::phoneLayout() {
+    static const MatchWordCardLayout phone{SYMBOL, 42, 38, 20};
+    return phone;
+}
+
+const MatchWordCardLayout& MatchWordCardComp::desktopLayout() {
+    static const MatchWordCardLayout desktop{QStringLiteral("MatchWordCardCompDesktop"), 26, 20, 12};
+    return desktop;
+}
+
+MatchWordCardComp::MatchWordCardComp(const MatchWordCardLayout& layout) : SymbolView(layout.symbol), m_layout(layout) {
     m_bgCon = part<rt::MovieClip>(QStringLiteral("bgCon"));
     m_bg = part<rt::MovieClip>(QStringLiteral("bgCon.bg"));
     m_tf = part<rt::TextField>(QStringLiteral("tf"));
@@ -45,11 +55,10 @@ void MatchWordCardComp::fitCentred(rt::TextField& field, const QString& text) {
     const QString wrapped = korvane7::TextSuit::getTextArrayJoinEnter(text, int(ZelValues::KOR_COMMON));
     field.setText(wrapped);
     const int lines = lineCount(wrapped);
-    const bool desktop = !ZelCtrl::gi().isMobile;
-    if (lines > 2) TfAsister::sizeDownNew(field, desktop ? 20 : 38);
-    else if (lines >= 2) TfAsister::sizeDownNew(field, desktop ? 26 : 42);
+    if (lines > 2) TfAsister::sizeDownNew(field, m_layout.moreLineSize);
+    else if (lines >= 2) TfAsister::sizeDownNew(field, m_layout.twoLineSize);
     // A long line shrinks to the card's width as well, so no candidate is cut at its sides.
-    TfAsister::sizeDownToWidth(field, desktop ? 12 : 20);
+    TfAsister::sizeDownToWidth(field, m_layout.narrowestSize);
     field.setHeight(field.textHeight() + 5);
     field.setY(m_bgCon->y() - field.height() * 0.5);
 }

@@ -13,6 +13,15 @@ class TextField;
 
 namespace zel {
 
+// Where a form of the flip card draws: its symbol, the candidate's smaller sizes (two lines, more
+// than two) and the smallest size a line too wide for the card shrinks to.
+struct MatchWordCardLayout {
+    QString symbol;
+    int twoLineSize;
+    int moreLineSize;
+    int narrowestSize;
+};
+
 // One flip card of the matching card: the question on its front, one candidate on its back. Its
 // turn button (front only) sends a bubbling CHANGE event; the matching card decides which cards
 // turn. From the second side shown on, a turn plays the flip motion on the card body.
@@ -24,7 +33,10 @@ public:
     static constexpr int FRAME_BACK = 2;
     static constexpr int FRAME_RIGHT = 3;
 
-    MatchWordCardComp();
+    static const MatchWordCardLayout& phoneLayout();
+    static const MatchWordCardLayout& desktopLayout();
+
+    explicit MatchWordCardComp(const MatchWordCardLayout& layout = phoneLayout());
     ~MatchWordCardComp() override;
 
     bool isKe = false;
@@ -55,6 +67,7 @@ private:
     void turnBody();
     void fitCentred(rt::TextField& field, const QString& text);
 
+    const MatchWordCardLayout& m_layout;
     std::shared_ptr<rt::MovieClip> m_bgCon;
     std::shared_ptr<rt::MovieClip> m_bg;
     std::shared_ptr<rt::TextField> m_tf;

@@ -1,6 +1,10 @@
 #include "app/view/study/template/Preview.h"
 
 #include "app/ZelCtrl.h"
+#include "app/ZelFacade.h"
+#include "app/consts/BaseView.h"
+#include "app/consts/PopupMsg.h"
+#include "app/consts/PopupData.h"
 #include "app/consts/StudyView.h"
 #include "app/consts/ZelValues.h"
 #include "app/model/module/TfAsister.h"
@@ -23,42 +27,53 @@ constexpr double WORD_CLASS_ABOVE = 68;
 constexpr double MODULE_BELOW = 45;
 constexpr double ANSWER_BELOW = 30;
 constexpr double DICTION_BELOW = 5;
-constexpr double ANSWER_X_PHONE = 64;
-constexpr double ANSWER_X_DESKTOP = 277;
 
 int lineCount(const QString& text) { return int(text.count(QLatin1Char('\n'))) + 1; }
 } // namespace
 
-Preview::Preview() {
-    SymbolParts::build(*this, SYMBOL);
-    setName(SYMBOL);
-    m_korTf = SymbolParts::require<rt::TextField>(*this, SYMBOL, QStringLiteral("korTf"));
-    m_wordClass = replacePlacedPart(*this, SYMBOL, QStringLiteral("wordClass"), std::make_shared<InfoWordClass>());
-    m_knowBtn = SymbolParts::require<rt::DisplayObject>(*this, SYMBOL, QStringLiteral("knowBtn"));
-    m_unKnownBtn = SymbolParts::require<rt::DisplayObject>(*this, SYMBOL, QStringLiteral("unKnownBtn"));
-    m_answerTf = SymbolParts::require<rt::TextField>(*this, SYMBOL, QStringLiteral("answerTf"));
-    m_dictionTf = SymbolParts::require<rt::TextField>(*this, SYMBOL, QStringLiteral("dictionTf"));
-    m_firstHint = SymbolParts::require<rt::MovieClip>(*this, SYMBOL, QStringLiteral("firstHint"));
-    m_firstHintTf = SymbolParts::require<rt::TextField>(*this, SYMBOL, QStringLiteral("firstHint.tf"));
+const PreviewLayout& Preview::phoneLayout() {
+    static const PreviewLayout phone{SYMBOL, 184 + 591 * 0.5, 64, false, false, {42, 38}, {56, 40}};
+    return phone;
+}
+
+const PreviewLayout& Preview::desktopLayout() {
+    static const PreviewLayout desktop{QStringLiteral("PreviewDesktop"), 396, 277, true, true, {34, 28}, {44, 32}};
+    return desktop;
+}
+
+Preview::Preview() { setName(SYMBOL); }
+
+Preview::~Preview() = default;
+
+void Preview::buildFace() {
+    m_layout = isMobile ? &phoneLayout() : &desktopLayout();
+    const QString& symbol = m_layout->symbol;
+    SymbolParts::build(*this, symbol);
+    m_korTf = SymbolParts::require<rt::TextField>(*this, symbol, QStringLiteral("korTf"));
+    m_wordClass = replacePlacedPart(*this, symbol, QStringLiteral("wordClass"), std::make_shared<InfoWordClass>());
+    m_knowBtn = SymbolParts::require<rt::DisplayObject>(*this, symbol, QStringLiteral("knowBtn"));
+    m_unKnownBtn = SymbolParts::require<rt::DisplayObject>(*this, symbol, QStringLiteral("unKnownBtn"));
+    m_answerTf = SymbolParts::require<rt::TextField>(*this, symbol, QStringLiteral("answerTf"));
+    m_dictionTf = SymbolParts::require<rt::TextField>(*this, symbol, QStringLiteral("dictionTf"));
+    m_firstHint = SymbolParts::require<rt::MovieClip>(*this, symbol, QStringLiteral("firstHint"));
+    m_firstHintTf = SymbolParts::require<rt::TextField>(*this, symbol, QStringLiteral("firstHint.tf"));
     m_firstHint->setVisible(false);
     m_knowBtn->addEventListener(rt::MouseEvent::CLICK, this, &Preview::onKnow);
     m_unKnownBtn->addEventListener(rt::MouseEvent::CLICK, this, &Preview::onUnknown);
 }
 
-Preview::~Preview() = default;
-
 bool Preview::init() {
     const WordCardPtr card = ZelCtrl::gi().cardData;
-    if (!card) return false;
+    if (!card || m_layout || isDisposed()) return false;
+    buildFace();
     m_answer = card->eng;
 
     // The meaning's place comes from the field's drawn height, before any text is in it.
-    const double drawnHeight = m_korTf->height();
-    const double meaningY = isMobile ? MEANING_TOP + (MEANING_BAND * 0.5 - drawnHeight * 0.5) : 396 - drawnHeight * 0.5;
+    const double meaningY = m_layout->meaningCentreY - m_korTf->height() * 0.5;
     const QString meaning = korvane7::TextSuit::getTextArrayJoinEnter(card->kor, int(ZelValues::KOR_COMMON));
     m_korTf->setText(meaning);
-    if (lineCount(meaning) > 2) TfAsister::sizeDownNew(*m_korTf, 38);
-    else if (lineCount(meaning) >= 2) TfAsister::sizeDownNew(*m_korTf, 42);
+    if (lineCount(meaning) > 2) TfAsister::sizeDownNew(*m_korTf, m_layout->meaningSizes.at(1));
+    else if (lineCount(meaning) >= 2) TfAsister::sizeDownNew(*m_korTf, m_layout->meaningSizes.at(0));
     m_korTf->setHeight(m_korTf->textHeight() + 5);
     m_korTf->setY(meaningY);
 
@@ -76,7 +91,10 @@ bool Preview::init() {
     if (!card->isPin()) makeForgetBtn();
     stand();
     m_buttonMotion.addBtns({m_knowBtn, m_unKnownBtn});
-    later(BUTTONS_DELAY_MS, [this] { m_buttonsOn = true; });
+    later(BUTTONS_DELAY_MS, [this] {
+        m_buttonsOn = true;
+        if (m_layout->typesByItself && !m_resultStarted) startTyping();
+    });
     isPressKeyEnabled = true;
     return true;
 }
@@ -89,14 +107,26 @@ void Preview::setButtonsOn(bool on) {
 
 void Preview::onKnow() {
     if (!m_buttonsOn || m_resultStarted || isDisposed() || !m_module) return;
+    if (m_layout->typesByItself) {
+        // Typing is on already: the button only says how to answer.
+        ZelFacade::gi().sendNotification(BaseView::POPUP_OPEN,
+                                         PopupData(PopupData::NONE, PopupMsg::gi().getMsg(PopupMsg::PUSH_KNOW)));
+        return;
+    }
     setButtonsOn(false);
-    if (m_module->isInputMode()) return;
+    startTyping();
+}
+
+void Preview::startTyping() {
+    if (m_resultStarted || !m_module || m_module->isInputMode()) return;
     m_firstHintTf->setText(m_answer.left(1));
     m_module->makeInputMode();
     const QPointF at = m_module->initKeyOpen();
     m_firstHint->setX(at.x() - 40);
     m_firstHint->setY(at.y() + 30);
-    m_keyPanel = std::make_shared<KeyPanel>();
+    m_firstHint->setVisible(m_layout->firstLetterTag);
+    // On the desktop the computer's keys type: no keys on the screen.
+    m_keyPanel = std::make_shared<KeyPanel>(!m_layout->typesByItself);
     m_keyPanel->setName(QStringLiteral("keyPanel"));
     m_keyPanel->addEventListener(KeyPanel::GET_ALPHABET, this, &Preview::onAlphabet);
     m_keyPanel->addEventListener(KeyPanel::GET_DELTE, this, &Preview::onDelete);
@@ -193,32 +223,32 @@ void Preview::resultStep(bool right) {
 
 void Preview::showAnswer() {
     m_firstHint->setVisible(false);
-    m_answerTf->setX(isMobile ? ANSWER_X_PHONE : ANSWER_X_DESKTOP);
+    m_answerTf->setX(m_layout->answerX);
     showPointList();
 
     // The size comes from how many lines the word would take; the answer is shown on one line.
     const int lines = int(korvane7::TextSuit::getTextArray(m_answer, 15).size());
-    if (lines > 2) TfAsister::sizeDownNew(*m_answerTf, 40);
-    else if (lines >= 2) TfAsister::sizeDownNew(*m_answerTf, 56);
+    if (lines > 2) TfAsister::sizeDownNew(*m_answerTf, m_layout->answerSizes.at(1));
+    else if (lines >= 2) TfAsister::sizeDownNew(*m_answerTf, m_layout->answerSizes.at(0));
     m_answerTf->setY(m_korTf->y() + m_korTf->height() + ANSWER_BELOW);
     m_answerTf->setText(korvane7::Answer::insertNonTypingChar(m_answer, m_typed));
     korvane7::Answer::showCheckAnswer(*m_answerTf, m_answer, korvane7::Answer::WRONG_COLOUR);
     m_answerTf->setHeight(m_answerTf->textHeight() + 5);
 
     if (const WordCardPtr& card = ZelCtrl::gi().cardData) m_dictionTf->setText(card->diction);
-    m_dictionTf->setX(isMobile ? ANSWER_X_PHONE : ANSWER_X_DESKTOP);
+    m_dictionTf->setX(m_layout->answerX);
     m_dictionTf->setY(m_answerTf->y() + m_answerTf->height() + DICTION_BELOW);
 }
 
 void Preview::dispose() {
     if (isDisposed()) return;
     m_resultStarted = true;
-    m_knowBtn->removeEventListener(rt::MouseEvent::CLICK, this, &Preview::onKnow);
-    m_unKnownBtn->removeEventListener(rt::MouseEvent::CLICK, this, &Preview::onUnknown);
+    if (m_knowBtn) m_knowBtn->removeEventListener(rt::MouseEvent::CLICK, this, &Preview::onKnow);
+    if (m_unKnownBtn) m_unKnownBtn->removeEventListener(rt::MouseEvent::CLICK, this, &Preview::onUnknown);
     m_buttonMotion.removeBtns();
     closeKeyPanel();
     disposeModule();
-    m_wordClass->dispose();
+    if (m_wordClass) m_wordClass->dispose();
     CardComponent::dispose();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/view/study/CardComponent.h"
 
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -16,6 +17,20 @@ class InfoWordClass;
 class KeyPanel;
 class PreviewModule;
 
+// Where a form of the preview card draws: its symbol, the line the meaning is centred on, the x of
+// the answer and its pronunciation, whether typing starts by itself on the computer's keys (the
+// desktop form: no key panel on screen, the know button only tells the learner to type) and whether
+// the first letter's tag stands beside the blank while typing.
+struct PreviewLayout {
+    QString symbol;
+    double meaningCentreY;
+    double answerX;
+    bool typesByItself;
+    bool firstLetterTag;
+    QList<int> meaningSizes; // two lines or more, more than two
+    QList<int> answerSizes;  // as the answer's lines of 15 would be: two or more, more than two
+};
+
 // The preview card: a word asked through its meaning. It shows the Korean meaning, the part of
 // speech and the word's blanks with its first letter. The learner taps know and types the word on
 // the keyboard, or taps don't-know and sees it. Typed right is known; anything else is not.
@@ -26,9 +41,8 @@ class Preview : public CardComponent {
 public:
     static inline const QString SYMBOL = QStringLiteral("Preview");
     static constexpr int BUTTONS_DELAY_MS = 800;
-    // The band the meaning is centred in (phone form).
-    static constexpr double MEANING_TOP = 184;
-    static constexpr double MEANING_BAND = 591;
+    static const PreviewLayout& phoneLayout();
+    static const PreviewLayout& desktopLayout();
 
     Preview();
     ~Preview() override;
@@ -48,6 +62,10 @@ protected:
     void showAnswer() override;
 
 private:
+    // The symbol of the form isMobile names.
+    void buildFace();
+    // The word's one blank ready for typing, with a key panel (shown or not, as the form has it).
+    void startTyping();
     void onKnow();
     void onUnknown();
     void onAlphabet();
@@ -60,6 +78,7 @@ private:
     void wrongAnswer();
     void resultStep(bool right);
 
+    const PreviewLayout* m_layout = nullptr;
     std::shared_ptr<rt::TextField> m_korTf;
     std::shared_ptr<InfoWordClass> m_wordClass;
     std::shared_ptr<rt::DisplayObject> m_knowBtn;

@@ -15,24 +15,25 @@ namespace zel {
 namespace {
 constexpr int STEP_MS = 1000;
 constexpr int ROWS_AFTER_MS = 100;
-constexpr double EK_BAND_TOP = 186;
-constexpr double KE_BAND_TOP = 180;
-constexpr double BAND_HEIGHT = 404;
 
 void tick() { SoundEffect::play(SoundEffect::TIME_COUNT); }
 } // namespace
 
-TestChoice::TestChoice(const QString& symbol, bool englishCandidates) : ChoiceCard(symbol, englishCandidates) {
+TestChoice::TestChoice(const QString& name, bool englishCandidates) : ChoiceCard(name, englishCandidates) {}
+
+void TestChoice::takeParts() {
     m_readyPanel = symbolPart<rt::MovieClip>(QStringLiteral("readyPanel"));
     m_readyTf = symbolPart<rt::TextField>(QStringLiteral("readyPanel.tf"));
     m_goBtn = symbolPart<rt::MovieClip>(QStringLiteral("goBtn"));
-    m_timer = placeInstead(*this, symbol, QStringLiteral("timer"), std::make_shared<StudyTimer>());
+    auto drawnTimer = symbolPart<rt::DisplayObject>(QStringLiteral("timer"));
+    m_timer = placeInstead(*this, layout().symbol, QStringLiteral("timer"), std::make_shared<StudyTimer>());
+    m_timer->setScale(drawnTimer->scaleX());
     m_goMotion.addBtns({m_goBtn});
 }
 
 bool TestChoice::init() {
     const WordCardPtr& card = ZelCtrl::gi().cardData;
-    if (!card) return false;
+    if (!card || !buildFace()) return false;
     m_seconds = seconds();
     m_module->setVisible(false);
     m_timer->setVisible(false);
@@ -48,7 +49,7 @@ bool TestChoice::init() {
 }
 
 void TestChoice::pass() {
-    if (m_isPassPopup || isDisposed()) return;
+    if (m_isPassPopup || isDisposed() || !m_goBtn) return;
     m_isPassPopup = true;
     report(StudyView::EVENT_CARD_BG_ON);
     m_goBtn->setVisible(false);
@@ -146,11 +147,20 @@ void TestChoice::dispose() {
     m_steps.reset();
     if (m_listeningGo) m_goBtn->removeEventListener(rt::MouseEvent::CLICK, this, &TestChoice::pass);
     m_goMotion.removeBtns();
-    m_timer->dispose();
+    if (m_timer) m_timer->dispose();
     ChoiceCard::dispose();
 }
 
-TestChoiceEK::TestChoiceEK() : TestChoice(QStringLiteral("TestChoiceEK"), false) {
+TestChoiceEK::TestChoiceEK() : TestChoice(QStringLiteral("TestChoiceEK"), false) {}
+
+const ChoiceLayout& TestChoiceEK::layoutFor(bool phone) const {
+    static const ChoiceLayout PHONE{QStringLiteral("TestChoiceEK"), 186, 404, {}};
+    static const ChoiceLayout DESKTOP{QStringLiteral("TestChoiceEKDesktop"), 135, 320, {}};
+    return phone ? PHONE : DESKTOP;
+}
+
+void TestChoiceEK::takeParts() {
+    TestChoice::takeParts();
     m_engTf = symbolPart<rt::TextField>(QStringLiteral("engTf"));
     m_dictionTf = symbolPart<rt::TextField>(QStringLiteral("dictionTf"));
     m_engTf->setText({});
@@ -159,15 +169,24 @@ TestChoiceEK::TestChoiceEK() : TestChoice(QStringLiteral("TestChoiceEK"), false)
 
 int TestChoiceEK::seconds() const { return ZelCtrl::gi().isSL ? INIT_TIME_LONG : INIT_TIME; }
 
-void TestChoiceEK::showPrompt() { showEnglishPrompt(*m_engTf, *m_dictionTf, EK_BAND_TOP, BAND_HEIGHT); }
+void TestChoiceEK::showPrompt() { showEnglishPrompt(*m_engTf, *m_dictionTf); }
 
 bool TestChoiceEK::offersForget() const { return TestChoice::offersForget() && !ZelCtrl::gi().isSL; }
 
-TestChoiceKE::TestChoiceKE() : TestChoice(QStringLiteral("TestChoiceKE"), true) {
+TestChoiceKE::TestChoiceKE() : TestChoice(QStringLiteral("TestChoiceKE"), true) {}
+
+const ChoiceLayout& TestChoiceKE::layoutFor(bool phone) const {
+    static const ChoiceLayout PHONE{QStringLiteral("TestChoiceKE"), 180, 404, KOR_PROMPT_SIZES_PHONE};
+    static const ChoiceLayout DESKTOP{QStringLiteral("TestChoiceKEDesktop"), 135, 320, KOR_PROMPT_SIZES_DESKTOP};
+    return phone ? PHONE : DESKTOP;
+}
+
+void TestChoiceKE::takeParts() {
+    TestChoice::takeParts();
     m_korTf = symbolPart<rt::TextField>(QStringLiteral("korTf"));
     m_korTf->setText({});
 }
 
-void TestChoiceKE::showPrompt() { showKoreanPrompt(*m_korTf, KE_BAND_TOP, BAND_HEIGHT); }
+void TestChoiceKE::showPrompt() { showKoreanPrompt(*m_korTf); }
 
 } // namespace zel

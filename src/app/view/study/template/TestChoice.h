@@ -29,7 +29,8 @@ public:
     const std::shared_ptr<rt::MovieClip>& goBtn() const { return m_goBtn; }
 
 protected:
-    TestChoice(const QString& symbol, bool englishCandidates);
+    TestChoice(const QString& name, bool englishCandidates);
+    void takeParts() override;
     virtual int seconds() const = 0;
     virtual void showPrompt() = 0;
     // Whether the card may be forgotten here (the star made, the key 0).
@@ -67,6 +68,8 @@ public:
     TestChoiceEK();
 
 protected:
+    const ChoiceLayout& layoutFor(bool phone) const override;
+    void takeParts() override;
     int seconds() const override;
     void showPrompt() override;
     bool offersForget() const override;
@@ -82,6 +85,8 @@ public:
     TestChoiceKE();
 
 protected:
+    const ChoiceLayout& layoutFor(bool phone) const override;
+    void takeParts() override;
     int seconds() const override { return INIT_TIME; }
     void showPrompt() override;
     bool requestsLater() const override { return true; }

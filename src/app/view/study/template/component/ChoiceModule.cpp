@@ -9,11 +9,13 @@
 
 namespace zel {
 
-ChoiceModule::ChoiceModule() : SymbolView(QStringLiteral("ChoiceModule")) {
+ChoiceModule::ChoiceModule(bool phone)
+    : SymbolView(phone ? QStringLiteral("ChoiceModule") : QStringLiteral("ChoiceModuleDesktop")) {
+    const RowChoiceLayout& rowLayout = phone ? RowChoice::phoneLayout() : RowChoice::desktopLayout();
     // The drawn rows give their places to the row class.
     for (int i = 0; i < int(m_rows.size()); ++i) {
         const QString name = QStringLiteral("row%1").arg(i);
-        m_rows[size_t(i)] = placeInstead(*this, symbolName(), name, std::make_shared<RowChoice>());
+        m_rows[size_t(i)] = placeInstead(*this, symbolName(), name, std::make_shared<RowChoice>(rowLayout));
         m_rows[size_t(i)]->setVisible(false); // until it has a candidate
     }
 }

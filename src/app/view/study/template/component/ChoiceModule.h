@@ -20,7 +20,8 @@ public:
     static inline const QString LINK = QStringLiteral("%^&*^*^*");
     static constexpr double START_SIZE = 100;
 
-    ChoiceModule();
+    // The block of the phone form, or of the desktop form (its own art and rows).
+    explicit ChoiceModule(bool phone = true);
 
     // Candidates are English words (a Korean prompt) when true, else Korean meanings.
     void settingModule(bool isKorAnswer);

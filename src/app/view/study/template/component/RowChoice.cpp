@@ -21,7 +21,7 @@ quint32 colourOf(const QString& mode) {
 
 } // namespace
 
-RowChoiceNumIcon::RowChoiceNumIcon() : SymbolView(QStringLiteral("RowChoiceNumIcon")) {
+RowChoiceNumIcon::RowChoiceNumIcon(const QString& symbol) : SymbolView(symbol) {
     m_bg = part<rt::MovieClip>(QStringLiteral("bg"));
     m_tf = part<rt::TextField>(QStringLiteral("tf"));
 }
@@ -30,11 +30,23 @@ void RowChoiceNumIcon::setNumber(uint n) { m_tf->setText(QString::number(n)); }
 
 void RowChoiceNumIcon::setMode(const QString& mode) { m_bg->gotoAndStop(mode); }
 
-RowChoice::RowChoice() : SymbolView(QStringLiteral("RowChoice")) {
+const RowChoiceLayout& RowChoice::phoneLayout() {
+    static const RowChoiceLayout phone{QStringLiteral("RowChoice"), QStringLiteral("RowChoiceNumIcon"), {36, 34, 28}, 16};
+    return phone;
+}
+
+const RowChoiceLayout& RowChoice::desktopLayout() {
+    static const RowChoiceLayout desktop{QStringLiteral("RowChoiceDesktop"), QStringLiteral("RowChoiceNumIconDesktop"),
+                                         {20, 18, 15}, 12};
+    return desktop;
+}
+
+RowChoice::RowChoice(const RowChoiceLayout& layout) : SymbolView(layout.symbol), m_layout(layout) {
     m_bg = part<rt::MovieClip>(QStringLiteral("bg"));
     m_korTf = part<rt::TextField>(QStringLiteral("korTf"));
     m_engTf = part<rt::TextField>(QStringLiteral("engTf"));
-    m_numIcon = placeInstead(*this, symbolName(), QStringLiteral("numIcon"), std::make_shared<RowChoiceNumIcon>());
+    m_numIcon = placeInstead(*this, symbolName(), QStringLiteral("numIcon"),
+                             std::make_shared<RowChoiceNumIcon>(layout.numIconSymbol));
     m_numIcon->setVisible(false);
     m_bg->gotoAndStop(DEFAULT);
     setLanguage(true);
@@ -54,14 +66,14 @@ void RowChoice::setData(const QString& text, bool sentenceMode, uint index) {
     m_tf->setText(korvane7::TextSuit::getTextArrayJoinEnter(text, int(lineLength)));
     // Two lines or more step the size down until the text takes two lines at most.
     if (m_tf->numLines() >= 2) {
-        for (double size : FIT_SIZES) {
-            TfAsister::sizeDownNew(*m_tf, int(size));
+        for (int size : m_layout.fitSizes) {
+            TfAsister::sizeDownNew(*m_tf, size);
             if (m_tf->numLines() <= 2) break;
         }
     }
     // A meaning longer than those steps allow still has to stay inside its row.
-    for (int size = int(m_tf->defaultTextFormat().size.value_or(MIN_SIZE));
-         size > MIN_SIZE && m_tf->textHeight() + 5 > m_bg->height(); --size)
+    for (int size = int(m_tf->defaultTextFormat().size.value_or(m_layout.minSize));
+         size > m_layout.minSize && m_tf->textHeight() + 5 > m_bg->height(); --size)
         TfAsister::sizeDownNew(*m_tf, size - 1);
     centreField();
     m_textSize = m_tf->defaultTextFormat().size.value_or(0);

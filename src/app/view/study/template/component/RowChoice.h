@@ -2,6 +2,7 @@
 
 #include "app/view/vComponent/SymbolView.h"
 
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -11,11 +12,21 @@ class TextField;
 
 namespace zel {
 
-// The small number badge of a choice row ("1" to "4"); shown only in the desktop form, where the
+// Where a form of the choice row draws: its symbol (with the number badge's symbol), the sizes a
+// candidate of two lines or more steps down through, and the smallest size an overflowing text
+// shrinks to after them.
+struct RowChoiceLayout {
+    QString symbol;
+    QString numIconSymbol;
+    QList<int> fitSizes;
+    int minSize;
+};
+
+// The small number badge of a choice row ("1" to "4"); shown only on a desktop platform, where the
 // digit keys pick the rows.
 class RowChoiceNumIcon : public SymbolView {
 public:
-    RowChoiceNumIcon();
+    explicit RowChoiceNumIcon(const QString& symbol = QStringLiteral("RowChoiceNumIcon"));
     void setNumber(uint n);
     void setMode(const QString& mode);
 
@@ -37,12 +48,10 @@ public:
     static inline const QString CORRECT = QStringLiteral("correct");
     static inline const QString WRONG = QStringLiteral("wrong");
 
-    // Font sizes a candidate of two lines or more steps down through on the phone.
-    static constexpr double FIT_SIZES[] = {36, 34, 28};
-    // Below the last step a text that still overflows the row shrinks a point at a time, not under this.
-    static constexpr int MIN_SIZE = 16;
+    static const RowChoiceLayout& phoneLayout();
+    static const RowChoiceLayout& desktopLayout();
 
-    RowChoice();
+    explicit RowChoice(const RowChoiceLayout& layout = phoneLayout());
 
     // Korean candidates use korTf, English ones engTf; the other field is hidden.
     void setLanguage(bool korean);
@@ -71,6 +80,7 @@ private:
     void onTap();
     void centreField();
 
+    const RowChoiceLayout& m_layout;
     std::shared_ptr<RowChoiceNumIcon> m_numIcon;
     std::shared_ptr<rt::TextField> m_korTf;
     std::shared_ptr<rt::TextField> m_engTf;
