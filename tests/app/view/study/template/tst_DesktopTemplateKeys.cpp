@@ -1,6 +1,8 @@
 #include "app/consts/ComponentType.h"
 #include "app/consts/DeckType.h"
 #include "app/model/module/TfAsister.h"
+#include "app/view/study/CardComponent.h"
+#include "app/view/study/StudyIcons.h"
 #include "app/view/study/template/ChoiceCard.h"
 #include "app/view/study/template/MatchWord.h"
 #include "app/view/study/template/MatchWordCardComp.h"
@@ -127,7 +129,7 @@ private Q_SLOTS:
     }
 
     // Every part a learner reads or clicks lies on the card face, the rows and cards clear of the
-    // star and the Enter button; each row and flip card carries the number of its key.
+    // star, Enter, the deck's mark and the count badge; each row and flip card carries its key's number.
     void partsLieOnTheFace_data() {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("name");
@@ -156,9 +158,15 @@ private Q_SLOTS:
             auto found = m_run->ui.find(name + QLatin1Char('.') + part);
             return found ? found->getBounds(m_run->host.stagePtr().get()) : QRectF();
         };
+        // What the rows and cards keep clear of: the star, Enter, the deck's mark and the count badge.
         QList<QRectF> buttons;
         for (const char* button : {"forgetBtn", "enterBtn"})
             if (m_run->ui.find(name + QLatin1Char('.') + QLatin1String(button))) buttons << boundsOf(QLatin1String(button));
+        const auto stage = m_run->host.stagePtr().get();
+        buttons << m_run->ear->card->deckIcon()->getBounds(stage);
+        const auto remain = std::dynamic_pointer_cast<CardComponent>(m_template)->remain();
+        QVERIFY(remain);
+        buttons << remain->getBounds(stage);
         for (const QString& part : parts) {
             const QRectF bounds = boundsOf(part);
             QVERIFY2(!bounds.isEmpty(), qPrintable(part));
