@@ -3,7 +3,14 @@
 #include "app/ZelCtrl.h"
 #include "app/consts/DeckType.h"
 #include "app/consts/StudyView.h"
+#include "app/consts/ComponentType.h"
+#include "app/model/flow/Flow.h"
+#include "app/model/module/TfAsister.h"
 #include "app/model/vo/WordCardData.h"
+#include "app/view/study/template/ChoiceCard.h"
+#include "app/view/study/template/MatchWord.h"
+#include "app/view/study/template/MatchWordCardComp.h"
+#include "app/view/study/template/component/ChoiceModule.h"
 #include "gallery/DesktopStudyGalleryStates.h"
 #include "gallery/GalleryApp.h"
 #include "runtime/display/KeyCode.h"
@@ -225,6 +232,152 @@ QList<GalleryState> desktopTemplateGalleryStates() {
              return true;
          },
          DESKTOP},
+    };
+}
+
+// --- the choice cards, the timed tests, the preview and the matching card
+
+namespace {
+
+// The engine's choice of template held to one type, so that a picture shows the template it names.
+class OneTypeFlow : public zel::Flow {
+public:
+    explicit OneTypeFlow(QString type) : m_type(std::move(type)) {}
+    QString getComponentType(zel::WordCardData&, const QString&) override { return m_type; }
+
+private:
+    QString m_type;
+};
+
+constexpr int KEY_0 = 48, KEY_1 = 49, KEY_ENTER = 13;
+
+// A card of `deck` asked by `type` (the timed tests with or without their ready panel), its
+// candidates shown.
+bool dealAs(GalleryApp& app, const QString& type, const QString& deck, bool readyPanel = false) {
+    if (!atDesktopStudyCard(app)) return false;
+    ZelCtrl& ctrl = ZelCtrl::gi();
+    ctrl.flow = std::make_shared<OneTypeFlow>(type);
+    ctrl.isTestChoicePopup = readyPanel;
+    ctrl.cardData = word(deck);
+    ctrl.waveType = ZelCtrl::WAVE_STUDY;
+    app.send(StudyView::MAKE_CARD);
+    app.ui().frames(60);
+    app.ui().advance(1700);
+    return ctrl.cardData->componentType == type || app.fail(QStringLiteral("the card is asked by ") + ctrl.cardData->componentType);
+}
+
+// The number key of the row or flip card holding (or not holding) the answer.
+int keyOf(GalleryApp& app, bool right) {
+    const zel::WordCardPtr& card = ZelCtrl::gi().cardData;
+    if (auto match = app.ui().findAs<zel::MatchWord>(zel::MatchWord::SYMBOL)) {
+        for (int i = 0; i < match->cards().size(); ++i)
+            if (match->cards().at(i)->visible() && match->cards().at(i)->isCheckAnswer() == right) return KEY_1 + i;
+        return 0;
+    }
+    for (const QString& name : {QStringLiteral("ChoiceWordEK"), QStringLiteral("ChoiceWordKE"), QStringLiteral("ListenChoiceWord"),
+                                QStringLiteral("TestChoiceEK"), QStringLiteral("TestChoiceKE")}) {
+        auto choice = app.ui().findAs<zel::ChoiceCard>(name);
+        if (!choice || !choice->cModule()) continue;
+        const QString answer = choice->cModule()->isKorAnswer() ? card->eng : card->kor;
+        for (int i = 0; i < 4; ++i) {
+            const auto row = choice->cModule()->row(i);
+            if (row && row->isFilled() && zel::TfAsister::checkAnswer(answer, row->shownText()) == right) return KEY_1 + i;
+        }
+    }
+    return 0;
+}
+
+// The answer's key (or another's), then, for the matching card, Enter; the picture while the word sounds.
+bool answerByKeys(GalleryApp& app, bool right, bool enter = false) {
+    const int key = keyOf(app, right);
+    if (!key) return app.fail(QStringLiteral("no row for the key"));
+    app.ui().key(key);
+    if (enter) {
+        app.ui().frames(12);
+        app.ui().key(KEY_ENTER);
+    }
+    app.ui().frames(30);
+    return true;
+}
+
+GalleryState choiceState(const QString& name, const QString& type, const QString& deck,
+                         const std::function<bool(GalleryApp&)>& then = {}) {
+    return {QStringLiteral("desktop-template-") + name,
+            [type, deck, then](GalleryApp& app) { return dealAs(app, type, deck) && (!then || then(app)); }, DESKTOP};
+}
+
+} // namespace
+
+QList<GalleryState> desktopChoiceTemplateGalleryStates() {
+    using zel::ComponentType;
+    using zel::DeckType;
+    const auto right = [](GalleryApp& app) { return answerByKeys(app, true); };
+    const auto wrong = [](GalleryApp& app) { return answerByKeys(app, false); };
+    return {
+        choiceState(QStringLiteral("choice-ek"), ComponentType::CHOICE_EK, DeckType::DECK7),
+        choiceState(QStringLiteral("choice-ek-right"), ComponentType::CHOICE_EK, DeckType::DECK7, right),
+        choiceState(QStringLiteral("choice-ek-wrong"), ComponentType::CHOICE_EK, DeckType::DECK7, wrong),
+        choiceState(QStringLiteral("choice-ke"), ComponentType::CHOICE_KE, DeckType::DECKN),
+        choiceState(QStringLiteral("choice-ke-wrong"), ComponentType::CHOICE_KE, DeckType::DECKN, wrong),
+        choiceState(QStringLiteral("listen-choice"), ComponentType::LISTEN_CHOICE_WORD, DeckType::DECK5),
+        choiceState(QStringLiteral("listen-choice-wrong"), ComponentType::LISTEN_CHOICE_WORD, DeckType::DECK5, wrong),
+        {QStringLiteral("desktop-template-test-choice-ek-ready"),
+         [](GalleryApp& app) {
+             return dealAs(app, ComponentType::TEST_CHOICE_EK, DeckType::DECK3, true) &&
+                    app.ui().waitForTappable(QStringLiteral("TestChoiceEK.goBtn"), 1000);
+         },
+         DESKTOP},
+        {QStringLiteral("desktop-template-test-choice-ek-counting"),
+         [](GalleryApp& app) {
+             if (!dealAs(app, ComponentType::TEST_CHOICE_EK, DeckType::DECK3, true)) return false;
+             app.ui().key(KEY_ENTER);
+             app.ui().advance(1500);
+             return app.ui().isShown(QStringLiteral("TestChoiceEK.timer")) || app.fail(QStringLiteral("no countdown"));
+         },
+         DESKTOP},
+        {QStringLiteral("desktop-template-test-choice-ek-timed-out"),
+         [](GalleryApp& app) {
+             if (!dealAs(app, ComponentType::TEST_CHOICE_EK, DeckType::DECK3)) return false;
+             app.ui().advance(3500);
+             return true;
+         },
+         DESKTOP},
+        choiceState(QStringLiteral("test-choice-ke-right"), ComponentType::TEST_CHOICE_KE, DeckType::DECK8, right),
+        choiceState(QStringLiteral("test-choice-ke-wrong"), ComponentType::TEST_CHOICE_KE, DeckType::DECK8, wrong),
+        choiceState(QStringLiteral("preview-typing"), ComponentType::PREVIEW, DeckType::DECKN,
+                    [](GalleryApp& app) {
+                        app.ui().keys(QStringLiteral("fam"));
+                        app.ui().frames(10);
+                        return true;
+                    }),
+        choiceState(QStringLiteral("preview-right"), ComponentType::PREVIEW, DeckType::DECKN,
+                    [](GalleryApp& app) {
+                        app.ui().keys(QStringLiteral("family\n"));
+                        app.ui().frames(20);
+                        return true;
+                    }),
+        choiceState(QStringLiteral("preview-wrong"), ComponentType::PREVIEW, DeckType::DECKN,
+                    [](GalleryApp& app) {
+                        app.ui().keys(QStringLiteral("famliy\n"));
+                        app.ui().frames(20);
+                        return true;
+                    }),
+        choiceState(QStringLiteral("preview-star"), ComponentType::PREVIEW, DeckType::DECKN,
+                    [](GalleryApp& app) {
+                        app.ui().key(KEY_0);
+                        app.ui().frames(20);
+                        return true;
+                    }),
+        choiceState(QStringLiteral("match-turned"), ComponentType::MATCH_WORD, DeckType::DECK2,
+                    [](GalleryApp& app) {
+                        app.ui().key(KEY_1 + 1);
+                        app.ui().frames(20);
+                        return true;
+                    }),
+        choiceState(QStringLiteral("match-right"), ComponentType::MATCH_WORD, DeckType::DECK2,
+                    [](GalleryApp& app) { return answerByKeys(app, true, true); }),
+        choiceState(QStringLiteral("match-wrong"), ComponentType::MATCH_WORD, DeckType::DECK2,
+                    [](GalleryApp& app) { return answerByKeys(app, false, true); }),
     };
 }
 

@@ -238,6 +238,7 @@ const QList<GalleryState>& galleryStates() {
         + studyGalleryStates()
         + desktopStudyGalleryStates()
         + desktopTemplateGalleryStates()
+        + desktopChoiceTemplateGalleryStates()
         + reviewGalleryStates()
         + scrambleGalleryStates()
         + infoGalleryStates()
