@@ -11,9 +11,11 @@
 #include "runtime/services/QtNativeFieldHost.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cstdio>
+#include <future>
 #include <memory>
 
 namespace zelmain {
@@ -26,7 +28,17 @@ inline void prepareApplication(QApplication& app, const QString& name) {
     rt::Clock::instance();
 }
 
-// Loads every drawn symbol; a broken symbol file stops the start with its reason.
+// Begins reading the drawn symbols on threads of their own while the application object and the
+// window are made; first thing in main().
+inline void startReadingSymbols() { rt::SymbolLibrary::startLoadingAll(); }
+
+// Fills the system's font database on a thread of its own (it is shared and locked), so the first
+// text laid out does not wait for it; the future is kept to the end of main().
+[[nodiscard]] inline std::future<void> warmFontDatabase() {
+    return std::async(std::launch::async, [] { (void)QFontDatabase::families(); });
+}
+
+// Takes in every drawn symbol; a broken symbol file stops the start with its reason.
 inline bool loadSymbols() {
     try {
         rt::SymbolLibrary::instance().loadAll();

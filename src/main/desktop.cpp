@@ -9,7 +9,9 @@ constexpr int WINDOW_TITLE_BAR = 32;
 }
 
 int main(int argc, char** argv) {
+    zelmain::startReadingSymbols();
     QApplication app(argc, argv);
+    const auto fonts = zelmain::warmFontDatabase();
     zelmain::prepareApplication(app, QStringLiteral("zelvarin-desktop"));
     if (!zelmain::loadSymbols()) return 1;
 

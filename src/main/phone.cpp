@@ -4,7 +4,9 @@
 #include "app/ZelMobileMain.h"
 
 int main(int argc, char** argv) {
+    zelmain::startReadingSymbols();
     QApplication app(argc, argv);
+    const auto fonts = zelmain::warmFontDatabase();
     zelmain::prepareApplication(app, QStringLiteral("zelvarin"));
     if (!zelmain::loadSymbols()) return 1;
 

@@ -19,8 +19,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <future>
+#include <thread>
 #include <type_traits>
 
 namespace rt {
@@ -542,18 +545,91 @@ SymbolLibrary& SymbolLibrary::instance() {
 
 void SymbolLibrary::clear() {
     m_symbols.clear();
+    m_unchecked.clear();
     checkedDepths().clear();
     m_loadedAll = false;
+}
+
+namespace {
+
+// One compiled-in file read and parsed: its symbols, or why it cannot be taken.
+struct ParsedFile {
+    QString path;
+    QJsonObject symbols;
+    QString error;
+};
+
+QJsonObject parseSymbols(const QByteArray& json, const QString& fileName) {
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw SymbolError(QStringLiteral("%1: not JSON (%2 at byte %3)").arg(fileName, error.errorString()).arg(error.offset));
+    if (!doc.isObject() || !doc.object().value(QStringLiteral("symbols")).isObject())
+        throw SymbolError(QStringLiteral("%1: symbols: missing (the file holds {\"symbols\": {...}})").arg(fileName));
+    return doc.object().value(QStringLiteral("symbols")).toObject();
+}
+
+ParsedFile readSymbolFile(const QString& path) {
+    ParsedFile parsed{path, {}, {}};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        parsed.error = QStringLiteral("%1: cannot be read").arg(path);
+        return parsed;
+    }
+    try {
+        parsed.symbols = parseSymbols(file.readAll(), path);
+    } catch (const SymbolError& e) {
+        parsed.error = QString::fromUtf8(e.what());
+    }
+    return parsed;
+}
+
+// Every ":/symbols/*.json" in name order, read and parsed by a few threads at once (a parse touches
+// nothing shared; the documents are handed over whole).
+std::vector<ParsedFile> readCompiledInFiles() {
+    const QDir dir(QStringLiteral(":/symbols"));
+    QStringList paths;
+    for (const QString& name : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name))
+        paths.append(dir.filePath(name));
+    std::vector<ParsedFile> files(paths.size());
+    const int workers = int(std::clamp<qsizetype>(std::thread::hardware_concurrency(), 1, 4));
+    std::vector<std::future<void>> running;
+    for (int w = 1; w < workers; ++w)
+        running.push_back(std::async(std::launch::async, [&files, &paths, w, workers] {
+            for (qsizetype i = w; i < paths.size(); i += workers) files[i] = readSymbolFile(paths[i]);
+        }));
+    for (qsizetype i = 0; i < paths.size(); i += workers) files[i] = readSymbolFile(paths[i]);
+    for (auto& worker : running) worker.get();
+    return files;
+}
+
+// The read begun by startLoadingAll(), until loadAll() takes it.
+std::future<std::vector<ParsedFile>>& pendingRead() {
+    static std::future<std::vector<ParsedFile>> read;
+    return read;
+}
+
+} // namespace
+
+void SymbolLibrary::startLoadingAll() {
+    if (!pendingRead().valid()) pendingRead() = std::async(std::launch::async, readCompiledInFiles);
 }
 
 void SymbolLibrary::loadAll() {
     if (m_loadedAll) return;
     m_loadedAll = true;
-    const QDir dir(QStringLiteral(":/symbols"));
-    QStringList paths;
-    for (const QString& name : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name))
-        paths.append(dir.filePath(name));
-    loadFiles(paths);
+    const std::vector<ParsedFile> files = pendingRead().valid() ? pendingRead().get() : readCompiledInFiles();
+    try {
+        for (const ParsedFile& file : files) {
+            if (!file.error.isEmpty()) throw SymbolError(file.error);
+            // These files are checked whole by a test that builds every symbol on every frame: here
+            // each symbol is checked when it is first built, so a start pays only for what it shows.
+            for (const QString& name : add(file.symbols, file.path)) m_unchecked.insert(name);
+        }
+    } catch (...) {
+        m_loadedAll = false;
+        throw;
+    }
 }
 
 void SymbolLibrary::loadFiles(const QStringList& paths) {
@@ -579,13 +655,10 @@ void SymbolLibrary::loadFile(const QString& path) {
 }
 
 void SymbolLibrary::loadJson(const QByteArray& json, const QString& fileName) {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError)
-        throw SymbolError(QStringLiteral("%1: not JSON (%2 at byte %3)").arg(fileName, error.errorString()).arg(error.offset));
-    if (!doc.isObject() || !doc.object().value(QStringLiteral("symbols")).isObject())
-        throw SymbolError(QStringLiteral("%1: symbols: missing (the file holds {\"symbols\": {...}})").arg(fileName));
-    const QJsonObject symbols = doc.object().value(QStringLiteral("symbols")).toObject();
+    for (const QString& name : add(parseSymbols(json, fileName), fileName)) check(name);
+}
+
+QStringList SymbolLibrary::add(const QJsonObject& symbols, const QString& fileName) {
     QStringList added;
     for (auto it = symbols.begin(); it != symbols.end(); ++it) {
         if (!it.value().isObject()) throw SymbolError(QStringLiteral("%1: symbols.%2: expected an object").arg(fileName, it.key()));
@@ -593,9 +666,10 @@ void SymbolLibrary::loadJson(const QByteArray& json, const QString& fileName) {
             throw SymbolError(QStringLiteral("%1: symbols.%2: already defined in %3").arg(fileName, it.key(), m_symbols.value(it.key()).file));
         if (m_symbols.contains(it.key())) checkedDepths().clear(); // read again: what nests it is checked again too
         m_symbols.insert(it.key(), Entry{it.value().toObject(), fileName});
+        m_unchecked.remove(it.key());
         added.append(it.key());
     }
-    for (const QString& name : added) check(name);
+    return added;
 }
 
 void SymbolLibrary::check(const QString& className) {
@@ -621,6 +695,7 @@ DisplayObjectPtr SymbolLibrary::create(const QString& className) {
         return nullptr;
     }
     try {
+        if (m_unchecked.remove(className)) check(className);
         return Builder(m_symbols).symbol(className, 0);
     } catch (const SymbolError& e) {
         qWarning() << "SymbolLibrary:" << e.what();
@@ -635,6 +710,10 @@ bool SymbolLibrary::populate(DisplayObjectContainer& target, const QString& clas
         return false;
     }
     try {
+        if (m_unchecked.remove(className)) {
+            check(className);
+            it = m_symbols.find(className);
+        }
         Builder(m_symbols).fill(target, Reader(it->definition, it->file, "symbols." + className), 0);
         return true;
     } catch (const SymbolError& e) {

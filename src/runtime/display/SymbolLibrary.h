@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QJsonObject>
+#include <QSet>
 #include <QString>
 
 namespace rt {
@@ -14,15 +15,21 @@ class DisplayObjectContainer;
 // the format is described in docs/symbols.md). A symbol is built by class name into a fresh tree:
 // a Sprite ("container"), a MovieClip ("clip", frames and labels) or a SimpleButton ("button").
 //
-// Every file is checked when it is loaded, each symbol by building it once: a malformed file throws
-// SymbolError naming the file and the field (the app loads all symbols at start-up, so a bad file
-// stops it there, never later on a screen). That includes a symbol naming one that no file defines.
+// A file loaded by name or as a document is checked when it is loaded, each symbol by building it
+// once: a malformed file throws SymbolError naming the file and the field. That includes a symbol
+// naming one that no file defines. The compiled-in files (loadAll) are checked whole by a test that
+// builds every symbol; in a run each of their symbols is checked when it is first built (a broken one
+// builds nothing and warns), so a start pays only for what it shows. A file that is not JSON or holds
+// no symbols stops loadAll, and so the start.
 class SymbolLibrary {
 public:
     static SymbolLibrary& instance();
 
     // Loads every ":/symbols/*.json" (once) as one set. Throws SymbolError.
     void loadAll();
+    // Begins reading and parsing the compiled-in files on threads of their own, so that a later
+    // loadAll() only takes them in: main() calls it before the application object is made.
+    static void startLoadingAll();
     // Loads files as one set: a symbol may name one defined in any file of the set (or loaded before);
     // one that names a symbol none of them defines fails once the set is read. Throws SymbolError.
     void loadFiles(const QStringList& paths);
@@ -53,8 +60,11 @@ public:
 private:
     SymbolLibrary() = default;
     void check(const QString& className);
+    // Adds a file's symbols (unchecked); returns their names. Throws SymbolError.
+    QStringList add(const QJsonObject& symbols, const QString& fileName);
 
     QHash<QString, Entry> m_symbols;
+    QSet<QString> m_unchecked; // loaded by loadAll, checked when first built
     bool m_inSet = false;   // within loadFiles: a missing nested symbol may come with a later file
     QStringList m_waiting;  // symbols of the set naming one not read yet
     bool m_loadedAll = false;
