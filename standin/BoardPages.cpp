@@ -1,5 +1,6 @@
 #include "BoardPages.h"
 
+#include "JsonText.h"
 #include "Levels.h"
 #include "PageCommon.h"
 #include "PageContext.h"
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 
 namespace standin {
 
@@ -127,40 +129,52 @@ QString wornItems(const QString& pairs) {
     return out.join(QLatin1Char(','));
 }
 
-// One row of "BoardCommList.aspx" (a post, a comment or a notice).
-QJsonObject boardRow(const Store::Row& row, int step, const QString& newFrom) {
+// One row of "BoardCommList.aspx" (a post, a comment or a notice), written as the list's next
+// object with its keys in the order a QJsonObject keeps them.
+void writeBoardRow(JsonText& out, const Store::Row& row, int step, const QString& newFrom) {
     const qint64 point = row.value(QStringLiteral("writer_point")).toLongLong();
     const Levels::Level level = Levels::forPoints(point);
     const bool isComment = row.value(QStringLiteral("parent_idx")).toLongLong() != 0;
     const QString stamp = text(row, "reg_dt");
-    return QJsonObject{
-        {QStringLiteral("BoardIdx"), text(row, "idx")},
-        {QStringLiteral("BoardNum"), text(row, "idx")},
-        {QStringLiteral("BoardStep"), QString::number(step)},
-        {QStringLiteral("BoardDepth"), isComment ? QStringLiteral("1") : QStringLiteral("0")},
-        {QStringLiteral("Title"), text(row, "title")},
-        {QStringLiteral("Content"), text(row, "content")},
-        {QStringLiteral("OfficeNm"), QStringLiteral("")},
-        {QStringLiteral("RegIdx"), text(row, "member_idx")},
-        {QStringLiteral("LevelNm"), level.name()},
-        {QStringLiteral("LevelStep"), QString::number(level.step)},
-        {QStringLiteral("Point"), QString::number(point)},
-        {QStringLiteral("LikeCnt"), text(row, "like_cnt")},
-        {QStringLiteral("ViewCnt"), text(row, "view_cnt")},
-        {QStringLiteral("MemberNm"), QStringLiteral("")}, // a member's real name is nobody else's business
-        {QStringLiteral("RegDt"), row.value(QStringLiteral("board_idx")).toInt() == BoardPages::COMMUNITY_BOARD
-                                      ? BoardPages::boardDate(stamp)
-                                      : stamp},
-        {QStringLiteral("ReplyCnt"), text(row, "reply_cnt")},
-        {QStringLiteral("NickNm"), text(row, "writer_nick")},
-        {QStringLiteral("MemIdx"), text(row, "member_idx")},
-        {QStringLiteral("SelfLike"), row.value(QStringLiteral("self_like")).toInt() > 0 ? OK : REFUSED},
-        {QStringLiteral("IsTop"), text(row, "is_top")},
-        {QStringLiteral("IsNew"), isNewPost(stamp, newFrom) ? OK : REFUSED},
-        {QStringLiteral("AvatarIdx"), QStringLiteral("")},
-        {QStringLiteral("EmblemIdx"), QStringLiteral("")},
-        {QStringLiteral("EmblemInfoIdx"), wornItems(text(row, "writer_items"))},
-    };
+    const QString idx = text(row, "idx");
+    const QString writer = text(row, "member_idx");
+    out.beginObject()
+        .field(u"AvatarIdx", u"")
+        .field(u"BoardDepth", isComment ? u"1" : u"0")
+        .field(u"BoardIdx", idx)
+        .field(u"BoardNum", idx)
+        .field(u"BoardStep", QString::number(step))
+        .field(u"Content", text(row, "content"))
+        .field(u"EmblemIdx", u"")
+        .field(u"EmblemInfoIdx", wornItems(text(row, "writer_items")))
+        .field(u"IsNew", isNewPost(stamp, newFrom) ? OK : REFUSED)
+        .field(u"IsTop", text(row, "is_top"))
+        .field(u"LevelNm", level.name())
+        .field(u"LevelStep", QString::number(level.step))
+        .field(u"LikeCnt", text(row, "like_cnt"))
+        .field(u"MemIdx", writer)
+        .field(u"MemberNm", u"") // a member's real name is nobody else's business
+        .field(u"NickNm", text(row, "writer_nick"))
+        .field(u"OfficeNm", u"")
+        .field(u"Point", QString::number(point))
+        .field(u"RegDt", row.value(QStringLiteral("board_idx")).toInt() == BoardPages::COMMUNITY_BOARD
+                             ? BoardPages::boardDate(stamp)
+                             : stamp)
+        .field(u"RegIdx", writer)
+        .field(u"ReplyCnt", text(row, "reply_cnt"))
+        .field(u"SelfLike", row.value(QStringLiteral("self_like")).toInt() > 0 ? OK : REFUSED)
+        .field(u"Title", text(row, "title"))
+        .field(u"ViewCnt", text(row, "view_cnt"))
+        .endObject();
+}
+
+// {"BoardCommList": [{"List": [rows]}]}, the rows written by `rows`.
+ServiceReply boardListReply(const std::function<void(JsonText&)>& rows) {
+    JsonText out;
+    out.beginObject().key(LIST_KEY).beginArray().beginObject().key(u"List").beginArray();
+    rows(out);
+    out.endArray().endObject().endArray().endObject();
+    return ServiceReply::jsonText(out.take());
 }
 
 QJsonObject listOf(const QJsonArray& rows) {
@@ -195,6 +209,12 @@ ServiceReply boardPage(PageContext& context, const ServiceRequest& request) {
         args << reader;
     }
     args << *size << (*page - 1) * *size;
+    // The page shows the time only as each row's new mark, by the second.
+    const QString newFrom = newSince(context);
+    const QString cacheKey = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                                 .arg(LIST_KEY).arg(*board).arg(*page).arg(*size).arg(ownOnly).arg(reader).arg(newFrom);
+    if (const ServiceReply* kept = context.readCache().find(cacheKey))
+        return *kept;
     const auto found = context.store().select(
         QStringLiteral("SELECT ") + ROW_COLUMNS +
             QStringLiteral(" WHERE p.board_idx = ? AND p.parent_idx = 0 AND p.is_deleted = 0") + filter +
@@ -202,11 +222,12 @@ ServiceReply boardPage(PageContext& context, const ServiceRequest& request) {
         args);
     if (!found)
         return ServiceReply::refusedRows(LIST_KEY, STORE_FAILED);
-    const QString newFrom = newSince(context);
-    QJsonArray rows;
-    for (const auto& row : *found)
-        rows.append(boardRow(row, 0, newFrom));
-    return ServiceReply::rows(LIST_KEY, QJsonArray{listOf(rows)});
+    ServiceReply reply = boardListReply([&](JsonText& out) {
+        for (const auto& row : *found)
+            writeBoardRow(out, row, 0, newFrom);
+    });
+    context.readCache().keep(cacheKey, reply);
+    return reply;
 }
 
 // "BoardCommList.aspx", second form (notices and the community only): the post first, then its comments in writing order (their
@@ -230,13 +251,15 @@ ServiceReply postWithComments(PageContext& context, const ServiceRequest& reques
     if (post->isEmpty())
         return ServiceReply::rows(LIST_KEY, QJsonArray{listOf({})});
     const QString newFrom = newSince(context);
-    QJsonArray rows{boardRow(post->first(), 0, newFrom)};
-    int step = 0;
-    for (const auto& comment : *comments)
-        rows.append(boardRow(comment, ++step, newFrom));
+    ServiceReply reply = boardListReply([&](JsonText& out) {
+        writeBoardRow(out, post->first(), 0, newFrom);
+        int step = 0;
+        for (const auto& comment : *comments)
+            writeBoardRow(out, comment, ++step, newFrom);
+    });
     if (!store.exec(QStringLiteral("UPDATE board_posts SET view_cnt = view_cnt + 1 WHERE idx = ?"), {*boardIdx}))
         return ServiceReply::refusedRows(LIST_KEY, STORE_FAILED);
-    return ServiceReply::rows(LIST_KEY, QJsonArray{listOf(rows)});
+    return reply;
 }
 
 ServiceReply boardList(PageContext& context, const ServiceRequest& request) {
@@ -560,15 +583,38 @@ ServiceReply memberInfo(PageContext& context, const ServiceRequest& request) {
 } // namespace
 
 QString BoardPages::boardDate(const QString& stamp) {
-    // Read by hand: QDateTime would consult the time zone for every row.
-    static const QRegularExpression shape(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2}) (\\d{2}):(\\d{2}):(\\d{2})$"));
-    const QRegularExpressionMatch parts = shape.match(stamp);
-    if (!parts.hasMatch())
+    // Read by hand, character by character: QDateTime would consult the time zone for every row, and
+    // a pattern match costs about as much. Only "yyyy-MM-dd HH:mm:ss" (ASCII digits) is read.
+    static constexpr char SHAPE[] = "dddd-dd-dd dd:dd:dd";
+    constexpr qsizetype LENGTH = sizeof(SHAPE) - 1;
+    if (stamp.size() != LENGTH)
         return stamp;
-    const auto number = [&parts](int n) { return parts.capturedView(n).toInt(); };
-    if (!QDate(number(1), number(2), number(3)).isValid() || !QTime(number(4), number(5), number(6)).isValid())
+    for (qsizetype i = 0; i < LENGTH; ++i) {
+        const char16_t c = stamp.at(i).unicode();
+        if (SHAPE[i] == 'd' ? (c < u'0' || c > u'9') : c != char16_t(SHAPE[i]))
+            return stamp;
+    }
+    const auto number = [&stamp](qsizetype from, qsizetype length) {
+        int value = 0;
+        for (qsizetype i = from; i < from + length; ++i)
+            value = value * 10 + (stamp.at(i).unicode() - u'0');
+        return value;
+    };
+    const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
+    if (!QDate(year, month, day).isValid() || !QTime(number(11, 2), number(14, 2), number(17, 2)).isValid())
         return stamp;
-    return QStringLiteral("%1년 %2월 %3일 %4:%5").arg(number(1)).arg(number(2)).arg(number(3)).arg(parts.captured(4), parts.captured(5));
+    QString out;
+    out.reserve(24);
+    out += QString::number(year);
+    out += QStringView(u"년 ");
+    out += QString::number(month);
+    out += QStringView(u"월 ");
+    out += QString::number(day);
+    out += QStringView(u"일 ");
+    out += QStringView(stamp).mid(11, 2);
+    out += u':';
+    out += QStringView(stamp).mid(14, 2);
+    return out;
 }
 
 void BoardPages::install(PageTable& table, PageContext& context) {

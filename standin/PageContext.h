@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReadCache.h"
 #include "Sessions.h"
 #include "Store.h"
 
@@ -18,6 +19,8 @@ public:
     PageContext(Store& store, Sessions& sessions, QString dataDir);
 
     Store& store() { return m_store; }
+    // Replies of the busiest reads, kept until the store changes.
+    ReadCache& readCache() { return m_readCache; }
     Sessions& sessions() { return m_sessions; }
     const QString& dataDir() const { return m_dataDir; }
 
@@ -60,6 +63,7 @@ private:
         QDateTime at;
     };
     QHash<QString, PasswordCheck> m_passwordChecks; // by session key
+    ReadCache m_readCache{m_store};
 };
 
 } // namespace standin

@@ -11,6 +11,12 @@ ServiceReply ServiceReply::json(const QJsonObject& object) {
     return reply;
 }
 
+ServiceReply ServiceReply::jsonText(QByteArray body) {
+    ServiceReply reply;
+    reply.body = std::move(body);
+    return reply;
+}
+
 ServiceReply ServiceReply::rows(const QString& key, const QJsonArray& rows) {
     return json(QJsonObject{{key, rows}});
 }

@@ -15,6 +15,8 @@ struct ServiceReply {
     QList<QByteArray> setCookies; // complete Set-Cookie values
 
     static ServiceReply json(const QJsonObject& object);
+    // A JSON body written already (JsonText).
+    static ServiceReply jsonText(QByteArray body);
     // {key: [row]}: the shape most pages answer in.
     static ServiceReply rows(const QString& key, const QJsonArray& rows);
     static ServiceReply row(const QString& key, const QJsonObject& row);

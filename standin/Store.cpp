@@ -141,12 +141,22 @@ const QList<const QStringList*>& steps() {
 namespace {
 
 void bindAll(QSqlQuery& query, const QVariantList& args) {
-    for (const QVariant& arg : args) {
+    for (int i = 0; i < args.size(); ++i) {
+        const QVariant& arg = args[i];
         if (arg.typeId() == QMetaType::QString && arg.toString().isNull())
-            query.addBindValue(QStringLiteral(""));
+            query.bindValue(i, QStringLiteral(""));
         else
-            query.addBindValue(arg);
+            query.bindValue(i, arg);
     }
+}
+
+// Indexes the reads need, beside the schema's own (made when missing, on every open).
+const QStringList& readIndexes() {
+    static const QStringList statements = {
+        // A row's comment count, for every row of a board page.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS board_posts_by_parent ON board_posts (parent_idx, is_deleted)"),
+    };
+    return statements;
 }
 
 } // namespace
@@ -154,6 +164,7 @@ void bindAll(QSqlQuery& query, const QVariantList& args) {
 Store::Store() : m_connection(QStringLiteral("standin-store-%1").arg(++g_connectionCounter)) {}
 
 Store::~Store() {
+    m_statements.clear(); // before their connection goes
     {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         if (db.isValid())
@@ -165,6 +176,7 @@ Store::~Store() {
 
 bool Store::open(const QString& file, QString* error) {
     m_file = file;
+    m_statements.clear();
     QSqlDatabase db = QSqlDatabase::contains(m_connection) ? QSqlDatabase::database(m_connection, false)
                                                             : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     db.setDatabaseName(file);
@@ -176,7 +188,16 @@ bool Store::open(const QString& file, QString* error) {
     // Write-ahead log with normal syncing: a crash loses at most the last transactions, never the file.
     exec(QStringLiteral("PRAGMA journal_mode = WAL"));
     exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
-    return migrate(error);
+    if (!migrate(error))
+        return false;
+    for (const QString& statement : readIndexes()) {
+        if (!exec(statement)) {
+            if (error)
+                *error = QStringLiteral("could not index the store");
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Store::isOpen() const {
@@ -224,26 +245,44 @@ bool Store::migrate(QString* error) {
     return true;
 }
 
-std::optional<Store::Rows> Store::select(const QString& sql, const QVariantList& args) {
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.setForwardOnly(true);
-    if (!query.prepare(sql)) {
-        logError(QStringLiteral("prepare"), sql, query.lastError().text());
-        return std::nullopt;
+QSqlQuery* Store::prepared(const QString& sql, const QVariantList& args) {
+    auto it = m_statements.find(sql);
+    if (it == m_statements.end()) {
+        QSqlQuery query(QSqlDatabase::database(m_connection, false));
+        query.setForwardOnly(true);
+        if (!query.prepare(sql)) {
+            logError(QStringLiteral("prepare"), sql, query.lastError().text());
+            return nullptr;
+        }
+        it = m_statements.insert(sql, query);
     }
-    bindAll(query, args);
-    if (!query.exec()) {
-        logError(QStringLiteral("select"), sql, query.lastError().text());
+    bindAll(*it, args);
+    return &*it;
+}
+
+std::optional<Store::Rows> Store::select(const QString& sql, const QVariantList& args) {
+    QSqlQuery* query = prepared(sql, args);
+    if (!query)
+        return std::nullopt;
+    if (!query->exec()) {
+        logError(QStringLiteral("select"), sql, query->lastError().text());
+        query->finish();
         return std::nullopt;
     }
     Rows rows;
-    while (query.next()) {
-        const QSqlRecord record = query.record();
+    QStringList names;
+    while (query->next()) {
+        if (names.isEmpty()) {
+            const QSqlRecord record = query->record();
+            for (int i = 0; i < record.count(); ++i)
+                names.append(record.fieldName(i));
+        }
         Row row;
-        for (int i = 0; i < record.count(); ++i)
-            row.insert(record.fieldName(i), record.value(i));
+        for (int i = 0; i < names.size(); ++i)
+            row.insert(names[i], query->value(i));
         rows.append(row);
     }
+    query->finish(); // the statement ends its read at once
     return rows;
 }
 
@@ -259,17 +298,18 @@ bool Store::exec(const QString& sql, const QVariantList& args) {
 }
 
 std::optional<qint64> Store::insert(const QString& sql, const QVariantList& args) {
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    if (!query.prepare(sql)) {
-        logError(QStringLiteral("prepare"), sql, query.lastError().text());
+    ++m_writes;
+    QSqlQuery* query = prepared(sql, args);
+    if (!query)
+        return std::nullopt;
+    if (!query->exec()) {
+        logError(QStringLiteral("exec"), sql, query->lastError().text());
+        query->finish();
         return std::nullopt;
     }
-    bindAll(query, args);
-    if (!query.exec()) {
-        logError(QStringLiteral("exec"), sql, query.lastError().text());
-        return std::nullopt;
-    }
-    return query.lastInsertId().toLongLong();
+    const qint64 id = query->lastInsertId().toLongLong();
+    query->finish();
+    return id;
 }
 
 void Store::logError(const QString& what, const QString& sql, const QString& reason) const {
@@ -302,6 +342,7 @@ bool Store::Transaction::commit() {
 
 bool Store::Transaction::end(bool commit) {
     m_done = true;
+    ++m_store.m_writes; // a rollback takes back what reads may have seen
     --m_store.m_depth;
     QSqlDatabase db = QSqlDatabase::database(m_store.m_connection, false);
     if (m_level > 0) {

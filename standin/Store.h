@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -37,6 +39,9 @@ public:
     // The first row, or an empty map when there is none; nullopt only on a store error.
     std::optional<Row> selectOne(const QString& sql, const QVariantList& args = {});
     bool exec(const QString& sql, const QVariantList& args = {});
+    // How many writes (statements run through exec or insert, units ended) the store has seen: a
+    // read kept from before a change tells by it that it is stale.
+    quint64 writeCount() const { return m_writes; }
     // Like exec; gives the new row's id.
     std::optional<qint64> insert(const QString& sql, const QVariantList& args = {});
 
@@ -62,11 +67,16 @@ public:
 
 private:
     bool migrate(QString* error);
+    // The statement of `sql`, prepared once for the connection's life and bound anew for each run;
+    // null (logged) when it cannot be prepared.
+    QSqlQuery* prepared(const QString& sql, const QVariantList& args);
     void logError(const QString& what, const QString& sql, const QString& reason) const;
 
     QString m_connection;
     QString m_file;
     int m_depth = 0; // units open
+    QHash<QString, QSqlQuery> m_statements;
+    quint64 m_writes = 0;
 };
 
 } // namespace standin
