@@ -1,0 +1,107 @@
+// What a timed test's countdown ring costs while it runs: the badge in a shown window on the real
+// clock, given a new second every second (5, 4, ... 1, then 5 again), as the timed tests do. Counts
+// the CPU time of the whole process as a share of one core and its wake-ups a second (context
+// switches of all its threads, the thread pool's included), first with the window idle, then with
+// the ring running. Run a release build:
+//   ./bench_ring [seconds]          (default 10 each; QT_QPA_PLATFORM defaults to offscreen)
+#include "app/view/study/StudyTimer.h"
+#include "korvane7/system/Log.h"
+#include "runtime/core/Clock.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/StageWindow.h"
+#include "runtime/display/SymbolLibrary.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+struct Usage {
+    double cpuSeconds = 0;
+    qint64 switches = 0;
+    double wallSeconds = 0;
+};
+
+qint64 switchesOfAllThreads() {
+    qint64 sum = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(tasks.filePath(task) + QStringLiteral("/status"));
+        if (!status.open(QIODevice::ReadOnly)) continue;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("voluntary_ctxt_switches") || line.startsWith("nonvoluntary_ctxt_switches"))
+                sum += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return sum;
+}
+
+Usage now() {
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    timespec wall{};
+    clock_gettime(CLOCK_MONOTONIC, &wall);
+    return {double(cpu.tv_sec) + cpu.tv_nsec / 1e9, switchesOfAllThreads(), double(wall.tv_sec) + wall.tv_nsec / 1e9};
+}
+
+void report(const char* what, const Usage& from, const Usage& to) {
+    const double s = to.wallSeconds - from.wallSeconds;
+    std::printf("%-14s %6.2f %% of a core, %7.1f wake-ups a second (%lld in %.1f s)\n", what,
+                100 * (to.cpuSeconds - from.cpuSeconds) / s, double(to.switches - from.switches) / s,
+                static_cast<long long>(to.switches - from.switches), s);
+}
+
+void runFor(int seconds) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < seconds * 1000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int seconds = argc > 1 ? std::max(2, atoi(argv[1])) : 10;
+    korvane7::Log::setTraceSink([](const QString&) {});
+    rt::SymbolLibrary::instance().loadAll();
+    rt::Clock::instance();
+
+    auto stage = std::make_shared<rt::Stage>();
+    rt::StageWindow window(stage, rt::StageWindow::Form::Phone);
+    window.resize(375, 667);
+    auto ground = std::make_shared<rt::Shape>();
+    ground->graphics().beginFill(0xF4F6FA);
+    ground->graphics().drawRect(0, 0, 750, 1334);
+    stage->addChild(ground);
+    auto ring = std::make_shared<zel::StudyTimer>();
+    ring->setPosition(560, 190);
+    stage->addChild(ring);
+    window.show();
+    QTest::qWait(500);
+
+    const Usage idle0 = now();
+    runFor(seconds);
+    const Usage idle1 = now();
+
+    int left = 5;
+    ring->setNumber(left);
+    const auto tick = rt::Clock::instance().setInterval(1000, [&] {
+        left = left > 1 ? left - 1 : 5;
+        ring->setNumber(left);
+    });
+    QTest::qWait(200);
+    const Usage ring0 = now();
+    runFor(seconds);
+    const Usage ring1 = now();
+    rt::Clock::instance().clear(tick);
+
+    report("window idle:", idle0, idle1);
+    report("ring running:", ring0, ring1);
+    return 0;
+}
