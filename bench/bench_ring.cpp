@@ -14,9 +14,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <ctime>
 
@@ -56,10 +57,11 @@ void report(const char* what, const Usage& from, const Usage& to) {
                 static_cast<long long>(to.switches - from.switches), s);
 }
 
+// The event loop as the app runs it, for the time given.
 void runFor(int seconds) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < seconds * 1000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 } // namespace

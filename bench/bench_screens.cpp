@@ -180,9 +180,9 @@ int main(int argc, char** argv) {
             }
         }
     }
-    std::printf("tap to drawn, median of %d rounds: work in ms (frames the clock stepped to it)\n", rounds);
+    std::printf("tap to drawn, median of %d rounds: work in ms (frames the clock stepped to it), and the run's first\n", rounds);
     for (size_t i = 0; i < openings.size(); ++i)
-        std::printf("%-28s %8.2f ms (%.0f frames)\n", openings[i].name, median(work[i]), median(frames[i]));
+        std::printf("%-28s %8.2f ms (%.0f frames), first %.2f ms\n", openings[i].name, median(work[i]), median(frames[i]), work[i].front());
     run.tearDown();
     return 0;
 }
