@@ -92,30 +92,15 @@ void JsonText::beforeValue() {
     }
 }
 
-JsonText& JsonText::beginObject() {
+void JsonText::open(char bracket) {
     beforeValue();
-    m_out += '{';
+    m_out += bracket;
     m_hasItems.push_back(false);
-    return *this;
 }
 
-JsonText& JsonText::endObject() {
-    m_out += '}';
+void JsonText::close(char bracket) {
+    m_out += bracket;
     m_hasItems.pop_back();
-    return *this;
-}
-
-JsonText& JsonText::beginArray() {
-    beforeValue();
-    m_out += '[';
-    m_hasItems.push_back(false);
-    return *this;
-}
-
-JsonText& JsonText::endArray() {
-    m_out += ']';
-    m_hasItems.pop_back();
-    return *this;
 }
 
 JsonText& JsonText::key(QStringView name) {

@@ -12,10 +12,10 @@ namespace standin {
 class JsonText {
 public:
     JsonText() { m_out.reserve(16 * 1024); }
-    JsonText& beginObject();
-    JsonText& endObject();
-    JsonText& beginArray();
-    JsonText& endArray();
+    JsonText& beginObject() { open('{'); return *this; }
+    JsonText& endObject() { close('}'); return *this; }
+    JsonText& beginArray() { open('['); return *this; }
+    JsonText& endArray() { close(']'); return *this; }
     // The key of the next value in the object being written.
     JsonText& key(QStringView name);
     JsonText& string(QStringView value);
@@ -29,6 +29,8 @@ public:
 
 private:
     void beforeValue();
+    void open(char bracket);
+    void close(char bracket);
 
     QByteArray m_out;
     std::vector<bool> m_hasItems; // per open object or array: whether a member is written
