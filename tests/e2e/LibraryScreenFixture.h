@@ -32,8 +32,7 @@ public:
                      const std::function<void()>& beforeOpening = {}) {
         notes = NoteRecorder::install({zel::ZelCMD::START_FRONT, zel::ZelCMD::START_STUDY, zel::ZelCMD::COMMON_REQUEST,
                                        zel::BaseView::POPUP_OPEN, zel::BaseView::MAKE_LOADING, zel::BaseView::REMOVE_LOADING});
-        run.start();
-        if (!journey::logIn(ui(), id, pw)) return failed();
+        if (!run.startSignedIn(id, pw)) return failed();
         if (beforeOpening) beforeOpening();
         notes->clear();
         app().transport().transport()->clearSent();

@@ -8,6 +8,7 @@
 #include "app/view/mypage/MyPageViewCompMobile.h"
 #include "runtime/display/HeadlessStage.h"
 #include "support/NoteRecorder.h"
+#include "support/AppRun.h"
 #include "support/StandinAppFixture.h"
 #include "support/PersonJourney.h"
 #include "support/UiDriver.h"
@@ -17,36 +18,22 @@
 
 namespace zeltest {
 
-// The real app against the in-process stand-in, from start-up through the login page and the main
-// menu to my page, by typing and taps only.
+// The real phone app against the in-process stand-in, from the signed-in start through the main
+// menu to my page, by taps only.
 class MyPageFixture {
 public:
-    bool setUp() {
-        if (!app.setUp()) return false;
-        host = std::make_unique<rt::HeadlessStage>();
-        ui = std::make_unique<UiDriver>(*host, app.clock());
-        return true;
-    }
+    bool setUp() { return run.setUp(); }
     void tearDown() {
         notes.reset();
-        mvc::Facade::reset();
-        document.reset();
-        ui.reset();
-        host.reset();
-        app.tearDown();
+        run.tearDown();
     }
 
-    // Logs in by the login page and closes the guide: the main menu takes taps.
+    // The signed-in start: logged in by the login page, the notes box and the guide closed; the main
+    // menu takes taps.
     [[nodiscard]] bool toMainMenu(const QString& id, const QString& password) {
-        document = std::make_shared<zel::ZelMobileMain>();
-        host->addChild(document);
-        zel::ZelFacade::gi();
         notes = NoteRecorder::install({zel::ZelCMD::START_FRONT, zel::ZelCMD::START_USER, zel::ZelCMD::MYPAGE_REQUEST,
                                        zel::BaseView::MAKE_SHOP, zel::BaseView::MAKE_LOADING, zel::BaseView::REMOVE_LOADING});
-        document->start();
-        // The login by taps; a member's new notes open the notes box first, then the guide.
-        if (!journey::logIn(*ui, id, password)) return false;
-        return ui->waitForTappable(QStringLiteral("myPageBtn"), 5000);
+        return run.startSignedIn(id, password) && ui->waitForTappable(QStringLiteral("myPageBtn"), 5000);
     }
     // ... and opens my page by the menu's button: the main panel takes taps.
     [[nodiscard]] bool toMyPage(const QString& id = QStringLiteral("master"), const QString& password = QStringLiteral("master1234")) {
@@ -87,10 +74,10 @@ public:
         return QString();
     }
 
-    StandinAppFixture app;
-    std::unique_ptr<rt::HeadlessStage> host;
-    std::unique_ptr<UiDriver> ui;
-    std::shared_ptr<zel::ZelMobileMain> document;
+    AppRun run;
+    StandinAppFixture& app = run.app;
+    std::unique_ptr<rt::HeadlessStage>& host = run.host;
+    std::unique_ptr<UiDriver>& ui = run.ui;
     std::shared_ptr<NoteRecorder> notes;
 };
 

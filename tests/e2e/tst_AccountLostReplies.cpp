@@ -7,7 +7,7 @@
 #include "standin/RequestLog.h"
 #include "standin/StandinService.h"
 #include "support/PersonJourney.h"
-#include "support/PhoneAppRun.h"
+#include "support/AccountScreenRun.h"
 
 #include <QUrl>
 #include <QtTest>
@@ -28,11 +28,11 @@ const QString POPUP_OK = QStringLiteral("user.CommonPopup.okBtn");
 class tst_AccountLostReplies : public QObject {
     Q_OBJECT
 
-    zeltest::PhoneAppRun m_run;
-    QStringList m_outbox; // what the stand-in would have sent
-    int m_applied = 0;    // requests the stand-in ran for the page whose reply is lost
+    zeltest::AccountScreenRun m_account;
+    zeltest::AppRun& m_run = m_account.run;
+    int m_applied = 0; // requests the stand-in ran for the page whose reply is lost
 
-    UiDriver& ui() { return *m_run.ui; }
+    UiDriver& ui() { return m_account.ui(); }
 
     // The page's next reply is lost: the stand-in runs the request, the app gets a network failure
     // and repeats it. Later requests to the page are answered as ever.
@@ -48,23 +48,10 @@ class tst_AccountLostReplies : public QObject {
             return rt::HttpResponse::reply(reply.status, reply.body);
         });
     }
-    QString outboxAfter(const QString& marker) const {
-        for (auto it = m_outbox.crbegin(); it != m_outbox.crend(); ++it)
-            if (const qsizetype at = it->indexOf(marker); at >= 0) return it->mid(at + marker.size()).trimmed();
-        return {};
-    }
-    int outboxCount(const QString& marker) const { return static_cast<int>(m_outbox.filter(marker).size()); }
-    std::shared_ptr<User> user() const {
-        auto mediator = ZelFacade::gi().retrieveMediator(QStringLiteral("UserMediator"));
-        return mediator ? mediator->viewAs<User>() : nullptr;
-    }
-    std::shared_ptr<FindMobilePage> phonePage() const {
-        const auto view = user();
-        return view ? std::dynamic_pointer_cast<FindMobilePage>(view->currentSection()) : nullptr;
-    }
-    QString msg(const QString& code) {
-        return CommonPopup::caretsToBreaks(PopupMsg::gi().getMsg(code)).replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    }
+    QString outboxAfter(const QString& marker) const { return m_account.outboxAfter(marker); }
+    int outboxCount(const QString& marker) const { return m_account.outboxCount(marker); }
+    std::shared_ptr<FindMobilePage> phonePage() const { return m_account.pageAs<FindMobilePage>(); }
+    static QString msg(const QString& code) { return zeltest::AccountScreenRun::msg(code); }
     QVariant stored(const QString& sql) {
         const auto row = m_run.app.service().store().selectOne(sql);
         return row && !row->isEmpty() ? row->first() : QVariant();
@@ -86,20 +73,10 @@ class tst_AccountLostReplies : public QObject {
 
 private Q_SLOTS:
     void init() {
-        m_outbox.clear();
         m_applied = 0;
-        standin::RequestLog::setSink([this](const QString& line) {
-            if (line.startsWith(QStringLiteral("outbox:"))) m_outbox << line;
-        });
-        QVERIFY(m_run.setUp());
-        m_run.start();
-        ZEL_UI(ui(), waitForTappable(QStringLiteral("user.UserLogin.goJoinBtn"), 60000));
-        ui().advance(100);
+        QVERIFY2(m_account.setUp(), qPrintable(m_account.error()));
     }
-    void cleanup() {
-        m_run.tearDown();
-        standin::RequestLog::setSink({});
-    }
+    void cleanup() { m_account.tearDown(); }
 
     void aSignUpShowsTheAccountMade() {
         const QString form = QStringLiteral("user.UserJoinWriteInfo.");

@@ -13,7 +13,7 @@
 #include "standin/RequestLog.h"
 #include "standin/StandinService.h"
 #include "support/PersonJourney.h"
-#include "support/AppRun.h"
+#include "support/AccountScreenRun.h"
 
 #include <QUrl>
 #include <QtTest>
@@ -34,24 +34,12 @@ const QString POPUP_OK = QStringLiteral("user.CommonPopup.okBtn");
 class tst_AccountRecoveryEndToEnd : public QObject {
     Q_OBJECT
 
-    zeltest::AppRun m_run;
-    QStringList m_outbox; // what the stand-in would have sent
+    zeltest::AccountScreenRun m_account;
+    zeltest::AppRun& m_run = m_account.run;
 
     // The last code the stand-in sent by text message.
-    QString lastCode() const {
-        for (auto it = m_outbox.crbegin(); it != m_outbox.crend(); ++it) {
-            const qsizetype at = it->indexOf(QStringLiteral(": code "));
-            if (at >= 0) return it->mid(at + 7).trimmed();
-        }
-        return {};
-    }
-    QString lastTemporaryPassword() const {
-        for (auto it = m_outbox.crbegin(); it != m_outbox.crend(); ++it) {
-            const qsizetype at = it->indexOf(QStringLiteral("temporary password "));
-            if (at >= 0) return it->mid(at + 19).trimmed();
-        }
-        return {};
-    }
+    QString lastCode() const { return m_account.outboxAfter(QStringLiteral(": code ")); }
+    QString lastTemporaryPassword() const { return m_account.outboxAfter(QStringLiteral("temporary password ")); }
     // From the login page through the front (id or password mode) to the text-message page.
     void toThePhonePage(bool isId) {
         ZEL_UI(ui(), tap(isId ? QStringLiteral("user.UserLogin.goFindIdBtn") : QStringLiteral("user.UserLogin.goFindPwBtn")));
@@ -67,20 +55,12 @@ class tst_AccountRecoveryEndToEnd : public QObject {
         ui().advance(50);
     }
 
-    UiDriver& ui() { return *m_run.ui; }
-    std::shared_ptr<User> user() const {
-        auto mediator = ZelFacade::gi().retrieveMediator(QStringLiteral("UserMediator"));
-        return mediator ? mediator->viewAs<User>() : nullptr;
-    }
+    UiDriver& ui() { return m_account.ui(); }
     template <class Page>
     std::shared_ptr<Page> pageAs() const {
-        const auto view = user();
-        return view ? std::dynamic_pointer_cast<Page>(view->currentSection()) : nullptr;
+        return m_account.pageAs<Page>();
     }
-    // A popup text as its field shows it (line breaks as carriage returns).
-    QString msg(const QString& code) {
-        return CommonPopup::caretsToBreaks(PopupMsg::gi().getMsg(code)).replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    }
+    static QString msg(const QString& code) { return zeltest::AccountScreenRun::msg(code); }
     void expectPopup(const QString& text) {
         ZEL_UI(ui(), waitForTappable(POPUP_OK, 5000));
         QCOMPARE(ui().text(QStringLiteral("user.CommonPopup.tf")), text);
@@ -102,20 +82,8 @@ class tst_AccountRecoveryEndToEnd : public QObject {
     }
 
 private Q_SLOTS:
-    void init() {
-        m_outbox.clear();
-        standin::RequestLog::setSink([this](const QString& line) {
-            if (line.startsWith(QStringLiteral("outbox:"))) m_outbox << line;
-        });
-        QVERIFY(m_run.setUp());
-        m_run.start();
-        ZEL_UI(ui(), waitForTappable(QStringLiteral("user.UserLogin.goFindIdBtn"), 60000));
-        ui().advance(100);
-    }
-    void cleanup() {
-        m_run.tearDown();
-        standin::RequestLog::setSink({});
-    }
+    void init() { QVERIFY2(m_account.setUp(), qPrintable(m_account.error())); }
+    void cleanup() { m_account.tearDown(); }
 
     void theIdFromTheAddressThenANewPassword() {
         ZEL_UI(ui(), tap(QStringLiteral("user.UserLogin.goFindIdBtn")));

@@ -86,8 +86,7 @@ class tst_CommunityDesktop : public QObject {
     }
 
     void logIn(const QString& id, const QString& password) {
-        m_run->start();
-        QVERIFY2(zeltest::journey::logInOnDesktop(ui(), id, password), qPrintable(ui().error()));
+        QVERIFY2(m_run->startSignedIn(id, password), qPrintable(ui().error()));
         ZEL_UI(ui(), waitForTappable(QStringLiteral("communityBtn"), 5000));
         ZelCtrl::gi().studyAmtToday = QStringLiteral("500");
         ZelCtrl::gi().isUseHeart = true;

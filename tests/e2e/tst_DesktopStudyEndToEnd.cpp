@@ -43,28 +43,6 @@ private:
     int m_pick = 0;
 };
 
-// From the app's start to the desktop main menu, whatever greets the member closed first (the notes
-// box, the guide).
-bool logInToMenu(UiDriver& ui, const QString& id, const QString& password) {
-    if (!ui.waitForTappable(QStringLiteral("loginBtn"), 60000)) return false;
-    ui.advance(100);
-    if (!ui.type(QStringLiteral("idPanel"), id) || !ui.type(QStringLiteral("pwPanel"), password) || !ui.tap(QStringLiteral("loginBtn")))
-        return false;
-    const QString menu = QStringLiteral("FrontMenuDesktop.studyBtn");
-    const QStringList greeters{QStringLiteral("MessageBox.closeBtn"), QStringLiteral("Guide.btnClose")};
-    for (int i = 0; i < 4; ++i) {
-        if (!ui.waitUntil([&] { return ui.canTap(menu) || ui.canTap(greeters[0]) || ui.canTap(greeters[1]); }, 30000,
-                          QStringLiteral("the main menu")))
-            return false;
-        bool closed = false;
-        for (const QString& close : greeters)
-            if (!closed && ui.canTap(close)) closed = ui.tap(close);
-        if (!closed) return true;
-        ui.advance(500);
-    }
-    return ui.canTap(menu);
-}
-
 std::shared_ptr<StudyDesktop> studyView() {
     auto mediator = mvc::Facade::instance().retrieveMediatorAs<StudyMediator>(StudyMediator::NAME);
     return mediator ? std::dynamic_pointer_cast<StudyDesktop>(mediator->study()) : nullptr;
@@ -103,7 +81,7 @@ private Q_SLOTS:
             }, {}});
         m_notes = zeltest::NoteRecorder::install({ZelCMD::STUDY_CHECK_ANSWER, ZelCMD::STUDY_SAVE_WAVE, StudyView::MAKE_CARD,
                                                  ZelCMD::START_FRONT, ZelCMD::COMMON_REQUEST});
-        m_run.start();
+        QVERIFY2(m_run.startOnKnownDevice(), qPrintable(m_run.ui->error()));
     }
     void cleanup() {
         m_notes.reset();
@@ -112,7 +90,7 @@ private Q_SLOTS:
     }
 
     void aWholeWaveByThePointerTheWheelAndTheKeys() {
-        JOURNEY(logInToMenu(ui(), QStringLiteral("learner"), QStringLiteral("learner1234")));
+        JOURNEY(journey::logIn(ui(), QStringLiteral("learner"), QStringLiteral("learner1234")));
         const qint64 memIdx = ZelCtrl::gi().memIdx;
         const auto before = store().select(QStringLiteral("SELECT idx FROM study_uploads WHERE member_idx = ?"), {memIdx});
         const qsizetype uploadsBefore = before ? before->size() : 0;

@@ -64,8 +64,7 @@ private Q_SLOTS:
         const int broken = l1.first();
         QVERIFY(store().exec(QStringLiteral("UPDATE words SET example2 = '' WHERE idx = ?"), {broken}));
 
-        m_run.start();
-        QVERIFY(zeltest::journey::logIn(ui(), QStringLiteral("learner"), QStringLiteral("learner1234")));
+        QVERIFY(m_run.startSignedIn(QStringLiteral("learner"), QStringLiteral("learner1234")));
         QVERIFY2(zeltest::journey::openLibrary(ui()), qPrintable(ui().error()));
         QVERIFY2(LongTermTaps::startFromLesson(ui()), qPrintable(ui().error()));
 

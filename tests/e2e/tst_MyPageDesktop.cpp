@@ -24,6 +24,7 @@
 #include "standin/StandinService.h"
 #include "support/AppRun.h"
 #include "support/NoteRecorder.h"
+#include "support/PersonJourney.h"
 
 #include <QUrl>
 #include <QtTest>
@@ -56,8 +57,7 @@ class tst_MyPageDesktop : public QObject {
     }
     // From the start by the login page and the main menu's button to the main panel.
     bool toMyPage(const QString& id = QStringLiteral("master"), const QString& password = QStringLiteral("master1234")) {
-        m_run.start();
-        if (!logIn(id, password)) return false;
+        if (!m_run.startSignedIn(id, password)) return false;
         m_notes = zeltest::NoteRecorder::install({ZelCMD::START_FRONT, ZelCMD::START_USER, ZelCMD::MYPAGE_REQUEST, BaseView::MAKE_SHOP});
         return ui().tap(QStringLiteral("myPageBtn")) && ui().waitForTappable(PANEL + QStringLiteral("btnMyMasterCard"), 10000);
     }
@@ -67,13 +67,6 @@ class tst_MyPageDesktop : public QObject {
             for (int i = 1; i <= n; ++i)
                 QVERIFY(store().exec(QStringLiteral("INSERT INTO member_cards (member_idx, word_idx, lesson_idx, deck, deck_pre) VALUES (1090, ?, ?, 'M', 'L3')"),
                                      {lesson * 100 + i, lesson}));
-    }
-    // The login page by the pointer, typed into, to the main menu.
-    bool logIn(const QString& id, const QString& password) {
-        if (!ui().waitForTappable(QStringLiteral("loginBtn"), 60000)) return false;
-        ui().advance(100); // the page's fields come a moment after it
-        return ui().type(QStringLiteral("idPanel"), id) && ui().type(QStringLiteral("pwPanel"), password) &&
-               ui().tap(QStringLiteral("loginBtn")) && backOnMainMenu();
     }
     // On the main menu again, the notes box or the guide closed when it opens with it.
     bool backOnMainMenu() {
@@ -282,7 +275,7 @@ private Q_SLOTS:
 
         // Logged out by the navigation bar and in again with the new password.
         ZEL_UI(ui(), tap(QStringLiteral("gnbMenu.logoutBtn")));
-        QVERIFY2(logIn(QStringLiteral("master"), QStringLiteral("secret99")), qPrintable(ui().error()));
+        QVERIFY2(zeltest::journey::logIn(ui(), QStringLiteral("master"), QStringLiteral("secret99")), qPrintable(ui().error()));
         QCOMPARE(ZelCtrl::gi().memIdx, 1090);
     }
 

@@ -72,7 +72,7 @@ private Q_SLOTS:
                              {rt::Clock::instance().currentDateTime().date().toString(Qt::ISODate)}));
         const qint64 historyBefore =
             store().selectOne(QStringLiteral("SELECT COALESCE(MAX(idx), 0) AS m FROM coin_his"))->value(QStringLiteral("m")).toLongLong();
-        m_run.start();
+        QVERIFY2(m_run.startOnKnownDevice(), qPrintable(m_run.ui->error()));
 
         // A wave of study: its points cross the hundred and the coins come with a popup.
         JOURNEY(journey::reachFirstCard(ui()));
@@ -140,8 +140,7 @@ private Q_SLOTS:
     void aWearTheServiceRefusesAndAShopLeftMidRequest() {
         QVERIFY(store().exec(QStringLiteral("INSERT INTO member_days (member_idx, day, study_amt) VALUES (1001, ?, 30)"),
                              {rt::Clock::instance().currentDateTime().date().toString(Qt::ISODate)}));
-        m_run.start();
-        JOURNEY(journey::logIn(ui(), QStringLiteral("demo"), QStringLiteral("demo1234")));
+        JOURNEY(m_run.startSignedIn(QStringLiteral("demo"), QStringLiteral("demo1234")));
         ZEL_UI(ui(), tap(QStringLiteral("shopBtn")));
         ZEL_UI(ui(), waitForTappable(QStringLiteral("ShopTop.myRoomBtnMc"), 30000));
         ZEL_UI(ui(), tap(QStringLiteral("ShopTop.myRoomBtnMc")));

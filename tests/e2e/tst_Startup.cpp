@@ -219,8 +219,10 @@ private Q_SLOTS:
         const qsizetype asked = pagesAsked().size();
         ZelFacade::gi().retrieveProxyAs<SystemProxy>(SystemProxy::NAME)->requesPointTable();
         run();
-        // The menu the chain ends on opens the notes box for the member's new notes.
-        QCOMPARE(pagesAsked().mid(asked), (QStringList{"PointPolicy.aspx", "MemberSettingView.aspx", "MemberInfo.aspx",
+        // The menu the chain ends on opens the notes box for the member's new notes. Its avatar may
+        // fetch the pictures of worn items that the item sync left for later (the sync ends early when
+        // its bar is full by chance): those are files, not pages of the chain.
+        QCOMPARE(pagesAsked().mid(asked).filter(QStringLiteral(".aspx")), (QStringList{"PointPolicy.aspx", "MemberSettingView.aspx", "MemberInfo.aspx",
                                                    "MemberLessonItem.aspx", "MemberNoteList.aspx"}));
         QCOMPARE(m_notes->names, (QStringList{ZelCMD::REFRESH_USER_INFO, ZelCMD::START_FRONT}));
         QCOMPARE(ctrl.memId, QStringLiteral("demo"));

@@ -23,6 +23,7 @@
 #include "standin/Sessions.h"
 #include "standin/StandinService.h"
 #include "support/ScriptedStudyScreen.h"
+#include "support/SeededStandinStore.h"
 #include "support/StandinAppFixture.h"
 #include "support/StandinTransport.h"
 
@@ -131,7 +132,7 @@ private:
         options.dataDir = m_dataDir;
         options.makeSounds = false;
         options.passwordIterations = 10;
-        QVERIFY(m_service->open(options));
+        QVERIFY(zeltest::SeededStandinStore::open(*m_service, options));
     }
 
     standin::ServiceReply apply(const standin::ServiceRequest& request) {

@@ -45,7 +45,7 @@ private Q_SLOTS:
         TemplateDouble::resetRules();
         TemplateDouble::installOnEveryType();
         m_notes = zeltest::NoteRecorder::install({ZelCMD::STUDY_SAVE_WAVE});
-        m_run.start();
+        QVERIFY2(m_run.startOnKnownDevice(), qPrintable(m_run.ui->error()));
     }
     void cleanup() {
         m_notes.reset();

@@ -52,7 +52,7 @@ private Q_SLOTS:
         TemplateDouble::installOnEveryType();
         m_notes = zeltest::NoteRecorder::install({ZelCMD::STUDY_CHECK_ANSWER, ZelCMD::STUDY_SAVE_WAVE, ZelCMD::COMMON_REQUEST,
                                                  StudyView::MAKE_CARD, StudyView::MAKE_WAVE_READY, ZelCMD::START_FRONT});
-        m_run.start();
+        QVERIFY2(m_run.startOnKnownDevice(), qPrintable(m_run.ui->error()));
     }
     void cleanup() {
         m_notes.reset();

@@ -359,7 +359,7 @@ private Q_SLOTS:
         m_reviewedLast.clear();
         doublesWhereNoTemplate();
         m_notes = zeltest::NoteRecorder::install({ZelCMD::STUDY_CHECK_ANSWER, StudyView::MAKE_CARD});
-        m_run.start();
+        QVERIFY2(m_run.startOnKnownDevice(), qPrintable(m_run.ui->error()));
     }
     void cleanup() {
         m_notes.reset();

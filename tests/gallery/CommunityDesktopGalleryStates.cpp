@@ -31,9 +31,8 @@ std::shared_ptr<zel::CommunityDesktopVer2> community() {
 // have their pictures. With `guide` the heart guide stays over the board.
 bool board(GalleryApp& app, const QString& id = QStringLiteral("demo"), const QString& password = QStringLiteral("demo1234"),
            bool guide = false) {
-    app.start();
     UiDriver& ui = app.ui();
-    if (!journey::logInOnDesktop(ui, id, password) || !ui.waitForTappable(QStringLiteral("communityBtn"), 5000)) return false;
+    if (!app.startSignedIn(id, password) || !ui.waitForTappable(QStringLiteral("communityBtn"), 5000)) return false;
     zel::ZelCtrl::gi().studyAmtToday = QStringLiteral("500");
     zel::ZelCtrl::gi().isUseHeart = !guide;
     if (!ui.tap(QStringLiteral("communityBtn"))) return false;

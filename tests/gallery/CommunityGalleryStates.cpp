@@ -35,9 +35,8 @@ std::shared_ptr<zel::CommunityMobile2> community() {
 // button; done when the board's avatars have their pictures.
 bool board(GalleryApp& app, const QString& id = QStringLiteral("demo"), const QString& password = QStringLiteral("demo1234")) {
     app.host().stage().setMouseIsTouch(true); // the phone form takes the pointer as touch
-    app.start();
     UiDriver& ui = app.ui();
-    if (!journey::logIn(ui, id, password) || !ui.waitForTappable(QStringLiteral("communityBtn"), 5000)) return false;
+    if (!app.startSignedIn(id, password) || !ui.waitForTappable(QStringLiteral("communityBtn"), 5000)) return false;
     zel::ZelCtrl::gi().studyAmtToday = QStringLiteral("500");
     if (!ui.tap(QStringLiteral("communityBtn"))) return false;
     if (!ui.waitUntil([] { return community() && community()->list() && !community()->list()->rows().isEmpty(); }, 10000,
@@ -165,9 +164,8 @@ bool editPage(GalleryApp& app) {
 // The card in the shell: the statistics, the ranking, a ranking row's avatar tapped.
 bool memberCardInShell(GalleryApp& app) {
     app.host().stage().setMouseIsTouch(true);
-    app.start();
     UiDriver& ui = app.ui();
-    if (!journey::logIn(ui, QStringLiteral("demo"), QStringLiteral("demo1234"))) return false;
+    if (!app.startSignedIn(QStringLiteral("demo"), QStringLiteral("demo1234"))) return false;
     if (!ui.tap(QStringLiteral("studyInfoBtn")) || !ui.waitForTappable(QStringLiteral("StudyInfoPage.rankingBtn"), 10000) ||
         !ui.tap(QStringLiteral("StudyInfoPage.rankingBtn")) || !ui.waitForTappable(QStringLiteral("myRankBtn"), 10000))
         return false;

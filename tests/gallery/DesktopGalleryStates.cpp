@@ -36,8 +36,7 @@ bool desktopShell(GalleryApp& app) {
 
 // Logged in as the demo learner: the main menu under the navigation bar.
 bool mainMenu(GalleryApp& app) {
-    app.start();
-    return journey::logIn(app.ui(), QStringLiteral("demo"), QStringLiteral("demo1234")) &&
+    return app.startSignedIn(QStringLiteral("demo"), QStringLiteral("demo1234")) &&
            app.ui().waitForTappable(QStringLiteral("gnbMenu.logoutBtn"), 5000);
 }
 

@@ -4,7 +4,7 @@
 #include "app/consts/DeckType.h"
 #include "app/consts/StudyView.h"
 #include "app/control/TemplateTable.h"
-#include "app/model/vo/WordCardData.h"
+#include "gallery/DealtCard.h"
 #include "gallery/GalleryApp.h"
 #include "support/PersonJourney.h"
 #include "support/TemplateDouble.h"
@@ -18,37 +18,14 @@ using zel::ZelCtrl;
 
 const zel::AppForm DESKTOP = zel::AppForm::desktop();
 
-// From the app's start to the desktop main menu, whatever greets the member closed first (the notes
-// box, the guide).
-bool logInToMenu(UiDriver& ui, const QString& id, const QString& password) {
-    if (!ui.waitForTappable(QStringLiteral("loginBtn"), 60000)) return false;
-    ui.advance(100);
-    if (!ui.type(QStringLiteral("idPanel"), id) || !ui.type(QStringLiteral("pwPanel"), password) || !ui.tap(QStringLiteral("loginBtn")))
-        return false;
-    const QString menu = QStringLiteral("FrontMenuDesktop.studyBtn");
-    const QStringList greeters{QStringLiteral("MessageBox.closeBtn"), QStringLiteral("Guide.btnClose")};
-    for (int i = 0; i < 4; ++i) {
-        if (!ui.waitUntil([&] { return ui.canTap(menu) || ui.canTap(greeters[0]) || ui.canTap(greeters[1]); }, 30000,
-                          QStringLiteral("the main menu")))
-            return false;
-        bool closed = false;
-        for (const QString& close : greeters)
-            if (!closed && ui.canTap(close)) closed = ui.tap(close);
-        if (!closed) return true;
-        ui.advance(500);
-    }
-    return ui.canTap(menu);
-}
-
 // Start-up to the desktop study screen of the learner's last lesson by the main menu's study
 // button (the default study when both are offered); templates not built yet are the double.
 bool atDesktopStudy(GalleryApp& app) {
     for (const QString& type : zel::TemplateTable::types())
         if (!zel::TemplateTable::has(type))
             zel::TemplateTable::replaceForTests(type, {[] { return std::make_shared<TemplateDouble>(); }, {}});
-    app.start();
     UiDriver& ui = app.ui();
-    if (!logInToMenu(ui, QStringLiteral("learner"), QStringLiteral("learner1234")) ||
+    if (!app.startSignedIn(QStringLiteral("learner"), QStringLiteral("learner1234")) ||
         !ui.tap(QStringLiteral("FrontMenuDesktop.studyBtn")))
         return false;
     ui.advance(50);
@@ -70,26 +47,8 @@ bool atFirstCard(GalleryApp& app) {
     return app.ui().isShown(QStringLiteral("study.card")) || app.fail(QStringLiteral("no card on show"));
 }
 
-// Another card dealt as the engine deals it, in `deck`.
-bool dealCard(GalleryApp& app, const QString& deck, bool review = false) {
-    if (!atFirstCard(app)) return false;
-    ZelCtrl& ctrl = ZelCtrl::gi();
-    auto card = zel::WordCardData::create();
-    card->deck = deck;
-    card->wIdx = 100103;
-    card->eng = QStringLiteral("family");
-    card->kor = QStringLiteral("가족");
-    card->speech = QStringLiteral("n");
-    ctrl.cardData = card;
-    ctrl.waveType = review ? ZelCtrl::WAVE_REVIEW : ZelCtrl::WAVE_STUDY;
-    app.send(StudyView::MAKE_CARD);
-    app.ui().frames(60);
-    if (app.ui().isShown(QStringLiteral("cModule")) && !app.ui().waitForTappable(QStringLiteral("cModule.row0"), 5000)) return false;
-    return app.ui().isShown(QStringLiteral("study.card")) || app.fail(QStringLiteral("no card on show"));
-}
-
 GalleryState cardOf(const QString& deck) {
-    return {QStringLiteral("desktop-study-card-") + deck, [deck](GalleryApp& app) { return dealCard(app, deck); }, DESKTOP};
+    return {QStringLiteral("desktop-study-card-") + deck, [deck](GalleryApp& app) { return atFirstCard(app) && dealCard(app, deck, false); }, DESKTOP};
 }
 
 bool deckContentsScrolled(GalleryApp& app) {
@@ -144,7 +103,7 @@ QList<GalleryState> desktopStudyGalleryStates() {
                                 zel::DeckType::DECK8})
         states << cardOf(deck);
     states << GalleryState{QStringLiteral("desktop-study-card-review-wave"),
-                           [](GalleryApp& app) { return dealCard(app, zel::DeckType::DECK2, true); }, DESKTOP}
+                           [](GalleryApp& app) { return atFirstCard(app) && dealCard(app, zel::DeckType::DECK2, true); }, DESKTOP}
            << GalleryState{QStringLiteral("desktop-study-settings"),
                            [](GalleryApp& app) { return sidePanel(app, QStringLiteral("settingBtn"), QStringLiteral("study.SideSetting.closeBtn")); },
                            DESKTOP}

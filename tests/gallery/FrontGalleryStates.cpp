@@ -7,6 +7,7 @@
 #include "app/view/user/UserMediator.h"
 #include "app/view/shell/Base.h"
 #include "gallery/GalleryApp.h"
+#include "support/PersonJourney.h"
 
 #include <memory>
 
@@ -17,11 +18,7 @@ namespace zeltest {
 bool mainMenu(GalleryApp& app, const QString& id, const QString& password, bool keepGuide) {
     app.start();
     UiDriver& ui = app.ui();
-    if (!ui.waitForTappable(QStringLiteral("loginBtn"), 60000)) return false;
-    ui.advance(100); // the page's fields come a moment after it
-    if (!ui.type(QStringLiteral("idPanel"), id) || !ui.type(QStringLiteral("pwPanel"), password) ||
-        !ui.tap(QStringLiteral("loginBtn")))
-        return false;
+    if (!journey::typeLogIn(ui, id, password)) return false;
     // A member's new notes open the notes box over the menu first.
     if (id != zel::UserLoginData::GUEST &&
         !(ui.waitForTappable(QStringLiteral("MessageBox.closeBtn"), 30000) && ui.tap(QStringLiteral("MessageBox.closeBtn"))))

@@ -16,6 +16,8 @@ GalleryApp::~GalleryApp() { m_run.tearDown(); }
 
 void GalleryApp::start() { m_run.start(); }
 
+bool GalleryApp::startSignedIn(const QString& id, const QString& password) { return m_run.startSignedIn(id, password); }
+
 bool GalleryApp::startPastIntro() {
     start();
     return ui().waitUntil([this] { return !m_run.document->logoMc->parent() && shell(); }, 60000,

@@ -35,6 +35,9 @@ public:
     const zel::AppForm& form() const { return m_run.form; }
 
     void start();
+    // The signed-in start (AppRun::startSignedIn): the app started on a device that has run it before,
+    // `id` logged in by the login page; true once the main menu takes taps.
+    [[nodiscard]] bool startSignedIn(const QString& id, const QString& password);
     // Start-up through the intro: the intro has gone and the shell shows (bounded in app time).
     [[nodiscard]] bool startPastIntro();
     // Sends a notification through the app's facade, as the app's own parts do.

@@ -23,9 +23,8 @@ bool giveCards(GalleryApp& app, int lesson, int from, int to, const char* deck) 
 // The learner at the library's categories, with lessons of every kind of progress in book 101:
 // lesson 1001 as seeded (long- and short-term), 1002 under way in each deck kind, 1003 mastered.
 bool atCategories(GalleryApp& app) {
-    app.start();
     UiDriver& ui = app.ui();
-    if (!journey::logIn(ui, QStringLiteral("learner"), QStringLiteral("learner1234"))) return false;
+    if (!app.startSignedIn(QStringLiteral("learner"), QStringLiteral("learner1234"))) return false;
     if (!giveCards(app, 1002, 1, 6, "D3") || !giveCards(app, 1002, 7, 10, "L1") || !giveCards(app, 1002, 11, 12, "M") ||
         !giveCards(app, 1003, 1, 20, "M"))
         return false;

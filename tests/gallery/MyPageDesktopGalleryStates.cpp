@@ -36,8 +36,7 @@ std::shared_ptr<zel::MyPageViewCompDesktop> myPage() {
 // The master signed in at the main menu; `prepare` changes the stand-in's store first.
 bool mainMenu(GalleryApp& app, const std::function<bool(GalleryApp&)>& prepare = {}) {
     if (prepare && !prepare(app)) return false;
-    app.start();
-    return journey::logInOnDesktop(app.ui(), QStringLiteral("master"), QStringLiteral("master1234"));
+    return app.startSignedIn(QStringLiteral("master"), QStringLiteral("master1234"));
 }
 
 // The main panel by the main menu's button, its avatar drawn; `member` changes what the member data

@@ -40,9 +40,8 @@ bool settledAt(GalleryApp& app, uint depth) {
 
 // Start-up, the login typed and tapped, the guide closed: the main menu takes taps.
 bool mainMenu(GalleryApp& app, const QString& id, const QString& password) {
-    app.start();
     UiDriver& ui = app.ui();
-    return journey::logIn(ui, id, password) && ui.waitForTappable(QStringLiteral("myPageBtn"), 5000);
+    return app.startSignedIn(id, password) && ui.waitForTappable(QStringLiteral("myPageBtn"), 5000);
 }
 
 // ... then my page by the menu's button, the avatar drawn.

@@ -3,6 +3,7 @@
 #include "app/view/common/SettingPanel.h"
 #include "app/view/study/BugReport.h"
 #include "gallery/GalleryApp.h"
+#include "support/PersonJourney.h"
 #include "runtime/display/HeadlessStage.h"
 #include "runtime/display/Stage.h"
 
@@ -13,11 +14,7 @@ namespace {
 // Start-up, the login typed and tapped, and the notes box the menu opens for the member's new notes.
 bool notesBox(GalleryApp& app, const QString& id, const QString& password) {
     app.start();
-    UiDriver& ui = app.ui();
-    if (!ui.waitForTappable(QStringLiteral("loginBtn"), 60000)) return false;
-    ui.advance(100); // the page's fields come a moment after it
-    return ui.type(QStringLiteral("idPanel"), id) && ui.type(QStringLiteral("pwPanel"), password) &&
-           ui.tap(QStringLiteral("loginBtn")) && ui.waitForTappable(QStringLiteral("MessageBox.closeBtn"), 30000);
+    return journey::typeLogIn(app.ui(), id, password) && app.ui().waitForTappable(QStringLiteral("MessageBox.closeBtn"), 30000);
 }
 
 bool demoBox(GalleryApp& app) { return notesBox(app, QStringLiteral("demo"), QStringLiteral("demo1234")); }

@@ -28,9 +28,8 @@ void withLinkCards(GalleryApp& app) {
 // The learner's long-term study of lesson 1001 from the library's lesson menu, by taps, until a
 // card of template `name` is on show: the notice, today's aim and the wave's start as they come.
 bool longTermCard(GalleryApp& app, const QString& name) {
-    app.start();
     UiDriver& ui = app.ui();
-    if (!journey::logIn(ui, QStringLiteral("learner"), QStringLiteral("learner1234")) || !journey::openLibrary(ui) ||
+    if (!app.startSignedIn(QStringLiteral("learner"), QStringLiteral("learner1234")) || !journey::openLibrary(ui) ||
         !LongTermTaps::startFromLesson(ui))
         return false;
     // Sentence cards before it are answered right, by taps.
@@ -56,9 +55,8 @@ bool scrambleCard(GalleryApp& app) {
                                " '20250101090000', 5, 1, '1i0i0', '100000', '')"),
                 {100100 + n}))
             return app.fail(QStringLiteral("the demo learner's cards could not be stored"));
-    app.start();
     UiDriver& ui = app.ui();
-    if (!journey::logIn(ui, QStringLiteral("demo"), QStringLiteral("demo1234")) || !journey::openLibrary(ui) ||
+    if (!app.startSignedIn(QStringLiteral("demo"), QStringLiteral("demo1234")) || !journey::openLibrary(ui) ||
         !journey::openLesson(ui) || !journey::startShortTermStudy(ui))
         return false;
     return LongTermTaps::toNextCard(ui, {QStringLiteral("Scramble")});

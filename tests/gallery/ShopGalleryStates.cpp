@@ -15,9 +15,8 @@ bool openShop(GalleryApp& app) {
     if (!app.standin().service().store().exec(QStringLiteral("INSERT INTO member_days (member_idx, day, study_amt) VALUES (1001, ?, 30)"),
                                               {rt::Clock::instance().currentDateTime().date().toString(Qt::ISODate)}))
         return app.fail(QStringLiteral("the study day could not be stored"));
-    app.start();
     UiDriver& ui = app.ui();
-    if (!journey::logIn(ui, QStringLiteral("demo"), QStringLiteral("demo1234")) ||
+    if (!app.startSignedIn(QStringLiteral("demo"), QStringLiteral("demo1234")) ||
         !ui.waitForTappable(QStringLiteral("shopBtn"), 5000) || !ui.tap(QStringLiteral("shopBtn")))
         return false;
     return ui.waitUntil([&ui] { return ui.find(QStringLiteral("ItemShop.item28.thumb")) != nullptr; }, 30000,

@@ -6,6 +6,7 @@
 #include "app/control/TemplateTable.h"
 #include "app/model/vo/WordCardData.h"
 #include "app/view/study/StudyTimer.h"
+#include "gallery/DealtCard.h"
 #include "gallery/GalleryApp.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "standin/StandinService.h"
@@ -37,9 +38,8 @@ bool atAimChoice(GalleryApp& app, bool withDeck3 = false) {
     for (const QString& type : zel::TemplateTable::types())
         if (!zel::TemplateTable::has(type))
             zel::TemplateTable::replaceForTests(type, {[] { return std::make_shared<TemplateDouble>(); }, {}});
-    app.start();
     UiDriver& ui = app.ui();
-    if (!journey::logIn(ui, QStringLiteral("demo"), QStringLiteral("demo1234"))) return false;
+    if (!app.startSignedIn(QStringLiteral("demo"), QStringLiteral("demo1234"))) return false;
     if (withDeck3 && !giveDeck3(app)) return false;
     return journey::openLibrary(ui) && journey::openLesson(ui) && journey::startShortTermStudy(ui) &&
            ui.waitForTappable(QStringLiteral("study.SetAim.okBtn"), 30000);
@@ -56,29 +56,8 @@ bool atFirstCard(GalleryApp& app) {
     return true;
 }
 
-// Another card dealt as the engine deals it, in `deck`.
-bool dealCard(GalleryApp& app, const QString& deck, bool review = false) {
-    if (!atFirstCard(app)) return false;
-    ZelCtrl& ctrl = ZelCtrl::gi();
-    auto card = zel::WordCardData::create();
-    card->deck = deck;
-    card->wIdx = 100103;
-    card->eng = QStringLiteral("family");
-    card->kor = QStringLiteral("가족");
-    card->speech = QStringLiteral("n");
-    ctrl.cardData = card;
-    ctrl.waveType = review ? ZelCtrl::WAVE_REVIEW : ZelCtrl::WAVE_STUDY;
-    app.send(StudyView::MAKE_CARD);
-    app.ui().frames(60);
-    // A choice card's rows come a moment after the card: it is shot with them (a timed test's
-    // choices stay hidden behind its ready panel until the learner starts it).
-    if (app.ui().isShown(QStringLiteral("cModule")) && !app.ui().waitForTappable(QStringLiteral("cModule.row0"), 5000))
-        return false;
-    return app.ui().isShown(QStringLiteral("study.card")) || app.fail(QStringLiteral("no card on show"));
-}
-
 GalleryState cardOf(const QString& deck) {
-    return {QStringLiteral("study-card-") + deck, [deck](GalleryApp& app) { return dealCard(app, deck); }};
+    return {QStringLiteral("study-card-") + deck, [deck](GalleryApp& app) { return atFirstCard(app) && dealCard(app, deck, false); }};
 }
 
 // A step the engine asks for, on the study screen of a running study.
@@ -129,9 +108,8 @@ bool aimReachedInAWave(GalleryApp& app) {
     for (const QString& type : zel::TemplateTable::types())
         zel::TemplateTable::replaceForTests(type, {[] { return std::make_shared<TemplateDouble>(); }, {}});
     TemplateDouble::rule = [](const zel::WordCardData&) { return TemplateDouble::Answer::Right; };
-    app.start();
     UiDriver& ui = app.ui();
-    const bool reached = journey::logIn(ui, QStringLiteral("demo"), QStringLiteral("demo1234")) && journey::openLibrary(ui) &&
+    const bool reached = app.startSignedIn(QStringLiteral("demo"), QStringLiteral("demo1234")) && journey::openLibrary(ui) &&
                          journey::openLesson(ui) && journey::startShortTermStudy(ui) && journey::startWave(ui) &&
                          ui.waitForTappable(QStringLiteral("study.PopupFinishAim.goStudyContinueBtn"), 10 * 60 * 1000);
     TemplateDouble::resetRules(); // the rule is the run's: the next states answer nothing by themselves
@@ -155,9 +133,8 @@ QList<GalleryState> studyGalleryStates() {
         // The learner has long-term cards due: the wave-ready screen offers the long-term study.
         {QStringLiteral("study-wave-ready-long-term-offered"),
          [](GalleryApp& app) {
-             app.start();
              UiDriver& ui = app.ui();
-             if (!journey::logIn(ui, QStringLiteral("learner"), QStringLiteral("learner1234")) || !journey::openLibrary(ui) ||
+             if (!app.startSignedIn(QStringLiteral("learner"), QStringLiteral("learner1234")) || !journey::openLibrary(ui) ||
                  !journey::openLesson(ui) || !journey::startShortTermStudy(ui))
                  return false;
              if (!ui.waitUntil([&ui] { return ui.isShown(QStringLiteral("study.SetAim")) || ui.isShown(QStringLiteral("study.WaveReady")); },
@@ -181,7 +158,7 @@ QList<GalleryState> studyGalleryStates() {
                                 zel::DeckType::DECK8})
         states << cardOf(deck);
     states << GalleryState{QStringLiteral("study-card-review-wave"),
-                           [](GalleryApp& app) { return dealCard(app, zel::DeckType::DECK2, true); }}
+                           [](GalleryApp& app) { return atFirstCard(app) && dealCard(app, zel::DeckType::DECK2, true); }}
            // The star of the first card, tapped: its point pops up where it was earned.
            << GalleryState{QStringLiteral("study-point-popup"),
                            [](GalleryApp& app) {

@@ -7,9 +7,12 @@
 #include "mvc/Facade.h"
 #include "runtime/display/HeadlessStage.h"
 #include "runtime/display/SymbolLibrary.h"
+#include "support/FolderCopy.h"
+#include "support/PersonJourney.h"
 #include "support/StandinAppFixture.h"
 #include "support/UiDriver.h"
 
+#include <QTemporaryDir>
 #include <memory>
 
 namespace zeltest {
@@ -52,11 +55,40 @@ public:
         }
     }
 
+    // Starts the app on a device that has run it before; true once the login page takes taps. The
+    // device's local store (the item list and the item pictures) is the one the first start of this
+    // process left at the login page, so the intro's item sync has nothing to fetch again. What a
+    // first start does is walked whole by the start-up, login and item sync tests.
+    [[nodiscard]] bool startOnKnownDevice() {
+        DeviceStore& device = deviceStore(form);
+        const bool copied = device.made && copyFolder(device.dir.path(), app.storage().path());
+        start();
+        if (!ui->waitForTappable(QStringLiteral("loginBtn"), 60000)) return false;
+        if (!copied) device.made = copyFolder(app.storage().path(), device.dir.path());
+        return true;
+    }
+    // The signed-in start: the app started on a known device, then `id` logged in by the login page
+    // (journey::logIn); true once the main menu takes taps.
+    [[nodiscard]] bool startSignedIn(const QString& id, const QString& password) {
+        return startOnKnownDevice() && journey::logIn(*ui, id, password);
+    }
+
     const zel::AppForm form;
     StandinAppFixture app;
     std::unique_ptr<rt::HeadlessStage> host;
     std::unique_ptr<UiDriver> ui;
     std::shared_ptr<zel::Zel> document;
+
+private:
+    struct DeviceStore {
+        QTemporaryDir dir;
+        bool made = false;
+    };
+    // One device store a form, kept for the process.
+    static DeviceStore& deviceStore(const zel::AppForm& form) {
+        static DeviceStore phone, desktop;
+        return form.isMobile() ? phone : desktop;
+    }
 };
 
 } // namespace zeltest

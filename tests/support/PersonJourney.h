@@ -10,41 +10,34 @@
 // go on (the driver's error() says why). Bounds are in app time on the manual clock.
 namespace zeltest::journey {
 
-// From the app's start (the intro) through the login page to the main menu, the notes box and the
-// guide closed.
-[[nodiscard]] inline bool logIn(UiDriver& ui, const QString& id, const QString& password) {
+// The login page typed into and its button tapped, once the page takes taps (the intro and the item
+// sync before it are waited for).
+[[nodiscard]] inline bool typeLogIn(UiDriver& ui, const QString& id, const QString& password) {
     if (!ui.waitForTappable(QStringLiteral("loginBtn"), 60000)) return false;
     ui.advance(100); // the page's fields come a moment after it
-    if (!ui.type(QStringLiteral("idPanel"), id) || !ui.type(QStringLiteral("pwPanel"), password) ||
-        !ui.tap(QStringLiteral("loginBtn")))
-        return false;
-    // A member's new notes open the notes box over the menu and its guide first; it is closed.
-    const QString notesClose = QStringLiteral("MessageBox.closeBtn");
-    if (!ui.waitUntil([&ui, &notesClose] { return ui.canTap(notesClose) || ui.canTap(QStringLiteral("Guide.btnClose")); },
-                      30000, QStringLiteral("the notes box or the guide")))
-        return false;
-    if (ui.canTap(notesClose) && !ui.tap(notesClose)) return false;
-    // The phone's menu always brings its guide; the desktop's only while the member has not put it away.
-    const bool phone = zel::ZelCtrl::gi().form().isMobile();
-    const bool guide = ui.waitForTappable(QStringLiteral("Guide.btnClose"), phone ? 30000 : 3000);
-    if ((phone && !guide) || (guide && !ui.tap(QStringLiteral("Guide.btnClose")))) return false;
-    return ui.waitForTappable(QStringLiteral("libraryBtn"), 5000);
+    return ui.type(QStringLiteral("idPanel"), id) && ui.type(QStringLiteral("pwPanel"), password) &&
+           ui.tap(QStringLiteral("loginBtn"));
 }
 
-// The same on the desktop, where the main menu shows no guide: the login page, then the notes box
-// closed when the member has new notes; ends at the desktop main menu.
-[[nodiscard]] inline bool logInOnDesktop(UiDriver& ui, const QString& id, const QString& password) {
-    if (!ui.waitForTappable(QStringLiteral("loginBtn"), 60000)) return false;
-    ui.advance(100); // the page's fields come a moment after it
-    if (!ui.type(QStringLiteral("idPanel"), id) || !ui.type(QStringLiteral("pwPanel"), password) ||
-        !ui.tap(QStringLiteral("loginBtn")))
-        return false;
+// From the app's start (the intro) through the login page to the main menu of either form, the notes
+// box and the guide closed.
+[[nodiscard]] inline bool logIn(UiDriver& ui, const QString& id, const QString& password) {
+    if (!typeLogIn(ui, id, password)) return false;
+    // A member's new notes open the notes box over the menu (and the phone's guide) first; it is closed.
     const QString notesClose = QStringLiteral("MessageBox.closeBtn");
-    const QString menu = QStringLiteral("FrontMenuDesktop.communityBtn");
-    if (!ui.waitUntil([&ui, &notesClose, &menu] { return ui.canTap(notesClose) || ui.canTap(menu); }, 30000,
-                      QStringLiteral("the notes box or the main menu")))
+    const QString guideClose = QStringLiteral("Guide.btnClose");
+    const QString menu = QStringLiteral("libraryBtn");
+    const bool phone = zel::ZelCtrl::gi().form().isMobile();
+    // The phone's menu always brings its guide over it; the desktop's menu comes bare unless the
+    // member has new notes, whose box comes a moment after the menu.
+    const auto bareMenu = [&] { return !phone && !zel::ZelCtrl::gi().isNewMessage && ui.canTap(menu); };
+    if (!ui.waitUntil([&] { return ui.canTap(notesClose) || ui.canTap(guideClose) || bareMenu(); }, 30000,
+                      QStringLiteral("the notes box, the guide or the main menu")))
         return false;
     if (ui.canTap(notesClose) && !ui.tap(notesClose)) return false;
+    // The phone's guide comes with the menu; the desktop's only while the member has not put it away.
+    const bool guide = ui.waitForTappable(guideClose, phone ? 30000 : 0);
+    if ((phone && !guide) || (guide && !ui.tap(guideClose))) return false;
     return ui.waitForTappable(menu, 10000);
 }
 

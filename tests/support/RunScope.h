@@ -36,6 +36,7 @@
 #include "support/TempStorage.h"
 
 #include <memory>
+#include <random>
 
 namespace zeltest {
 
@@ -47,7 +48,7 @@ namespace zeltest {
 // texts and singletons new; the screen and shell-view tables back to their compiled-in rows; requests pending in the request layer dropped;
 // an in-process HTTP client that answers nothing until routed (http()); downloads through it; a
 // browser that only records (browser()); an installer hand-over that starts and ends nothing, only
-// records (installer()); a temporary storage folder; a cloud poster that never answers; the random source and the log's desktop console back to their defaults. Fixtures may install their own services on top; the scope clears them at its end.
+// records (installer()); a temporary storage folder; a cloud poster that never answers; a seeded random source (seededRandom()); the log's desktop console back to its default. Fixtures may install their own services on top; the scope clears them at its end.
 // Declare it before everything else of a fixture, so it is destroyed last.
 class RunScope {
 public:
@@ -110,8 +111,16 @@ public:
         korvane7::DataSubway::setFailureHook({});
         korvane7::DataSubway::setOverlayNotifications(QStringLiteral("BaseView_MAKE_LOADING"),
                                                       QStringLiteral("BaseView_REMOVE_LOADING"));
-        korvane7::Random::setSource({});
+        korvane7::Random::setSource(seededRandom());
         korvane7::Log::setDesktopConsole(false);
+    }
+
+    // The run's random draws: the same sequence from every fresh run, so that what the app leaves to
+    // chance (how far the item sync gets before its bar is full, a loading mark's first frame) is the
+    // same each time a test runs.
+    static korvane7::Random::Source seededRandom() {
+        auto engine = std::make_shared<std::mt19937_64>(20260105);
+        return [engine] { return std::generate_canonical<double, 53>(*engine); };
     }
 
 private:

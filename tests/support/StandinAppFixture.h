@@ -3,6 +3,7 @@
 #include "runtime/services/HttpClient.h"
 #include "standin/StandinService.h"
 #include "support/RunScope.h"
+#include "support/SeededStandinStore.h"
 #include "support/StandinTransport.h"
 
 #include <QTemporaryDir>
@@ -11,7 +12,8 @@
 namespace zeltest {
 
 // The whole app against the stand-in, in-process, for end-to-end tests: a fresh run (RunScope: manual
-// clock, temporary storage folder, global state reset) and a fresh stand-in service answering through
+// clock, temporary storage folder, global state reset) and a fresh stand-in service (on a copy of the
+// process's seeded store) answering through
 // the in-process transport (item images too). setUp() in init(), tearDown() last in cleanup(), after
 // the test has let go of its own views and facade.
 class StandinAppFixture {
@@ -25,7 +27,7 @@ public:
         options.dataDir = m_serviceDir->path();
         options.makeSounds = false;
         options.passwordIterations = 10;
-        if (!m_service->open(options)) return false;
+        if (!SeededStandinStore::open(*m_service, options)) return false;
         m_transport = std::make_unique<StandinTransport>(*m_service);
         m_transport->install();
         return true;

@@ -70,10 +70,13 @@ private Q_SLOTS:
         QVERIFY(next.browser().opened().isEmpty());
         QVERIFY(rt::StorageFolder::root().startsWith(QDir(next.storage().path()).absolutePath()));
         QCOMPARE(next.clock().currentDateTime(), QDateTime(QDate(2026, 1, 5), QTime(9, 0, 0)));
-        // The random source is the real one again: a thousand draws are not all one value.
-        QSet<double> draws;
-        for (int i = 0; i < 1000; ++i) draws.insert(korvane7::Random::next());
-        QVERIFY(draws.size() > 1);
+        // The random source is the run's seeded one again: a thousand draws are not all one value,
+        // and every fresh run draws the very same ones.
+        QList<double> draws;
+        for (int i = 0; i < 1000; ++i) draws.append(korvane7::Random::next());
+        QVERIFY(QSet<double>(draws.cbegin(), draws.cend()).size() > 1);
+        const korvane7::Random::Source fresh = zeltest::RunScope::seededRandom();
+        for (int i = 0; i < 1000; ++i) QCOMPARE(fresh(), draws.at(i));
     }
 
     // Requests of a run go to its in-process client, never to the network.

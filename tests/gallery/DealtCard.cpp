@@ -1,0 +1,27 @@
+#include "gallery/DealtCard.h"
+
+#include "app/ZelCtrl.h"
+#include "app/consts/StudyView.h"
+#include "app/model/vo/WordCardData.h"
+#include "gallery/GalleryApp.h"
+
+namespace zeltest {
+
+bool dealCard(GalleryApp& app, const QString& deck, bool review) {
+    zel::ZelCtrl& ctrl = zel::ZelCtrl::gi();
+    auto card = zel::WordCardData::create();
+    card->deck = deck;
+    card->wIdx = 100103;
+    card->eng = QStringLiteral("family");
+    card->kor = QStringLiteral("가족");
+    card->speech = QStringLiteral("n");
+    ctrl.cardData = card;
+    ctrl.waveType = review ? zel::ZelCtrl::WAVE_REVIEW : zel::ZelCtrl::WAVE_STUDY;
+    app.send(zel::StudyView::MAKE_CARD);
+    app.ui().frames(60);
+    if (app.ui().isShown(QStringLiteral("cModule")) && !app.ui().waitForTappable(QStringLiteral("cModule.row0"), 5000))
+        return false;
+    return app.ui().isShown(QStringLiteral("study.card")) || app.fail(QStringLiteral("no card on show"));
+}
+
+} // namespace zeltest

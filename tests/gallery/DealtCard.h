@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace zeltest {
+
+class GalleryApp;
+
+// Another card dealt on the study screen on show, as the engine deals it: the word "family" in
+// `deck`, in a study wave (a review wave with `review`). Done when the card shows; a choice card is
+// shot with its rows, which come a moment after it (a timed test's choices stay hidden behind its
+// ready panel until the learner starts it).
+[[nodiscard]] bool dealCard(GalleryApp& app, const QString& deck, bool review);
+
+} // namespace zeltest
