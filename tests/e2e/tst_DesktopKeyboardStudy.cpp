@@ -26,6 +26,7 @@
 #include "runtime/display/KeyCode.h"
 #include "standin/StandinService.h"
 #include "support/AppRun.h"
+#include "WholeStudyScript.h"
 #include "support/NoteRecorder.h"
 #include "support/PersonJourney.h"
 
@@ -34,22 +35,14 @@
 #include <functional>
 
 using namespace zel;
+using zeltest::Give;
+using zeltest::scripted;
 using zeltest::UiDriver;
 namespace journey = zeltest::journey;
 
 #define JOURNEY(step) QVERIFY2(step, qPrintable(ui().error()))
 
 namespace {
-
-// What the learner gives a card: a scripted mix by the word, so that a run is the same every time.
-enum class Give { Right, Wrong, Star };
-Give scripted(const WordCardData& card, int showing) {
-    // A word's later showings are answered right, so that the lesson comes to its end.
-    if (showing > 1) return Give::Right;
-    if (card.wIdx % 5 == 2) return Give::Wrong;
-    if (card.wIdx % 7 == 3 && !card.isPin()) return Give::Star;
-    return Give::Right;
-}
 
 constexpr int KEY_0 = rt::KeyCode::NUMBER_0, KEY_1 = rt::KeyCode::NUMBER_0 + 1, KEY_2 = rt::KeyCode::NUMBER_0 + 2;
 constexpr int ENTER = rt::KeyCode::ENTER, SPACE = rt::KeyCode::SPACE, RIGHT_ARROW = rt::KeyCode::RIGHT;
@@ -289,20 +282,7 @@ class tst_DesktopKeyboardStudy : public QObject {
 
     // Every card dealt is stored as the engine left it.
     void compareStoredWithEngine(qint64 memIdx, bool longTerm) {
-        QHash<uint, standin::Store::Row> byWord;
-        for (const auto& row : storedCards(memIdx)) byWord.insert(row.value(QStringLiteral("word_idx")).toUInt(), row);
-        QVERIFY(!m_dealt.isEmpty());
-        for (auto it = m_dealt.cbegin(); it != m_dealt.cend(); ++it) {
-            const WordCardData& card = *it.value();
-            const QString word = QString::number(card.wIdx);
-            QVERIFY2(byWord.contains(it.key()), qPrintable(word));
-            const auto& row = byWord[it.key()];
-            QCOMPARE(row.value(QStringLiteral("deck")).toString() + word, card.deck + word);
-            QCOMPARE(row.value(QStringLiteral("correct_amt")).toUInt(), card.cntCorrect);
-            QCOMPARE(row.value(QStringLiteral("wrong_amt")).toUInt(), card.cntWrong);
-            if (longTerm && m_reviewedLast.contains(card.wIdx)) continue;
-            QCOMPARE(row.value(QStringLiteral("deck_pre")).toString() + word, card.prevDeck + word);
-        }
+        zeltest::compareStoredWithEngine(storedCards(memIdx), m_dealt, longTerm, m_reviewedLast);
     }
 
     // From the desktop main menu to the first lesson's menu in the library.

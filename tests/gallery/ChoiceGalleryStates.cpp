@@ -15,6 +15,7 @@
 #include "app/view/study/template/component/ChoiceModule.h"
 #include "app/view/shell/Base.h"
 #include "gallery/GalleryApp.h"
+#include "support/FixedTypeFlow.h"
 #include "korvane7/system/Random.h"
 
 #include <memory>
@@ -22,16 +23,6 @@
 namespace zeltest {
 
 namespace {
-
-// The engine's choice of template, fixed to the state's type.
-class OneTypeFlow : public zel::Flow {
-public:
-    explicit OneTypeFlow(QString type) : m_type(std::move(type)) {}
-    QString getComponentType(zel::WordCardData&, const QString&) override { return m_type; }
-
-private:
-    QString m_type;
-};
 
 struct Word {
     const char* eng;
@@ -68,7 +59,7 @@ bool studyCard(GalleryApp& app, const QString& type, Pick pick, bool readyPanel 
     dealt->kor = QStringLiteral("할머니");
     dealt->diction = QStringLiteral("ˈɡrænmʌðər");
     ctrl.cardData = dealt;
-    ctrl.flow = std::make_shared<OneTypeFlow>(type);
+    ctrl.flow = std::make_shared<FixedTypeFlow>(type);
 
     auto panel = app.shell()->sectionPanel();
     panel->addChild(std::make_shared<zel::StudyBackGround>());

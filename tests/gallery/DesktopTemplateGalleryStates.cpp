@@ -13,6 +13,7 @@
 #include "app/view/study/template/component/ChoiceModule.h"
 #include "gallery/DesktopStudyGalleryStates.h"
 #include "gallery/GalleryApp.h"
+#include "support/FixedTypeFlow.h"
 #include "runtime/display/KeyCode.h"
 #include "support/UiDriver.h"
 
@@ -239,16 +240,6 @@ QList<GalleryState> desktopTemplateGalleryStates() {
 
 namespace {
 
-// The engine's choice of template held to one type, so that a picture shows the template it names.
-class OneTypeFlow : public zel::Flow {
-public:
-    explicit OneTypeFlow(QString type) : m_type(std::move(type)) {}
-    QString getComponentType(zel::WordCardData&, const QString&) override { return m_type; }
-
-private:
-    QString m_type;
-};
-
 constexpr int KEY_0 = 48, KEY_1 = 49, KEY_ENTER = 13;
 
 // A card of `deck` asked by `type` (the timed tests with or without their ready panel), its
@@ -256,7 +247,7 @@ constexpr int KEY_0 = 48, KEY_1 = 49, KEY_ENTER = 13;
 bool dealAs(GalleryApp& app, const QString& type, const QString& deck, bool readyPanel = false) {
     if (!atDesktopStudyCard(app)) return false;
     ZelCtrl& ctrl = ZelCtrl::gi();
-    ctrl.flow = std::make_shared<OneTypeFlow>(type);
+    ctrl.flow = std::make_shared<FixedTypeFlow>(type);
     ctrl.isTestChoicePopup = readyPanel;
     ctrl.cardData = word(deck);
     ctrl.waveType = ZelCtrl::WAVE_STUDY;

@@ -14,6 +14,7 @@
 #include "runtime/display/HeadlessStage.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/services/SilentSoundBackend.h"
+#include "support/FixedTypeFlow.h"
 #include "support/RunScope.h"
 #include "support/UiDriver.h"
 
@@ -26,16 +27,6 @@
 #include <memory>
 
 namespace zeltest {
-
-// The engine's choice of template, fixed to one type.
-class FixedTypeFlow : public zel::Flow {
-public:
-    explicit FixedTypeFlow(QString type) : m_type(std::move(type)) {}
-    QString getComponentType(zel::WordCardData&, const QString&) override { return m_type; }
-
-private:
-    QString m_type;
-};
 
 // What the study view would hear from a card: every study event by name, the point codes taken out
 // of the list sent up (as the study view takes them), and the moment of the answer's check.
