@@ -177,10 +177,12 @@ private Q_SLOTS:
         QCOMPARE(uploads->last().value(QStringLiteral("cards")).toInt(), int(answered.size()));
         QCOMPARE(m_notes->count(ZelCMD::STUDY_CHECK_ANSWER), m_notes->count(StudyView::MAKE_CARD));
 
-        // Escape leaves for the main menu.
+        // Escape leaves for the main menu, which starts once (the login started it once before).
+        const int frontsBefore = m_notes->count(ZelCMD::START_FRONT);
         ui().key(27);
         ZEL_UI(ui(), waitUntil([] { return !studyView(); }, 10000, QStringLiteral("the study's end")));
-        QVERIFY(m_notes->count(ZelCMD::START_FRONT) >= 1);
+        ui().advance(1000);
+        QCOMPARE(m_notes->count(ZelCMD::START_FRONT), frontsBefore + 1);
         QVERIFY(!ui().find(QStringLiteral("study")));
     }
 };
