@@ -104,6 +104,16 @@ QList<GalleryState> desktopStudyGalleryStates() {
         states << cardOf(deck);
     states << GalleryState{QStringLiteral("desktop-study-card-review-wave"),
                            [](GalleryApp& app) { return atFirstCard(app) && dealCard(app, zel::DeckType::DECK2, true); }, DESKTOP}
+           // The star of a deck-1 card, clicked: its point pops up over the star.
+           << GalleryState{QStringLiteral("desktop-study-point-popup"),
+                           [](GalleryApp& app) {
+                               if (!atFirstCard(app) || !dealCard(app, zel::DeckType::DECK1) ||
+                                   !app.ui().tap(QStringLiteral("study.card.forgetBtn")))
+                                   return false;
+                               app.ui().frames(6);
+                               return app.ui().isShown(QStringLiteral("study.PointIcon")) || app.fail(QStringLiteral("no point icon"));
+                           },
+                           DESKTOP}
            << GalleryState{QStringLiteral("desktop-study-settings"),
                            [](GalleryApp& app) { return sidePanel(app, QStringLiteral("settingBtn"), QStringLiteral("study.SideSetting.closeBtn")); },
                            DESKTOP}

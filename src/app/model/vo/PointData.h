@@ -40,6 +40,10 @@ public:
     // Start of the reason's point icon on the stage; reasons without a place of their own get a
     // new random one (x 300 to 349, y 600) at each call.
     static QPoint getPointPosition(const QString& code);
+    // The same on the desktop stage's card face, by the part that earns each reason there (the
+    // count badge, the word, the star, the review card's next button); the others at x 560 to 609,
+    // y 560.
+    static QPoint getPointPositionDesktop(const QString& code);
     // Every pair to the log, the last first.
     void brefing() const;
 };

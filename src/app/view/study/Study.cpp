@@ -106,12 +106,13 @@ void Study::showPoints(const std::any& payload) {
     const qsizetype count = codes->size();
     for (qsizetype i = 0; i < count && !codes->isEmpty(); ++i) {
         const QString code = codes->takeFirst();
-        const QPoint place = PointData::getPointPosition(code);
+        const QPoint place = pointPlace(code);
         addChild(std::make_shared<PointIcon>(points.getPointValue(code).toInt(), place.x(), place.y()));
         send(ZelCMD::STUDY_KEEP_POINT, code);
     }
 }
 
+QPoint Study::pointPlace(const QString& code) const { return PointData::getPointPosition(code); }
 
 void Study::setStepMaker(Step step, StepMaker maker) { stepMakers().insert(int(step), std::move(maker)); }
 void Study::resetStepMakers() { stepMakers().clear(); }

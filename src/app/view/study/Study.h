@@ -3,6 +3,7 @@
 #include "app/view/kit/ScreenView.h"
 #include "app/view/kit/TimerSet.h"
 
+#include <QPoint>
 #include <QString>
 #include <any>
 #include <functional>
@@ -104,7 +105,9 @@ protected:
     // Sends a study notification; nothing once the view is disposed.
     void send(const QString& name, std::any body = {});
     // The point pop-ups of a template's pending list, which is emptied code by code.
-    virtual void showPoints(const std::any& payload);
+    void showPoints(const std::any& payload);
+    // Where a reason's point icon starts on this form's stage.
+    virtual QPoint pointPlace(const QString& code) const;
     void heard(const Event& event) override;
 
     std::shared_ptr<rt::Sprite> m_layer1;

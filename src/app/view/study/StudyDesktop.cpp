@@ -1,13 +1,18 @@
 #include "app/view/study/StudyDesktop.h"
 
+#include "app/model/vo/PointData.h"
 #include "app/view/common/PhonePanelFit.h"
 #include "app/view/common/character/Cha.h"
 #include "app/view/study/Card.h"
+#include "app/view/study/CardTemplate.h"
 #include "app/view/study/DeckNavi.h"
 #include "app/view/study/QuickMenu.h"
 #include "app/view/study/RightInfo.h"
 #include "app/view/study/StudyBackGroundDesktop.h"
+#include "app/view/study/StudyParts.h"
 #include "app/view/study/WaveReadyDesktop.h"
+
+#include <algorithm>
 
 namespace zel {
 
@@ -62,6 +67,19 @@ void StudyDesktop::reviewBgSwitched(bool review) {
     if (!m_bg) return;
     if (review) m_bg->review();
     else m_bg->study();
+}
+
+QPoint StudyDesktop::pointPlace(const QString& code) const {
+    const auto& shown = card();
+    if (!shown || !shown->component() || !shown->component()->isMobile) return PointData::getPointPositionDesktop(code);
+    // The phone's places moved and scaled with its drawing, held on the card face: some lie on the
+    // phone's top bar, above where its card begins.
+    const QPoint phone = PointData::getPointPosition(code);
+    const QRectF face = shown->bg()->getBounds(this);
+    const double x = Card::PHONE_TEMPLATE_X + phone.x() * Card::PHONE_TEMPLATE_SCALE;
+    const double y = Card::PHONE_TEMPLATE_Y + phone.y() * Card::PHONE_TEMPLATE_SCALE;
+    return QPoint(qRound(std::clamp(x, face.left() + PointIcon::REACH_LEFT, face.right() - PointIcon::REACH_RIGHT)),
+                  qRound(std::clamp(y, face.top() + PointIcon::REACH_UP, face.bottom() - PointIcon::REACH_DOWN)));
 }
 
 void StudyDesktop::changeScroll(double delta) {

@@ -47,6 +47,9 @@ protected:
     void clearFormParts() override;
     std::shared_ptr<korvane7::Section> makeOwnStep(Step step) override;
     void reviewBgSwitched(bool review) override;
+    // A desktop template's points start by the parts that earn them; a phone template standing in
+    // the card has its phone places, scaled and moved with it.
+    QPoint pointPlace(const QString& code) const override;
 
 private:
     std::shared_ptr<StudyBackGroundDesktop> m_bg;

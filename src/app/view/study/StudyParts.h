@@ -48,6 +48,9 @@ public:
 class PointIcon : public SymbolView {
 public:
     static constexpr int LIFE_MS = 800;
+    // How far the drawing (its outline and shadow with it) reaches from its place: it hangs up and
+    // to the left of it.
+    static constexpr int REACH_LEFT = 68, REACH_RIGHT = 20, REACH_UP = 46, REACH_DOWN = 4;
 
     explicit PointIcon(int value = 1, int x = 0, int y = 0);
     void dispose() override;

@@ -7,6 +7,7 @@
 #include "app/consts/StudyView.h"
 #include "app/consts/ZelCMD.h"
 #include "app/view/common/character/Cha.h"
+#include "app/control/TemplateTable.h"
 #include "app/view/study/Card.h"
 #include "app/view/study/CardSideTab.h"
 #include "app/view/study/DeckNavi.h"
@@ -14,8 +15,10 @@
 #include "app/view/study/RightInfo.h"
 #include "app/view/study/SideReport.h"
 #include "app/view/study/StudyBackGroundDesktop.h"
+#include "app/view/study/StudyParts.h"
 #include "app/view/study/WaveReadyDesktop.h"
 #include "korvane7/event/CustomEvent.h"
+#include "runtime/display/KeyCode.h"
 #include "runtime/display/TextField.h"
 
 #include <QtTest>
@@ -33,7 +36,7 @@ int bgCode(const mvc::Notification& note) {
 }
 
 const QStringList HEARD = {ZelCMD::STUDY_NEXT_CARD, BaseView::CHANGE_BG, BaseView::PRESS_REMOVE_EVENT,
-                           BaseView::PRESS_ADD_EVENT, StudyView::START_TEST_TEMPLATE};
+                           BaseView::PRESS_ADD_EVENT, StudyView::START_TEST_TEMPLATE, ZelCMD::START_FRONT};
 } // namespace
 
 // The desktop study screen: its side parts and their places, the step screens on layer 2, the
@@ -171,6 +174,68 @@ private Q_SLOTS:
         QCOMPARE(m_run->notes->count(BaseView::PRESS_ADD_EVENT), 1);
         QCOMPARE(m_run->notes->count(StudyView::START_TEST_TEMPLATE), 1);
         QCOMPARE(double_->resumes, 0);
+    }
+
+    // Escape starts the main menu once, whatever is on show: the wave-ready panel, a card, a card
+    // whose report panel was opened (the keys are off meanwhile) and closed again.
+    void escapeStartsTheMainMenuOnce() {
+        auto fronts = [this] { return m_run->notes->count(ZelCMD::START_FRONT); };
+        send(StudyView::MAKE_WAVE_READY);
+        m_run->ui->key(rt::KeyCode::ESCAPE);
+        QCOMPARE(fronts(), 1);
+        m_run->showCard();
+        m_run->frames(40);
+        m_run->ui->key(rt::KeyCode::ESCAPE);
+        QCOMPARE(fronts(), 2);
+        ZEL_UI(*m_run->ui, tap(QStringLiteral("study.card.CardSideTab.reportBtn")));
+        m_run->ui->key(rt::KeyCode::ESCAPE);
+        QCOMPARE(fronts(), 2);
+        ZEL_UI(*m_run->ui, tap(QStringLiteral("study.SideReport.cancelBtn")));
+        m_run->ui->key(rt::KeyCode::ESCAPE);
+        QCOMPARE(fronts(), 3);
+    }
+
+    // Every reason's point icon starts on the card face, clear of the side tab and the right panel,
+    // whether the card's template is drawn for the desktop or a phone one stands in scaled; the
+    // star's point hangs over the star.
+    void pointIconsStartOnTheCardFace_data() {
+        QTest::addColumn<bool>("desktopLayout");
+        QTest::newRow("desktop template") << true;
+        QTest::newRow("phone template standing in") << false;
+    }
+    void pointIconsStartOnTheCardFace() {
+        QFETCH(bool, desktopLayout);
+        for (const QString& type : TemplateTable::types())
+            TemplateTable::replaceForTests(type, {[] {
+                auto made = std::make_shared<DeskTemplateDouble>();
+                zeltest::TemplateDouble::made().push_back(made);
+                return std::shared_ptr<CardTemplate>(made);
+            }, {}, desktopLayout});
+        for (int code = 1; code <= 18; ++code) ZelCtrl::gi().pointData.setData(QString::number(code), QStringLiteral("5"));
+        m_run->showCard();
+        m_run->frames(40);
+        const auto card = view().card();
+        const auto template_ = DeskTemplateDouble::last();
+        QCOMPARE(template_->isMobile, !desktopLayout);
+        const QRectF face = card->bg()->getBounds(nullptr);
+        const QRectF tab = card->sideTab()->getBounds(nullptr);
+        const QRectF panel = view().rightInfo()->getBounds(nullptr);
+        auto popUp = [&](int code) -> QRectF {
+            template_->report(StudyView::EVENT_SEND_POINT_LIST, std::make_shared<QStringList>(QStringList{QString::number(code)}));
+            const auto icon = std::dynamic_pointer_cast<PointIcon>(view().getChildAt(view().numChildren() - 1));
+            return icon ? icon->getBounds(nullptr) : QRectF();
+        };
+        for (int code = 1; code <= 18; ++code) {
+            const QRectF at = popUp(code);
+            const QString where = QStringLiteral("reason %1 at %2, %3").arg(code).arg(at.x()).arg(at.y());
+            QVERIFY2(!at.isEmpty() && face.contains(at), qPrintable(where));
+            QVERIFY2(!at.intersects(tab) && !at.intersects(panel), qPrintable(where));
+        }
+        const QRectF star = template_->getChildByName(QStringLiteral("forgetBtn"))->getBounds(nullptr);
+        const QRectF starPoint = popUp(1);
+        QVERIFY(starPoint.intersects(star));
+        QVERIFY(starPoint.center().x() > star.left() && starPoint.center().x() < star.right());
+        QVERIFY(starPoint.top() < star.top());
     }
 
     // The wave-ready panel refills the right panel twice from ZelCtrl, with the same figures.
