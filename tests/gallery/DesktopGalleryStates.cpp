@@ -152,6 +152,15 @@ QList<GalleryState> desktopGalleryStates() {
              return app.ui().waitForTappable(QStringLiteral("PopupLevelUp.btnOk"), 1000);
          },
          DESKTOP},
+        // A screen without its desktop form: its phone form stands beside the left menu, below the bar.
+        {QStringLiteral("desktop-phone-screen-standing-in"),
+         [](GalleryApp& app) {
+             zel::ScreenTable::rowForTests(zel::ContentsType::STUDYINFO)->view.desktop = nullptr;
+             if (!library(app) || !app.ui().tap(QStringLiteral("leftMenu.infoBtn"))) return false;
+             app.ui().advance(3000);
+             return app.ui().isShown(QStringLiteral("leftMenu.infoBtn"));
+         },
+         DESKTOP},
         {QStringLiteral("desktop-page-navigator-third-window"), pageNavigatorThirdWindow, DESKTOP},
         {QStringLiteral("desktop-scroll-bar-mid-drag"), scrollBarMidDrag, DESKTOP},
         updateState(QStringLiteral("desktop-update-question"), UpdateFault::None),

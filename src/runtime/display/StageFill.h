@@ -14,6 +14,7 @@ namespace rt {
 class StageFill : public Shape {
 public:
     StageFill(quint32 rgb, double alpha);
+    const QColor& color() const { return m_color; }
 
     // Content even when clear: a see-through fill still takes the pointer (a dim that blocks taps).
     bool hasContent() const override { return true; }

@@ -17,6 +17,7 @@
 #include "app/view/common/CommonPopup.h"
 #include "app/view/common/PhoneStandIn.h"
 #include "app/view/shell/LeftMenu.h"
+#include "app/view/shell/MenuDim.h"
 #include "app/view/shell/ProgressBar.h"
 #include "app/view/shell/TopMenu.h"
 #include "runtime/services/Browser.h"
@@ -99,6 +100,11 @@ Base::Base() {
     addChild(m_fileLoadingPanel);
     m_menu = std::make_shared<TopMenu>();
     m_menuPanel->addChild(m_menu);
+    if (!isMobile()) {
+        m_menuDim = std::make_unique<MenuDim>(m_sectionPanel, m_menuPanel, [this] {
+            return std::vector<const rt::DisplayObject*>{m_gnbMenu.view().get(), m_leftMenu.get()};
+        });
+    }
     addEventListener(rt::Event::ADDED_TO_STAGE, this, &Base::onAddedToStage);
 }
 
@@ -408,6 +414,7 @@ void Base::onStageWheel(rt::MouseEvent& event) {
 
 void Base::dispose() {
     clearKeptTimers();
+    m_menuDim.reset();
     m_memInfo.close();
     m_msgBox.close();
     m_choiceStudyPopup.close();

@@ -24,6 +24,7 @@ namespace zel {
 class CommonBackGround;
 class CommonPopup;
 class LeftMenu;
+class MenuDim;
 class MessageData;
 class ProgressBar;
 class TopMenu;
@@ -97,6 +98,7 @@ public:
     const ShellSlot::View& setting() const { return m_setting.view(); }
     const ShellSlot::View& shop() const { return m_shop.view(); }
     const ShellSlot::View& msgBox() const { return m_msgBox.view(); }
+    const std::unique_ptr<MenuDim>& menuDim() const { return m_menuDim; }
 
 private:
     void send(const QString& name, std::any body = {}) const;
@@ -135,6 +137,7 @@ private:
     std::shared_ptr<LeftMenu> m_leftMenu;
     std::shared_ptr<ProgressBar> m_progressBar;
     bool m_wheelHeard = false;
+    std::unique_ptr<MenuDim> m_menuDim; // the desktop's: a screen's popup dims the menus too
 };
 
 } // namespace zel

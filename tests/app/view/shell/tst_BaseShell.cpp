@@ -21,6 +21,9 @@
 #include "app/view/shell/LeftMenu.h"
 #include "app/view/shell/ProgressBar.h"
 #include "app/view/shell/Base.h"
+#include "app/view/shell/MenuDim.h"
+#include "app/view/common/PhoneStandIn.h"
+#include "support/UiDriver.h"
 #include "korvane7/consts/ApplicationBaseType.h"
 #include "korvane7/viewComponent/Section.h"
 #include "runtime/display/HeadlessStage.h"
@@ -531,6 +534,55 @@ private Q_SLOTS:
         desktop->base()->makeGnbMenu();
         desktop->base()->removeGnbMenu();
         QCOMPARE(rec.log(), QStringList({"left 9", "gnb:made", "gnb:disposed"}));
+    }
+
+    // On the desktop a popup a screen shows dims the whole stage: its dim lies under the menus, so
+    // the shell dims the navigation bar and the left menu too, which take no clicks until it goes.
+    // A phone screen standing in stands beside the left menu, below the bar, centred in that room.
+    void desktopScreenPopupsDimTheMenusAndStandInsStandBesideThem() {
+        ZelCtrl::gi().setForm(zel::AppForm::desktop());
+        rt::HeadlessStage host(1280, 960);
+        zeltest::UiDriver ui(host, m_run->clock());
+        auto root = std::make_shared<rt::Sprite>();
+        auto desktop = std::make_shared<BaseMediator>(root);
+        host.addChild(root);
+        Base& base = *desktop->base();
+        base.makeGnbMenu();
+        base.makeLeftMenu(ContentsType::LIBRARY);
+        auto screen = std::make_shared<korvane7::Section>();
+        screen->setName(QStringLiteral("screen"));
+        base.addSection(screen);
+        ZEL_UI(ui, canTap(QStringLiteral("leftMenu.rankBtn")));
+
+        auto popup = std::make_shared<CommonPopup>(QStringLiteral("지울까요?"), true);
+        screen->addChild(popup);
+        m_run->clock().advance(1);
+        QVERIFY(base.menuDim()->isOn());
+        QVERIFY(!ui.canTap(QStringLiteral("leftMenu.rankBtn")));
+        QVERIFY(!ui.canTap(QStringLiteral("gnbMenu.frontBtn")));
+        ZEL_UI(ui, canTap(QStringLiteral("screen.CommonPopup.okBtn")));
+        const auto cover = base.menuPanel()->getChildByName(QStringLiteral("menuDim"));
+        QVERIFY(cover);
+        QVERIFY(cover->getBounds(nullptr).contains(base.leftMenu()->getBounds(nullptr)));
+        QCOMPARE(cover->getBounds(nullptr).top(), 0.0);
+        popup->dispose();
+        m_run->clock().advance(1);
+        QVERIFY(!base.menuDim()->isOn());
+        ZEL_UI(ui, canTap(QStringLiteral("leftMenu.rankBtn")));
+
+        auto phone = std::make_shared<rt::Sprite>();
+        phone->graphics().beginFill(0xFFFFFF);
+        phone->graphics().drawRect(0, 0, AppForm::phone().stageWidth, AppForm::phone().stageHeight);
+        phone->graphics().endFill();
+        base.addSection(phone);
+        PhoneStandIn::fitAndClip(*phone, AppForm::desktop());
+        const QRectF menu = base.leftMenu()->getBounds(nullptr);
+        const QRectF shown = phone->getBounds(nullptr);
+        QVERIFY(shown.left() >= menu.right());
+        QVERIFY(qAbs((shown.left() - menu.right()) - (1280 - shown.right())) < 1);
+        QCOMPARE(shown.top(), PhoneStandIn::SCREEN_TOP);
+        QCOMPARE(shown.bottom(), 960.0);
+        QVERIFY(std::abs(PhoneStandIn::SCREEN_LEFT - menu.right()) <= 1);
     }
 
     void disposeClearsTheShell() {

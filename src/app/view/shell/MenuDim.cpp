@@ -1,0 +1,111 @@
+#include "app/view/shell/MenuDim.h"
+
+#include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/StageFill.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <optional>
+
+namespace zel {
+
+namespace {
+bool seeThrough(const QColor& colour) { return colour.alpha() > 0 && colour.alpha() < 255; }
+
+// The colour of a drawn piece at a point of its own space (a drawing tells it only when painted).
+QColor colourAt(const rt::Graphics& drawing, QPointF local) {
+    QImage pixel(1, 1, QImage::Format_ARGB32);
+    pixel.fill(Qt::transparent);
+    QPainter painter(&pixel);
+    painter.translate(-local);
+    drawing.paint(painter);
+    painter.end();
+    return pixel.pixelColor(0, 0);
+}
+
+// The colour of the first see-through fill over the whole stage on show in the tree: a dim.
+std::optional<QColor> dimOnShow(const rt::DisplayObject& object, const QRectF& stage) {
+    if (!object.visible() || object.alpha() <= 0) return std::nullopt;
+    if (const auto* fill = dynamic_cast<const rt::StageFill*>(&object)) {
+        if (seeThrough(fill->color())) return fill->color();
+    } else if (const auto* shape = dynamic_cast<const rt::Shape*>(&object)) {
+        if (!shape->graphics().empty() && object.getBounds(nullptr).contains(stage)) {
+            const QColor colour = colourAt(shape->graphics(), object.globalToLocal(stage.center()));
+            if (seeThrough(colour)) return colour;
+        }
+    }
+    if (const auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&object)) {
+        for (const auto& child : container->children())
+            if (auto found = dimOnShow(*child, stage)) return found;
+    }
+    return std::nullopt;
+}
+} // namespace
+
+MenuDim::MenuDim(const std::shared_ptr<rt::Sprite>& screens, const std::shared_ptr<rt::Sprite>& menus, Menus open)
+    : m_screens(screens), m_menus(menus), m_open(std::move(open)) {
+    m_cover = std::make_shared<rt::Shape>();
+    m_cover->setName(QStringLiteral("menuDim"));
+    for (const auto& layer : {screens, menus}) {
+        m_listeners.push_back(layer->addEventListener(rt::Event::ADDED, [this](rt::Event& e) { onAdded(e); }, this));
+        m_listeners.push_back(layer->addEventListener(rt::Event::REMOVED, [this](rt::Event& e) {
+            if (e.target() != m_cover.get()) onChange();
+        }, this));
+    }
+}
+
+MenuDim::~MenuDim() {
+    m_pending.reset();
+    for (const auto& layer : {m_screens.lock(), m_menus.lock()}) {
+        if (!layer) continue;
+        for (rt::ListenerId id : m_listeners) layer->removeEventListener(id);
+    }
+    if (auto menus = m_menus.lock(); menus && m_cover->parent()) menus->removeChild(m_cover.get());
+}
+
+void MenuDim::onAdded(rt::Event& event) {
+    // A popup comes whole: the cover is laid with it, in the same frame.
+    const auto* added = dynamic_cast<const rt::DisplayObject*>(event.target());
+    const rt::Stage* stage = added ? added->stage() : nullptr;
+    if (!added || added == m_cover.get()) return;
+    if (stage && dimOnShow(*added, QRectF(0, 0, stage->stageWidth(), stage->stageHeight()))) check();
+    else onChange();
+}
+
+void MenuDim::onChange() {
+    // A leaving piece is still in the tree while it is told: the look waits for the next tick.
+    if (m_pending.isActive()) return;
+    m_pending = rt::TimerHandle::timeout(0, [this] { check(); }, this);
+}
+
+bool MenuDim::isOn() const { return m_cover->parent() != nullptr; }
+
+void MenuDim::check() {
+    m_pending.reset();
+    auto screens = m_screens.lock();
+    auto menus = m_menus.lock();
+    if (!screens || !menus) return;
+    const rt::Stage* stage = screens->stage();
+    const std::optional<QColor> dim =
+        stage ? dimOnShow(*screens, QRectF(0, 0, stage->stageWidth(), stage->stageHeight())) : std::nullopt;
+    std::vector<const rt::DisplayObject*> open = m_open ? m_open() : std::vector<const rt::DisplayObject*>{};
+    m_cover->graphics().clear();
+    if (dim) {
+        m_cover->graphics().beginFill(dim->rgb() & 0xFFFFFFu, dim->alphaF());
+        for (const rt::DisplayObject* menu : open)
+            if (menu && menu->visible() && menu->parent()) {
+                const QRectF area = menu->getBounds(menus.get());
+                m_cover->graphics().drawRect(area.x(), area.y(), area.width(), area.height());
+            }
+        m_cover->graphics().endFill();
+    }
+    const bool wanted = dim && !m_cover->graphics().empty();
+    if (wanted && m_cover->parent() != menus.get()) menus->addChild(m_cover);
+    else if (wanted) menus->setChildIndex(m_cover.get(), menus->numChildren() - 1);
+    else if (m_cover->parent()) menus->removeChild(m_cover.get());
+}
+
+} // namespace zel

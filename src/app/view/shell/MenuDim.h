@@ -1,0 +1,48 @@
+#pragma once
+
+#include "runtime/core/EventDispatcher.h"
+#include "runtime/core/TimerHandle.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace rt {
+class DisplayObject;
+class Event;
+class Shape;
+class Sprite;
+} // namespace rt
+
+namespace zel {
+
+// On the desktop a screen's popup dims the stage from the screens' layer, which lies under the
+// shell's menus. While such a dim is on show, this lays the same dim over the navigation bar and the
+// left menu, so that the whole stage is dimmed and the menus take no clicks until the popup goes.
+// It looks at once when a piece with a dim joins the screens, and one tick after anything else
+// joins or leaves either layer.
+class MenuDim : public rt::Trackable {
+public:
+    // The menus to cover, those open at the time of asking.
+    using Menus = std::function<std::vector<const rt::DisplayObject*>()>;
+
+    MenuDim(const std::shared_ptr<rt::Sprite>& screens, const std::shared_ptr<rt::Sprite>& menus, Menus open);
+    ~MenuDim() override;
+
+    // Looks now whether a screen's dim is on show and lays or lifts the cover.
+    void check();
+    bool isOn() const;
+
+private:
+    void onAdded(rt::Event& event);
+    void onChange();
+
+    std::weak_ptr<rt::Sprite> m_screens;
+    std::weak_ptr<rt::Sprite> m_menus;
+    Menus m_open;
+    std::shared_ptr<rt::Shape> m_cover;
+    std::vector<rt::ListenerId> m_listeners;
+    rt::TimerHandle m_pending;
+};
+
+} // namespace zel
