@@ -314,6 +314,31 @@ private Q_SLOTS:
         QCOMPARE(f.lessonPage()->pane()->content()->y(), -92.0 * seek);
     }
 
+    // A row's progress and mastery figures stand in one column with their signs clear of the row's
+    // right edge, whatever the figures; the latest lesson's marker sits beside the word count.
+    void lessonRowFiguresStandInOneColumn() {
+        LibraryRun f;
+        LessonData latest;
+        latest.name = QStringLiteral("레슨 0");
+        latest.idx = QStringLiteral("300");
+        ZelCtrl::gi().lastLessonList = {latest};
+        f.toLessons({lesson(0, 100, 100, 100), lesson(1, 0, 0, 0)});
+        for (const QString row : {QStringLiteral("lesson300"), QStringLiteral("lesson301")}) {
+            auto at = [&](const char* part) { return f.ui.find(row + QLatin1Char('.') + QLatin1String(part))->getBounds(nullptr); };
+            const QRectF face = at("bg");
+            QCOMPARE(at("perTf").right(), at("perMasterTf").right());
+            QCOMPARE(at("perSignTf").left(), at("perMasterSignTf").left());
+            QVERIFY(at("perSignTf").left() >= at("perTf").right());
+            QVERIFY2(at("perSignTf").right() <= face.right() - 16, qPrintable(row));
+            QVERIFY(at("perTf").left() >= at("bar").left() + RowLessonDesktop::BAR_FULL);
+            QVERIFY(at("perMasterTf").left() >= at("barMaster").left() + RowLessonDesktop::BAR_MASTER_FULL);
+        }
+        QVERIFY(f.ui.isShown(QStringLiteral("lesson300.spot")));
+        const QRectF spot = f.ui.find(QStringLiteral("lesson300.spot"))->getBounds(nullptr);
+        for (const char* text : {"lessonNameTf", "cntTf", "headTf2", "perMasterTf"})
+            QVERIFY2(!spot.intersects(f.ui.find(QStringLiteral("lesson300.") + QLatin1String(text))->getBounds(nullptr)), text);
+    }
+
     // The reset is asked once more; cancel sends nothing; confirmed, the row is cleared at once and
     // keeps no old figures, so a new pick starts from the cleared lesson.
     void resetConfirmation() {
