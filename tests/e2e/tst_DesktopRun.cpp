@@ -1,3 +1,4 @@
+#include "app/view/common/PhoneStandIn.h"
 #include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/ContentsType.h"
@@ -43,7 +44,8 @@ private Q_SLOTS:
     }
 
     // A phone screen on the desktop stage fills the height below the navigation bar, sits in the
-    // middle, shows nothing beside itself and takes the pointer where its buttons are drawn.
+    // middle of the room beside the left menu, shows nothing beside itself and takes the pointer
+    // where its buttons are drawn.
     void aPhoneScreenStandsInScaledAndCentred() {
         // The main menu stands for a screen without its desktop form.
         ScreenTable::rowForTests(ContentsType::FRONT)->view.desktop = {};
@@ -58,10 +60,11 @@ private Q_SLOTS:
         const double scale = (960.0 - 55) / 1334.0; // below the navigation bar
         QCOMPARE(view->scaleX(), scale);
         QCOMPARE(view->scaleY(), scale);
-        QCOMPARE(view->x(), (1280 - 750 * scale) / 2);
+        const double left = PhoneStandIn::SCREEN_LEFT + (1280 - PhoneStandIn::SCREEN_LEFT - 750 * scale) / 2;
+        QCOMPARE(view->x(), left);
         QCOMPARE(view->y(), 55.0);
         QVERIFY(view->mask());
-        QCOMPARE(view->mask()->getBounds(nullptr), QRectF((1280 - 750 * scale) / 2, 55, 750 * scale, 905));
+        QCOMPARE(view->mask()->getBounds(nullptr), QRectF(left, 55, 750 * scale, 905));
         const QRectF library = ui().find(QStringLiteral("libraryBtn"))->getBounds(nullptr);
         QVERIFY2(view->mask()->getBounds(nullptr).contains(library), "the library button lies inside the phone column");
         ZEL_UI(ui(), tap(QStringLiteral("libraryBtn")));

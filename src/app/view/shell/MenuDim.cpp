@@ -26,9 +26,10 @@ QColor colourAt(const rt::Graphics& drawing, QPointF local) {
     return pixel.pixelColor(0, 0);
 }
 
-// The colour of the first see-through fill over the whole stage on show in the tree: a dim.
-std::optional<QColor> dimOnShow(const rt::DisplayObject& object, const QRectF& stage) {
-    if (!object.visible() || object.alpha() <= 0) return std::nullopt;
+// The colour of the first see-through fill over the whole stage on show in the tree, `left` aside
+// (a piece on its way out): a dim.
+std::optional<QColor> dimOnShow(const rt::DisplayObject& object, const QRectF& stage, const rt::DisplayObject* left = nullptr) {
+    if (&object == left || !object.visible() || object.alpha() <= 0) return std::nullopt;
     if (const auto* fill = dynamic_cast<const rt::StageFill*>(&object)) {
         if (seeThrough(fill->color())) return fill->color();
     } else if (const auto* shape = dynamic_cast<const rt::Shape*>(&object)) {
@@ -39,9 +40,14 @@ std::optional<QColor> dimOnShow(const rt::DisplayObject& object, const QRectF& s
     }
     if (const auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&object)) {
         for (const auto& child : container->children())
-            if (auto found = dimOnShow(*child, stage)) return found;
+            if (auto found = dimOnShow(*child, stage, left)) return found;
     }
     return std::nullopt;
+}
+
+QRectF stageArea(const rt::DisplayObject& object) {
+    const rt::Stage* stage = object.stage();
+    return stage ? QRectF(0, 0, stage->stageWidth(), stage->stageHeight()) : QRectF();
 }
 } // namespace
 
@@ -50,15 +56,17 @@ MenuDim::MenuDim(const std::shared_ptr<rt::Sprite>& screens, const std::shared_p
     m_cover = std::make_shared<rt::Shape>();
     m_cover->setName(QStringLiteral("menuDim"));
     for (const auto& layer : {screens, menus}) {
-        m_listeners.push_back(layer->addEventListener(rt::Event::ADDED, [this](rt::Event& e) { onAdded(e); }, this));
-        m_listeners.push_back(layer->addEventListener(rt::Event::REMOVED, [this](rt::Event& e) {
-            if (e.target() != m_cover.get()) onChange();
+        const bool isScreens = layer == screens;
+        m_listeners.push_back(layer->addEventListener(rt::Event::ADDED, [this, isScreens](rt::Event& e) {
+            changed(e, isScreens, false);
+        }, this));
+        m_listeners.push_back(layer->addEventListener(rt::Event::REMOVED, [this, isScreens](rt::Event& e) {
+            changed(e, isScreens, true);
         }, this));
     }
 }
 
 MenuDim::~MenuDim() {
-    m_pending.reset();
     for (const auto& layer : {m_screens.lock(), m_menus.lock()}) {
         if (!layer) continue;
         for (rt::ListenerId id : m_listeners) layer->removeEventListener(id);
@@ -66,37 +74,33 @@ MenuDim::~MenuDim() {
     if (auto menus = m_menus.lock(); menus && m_cover->parent()) menus->removeChild(m_cover.get());
 }
 
-void MenuDim::onAdded(rt::Event& event) {
-    // A popup comes whole: the cover is laid with it, in the same frame.
-    const auto* added = dynamic_cast<const rt::DisplayObject*>(event.target());
-    const rt::Stage* stage = added ? added->stage() : nullptr;
-    if (!added || added == m_cover.get()) return;
-    if (stage && dimOnShow(*added, QRectF(0, 0, stage->stageWidth(), stage->stageHeight()))) check();
-    else onChange();
-}
-
-void MenuDim::onChange() {
-    // A leaving piece is still in the tree while it is told: the look waits for the next tick.
-    if (m_pending.isActive()) return;
-    m_pending = rt::TimerHandle::timeout(0, [this] { check(); }, this);
+void MenuDim::changed(rt::Event& event, bool inScreens, bool leaving) {
+    const auto* piece = dynamic_cast<const rt::DisplayObject*>(event.target());
+    if (!piece || piece == m_cover.get()) return;
+    if (inScreens) {
+        // Only a piece that brings the first dim or takes one away changes anything.
+        if (isOn() != leaving || !dimOnShow(*piece, stageArea(*piece))) return;
+    } else {
+        // A menu coming or going changes what the cover covers; what happens inside one does not.
+        const auto menus = m_menus.lock();
+        if (!menus || piece->parent() != menus.get() || !isOn()) return;
+    }
+    check(leaving ? piece : nullptr);
 }
 
 bool MenuDim::isOn() const { return m_cover->parent() != nullptr; }
 
-void MenuDim::check() {
-    m_pending.reset();
+void MenuDim::check(const rt::DisplayObject* leaving) {
     auto screens = m_screens.lock();
     auto menus = m_menus.lock();
     if (!screens || !menus) return;
-    const rt::Stage* stage = screens->stage();
-    const std::optional<QColor> dim =
-        stage ? dimOnShow(*screens, QRectF(0, 0, stage->stageWidth(), stage->stageHeight())) : std::nullopt;
+    const std::optional<QColor> dim = screens->stage() ? dimOnShow(*screens, stageArea(*screens), leaving) : std::nullopt;
     std::vector<const rt::DisplayObject*> open = m_open ? m_open() : std::vector<const rt::DisplayObject*>{};
     m_cover->graphics().clear();
     if (dim) {
         m_cover->graphics().beginFill(dim->rgb() & 0xFFFFFFu, dim->alphaF());
         for (const rt::DisplayObject* menu : open)
-            if (menu && menu->visible() && menu->parent()) {
+            if (menu && menu != leaving && menu->visible() && menu->parent()) {
                 const QRectF area = menu->getBounds(menus.get());
                 m_cover->graphics().drawRect(area.x(), area.y(), area.width(), area.height());
             }

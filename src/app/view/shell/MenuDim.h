@@ -1,7 +1,6 @@
 #pragma once
 
 #include "runtime/core/EventDispatcher.h"
-#include "runtime/core/TimerHandle.h"
 
 #include <functional>
 #include <memory>
@@ -19,8 +18,7 @@ namespace zel {
 // On the desktop a screen's popup dims the stage from the screens' layer, which lies under the
 // shell's menus. While such a dim is on show, this lays the same dim over the navigation bar and the
 // left menu, so that the whole stage is dimmed and the menus take no clicks until the popup goes.
-// It looks at once when a piece with a dim joins the screens, and one tick after anything else
-// joins or leaves either layer.
+// It looks again whenever a piece with a dim joins or leaves the screens, or a menu comes or goes.
 class MenuDim : public rt::Trackable {
 public:
     // The menus to cover, those open at the time of asking.
@@ -29,20 +27,18 @@ public:
     MenuDim(const std::shared_ptr<rt::Sprite>& screens, const std::shared_ptr<rt::Sprite>& menus, Menus open);
     ~MenuDim() override;
 
-    // Looks now whether a screen's dim is on show and lays or lifts the cover.
-    void check();
+    // Looks now whether a screen's dim is on show (`leaving` aside) and lays or lifts the cover.
+    void check(const rt::DisplayObject* leaving = nullptr);
     bool isOn() const;
 
 private:
-    void onAdded(rt::Event& event);
-    void onChange();
+    void changed(rt::Event& event, bool inScreens, bool leaving);
 
     std::weak_ptr<rt::Sprite> m_screens;
     std::weak_ptr<rt::Sprite> m_menus;
     Menus m_open;
     std::shared_ptr<rt::Shape> m_cover;
     std::vector<rt::ListenerId> m_listeners;
-    rt::TimerHandle m_pending;
 };
 
 } // namespace zel
