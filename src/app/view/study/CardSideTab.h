@@ -16,8 +16,9 @@ class SideSetting;
 // open, is hidden but stays open. It lives and goes with its card, and its panels with it.
 class CardSideTab : public SymbolView {
 public:
+    // Both panels cover the card's deck badge whole (no sliver of it above their top edge).
     static constexpr double SETTING_X = -40, SETTING_Y = -130;
-    static constexpr double REPORT_X = -29, REPORT_Y = -114;
+    static constexpr double REPORT_X = -29, REPORT_Y = -134;
 
     CardSideTab();
     void dispose() override;

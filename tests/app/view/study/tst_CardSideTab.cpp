@@ -9,6 +9,7 @@
 #include "app/model/vo/CommonRequestData.h"
 #include "app/view/study/Card.h"
 #include "app/view/study/CardSideTab.h"
+#include "app/view/study/StudyIcons.h"
 #include "app/view/study/SideReport.h"
 #include "app/view/study/SideSetting.h"
 #include "runtime/display/MovieClip.h"
@@ -174,6 +175,22 @@ private Q_SLOTS:
         QVERIFY(requests(CommonRequestData::BUG_REPORT).isEmpty());
         QCOMPARE(lastPopup(), PopupMsg::gi().getMsg(PopupMsg::BUG_NULL));
         QVERIFY(ui().isShown(REPORT));
+    }
+
+    // Each panel covers the card's deck badge whole: no sliver of it shows above the panel.
+    void eachPanelCoversTheDeckBadge_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("settings") << QStringLiteral(".settingBtn");
+        QTest::newRow("report") << QStringLiteral(".reportBtn");
+    }
+    void eachPanelCoversTheDeckBadge() {
+        QFETCH(QString, button);
+        const auto tab = m_run->view().card()->sideTab();
+        ZEL_UI(ui(), tap(TAB + button));
+        const rt::DisplayObject* panel = button == QStringLiteral(".settingBtn") ? static_cast<const rt::DisplayObject*>(tab->setting().get())
+                                                                                : static_cast<const rt::DisplayObject*>(tab->report().get());
+        const QRectF badge = m_run->view().card()->deckIcon()->getBounds(nullptr);
+        QVERIFY2(panel->getBounds(nullptr).contains(badge), qPrintable(button));
     }
 
     // The settings over an open report hide it; keys stay off and the template paused until the
