@@ -107,7 +107,7 @@ QList<GalleryState> desktopStudyGalleryStates() {
            // The star of a deck-1 card, clicked: its point pops up over the star.
            << GalleryState{QStringLiteral("desktop-study-point-popup"),
                            [](GalleryApp& app) {
-                               if (!atFirstCard(app) || !dealCard(app, zel::DeckType::DECK1) ||
+                               if (!atFirstCard(app) || !dealCard(app, zel::DeckType::DECK1, false) ||
                                    !app.ui().tap(QStringLiteral("study.card.forgetBtn")))
                                    return false;
                                app.ui().frames(6);
