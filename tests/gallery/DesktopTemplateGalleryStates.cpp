@@ -120,6 +120,14 @@ bool scramble(GalleryApp& app, const QString& typed) {
     return app.ui().isShown(QStringLiteral("Scramble.korTf")) || app.fail(QStringLiteral("no letter scramble"));
 }
 
+// The letter scramble of an answer of several lines (one line each comma), its bank ready.
+bool longScramble(GalleryApp& app, const QString& eng, const QString& kor) {
+    auto card = word(zel::DeckType::DECK6);
+    card->eng = eng;
+    card->kor = kor;
+    return deal(app, card) && app.ui().waitForTappable(QStringLiteral("Scramble.bank.deletePiece"), 1000);
+}
+
 // The sentence write of deck 8 (the member's deck-8 writing on), typed once its keys are on.
 bool sentenceWrite(GalleryApp& app, const QString& typed) {
     ZelCtrl::gi().isDeck8WriteMode = true;
@@ -169,13 +177,10 @@ QList<GalleryState> desktopTemplateGalleryStates() {
         {QStringLiteral("desktop-template-scramble-wrong"), [](GalleryApp& app) { return scramble(app, QStringLiteral("fimaly\n")); }, DESKTOP},
         // An answer of three lines: the bank stays on the card face under its row.
         {QStringLiteral("desktop-template-scramble-long-answer"),
-         [](GalleryApp& app) {
-             auto card = word(zel::DeckType::DECK6);
-             card->eng = QStringLiteral("red, green, blue");
-             card->kor = QStringLiteral("빨강, 초록, 파랑");
-             return deal(app, card) && app.ui().waitForTappable(QStringLiteral("Scramble.bank.deletePiece"), 1000);
-         },
-         DESKTOP},
+         [](GalleryApp& app) { return longScramble(app, QStringLiteral("red, green, blue"), QStringLiteral("빨강, 초록, 파랑")); }, DESKTOP},
+        // An answer of four lines: row and bank shrink together so the bank ends above Enter.
+        {QStringLiteral("desktop-template-scramble-four-line-answer"),
+         [](GalleryApp& app) { return longScramble(app, QStringLiteral("red, green, blue, yellow"), QStringLiteral("빨강, 초록, 파랑, 노랑")); }, DESKTOP},
         {QStringLiteral("desktop-template-review-scramble"),
          [](GalleryApp& app) {
              if (!review(app) || !app.ui().tap(QStringLiteral("ReviewDesktop.scrambleBtn"))) return false;

@@ -29,13 +29,13 @@ bool hasNoPiece(QChar c) { return c == QLatin1Char('-') || c == QLatin1Char(',')
 } // namespace
 
 const ScrambleLayout& Scramble::phoneLayout() {
-    static const ScrambleLayout phone{{50, 45, 40, 35}, 183 + 411.0 / 2, 65, 620, {65, 715}, 16, 700, 1};
+    static const ScrambleLayout phone{{50, 45, 40, 35}, 183 + 411.0 / 2, 65, 620, {65, 715}, 16, 700, 1, false};
     return phone;
 }
 
 const ScrambleLayout& Scramble::desktopLayout() {
     // The fields centred on the desktop card face; the pieces drawn to the desktop's letter step.
-    static const ScrambleLayout desktop{{30, 26, 22, 20}, 291, 300, 655, {340, 531}, 10, 830, 0.72};
+    static const ScrambleLayout desktop{{30, 26, 22, 20}, 291, 300, 655, {340, 531}, 10, 830, 0.72, true};
     return desktop;
 }
 
@@ -108,34 +108,62 @@ void Scramble::makePieces() {
                          [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
         std::reverse(list.begin(), list.end());
     }
-    const QPointF origin = m_layout->bankOrigin;
-    const double gap = m_layout->bankGap;
-    const double right = m_layout->bankRight;
-    QPointF at = origin;
-    auto place = [&](const ScramblePiecePtr& piece) {
-        piece->setScale(m_layout->pieceScale);
-        piece->setX(at.x());
-        piece->setY(at.y());
-        piece->addEventListener(ScramblePiece::SEND_UP, this, &Scramble::eventClickPiece);
-        m_panel->addChild(piece);
-        m_pieces.append(piece);
-        at.setX(at.x() + piece->width() + gap);
-        if (at.x() > right) at = QPointF(origin.x(), at.y() + piece->height() + gap);
-    };
     uint n = 0;
     for (qsizetype i = list.size() - 1; i >= 0; --i) {
         if (list[i] == QStringLiteral(" ") || list[i].isEmpty()) continue;
         auto piece = std::make_shared<ScrambleKeyPiece>();
         piece->setName(QStringLiteral("piece") + QString::number(n));
         piece->setKeyData(list[i], n++);
-        place(piece);
+        m_pieces.append(piece);
     }
     auto del = std::make_shared<ScrambleDeletePiece>();
     del->setName(QStringLiteral("deletePiece"));
-    place(del);
+    m_pieces.append(del);
+    for (const auto& piece : std::as_const(m_pieces)) {
+        piece->addEventListener(ScramblePiece::SEND_UP, this, &Scramble::eventClickPiece);
+        m_panel->addChild(piece);
+    }
+    placePieces(1);
+    if (m_layout->keepAboveEnter) shrinkAboveEnter();
+}
 
+// Pieces at the layout's scale times `scale`, line after line; the bank under the row of blanks.
+void Scramble::placePieces(double scale) {
+    const QPointF origin = m_layout->bankOrigin;
+    const double gap = m_layout->bankGap;
+    QPointF at = origin;
+    for (const auto& piece : std::as_const(m_pieces)) {
+        piece->setScale(m_layout->pieceScale * scale);
+        piece->setX(at.x());
+        piece->setY(at.y());
+        at.setX(at.x() + piece->width() + gap);
+        if (at.x() > m_layout->bankRight) at = QPointF(origin.x(), at.y() + piece->height() + gap);
+    }
     const double rowBottom = m_blankModule->y() + m_blankModule->height();
-    if (rowBottom > origin.y()) m_panel->setY(rowBottom + BANK_BELOW_ROW - origin.y());
+    m_panel->setY(rowBottom > origin.y() ? rowBottom + BANK_BELOW_ROW - origin.y() : 0);
+}
+
+double Scramble::bankBottom() const {
+    double bottom = 0;
+    for (const auto& piece : m_pieces) bottom = std::max(bottom, m_panel->y() + piece->y() + piece->height());
+    return bottom;
+}
+
+// An answer of many lines: the row of blanks and the pieces shrink together (the row about its
+// centre) until the bank ends above the Enter button.
+void Scramble::shrinkAboveEnter() {
+    const auto enter = enterBtn();
+    if (!enter) return;
+    const double limit = enter->getBounds(this).top() - ABOVE_ENTER;
+    const double rowX = m_blankModule->x();
+    const double rowCentre = m_blankModule->getBounds(this).center().x();
+    for (double scale = 1; bankBottom() > limit && scale - 0.05 >= SMALLEST_FIT - 1e-9;) {
+        scale -= 0.05;
+        m_blankModule->setScaleX(scale);
+        m_blankModule->setScaleY(scale);
+        m_blankModule->setX(rowCentre - scale * (rowCentre - rowX));
+        placePieces(scale);
+    }
 }
 
 void Scramble::eventClickPiece(rt::Event& e) {

@@ -28,6 +28,8 @@ struct ScrambleLayout {
     double bankGap;
     double bankRight;
     double pieceScale;
+    // The whole exercise shrinks, when needed, until the bank ends above the Enter button.
+    bool keepAboveEnter;
 };
 
 // The letter scramble: the card's Korean meaning, a row of blanks for its English answer, and a
@@ -41,6 +43,8 @@ struct ScrambleLayout {
 class Scramble : public CardComponent {
 public:
     static constexpr double BANK_BELOW_ROW = 60;
+    static constexpr double ABOVE_ENTER = 12;
+    static constexpr double SMALLEST_FIT = 0.5;
     static constexpr quint32 WRONG_COLOUR = 0xEF5350;
     static const ScrambleLayout& phoneLayout();
     static const ScrambleLayout& desktopLayout();
@@ -67,6 +71,9 @@ protected:
 private:
     void layoutMeaning();
     void makePieces();
+    void placePieces(double scale);
+    double bankBottom() const;
+    void shrinkAboveEnter();
     void eventClickPiece(rt::Event& e);
     void clickPiece(ScramblePiece& piece);
     void risenChar(const QString& text);

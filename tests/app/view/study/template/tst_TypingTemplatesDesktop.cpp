@@ -124,6 +124,30 @@ private Q_SLOTS:
         verifyOnFace(*s);
     }
 
+    // An answer of four or more lines: every bank piece stays on the card face and above the Enter
+    // button, which stays tappable.
+    void aManyLineAnswerKeepsTheBankAboveEnter_data() {
+        QTest::addColumn<QString>("eng");
+        QTest::newRow("four lines") << "red, green, blue, yellow";
+        QTest::newRow("five lines") << "north, south, east, west, centre";
+    }
+    void aManyLineAnswerKeepsTheBankAboveEnter() {
+        QFETCH(QString, eng);
+        const auto s = dealScramble(eng);
+        QVERIFY(s);
+        const auto stage = m_run->host.stagePtr().get();
+        const QRectF enter = m_run->ui.find("Scramble.enterBtn")->getBounds(stage);
+        QVERIFY(FACE.contains(enter));
+        for (const auto& piece : s->pieces()) {
+            QVERIFY2(onFace(*piece), qPrintable(piece->name()));
+            QVERIFY2(piece->getBounds(stage).bottom() < enter.top(), qPrintable(piece->name()));
+        }
+        const QRectF row = s->blankModule()->getBounds(stage);
+        QVERIFY(row.bottom() < s->pieces().first()->getBounds(stage).top());
+        verifyOnFace(*s);
+        QVERIFY(m_run->ui.canTap("Scramble.enterBtn"));
+    }
+
     // Letters press their pieces (letter case counts), Backspace takes the last one back, Enter
     // checks once; the answer and its points as the keyboard left it.
     void scrambleKeys_data() {
