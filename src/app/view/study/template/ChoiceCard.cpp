@@ -24,7 +24,7 @@ bool ChoiceCard::buildFace() {
     m_layout = &layoutFor(isMobile);
     m_symbol = m_layout->symbol;
     SymbolParts::build(*this, m_symbol);
-    m_module = placeInstead(*this, m_symbol, QStringLiteral("cModule"), std::make_shared<ChoiceModule>(isMobile));
+    m_module = placeInstead(*this, m_symbol, QStringLiteral("cModule"), std::make_shared<ChoiceModule>(m_layout->block));
     takeParts();
     return true;
 }

@@ -18,15 +18,17 @@ namespace zel {
 
 class ChoiceModule;
 class RowChoice;
+struct ChoiceModuleLayout;
 
 // Where a form of a choice template draws: its symbol (the same part names in both forms), the band
 // its prompt is centred in, and the smaller sizes a Korean prompt steps down through while it
-// takes more than two lines.
+// takes more than two lines; how its choice block draws.
 struct ChoiceLayout {
     QString symbol;
     double bandTop;
     double bandHeight;
     QList<int> korPromptSizes;
+    const ChoiceModuleLayout& block;
 };
 
 // What the five choice templates share: their symbol with the choice block `cModule`, the

@@ -37,8 +37,10 @@ void ChoiceWord::setMakeAnswerData(QStringList list) {
 ChoiceWordEK::ChoiceWordEK() : ChoiceWord(QStringLiteral("ChoiceWordEK"), false) {}
 
 const ChoiceLayout& ChoiceWordEK::layoutFor(bool phone) const {
-    static const ChoiceLayout PHONE{QStringLiteral("ChoiceWordEK"), 186, 404, {}};
-    static const ChoiceLayout DESKTOP{QStringLiteral("ChoiceWordEKDesktop"), 166, 254, {}};
+    static const ChoiceLayout PHONE{QStringLiteral("ChoiceWordEK"), 186, 404, {},
+                                    ChoiceModule::phoneLayout()};
+    static const ChoiceLayout DESKTOP{QStringLiteral("ChoiceWordEKDesktop"), 166, 254, {},
+                                      ChoiceModule::desktopLayout()};
     return phone ? PHONE : DESKTOP;
 }
 
@@ -52,8 +54,10 @@ void ChoiceWordEK::showPrompt() { showEnglishPrompt(*m_engTf, *m_dictionTf); }
 ChoiceWordKE::ChoiceWordKE() : ChoiceWord(QStringLiteral("ChoiceWordKE"), true) {}
 
 const ChoiceLayout& ChoiceWordKE::layoutFor(bool phone) const {
-    static const ChoiceLayout PHONE{QStringLiteral("ChoiceWordKE"), 180, 404, KOR_PROMPT_SIZES_PHONE};
-    static const ChoiceLayout DESKTOP{QStringLiteral("ChoiceWordKEDesktop"), 166, 254, KOR_PROMPT_SIZES_DESKTOP};
+    static const ChoiceLayout PHONE{QStringLiteral("ChoiceWordKE"), 180, 404, KOR_PROMPT_SIZES_PHONE,
+                                    ChoiceModule::phoneLayout()};
+    static const ChoiceLayout DESKTOP{QStringLiteral("ChoiceWordKEDesktop"), 166, 254, KOR_PROMPT_SIZES_DESKTOP,
+                                      ChoiceModule::desktopLayout()};
     return phone ? PHONE : DESKTOP;
 }
 

@@ -19,8 +19,10 @@ ListenChoiceWord::ListenChoiceWord() : ChoiceCard(QStringLiteral("ListenChoiceWo
 
 // The band is where the revealed word is centred; the word stands at the field's x of the art.
 const ChoiceLayout& ListenChoiceWord::layoutFor(bool phone) const {
-    static const ChoiceLayout PHONE{QStringLiteral("ListenChoiceWord"), 0, 750, {}};
-    static const ChoiceLayout DESKTOP{QStringLiteral("ListenChoiceWordDesktop"), 166, 250, {}};
+    static const ChoiceLayout PHONE{QStringLiteral("ListenChoiceWord"), 0, 750, {},
+                                    ChoiceModule::phoneLayout()};
+    static const ChoiceLayout DESKTOP{QStringLiteral("ListenChoiceWordDesktop"), 166, 250, {},
+                                      ChoiceModule::desktopLayout()};
     return phone ? PHONE : DESKTOP;
 }
 

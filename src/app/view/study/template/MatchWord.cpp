@@ -10,16 +10,25 @@
 
 namespace zel {
 
+const MatchWordLayout& MatchWord::phoneLayout() {
+    static const MatchWordLayout phone{SYMBOL, MatchWordCardComp::phoneLayout()};
+    return phone;
+}
+
+const MatchWordLayout& MatchWord::desktopLayout() {
+    static const MatchWordLayout desktop{SYMBOL_DESKTOP, MatchWordCardComp::desktopLayout()};
+    return desktop;
+}
+
 MatchWord::MatchWord() { setName(SYMBOL); }
 
 void MatchWord::buildFace() {
-    const QString& symbol = isMobile ? SYMBOL : SYMBOL_DESKTOP;
-    const MatchWordCardLayout& cardLayout =
-        isMobile ? MatchWordCardComp::phoneLayout() : MatchWordCardComp::desktopLayout();
+    const MatchWordLayout& layout = isMobile ? phoneLayout() : desktopLayout();
+    const QString& symbol = layout.symbol;
     SymbolParts::build(*this, symbol);
     for (int i = 0; i < CARDS; ++i)
         m_cards.append(replacePlacedPart(*this, symbol, QStringLiteral("card%1").arg(i),
-                                         std::make_shared<MatchWordCardComp>(cardLayout)));
+                                         std::make_shared<MatchWordCardComp>(layout.cards)));
 }
 
 MatchWord::~MatchWord() = default;

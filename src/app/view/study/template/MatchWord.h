@@ -9,6 +9,13 @@
 namespace zel {
 
 class MatchWordCardComp;
+struct MatchWordCardLayout;
+
+// Where a form of the matching card draws: its symbol and how its flip cards draw.
+struct MatchWordLayout {
+    QString symbol;
+    const MatchWordCardLayout& cards;
+};
 
 // The matching card: four flip cards show the same question on their fronts (the English word, or
 // the Korean meaning for a deck D4 card) and one candidate each on their backs. The learner turns
@@ -20,6 +27,9 @@ public:
     // The desktop form's art: the four cards on the desktop card face.
     static inline const QString SYMBOL_DESKTOP = QStringLiteral("MatchWordDesktop");
     static constexpr int CARDS = 4;
+
+    static const MatchWordLayout& phoneLayout();
+    static const MatchWordLayout& desktopLayout();
 
     MatchWord();
     ~MatchWord() override;

@@ -32,12 +32,14 @@ int lineCount(const QString& text) { return int(text.count(QLatin1Char('\n'))) +
 } // namespace
 
 const PreviewLayout& Preview::phoneLayout() {
-    static const PreviewLayout phone{SYMBOL, 184 + 591 * 0.5, 64, false, false, {42, 38}, {56, 40}};
+    static const PreviewLayout phone{SYMBOL, 184 + 591 * 0.5, 64, false, false, {42, 38}, {56, 40},
+                                       PreviewModule::phoneLayout()};
     return phone;
 }
 
 const PreviewLayout& Preview::desktopLayout() {
-    static const PreviewLayout desktop{QStringLiteral("PreviewDesktop"), 396, 277, true, true, {34, 28}, {44, 32}};
+    static const PreviewLayout desktop{QStringLiteral("PreviewDesktop"), 396, 277, true, true, {34, 28}, {44, 32},
+                                         PreviewModule::desktopLayout()};
     return desktop;
 }
 
@@ -80,7 +82,7 @@ bool Preview::init() {
     m_wordClass->setData(card->speech);
     m_wordClass->setY(m_korTf->y() - WORD_CLASS_ABOVE);
 
-    m_module = std::make_shared<PreviewModule>();
+    m_module = std::make_shared<PreviewModule>(m_layout->spelling);
     m_module->setData(m_answer);
     m_module->makeBlankSpell();
     if (m_answer.size() > 1) m_module->showFirstSpell();

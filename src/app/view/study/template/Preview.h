@@ -16,11 +16,12 @@ namespace zel {
 class InfoWordClass;
 class KeyPanel;
 class PreviewModule;
+struct PreviewModuleLayout;
 
 // Where a form of the preview card draws: its symbol, the line the meaning is centred on, the x of
 // the answer and its pronunciation, whether typing starts by itself on the computer's keys (the
 // desktop form: no key panel on screen, the know button only tells the learner to type) and whether
-// the first letter's tag stands beside the blank while typing.
+// the first letter's tag stands beside the blank while typing; how its spelling draws.
 struct PreviewLayout {
     QString symbol;
     double meaningCentreY;
@@ -29,6 +30,7 @@ struct PreviewLayout {
     bool firstLetterTag;
     QList<int> meaningSizes; // two lines or more, more than two
     QList<int> answerSizes;  // as the answer's lines of 15 would be: two or more, more than two
+    const PreviewModuleLayout& spelling;
 };
 
 // The preview card: a word asked through its meaning. It shows the Korean meaning, the part of

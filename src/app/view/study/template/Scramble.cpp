@@ -29,13 +29,15 @@ bool hasNoPiece(QChar c) { return c == QLatin1Char('-') || c == QLatin1Char(',')
 } // namespace
 
 const ScrambleLayout& Scramble::phoneLayout() {
-    static const ScrambleLayout phone{{50, 45, 40, 35}, 183 + 411.0 / 2, 65, 620, {65, 715}, 16, 700, 1, false};
+    static const ScrambleLayout phone{{50, 45, 40, 35}, 183 + 411.0 / 2, 65, 620, {65, 715}, 16, 700, 1, false, false,
+                                        BlankModule::phoneLayout()};
     return phone;
 }
 
 const ScrambleLayout& Scramble::desktopLayout() {
     // The fields centred on the desktop card face; the pieces drawn to the desktop's letter step.
-    static const ScrambleLayout desktop{{30, 26, 22, 20}, 291, 300, 655, {340, 531}, 10, 830, 0.72, true};
+    static const ScrambleLayout desktop{{30, 26, 22, 20}, 291, 300, 655, {340, 531}, 10, 830, 0.72, true, true,
+                                          BlankModule::desktopLayout()};
     return desktop;
 }
 
@@ -67,7 +69,7 @@ bool Scramble::init() {
     m_korTf->setText(korvane7::TextSuit::getTextArrayJoinEnter(card->kor, int(ZelValues::KOR_COMMON)));
     layoutMeaning();
 
-    m_blankModule = std::make_shared<BlankModule>();
+    m_blankModule = std::make_shared<BlankModule>(m_layout->blanks);
     m_blankModule->setName(QStringLiteral("blankModule"));
     m_blankModule->setData(card->eng);
     addChild(m_blankModule);
@@ -87,7 +89,7 @@ bool Scramble::init() {
                      [](const QString& a, const QString& b) { return a > b; });
     makePieces();
     m_maxLength = int(StringTool::getOnlySpelling(m_localAnswer).size());
-    if (!isMobile) makeKeyPanel();
+    if (m_layout->hardwareKeys) makeKeyPanel();
     stand();
     return true;
 }

@@ -15,10 +15,11 @@ namespace zel {
 
 class BlankModule;
 class KeyPanel;
+struct BlankModuleLayout;
 
 // Where a form of the letter scramble draws: the meaning's sizes (the first from two lines on, each
 // next while it takes more than two) and the line it is centred on, the answer fields' column, the
-// bank's first place, gap and right limit, and the scale of its pieces.
+// bank's first place, gap and right limit, the scale of its pieces and how its letter row draws.
 struct ScrambleLayout {
     QList<int> meaningSizes;
     double meaningCentreY;
@@ -30,6 +31,9 @@ struct ScrambleLayout {
     double pieceScale;
     // The whole exercise shrinks, when needed, until the bank ends above the Enter button.
     bool keepAboveEnter;
+    // The computer's keyboard presses the pieces (through a key panel without keys).
+    bool hardwareKeys;
+    const BlankModuleLayout& blanks;
 };
 
 // The letter scramble: the card's Korean meaning, a row of blanks for its English answer, and a

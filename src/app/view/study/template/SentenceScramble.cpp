@@ -23,22 +23,20 @@ namespace zel {
 namespace {
 using korvane7::StringTool;
 
-// Layout of the phone and desktop forms: the sentence's and the tiles' places, then the colours of
-// the translation, the words and their studied part, and the divider. The phone draws on its dark
-// long-term card; the desktop card's long-term ground is light, so its texts and divider are dark.
-struct Layout {
-    double wordX, tileX, right, wordSpace, firstWordGap, wordLineStep, dividerGap, firstTileGap, tileSpace;
-    int wordSize;
-    bool ownGround;
-    double korY; // the translation's top on the card's own ground (the phone's stands as drawn)
-    quint32 korColour, wordColour, bracketColour, dividerColour;
-    double dividerAlpha;
-};
-const Layout PHONE{61, 45, 684, 0, 29, 48, 60, 30, 28, 38, true, 236, 0xFFFFFF, SentenceScramble::WORD_COLOR_ON,
-                   SentenceScramble::WORD_COLOR_BRAKET, 0xFFFFFF, 0.35};
-const Layout DESKTOP{305, 309, 935, -2, 22, 42, 47, 32, 18, 30, false, 272, 0x2E3242, 0x2E3242, 0xE8833A, 0x9AA3B5, 0.6};
-const Layout& formOf(bool mobile) { return mobile ? PHONE : DESKTOP; }
 } // namespace
+
+const SentenceScrambleLayout& SentenceScramble::phoneLayout() {
+    static const SentenceScrambleLayout phone{61, 45, 684, 0, 29, 48, 60, 30, 28, 38, true, 236, 0xFFFFFF,
+                                              WORD_COLOR_ON, WORD_COLOR_BRAKET, 0xFFFFFF, 0.35};
+    return phone;
+}
+
+const SentenceScrambleLayout& SentenceScramble::desktopLayout() {
+    // The desktop card's long-term ground is light, so its texts and divider are dark.
+    static const SentenceScrambleLayout desktop{305, 309, 935, -2, 22, 42, 47, 32, 18, 30, false, 272, 0x2E3242,
+                                                0x2E3242, 0xE8833A, 0x9AA3B5, 0.6};
+    return desktop;
+}
 
 SentenceScramble::SentenceScramble() {
     const QString symbol = QStringLiteral("SentenceScramble");
@@ -58,8 +56,6 @@ SentenceScramble::SentenceScramble() {
     addChild(m_tileLayer);
 }
 
-int SentenceScramble::wordSize() const { return formOf(isMobile).wordSize; }
-
 bool SentenceScramble::init() {
     if (build()) return true;
     reportUnusable();
@@ -69,7 +65,8 @@ bool SentenceScramble::init() {
 bool SentenceScramble::build() {
     const WordCardPtr card = ZelCtrl::gi().cardData;
     if (!card || card->example2.isNull()) return false;
-    const Layout& at = formOf(isMobile);
+    m_layout = isMobile ? &phoneLayout() : &desktopLayout();
+    const SentenceScrambleLayout& at = *m_layout;
     if (!at.ownGround) layOnCardGround();
 
     QStringList words = QString(card->example2).replace(QLatin1Char('/'), QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -85,7 +82,7 @@ bool SentenceScramble::build() {
     for (const QString& word : std::as_const(words)) {
         auto unit = std::make_shared<WordUnit>();
         unit->setName(QStringLiteral("word") + QString::number(m_wordUnitList.size()));
-        unit->setting(wordSize(), WORD_LETTERSPACING, at.wordColour);
+        unit->setting(at.wordSize, WORD_LETTERSPACING, at.wordColour);
         unit->setWord(word);
         unit->bracketColor(at.bracketColour);
         unit->setX(x);
@@ -139,7 +136,7 @@ void SentenceScramble::layOnCardGround() {
     const QString symbol = QStringLiteral("SentenceScramble");
     SymbolParts::require<rt::DisplayObject>(*this, symbol, QStringLiteral("cardPanel"))->setVisible(false);
     SymbolParts::require<rt::DisplayObject>(*this, symbol, QStringLiteral("cardShadow"))->setVisible(false);
-    const Layout& at = formOf(isMobile);
+    const SentenceScrambleLayout& at = *m_layout;
     TfAsister::setColor(*m_korTf, at.korColour);
     m_korTf->setPosition(at.wordX, at.korY);
     m_korTf->setWidth(at.right - at.wordX);
@@ -202,8 +199,8 @@ void SentenceScramble::reveal(WordUnit& word) {
         return;
     }
     word.setAlpha(1);
-    word.setting(wordSize(), WORD_LETTERSPACING, formOf(isMobile).wordColour);
-    word.bracketColor(formOf(isMobile).bracketColour);
+    word.setting(m_layout->wordSize, WORD_LETTERSPACING, m_layout->wordColour);
+    word.bracketColor(m_layout->bracketColour);
 }
 
 void SentenceScramble::incorrect() {
@@ -222,8 +219,8 @@ void SentenceScramble::tryAgain() {
     for (const auto& word : std::as_const(m_wordUnitList)) {
         word->setAlpha(DIMMED);
         // The same colour dimmed: a retry dims by transparency.
-        word->setting(wordSize(), WORD_LETTERSPACING, formOf(isMobile).wordColour);
-        word->bracketColor(formOf(isMobile).bracketColour);
+        word->setting(m_layout->wordSize, WORD_LETTERSPACING, m_layout->wordColour);
+        word->bracketColor(m_layout->bracketColour);
     }
     setTilesOn(true, 1);
 }

@@ -15,6 +15,18 @@ namespace zel {
 class ScrambleRow;
 class WordUnit;
 
+// Where a form of the sentence scramble draws: the sentence's and the tiles' places, whether it keeps
+// its own drawn ground (the phone's dark long-term card) and the translation's top when it lies on
+// the card's, then the colours of the translation, the words and their studied part, and the divider.
+struct SentenceScrambleLayout {
+    double wordX, tileX, right, wordSpace, firstWordGap, wordLineStep, dividerGap, firstTileGap, tileSpace;
+    int wordSize;
+    bool ownGround;
+    double korY;
+    quint32 korColour, wordColour, bracketColour, dividerColour;
+    double dividerAlpha;
+};
+
 // The sentence exercise of the long-term L1 cards: the Korean translation of the card's example,
 // the English sentence's word places (hidden), and under a divider its chunks as shuffled tiles.
 // Tapping the chunks in sentence order reveals their words; a wrong chunk shows the whole sentence
@@ -34,6 +46,9 @@ public:
     static constexpr double DIMMED = 0.5;
     static inline const QString REPORT_TEXT = QStringLiteral("자동오류신고 예문2 오류");
 
+    static const SentenceScrambleLayout& phoneLayout();
+    static const SentenceScrambleLayout& desktopLayout();
+
     SentenceScramble();
 
     bool init() override;
@@ -42,7 +57,8 @@ public:
     const QList<std::shared_ptr<WordUnit>>& wordUnits() const { return m_wordUnitList; }
     const QList<std::shared_ptr<ScrambleRow>>& tiles() const { return m_scrambleList; }
     bool isTryAgain() const { return m_isTryAgain; }
-    int wordSize() const;
+    // The layout of the form the template was built in (known once init has run).
+    const SentenceScrambleLayout& layout() const { return *m_layout; }
 
 private:
     bool build();
@@ -68,6 +84,7 @@ private:
     int m_cntClickScrambleRow = 0;
     bool m_isTryAgain = false;
     bool m_ended = false;
+    const SentenceScrambleLayout* m_layout = &phoneLayout();
 };
 
 } // namespace zel

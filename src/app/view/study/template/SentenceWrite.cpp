@@ -29,14 +29,15 @@ constexpr double TEXT_WIDTH = 622;
 } // namespace
 
 const SentenceWriteLayout& SentenceWrite::phoneLayout() {
-    static const SentenceWriteLayout phone{{64, 330}, {64, 230}, 226, 118, true, 0xFFFFFF, true, false, MorePanel::phoneLayout()};
+    static const SentenceWriteLayout phone{{64, 330}, {64, 230}, 226, 118, true, 0xFFFFFF, true, false, MorePanel::phoneLayout(),
+                                         SentenceWriteBlankModule::phoneLayout()};
     return phone;
 }
 
 const SentenceWriteLayout& SentenceWrite::desktopLayout() {
     // On the desktop card face; its long-term ground is light, so the texts stay dark there.
     static const SentenceWriteLayout desktop{{320, 350}, {356, 262}, 258, 410, false, 0x2E3242, false, true,
-                                             MorePanel::desktopLayout()};
+                                             MorePanel::desktopLayout(), SentenceWriteBlankModule::desktopLayout()};
     return desktop;
 }
 
@@ -99,7 +100,7 @@ void SentenceWrite::start(bool retry) {
 
     if (m_module) m_module->dispose();
     if (m_module) removeChild(m_module);
-    m_module = std::make_shared<SentenceWriteBlankModule>();
+    m_module = std::make_shared<SentenceWriteBlankModule>(m_layout->blanks);
     m_module->setName(QStringLiteral("module"));
     m_module->setData(card->exampleBlankFill);
     m_module->setLongTermWordColour(m_layout->longTermColour);

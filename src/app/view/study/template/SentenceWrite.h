@@ -19,8 +19,9 @@ class SentenceWriteBlankModule;
 // Where a form of the sentence write draws: the translation's and the hint's places, whether a
 // short-term card takes the phone's higher places, the colour of its texts in long-term study, whether
 // the letters come from an on-screen keyboard or from the computer's keyboard alone, and where the
-// mastered stamp stands; the word detail panel's layout.
+// mastered stamp stands; the word detail panel's layout and the sentence pieces' sizes.
 struct MorePanelLayout;
+struct SentenceWriteBlankLayout;
 struct SentenceWriteLayout {
     QPointF korAt;
     QPointF hintIconAt;
@@ -31,6 +32,7 @@ struct SentenceWriteLayout {
     bool onScreenKeys;
     bool desktopStamp;
     const MorePanelLayout& detail;
+    const SentenceWriteBlankLayout& blanks;
 };
 
 // The card's example sentence with its answer words left as boxes, the translation below and a

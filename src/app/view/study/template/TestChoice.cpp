@@ -154,8 +154,10 @@ void TestChoice::dispose() {
 TestChoiceEK::TestChoiceEK() : TestChoice(QStringLiteral("TestChoiceEK"), false) {}
 
 const ChoiceLayout& TestChoiceEK::layoutFor(bool phone) const {
-    static const ChoiceLayout PHONE{QStringLiteral("TestChoiceEK"), 186, 404, {}};
-    static const ChoiceLayout DESKTOP{QStringLiteral("TestChoiceEKDesktop"), 135, 320, {}};
+    static const ChoiceLayout PHONE{QStringLiteral("TestChoiceEK"), 186, 404, {},
+                                    ChoiceModule::phoneLayout()};
+    static const ChoiceLayout DESKTOP{QStringLiteral("TestChoiceEKDesktop"), 135, 320, {},
+                                      ChoiceModule::desktopLayout()};
     return phone ? PHONE : DESKTOP;
 }
 
@@ -176,8 +178,10 @@ bool TestChoiceEK::offersForget() const { return TestChoice::offersForget() && !
 TestChoiceKE::TestChoiceKE() : TestChoice(QStringLiteral("TestChoiceKE"), true) {}
 
 const ChoiceLayout& TestChoiceKE::layoutFor(bool phone) const {
-    static const ChoiceLayout PHONE{QStringLiteral("TestChoiceKE"), 180, 404, KOR_PROMPT_SIZES_PHONE};
-    static const ChoiceLayout DESKTOP{QStringLiteral("TestChoiceKEDesktop"), 135, 320, KOR_PROMPT_SIZES_DESKTOP};
+    static const ChoiceLayout PHONE{QStringLiteral("TestChoiceKE"), 180, 404, KOR_PROMPT_SIZES_PHONE,
+                                    ChoiceModule::phoneLayout()};
+    static const ChoiceLayout DESKTOP{QStringLiteral("TestChoiceKEDesktop"), 135, 320, KOR_PROMPT_SIZES_DESKTOP,
+                                      ChoiceModule::desktopLayout()};
     return phone ? PHONE : DESKTOP;
 }
 

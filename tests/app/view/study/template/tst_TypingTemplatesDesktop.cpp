@@ -290,7 +290,7 @@ private Q_SLOTS:
         const auto t = std::dynamic_pointer_cast<SentenceScramble>(m_run->deal(sentenceCard(DeckType::DECKL1)));
         QVERIFY(t);
         QVERIFY(!t->isMobile);
-        QCOMPARE(t->wordSize(), 30);
+        QCOMPARE(t->layout().wordSize, 30);
         verifyOnFace(*t);
         QVERIFY(!m_run->ui.isShown("SentenceScramble.cardPanel"));
         QVERIFY(t->wordUnits()[0]->tf()->getTextFormat(0).color.value_or(0xFFFFFF) != 0xFFFFFF);

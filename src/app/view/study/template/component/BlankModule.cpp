@@ -18,12 +18,19 @@ bool isPassCharacter(QChar c) { return c == QLatin1Char('-') || c == QLatin1Char
 constexpr double MIN_SCALE = 0.05;
 } // namespace
 
-BlankModule::BlankModule() {
-    const bool phone = ZelCtrl::gi().isMobile;
-    m_blankFramWidth = phone ? 60 : 43;
-    m_blankGap = phone ? 6 : 5;
-    // The letter box is drawn to the phone's step; on the desktop it is drawn to the desktop's.
-    m_artScale = phone ? 1 : m_blankFramWidth / PHONE_FRAME_WIDTH;
+const BlankModuleLayout& BlankModule::phoneLayout() {
+    static const BlankModuleLayout phone{PHONE_FRAME_WIDTH, 6, 0};
+    return phone;
+}
+
+const BlankModuleLayout& BlankModule::desktopLayout() {
+    // The rows stand left of the centre line, clear of the desktop card's right panel.
+    static const BlankModuleLayout desktop{43, 5, 50};
+    return desktop;
+}
+
+BlankModule::BlankModule(const BlankModuleLayout& layout)
+    : m_layout(layout), m_artScale(layout.frameWidth / PHONE_FRAME_WIDTH) {
     newPanel();
 }
 
@@ -71,12 +78,12 @@ void BlankModule::makeRow(const QString& line) {
             blank->hideBg();
             blank->isPass = true;
         }
-        x += (m_blankFramWidth + m_blankGap) * m_keepScale;
+        x += (m_layout.frameWidth + m_layout.gap) * m_keepScale;
     }
     m_rows.append(row);
     const double appWid = ZelCtrl::gi().appWid;
     const double centre = (std::isnan(appWid) ? 750 : appWid) * 0.5;
-    row->setX(centre - row->width() * 0.5 - (ZelCtrl::gi().isMobile ? 0 : 50));
+    row->setX(centre - row->width() * 0.5 - m_layout.rowShift);
     m_blankPanel->addChild(row);
 }
 

@@ -10,6 +10,14 @@ namespace zel {
 
 class Blank;
 
+// How a form draws the letter row: a letter box's frame width and the gap after it, and how far
+// left of the stage's centre line the rows stand.
+struct BlankModuleLayout {
+    double frameWidth;
+    double gap;
+    double rowShift;
+};
+
 // The row of blanks the letter-scramble exercises spell into: one Blank per character of the
 // answer, in lines of at most 15 characters, centred on the stage and shrunk once to fit the card.
 // Spaces, hyphens and commas are pass entries: input never goes into them, and reading the row back
@@ -22,7 +30,10 @@ public:
     static constexpr double SPACE_STEP = 20;
     static constexpr double PHONE_FRAME_WIDTH = 60;
 
-    BlankModule();
+    static const BlankModuleLayout& phoneLayout();
+    static const BlankModuleLayout& desktopLayout();
+
+    explicit BlankModule(const BlankModuleLayout& layout = phoneLayout());
 
     // Builds the rows for `text` and fits them to the card's text width.
     void setData(const QString& text, uint option = OPTION_ONLY_BLANK);
@@ -51,8 +62,8 @@ private:
     void clearRows();
     void newPanel();
 
-    double m_blankFramWidth;
-    double m_blankGap;
+    const BlankModuleLayout& m_layout;
+    // The letter box is drawn to the phone's step; a form with another step scales it to its own.
     double m_artScale = 1;
     double m_keepScale = 1;
     double m_posY = 0;

@@ -9,13 +9,21 @@
 
 namespace zel {
 
-ChoiceModule::ChoiceModule(bool phone)
-    : SymbolView(phone ? QStringLiteral("ChoiceModule") : QStringLiteral("ChoiceModuleDesktop")) {
-    const RowChoiceLayout& rowLayout = phone ? RowChoice::phoneLayout() : RowChoice::desktopLayout();
+const ChoiceModuleLayout& ChoiceModule::phoneLayout() {
+    static const ChoiceModuleLayout phone{QStringLiteral("ChoiceModule"), RowChoice::phoneLayout()};
+    return phone;
+}
+
+const ChoiceModuleLayout& ChoiceModule::desktopLayout() {
+    static const ChoiceModuleLayout desktop{QStringLiteral("ChoiceModuleDesktop"), RowChoice::desktopLayout()};
+    return desktop;
+}
+
+ChoiceModule::ChoiceModule(const ChoiceModuleLayout& layout) : SymbolView(layout.symbol) {
     // The drawn rows give their places to the row class.
     for (int i = 0; i < int(m_rows.size()); ++i) {
         const QString name = QStringLiteral("row%1").arg(i);
-        m_rows[size_t(i)] = placeInstead(*this, symbolName(), name, std::make_shared<RowChoice>(rowLayout));
+        m_rows[size_t(i)] = placeInstead(*this, symbolName(), name, std::make_shared<RowChoice>(layout.rows));
         m_rows[size_t(i)]->setVisible(false); // until it has a candidate
     }
 }

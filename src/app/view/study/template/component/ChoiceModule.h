@@ -10,6 +10,12 @@
 
 namespace zel {
 
+// Where a form of the choice block draws: its symbol and how its rows draw.
+struct ChoiceModuleLayout {
+    QString symbol;
+    const RowChoiceLayout& rows;
+};
+
 // The answer area of the choice templates: four rows filled with the candidates (the list's first
 // candidate in the last filled row), one common font size, exactly one pick per filling, and the
 // marking of the pick and the right answer against the card on screen. It knows nothing of points
@@ -20,8 +26,10 @@ public:
     static inline const QString LINK = QStringLiteral("%^&*^*^*");
     static constexpr double START_SIZE = 100;
 
-    // The block of the phone form, or of the desktop form (its own art and rows).
-    explicit ChoiceModule(bool phone = true);
+    static const ChoiceModuleLayout& phoneLayout();
+    static const ChoiceModuleLayout& desktopLayout();
+
+    explicit ChoiceModule(const ChoiceModuleLayout& layout = phoneLayout());
 
     // Candidates are English words (a Korean prompt) when true, else Korean meanings.
     void settingModule(bool isKorAnswer);

@@ -8,19 +8,22 @@
 
 namespace zel {
 
-namespace {
-bool isMobile() { return ZelCtrl::gi().isMobile; }
-// The desktop form draws its letter rows this much further left.
-constexpr double DESKTOP_LETTER_SHIFT = 25;
-} // namespace
+const PreviewModuleLayout& PreviewModule::phoneLayout() {
+    static const PreviewModuleLayout phone{60, 6, 58, 0};
+    return phone;
+}
 
-PreviewModule::PreviewModule() { setName(QStringLiteral("previewModule")); }
+const PreviewModuleLayout& PreviewModule::desktopLayout() {
+    // The desktop's letter rows stand further left, clear of the card's right panel.
+    static const PreviewModuleLayout desktop{43, 5, 42, 25};
+    return desktop;
+}
+
+PreviewModule::PreviewModule(const PreviewModuleLayout& layout) : m_layout(layout) {
+    setName(QStringLiteral("previewModule"));
+}
 
 PreviewModule::~PreviewModule() = default;
-
-double PreviewModule::frameWidth() const { return isMobile() ? 60 : 43; }
-double PreviewModule::gap() const { return isMobile() ? 6 : 5; }
-int PreviewModule::wordSize() const { return isMobile() ? 58 : 42; }
 
 void PreviewModule::setData(const QString& answer) {
     m_answer = answer;
@@ -68,7 +71,7 @@ void PreviewModule::buildRows() {
                 blank->setScaleX(scale);
                 blank->setScaleY(scale);
                 blank->setX(x);
-                x += (frameWidth() + gap()) * scale;
+                x += (m_layout.frameWidth + m_layout.gap) * scale;
                 row->addChild(blank);
                 m_blanks.append(blank);
             }
@@ -78,14 +81,14 @@ void PreviewModule::buildRows() {
             const QStringList pieces = spaced.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             for (const QString& piece : pieces) {
                 auto blank = std::make_shared<Blank>();
-                blank->setting(wordSize(), 0, 30, 10, 10, 4);
+                blank->setting(m_layout.wordSize, 0, 30, 10, 10, 4);
                 const bool hyphen = piece == QLatin1String("-");
                 blank->setDataWord(piece, hyphen, hyphen);
                 blank->setScaleX(scale);
                 blank->setScaleY(scale);
                 blank->setX(x);
                 row->addChild(blank);
-                x += blank->width() + gap() * scale;
+                x += blank->width() + m_layout.gap * scale;
                 m_blanks.append(blank);
             }
         }
@@ -95,7 +98,7 @@ void PreviewModule::buildRows() {
 
 void PreviewModule::centre(rt::Sprite& row, bool letterRow) const {
     double x = ZelCtrl::gi().appWid * 0.5 - row.width() * 0.5;
-    if (letterRow && !isMobile()) x -= DESKTOP_LETTER_SHIFT;
+    if (letterRow) x -= m_layout.letterShift;
     row.setX(x);
 }
 
@@ -110,7 +113,7 @@ void PreviewModule::makeInputMode() {
     const std::shared_ptr<Blank> first = m_blanks.first();
     for (int i = 1; i < m_blanks.size(); ++i) m_blanks.at(i)->dispose();
     m_blanks = {first};
-    first->setting(wordSize(), 0, 20, 30, 10, 5);
+    first->setting(m_layout.wordSize, 0, 20, 30, 10, 5);
     first->setDataWord(m_answer);
     if (auto* row = dynamic_cast<rt::Sprite*>(first->parent())) centre(*row, true);
 }

@@ -11,6 +11,15 @@ namespace zel {
 
 class Blank;
 
+// How a form draws the spelling: a letter blank's frame width and the gap after it, the size of a
+// word blank's text, and how far left of the centre line letter rows stand.
+struct PreviewModuleLayout {
+    double frameWidth;
+    double gap;
+    int wordSize;
+    double letterShift;
+};
+
 // The spelling module of the preview and review-write exercises: the blanks of an English word or
 // phrase (one per letter, or one per word when it holds a space or a hyphen), cut into rows,
 // centred and shrunk to the card's width, taking typed letters one by one.
@@ -24,7 +33,10 @@ public:
     static constexpr int LINE_LENGTH = 15;
     static constexpr double FIT_STEP = 0.01;
 
-    PreviewModule();
+    static const PreviewModuleLayout& phoneLayout();
+    static const PreviewModuleLayout& desktopLayout();
+
+    explicit PreviewModule(const PreviewModuleLayout& layout = phoneLayout());
     ~PreviewModule() override;
 
     void setData(const QString& answer);
@@ -57,10 +69,8 @@ private:
     void putCursor(const std::shared_ptr<Blank>& blank);
     void putCursorOnFirstNotFull();
     std::shared_ptr<Blank> firstNotFull() const;
-    double frameWidth() const;
-    double gap() const;
-    int wordSize() const;
 
+    const PreviewModuleLayout& m_layout;
     QString m_answer;
     bool m_wordMode = false;
     double m_rebuildScale = 1;

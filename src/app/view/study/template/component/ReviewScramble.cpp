@@ -26,13 +26,15 @@ using T = TemplateText;
 } // namespace
 
 const ReviewScrambleLayout& ReviewScramble::phoneLayout() {
-    static const ReviewScrambleLayout phone{QStringLiteral("ReviewScramble"), 65, 700, 16, 1, 65, false};
+    static const ReviewScrambleLayout phone{QStringLiteral("ReviewScramble"), 65, 700, 16, 1, 65, false,
+                                            BlankModule::phoneLayout()};
     return phone;
 }
 
 const ReviewScrambleLayout& ReviewScramble::desktopLayout() {
     // The bank in the letter scramble's column on the desktop card face, so that it stays on it.
-    static const ReviewScrambleLayout desktop{QStringLiteral("ReviewScrambleDesktop"), 340, 830, 16, 0.72, 320, true};
+    static const ReviewScrambleLayout desktop{QStringLiteral("ReviewScrambleDesktop"), 340, 830, 16, 0.72, 320, true,
+                                              BlankModule::desktopLayout()};
     return desktop;
 }
 
@@ -60,7 +62,7 @@ void ReviewScramble::turn() {
 
     // The previous turn's row stays hidden; a new one is built.
     if (m_blankModule) m_blankModule->setVisible(false);
-    m_blankModule = std::make_shared<BlankModule>();
+    m_blankModule = std::make_shared<BlankModule>(m_layout.blanks);
     m_blankModule->setName(QStringLiteral("blankModule"));
     m_blankModule->setData(card->eng);
     m_blankModule->setY(T::bottom(*m_korTf) + 30);

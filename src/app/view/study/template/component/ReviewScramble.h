@@ -13,10 +13,11 @@ namespace zel {
 class BlankModule;
 class KeyPanel;
 class ScramblePiece;
+struct BlankModuleLayout;
 
 // Where a form of the practice draws: its symbol, the column of the bank and of the answer shown,
-// the bank's right limit, gap and piece scale, and whether the computer's keyboard presses the
-// pieces.
+// the bank's right limit, gap and piece scale, whether the computer's keyboard presses the pieces,
+// and how its letter row draws.
 struct ReviewScrambleLayout {
     QString symbol;
     double firstX;
@@ -25,6 +26,7 @@ struct ReviewScrambleLayout {
     double pieceScale;
     double answerX;
     bool hardwareKeys;
+    const BlankModuleLayout& blanks;
 };
 
 // A letter-scramble practice laid over the review card: the meaning, a row of blanks for the word

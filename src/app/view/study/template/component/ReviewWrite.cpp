@@ -27,7 +27,8 @@ constexpr double AWAY = -500;
 
 const ReviewWriteLayout& ReviewWrite::phoneLayout() {
     // The meaning centred in the card's upper face (184 + 591 / 2).
-    static const ReviewWriteLayout phone{QStringLiteral("ReviewWrite"), 479.5, 64, {42, 38}, {56, 40}, true, true};
+    static const ReviewWriteLayout phone{QStringLiteral("ReviewWrite"), 479.5, 64, {42, 38}, {56, 40}, true, true,
+                                            PreviewModule::phoneLayout()};
     return phone;
 }
 
@@ -67,7 +68,7 @@ void ReviewWrite::init() {
     m_wordClass->setData(card->speech);
     m_wordClass->setY(m_korTf->y() - 68);
 
-    m_module = std::make_shared<PreviewModule>();
+    m_module = std::make_shared<PreviewModule>(m_layout.spelling);
     m_module->setName(QStringLiteral("module"));
     m_module->setData(m_answer);
     m_module->makeBlankSpell();

@@ -17,11 +17,13 @@ namespace zel {
 class InfoWordClass;
 class KeyPanel;
 class PreviewModule;
+struct PreviewModuleLayout;
 
 // Where a form of the write mode draws and how it is typed: its symbol, the line the meaning is
 // centred on, the x of the answer fields, the meaning's and the answer's smaller sizes (the first
 // from two lines on, the next ones while more than two), whether the first letter is given as a
-// hint, and whether the key panel shows its keys (the phone) or only reads the physical keyboard.
+// hint, whether the key panel shows its keys (the phone) or only reads the physical keyboard, and how
+// the spelling draws.
 struct ReviewWriteLayout {
     QString symbol;
     double meaningCentreY;
@@ -30,6 +32,7 @@ struct ReviewWriteLayout {
     QList<int> answerSizes;
     bool givesFirstLetter;
     bool keysOnScreen;
+    const PreviewModuleLayout& spelling;
 };
 
 // The write mode of the review card: the meaning and empty spelling boxes; the learner types the

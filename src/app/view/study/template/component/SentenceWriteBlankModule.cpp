@@ -14,7 +14,17 @@ namespace {
 bool isMark(const QString& token) { return token == QLatin1String(".") || token == QLatin1String(","); }
 } // namespace
 
-SentenceWriteBlankModule::SentenceWriteBlankModule() {
+const SentenceWriteBlankLayout& SentenceWriteBlankModule::phoneLayout() {
+    static const SentenceWriteBlankLayout phone{38, 1, 7, 20, 2, 10, 4};
+    return phone;
+}
+
+const SentenceWriteBlankLayout& SentenceWriteBlankModule::desktopLayout() {
+    static const SentenceWriteBlankLayout desktop{35, 0, 10, 20, 5, 5, 4};
+    return desktop;
+}
+
+SentenceWriteBlankModule::SentenceWriteBlankModule(const SentenceWriteBlankLayout& layout) : m_layout(layout) {
     m_container = std::make_shared<rt::Sprite>();
     m_container->setName(QStringLiteral("blankPanel"));
     addChild(m_container);
@@ -46,9 +56,8 @@ QStringList SentenceWriteBlankModule::tokens(const QString& source) {
 }
 
 void SentenceWriteBlankModule::setUp(Blank& piece, bool input) const {
-    const ZelCtrl& ctrl = ZelCtrl::gi();
-    if (ctrl.isMobile) piece.setting(38, 1, 7, 20, input ? 2 : 10, 4);
-    else piece.setting(35, 0, 10, 20, 5, 4);
+    piece.setting(m_layout.textSize, m_layout.letterSpacing, m_layout.textWidthMargin, m_layout.boxWidthMargin,
+                  input ? m_layout.inputTextHeightMargin : m_layout.wordTextHeightMargin, m_layout.boxHeightMargin);
 }
 
 void SentenceWriteBlankModule::makeBlankSpell(bool greyHints) {

@@ -10,6 +10,18 @@ namespace zel {
 
 class Blank;
 
+// How a form sizes the sentence's pieces: the text size and letter spacing, the margins around a
+// piece's text (the height margin apart for input boxes and for the words between them).
+struct SentenceWriteBlankLayout {
+    int textSize;
+    double letterSpacing;
+    int textWidthMargin;
+    int boxWidthMargin;
+    int inputTextHeightMargin;
+    int wordTextHeightMargin;
+    int boxHeightMargin;
+};
+
 // The sentence of the sentence-write exercise laid out as a row of word pieces and input boxes, one
 // box for every word inside parentheses, and the letters typed into them. It knows the layout and
 // the typing; the template judges the answer.
@@ -18,7 +30,10 @@ public:
     static constexpr double LINE_WIDTH = 622;
     static constexpr quint32 TYPED_COLOUR = 0x362F2D;
 
-    SentenceWriteBlankModule();
+    static const SentenceWriteBlankLayout& phoneLayout();
+    static const SentenceWriteBlankLayout& desktopLayout();
+
+    explicit SentenceWriteBlankModule(const SentenceWriteBlankLayout& layout = phoneLayout());
     ~SentenceWriteBlankModule() override;
 
     void setData(const QString& exampleBlankFill);
@@ -51,6 +66,7 @@ private:
     void putCursor(const std::shared_ptr<Blank>& blank);
     std::shared_ptr<Blank> firstNotFull() const;
 
+    const SentenceWriteBlankLayout& m_layout;
     QString m_source;
     bool m_greyHints = false;
     quint32 m_longTermWordColour = 0xFFFFFF;
