@@ -35,6 +35,7 @@ CommunityMobile2::CommunityMobile2() {
     addChild(m_bottomLayer);
     addChild(m_middleLayer);
     addChild(m_topLayer);
+    m_middle = std::make_unique<PageHost>(*m_middleLayer);
     m_bg = std::make_shared<CommunityBg>();
     m_bg->setName(QStringLiteral("bg"));
     m_bottomLayer->addChild(m_bg);
@@ -50,12 +51,21 @@ CommunityMobile2::~CommunityMobile2() = default;
 // page opened over a list or a post spares those two.
 void CommunityMobile2::removeMiddle(const QString& spare) {
     const bool keepListAndView = spare == WritePage::NAME;
-    if (!keepListAndView) {
-        dropPage(m_list);
-        disposeView();
-    }
-    dropPage(m_friendList);
+    if (!keepListAndView || m_friendList) clearMiddle();
+    if (!keepListAndView) disposeView();
     disposeWritePage();
+}
+
+void CommunityMobile2::clearMiddle() {
+    m_middle->clear();
+    if (m_currentSection && (m_currentSection == m_list || m_currentSection == m_friendList)) m_currentSection.reset();
+    m_list.reset();
+    m_friendList.reset();
+}
+
+void CommunityMobile2::showMiddle(const std::shared_ptr<korvane7::Section>& page) {
+    m_middle->show(page);
+    m_currentSection = page;
 }
 
 void CommunityMobile2::disposeWritePage() {
@@ -68,9 +78,8 @@ void CommunityMobile2::makeListPage(const CommuListData::List& rows) {
     if (isDisposed()) return;
     removeMiddle();
     m_list = std::make_shared<ListVer2Mobile>();
-    m_middleLayer->addChild(m_list);
+    showMiddle(m_list);
     m_prevSectionNameGrp = {ListVer2Mobile::NAME};
-    m_currentSection = m_list;
     CommunityValue::gi().isMainBoard = true;
     m_list->setData(rows);
 }
@@ -80,14 +89,13 @@ void CommunityMobile2::makeMyList(unsigned kind, const QString& memIdx) {
     removeMiddle();
     CommunityValue::gi().isMainBoard = false;
     m_list = std::make_shared<ListVer2Mobile>();
-    m_middleLayer->addChild(m_list);
+    showMiddle(m_list);
     m_prevSectionNameGrp = {ListVer2Mobile::NAME};
     disposeMemInfo();
     if (kind == ListVer2Mobile::TYPE_MY_LIST) m_list->requestMyList(1, memIdx);
     else if (kind == ListVer2Mobile::TYPE_MY_COMMENT_LIST) m_list->requestMyCommentList();
     else if (kind == ListVer2Mobile::TYPE_MY_LIKE_LIST) m_list->requestMyLikeList();
     m_prevSectionNameGrp.prepend(QStringLiteral("MyList"));
-    m_currentSection = m_list;
 }
 
 void CommunityMobile2::makeMyFriendList() {
@@ -95,10 +103,9 @@ void CommunityMobile2::makeMyFriendList() {
     removeMiddle();
     CommunityValue::gi().isMainBoard = false;
     m_friendList = std::make_shared<FriendList>();
-    m_middleLayer->addChild(m_friendList);
+    showMiddle(m_friendList);
     m_friendList->requestList();
     m_prevSectionNameGrp.prepend(FriendList::NAME);
-    m_currentSection = m_friendList;
 }
 
 void CommunityMobile2::makeWritePage() {
@@ -242,9 +249,7 @@ void CommunityMobile2::prevReturnBack() {
             return;
         }
     } else if (m_currentSection == m_friendList) {
-        m_friendList->dispose();
-        m_friendList.reset();
-        m_currentSection.reset();
+        clearMiddle();
     }
     send(ZelCMD::START_FRONT);
 }
@@ -322,14 +327,11 @@ void CommunityMobile2::dispose() {
         m_subMenu->dispose();
     }
     m_subMenu.reset();
-    if (m_list) m_list->dispose();
-    m_list.reset();
+    clearMiddle();
     disposeView();
     disposeWritePage();
     disposeUpdatePage();
     disposeMemInfo();
-    if (m_friendList) m_friendList->dispose();
-    m_friendList.reset();
     if (m_menu) m_menu->dispose();
     m_menu.reset();
     if (m_bg) m_bg->dispose();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/view/community/Community.h"
+#include "app/view/kit/PageHost.h"
 
 #include <QStringList>
 #include <memory>
@@ -54,6 +55,9 @@ public:
 
 private:
     void removeMiddle(const QString& spare = {});
+    // The middle layer's page (the board list or the friends list) goes.
+    void clearMiddle();
+    void showMiddle(const std::shared_ptr<korvane7::Section>& page);
     void onRowMenu(rt::Event& event);
     void onSubMenuComplete();
     void onRemoveKeep();
@@ -63,6 +67,7 @@ private:
 
     std::shared_ptr<rt::Sprite> m_bottomLayer;
     std::shared_ptr<rt::Sprite> m_middleLayer;
+    std::unique_ptr<PageHost> m_middle;
     std::shared_ptr<rt::Sprite> m_topLayer;
     std::shared_ptr<CommunityMenuMobile> m_menu;
     std::shared_ptr<CommunityBg> m_bg;

@@ -42,6 +42,8 @@ public:
     // off, and the next one as well when the front names the page shown; it gives "" when none is left.
     void resetTo(const QString& name) { m_names = QStringList{name}; }
     void push(const QString& name) { m_names.prepend(name); }
+    // Forgets every name; the page shown stays.
+    void clearNames() { m_names.clear(); }
     QString back();
     const QStringList& names() const { return m_names; }
 

@@ -12,31 +12,36 @@ ShellSlot::~ShellSlot() {
 
 bool ShellSlot::show(View view, rt::DisplayObjectContainer* layer, const QString& closeEvent,
                      std::function<void()> onClosed) {
+    QList<Closer> closers;
+    if (!closeEvent.isEmpty()) closers.append({closeEvent, std::move(onClosed)});
+    return show(std::move(view), layer, std::move(closers));
+}
+
+bool ShellSlot::show(View view, rt::DisplayObjectContainer* layer, QList<Closer> closers) {
     close();
     if (!view) {
         korvane7::Log::send(m_what + QStringLiteral(" is not available"));
         return false;
     }
     m_view = std::move(view);
-    m_closeEvent = closeEvent;
-    if (!closeEvent.isEmpty()) {
-        const korvane7::Section* shown = m_view.get();
-        m_listener = m_view->addEventListener(
-            closeEvent,
-            [this, shown, onClosed = std::move(onClosed)](rt::Event&) {
+    const korvane7::Section* shown = m_view.get();
+    for (Closer& closer : closers)
+        m_listeners.push_back(m_view->addEventListener(
+            closer.event,
+            [this, shown, then = std::move(closer.then)](rt::Event&) {
                 if (m_view.get() != shown) return;
                 close();
-                if (onClosed) onClosed();
+                if (then) then();
             },
-            m_owner);
-    }
+            m_owner));
     if (layer) layer->addChild(m_view);
     return true;
 }
 
 void ShellSlot::unlisten() {
-    if (m_view && m_listener) m_view->removeEventListener(m_listener);
-    m_listener = 0;
+    if (m_view)
+        for (const rt::ListenerId id : m_listeners) m_view->removeEventListener(id);
+    m_listeners.clear();
 }
 
 void ShellSlot::close() {

@@ -2,9 +2,11 @@
 
 #include "runtime/core/EventDispatcher.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace rt {
 class DisplayObjectContainer;
@@ -27,9 +29,19 @@ namespace zel {
 // that event from the view closes the slot (dispose once, listener off first). An event from a view
 // the slot no longer shows changes nothing, so an old popup can never close a newer one. A null
 // view (not built, or its maker declined) is logged with the slot's name and shows nothing.
+//
+// A popup with two answers names both, each with what follows once it has closed:
+//
+//     m_popup.show(popup, this, {{CommonPopup::EVENT_POPUP_OK, [this] { answered(true); }},
+//                                {CommonPopup::EVENT_POPUP_CANCEL, [this] { answered(false); }}});
 class ShellSlot {
 public:
     using View = std::shared_ptr<korvane7::Section>;
+    // An event of the view that closes the slot, and what runs after it closed.
+    struct Closer {
+        QString event;
+        std::function<void()> then;
+    };
 
     // `what` names the view in the log; `owner` owns the close listener (the shell view).
     ShellSlot(QString what, const rt::Trackable* owner) : m_what(std::move(what)), m_owner(owner) {}
@@ -40,10 +52,16 @@ public:
     // Returns whether a view is shown now. `onClosed` runs after the view closed by its event.
     bool show(View view, rt::DisplayObjectContainer* layer, const QString& closeEvent = {},
               std::function<void()> onClosed = {});
+    bool show(View view, rt::DisplayObjectContainer* layer, QList<Closer> closers);
     // Disposes the view shown, if any; harmless when repeated.
     void close();
 
     const View& view() const { return m_view; }
+    // The view shown as the kind the owner made it (null when none is shown or it is another kind).
+    template <class T>
+    std::shared_ptr<T> viewAs() const {
+        return std::dynamic_pointer_cast<T>(m_view);
+    }
     bool isOpen() const { return m_view != nullptr; }
     const QString& what() const { return m_what; }
 
@@ -53,8 +71,7 @@ private:
     QString m_what;
     const rt::Trackable* m_owner;
     View m_view;
-    QString m_closeEvent;
-    rt::ListenerId m_listener = 0;
+    std::vector<rt::ListenerId> m_listeners;
 };
 
 } // namespace zel

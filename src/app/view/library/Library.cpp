@@ -42,7 +42,7 @@ Library::~Library() = default;
 
 void Library::prevReturnBack() {
     if (isDisposed()) return;
-    if (m_popup) closePopup(false);
+    if (m_popup.isOpen()) m_popup.close();
     else goBack();
 }
 
@@ -78,24 +78,13 @@ void Library::askReset(const QString& lessonIdx) {
         send(BaseView::POPUP_OPEN, PopupData(PopupData::NONE, PopupMsg::gi().getMsg(PopupMsg::ASK_MASTER)));
         return;
     }
-    if (m_popup) closePopup(false);
-    m_popup = std::make_shared<CommonPopup>(PopupMsg::gi().getMsg(PopupMsg::RESET_MSG), true);
-    m_popup->setDestructive();
-    m_popup->setName(QStringLiteral("resetPopup"));
-    m_popup->addEventListener(CommonPopup::EVENT_POPUP_OK, this, &Library::onPopupOk);
-    m_popup->addEventListener(CommonPopup::EVENT_POPUP_CANCEL, this, &Library::onPopupCancel);
-    addChild(m_popup);
+    auto popup = std::make_shared<CommonPopup>(PopupMsg::gi().getMsg(PopupMsg::RESET_MSG), true);
+    popup->setDestructive();
+    popup->setName(QStringLiteral("resetPopup"));
+    m_popup.show(popup, this, {{CommonPopup::EVENT_POPUP_OK, [this] { resetAnswered(); }}, {CommonPopup::EVENT_POPUP_CANCEL, {}}});
 }
 
-void Library::onPopupOk() { closePopup(true); }
-void Library::onPopupCancel() { closePopup(false); }
-
-void Library::closePopup(bool ok) {
-    const std::shared_ptr<CommonPopup> popup = std::move(m_popup);
-    if (!popup) return;
-    popup->removeListenersOf(this);
-    popup->dispose();
-    if (!ok) return;
+void Library::resetAnswered() {
     // The row clears first: the service's answer brings the list anew.
     resetConfirmed(keepLessonIdx);
     send(ZelCMD::LIBRARY_RESET_LESSON, keepLessonIdx);
@@ -103,12 +92,10 @@ void Library::closePopup(bool ok) {
 
 void Library::dispose() {
     if (isDisposed()) return;
-    if (m_popup) {
-        m_popup->removeListenersOf(this);
-        m_popup->dispose();
-        m_popup.reset();
-    }
+    m_popup.close();
     ScreenView::dispose();
 }
+
+std::shared_ptr<CommonPopup> Library::popup() const { return m_popup.viewAs<CommonPopup>(); }
 
 } // namespace zel

@@ -2,6 +2,7 @@
 
 #include "app/model/vo/LibraryListData.h"
 #include "app/view/kit/ScreenView.h"
+#include "app/view/kit/ShellSlot.h"
 
 #include <QString>
 #include <memory>
@@ -37,7 +38,7 @@ public:
     virtual void makeNewType() {}
     void dispose() override;
 
-    const std::shared_ptr<CommonPopup>& popup() const { return m_popup; }
+    std::shared_ptr<CommonPopup> popup() const;
 
     // The last book title a book row reported (the desktop form titles its lesson page with it).
     QString bookName = QStringLiteral("");
@@ -58,11 +59,9 @@ private:
     void selectLesson(const QString& lessonIdx);
     void checkLongStudy(const QString& lessonIdx);
     void askReset(const QString& lessonIdx);
-    void onPopupOk();
-    void onPopupCancel();
-    void closePopup(bool ok);
+    void resetAnswered();
 
-    std::shared_ptr<CommonPopup> m_popup;
+    ShellSlot m_popup{QStringLiteral("reset confirmation"), this};
 };
 
 } // namespace zel

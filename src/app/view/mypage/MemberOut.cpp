@@ -49,20 +49,12 @@ void MemberOut::makeFields() {
     makeField(FIELD_FONT, QRectF(47, FIELD_Y[1], 610, 40), true);
 }
 
-void MemberOut::wire(bool on) {
+void MemberOut::wire(ListenerSet& listeners) {
     for (const auto& tf : fields()) {
-        if (on) {
-            tf->addEventListener(rt::FocusEvent::FOCUS_IN, this, &MemberOut::onFocus);
-            tf->addEventListener(rt::KeyboardEvent::KEY_UP, this, &MemberOut::onKeyUp);
-        } else {
-            tf->removeEventListener(rt::FocusEvent::FOCUS_IN, this, &MemberOut::onFocus);
-            tf->removeEventListener(rt::KeyboardEvent::KEY_UP, this, &MemberOut::onKeyUp);
-        }
+        listeners.on(tf, rt::FocusEvent::FOCUS_IN, this, &MemberOut::onFocus);
+        listeners.on(tf, rt::KeyboardEvent::KEY_UP, this, &MemberOut::onKeyUp);
     }
-    for (const auto& button : m_buttons) {
-        if (on) button->addEventListener(rt::MouseEvent::CLICK, this, &MemberOut::onButton);
-        else button->removeEventListener(rt::MouseEvent::CLICK, this, &MemberOut::onButton);
-    }
+    for (const auto& button : m_buttons) listeners.on(button, rt::MouseEvent::CLICK, this, &MemberOut::onButton);
 }
 
 void MemberOut::onFocus(rt::Event& event) {
@@ -114,32 +106,17 @@ void MemberOut::confirm() {
 // Nothing can undo a withdrawal: the member says so once more before it is sent.
 void MemberOut::askWithdrawal() {
     setFieldsVisible(false);
-    closeConfirm();
-    m_confirm = std::make_shared<CommonPopup>(MyInfoMobile::ASK_WITHDRAWAL, true);
-    m_confirm->setDestructive();
-    m_confirm->setName(QStringLiteral("withdrawalPopup"));
-    m_confirm->addEventListener(CommonPopup::EVENT_POPUP_OK, this, &MemberOut::onConfirmOk);
-    m_confirm->addEventListener(CommonPopup::EVENT_POPUP_CANCEL, this, &MemberOut::onConfirmCancel);
-    addChild(m_confirm);
-}
-
-void MemberOut::onConfirmOk() {
-    closeConfirm();
-    report(MypageView::SIGN_OUT);
+    auto popup = std::make_shared<CommonPopup>(MyInfoMobile::ASK_WITHDRAWAL, true);
+    popup->setDestructive();
+    popup->setName(QStringLiteral("withdrawalPopup"));
+    m_confirm.show(popup, this,
+                   {{CommonPopup::EVENT_POPUP_OK, [this] { report(MypageView::SIGN_OUT); }},
+                    {CommonPopup::EVENT_POPUP_CANCEL, [this] { onConfirmCancel(); }}});
 }
 
 void MemberOut::onConfirmCancel() {
-    closeConfirm();
     listen(true);
     setFieldsVisible(true);
-}
-
-void MemberOut::closeConfirm() {
-    const std::shared_ptr<CommonPopup> popup = std::move(m_confirm);
-    if (!popup) return;
-    popup->removeEventListener(CommonPopup::EVENT_POPUP_OK, this, &MemberOut::onConfirmOk);
-    popup->removeEventListener(CommonPopup::EVENT_POPUP_CANCEL, this, &MemberOut::onConfirmCancel);
-    popup->dispose();
 }
 
 void MemberOut::finishClosePopup(const QString& code) {
@@ -156,11 +133,13 @@ void MemberOut::finishClosePopup(const QString& code) {
 
 void MemberOut::dispose() {
     if (isDisposed()) return;
-    closeConfirm();
+    m_confirm.close();
     listen(false);
     m_buttons.clear();
     m_panels.clear();
     MyPageFieldPage::dispose();
 }
+
+std::shared_ptr<CommonPopup> MemberOut::confirmPopup() const { return m_confirm.viewAs<CommonPopup>(); }
 
 } // namespace zel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/consts/MyPagePopupCode.h"
+#include "app/view/kit/ShellSlot.h"
 #include "app/view/mypage/MyPageFieldPage.h"
 
 #include <optional>
@@ -40,10 +41,10 @@ public:
     void dispose() override;
 
     std::shared_ptr<rt::NativeTextField> field(int i) const { return fields().value(i); }
-    const std::shared_ptr<CommonPopup>& confirmPopup() const { return m_confirm; }
+    std::shared_ptr<CommonPopup> confirmPopup() const;
 
 protected:
-    void wire(bool on) override;
+    void wire(ListenerSet& listeners) override;
 
 private:
     void makeFields();
@@ -52,13 +53,11 @@ private:
     void onButton(rt::Event& event);
     void confirm();
     void askWithdrawal();
-    void onConfirmOk();
     void onConfirmCancel();
-    void closeConfirm();
 
     QList<std::shared_ptr<rt::DisplayObject>> m_buttons;
     QList<std::shared_ptr<rt::DisplayObject>> m_panels;
-    std::shared_ptr<CommonPopup> m_confirm;
+    ShellSlot m_confirm{QStringLiteral("withdrawal confirmation"), this};
 };
 
 } // namespace zel

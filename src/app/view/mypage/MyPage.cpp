@@ -35,13 +35,12 @@ void MyPage::requestData(const MyPageRequestData& record) { send(ZelCMD::MYPAGE_
 
 void MyPage::popupOn(const QStringList& list) {
     if (isDisposed()) return;
-    if (m_popup) closePopup();
+    closePopup();
     m_popupCode = list.value(0);
-    m_popup = std::make_shared<CommonPopup>(list.value(1));
-    m_popup->setName(QStringLiteral("myPagePopup"));
-    placePopup(*m_popup);
-    m_popup->addEventListener(CommonPopup::EVENT_POPUP_OK, this, &MyPage::answerPopup);
-    addChild(m_popup);
+    auto popup = std::make_shared<CommonPopup>(list.value(1));
+    popup->setName(QStringLiteral("myPagePopup"));
+    placePopup(*popup);
+    m_popup.show(popup, this, CommonPopup::EVENT_POPUP_OK, [this] { answerPopup(); });
 }
 
 void MyPage::answerPopup() {
@@ -57,11 +56,8 @@ void MyPage::answerPopup() {
 }
 
 void MyPage::closePopup() {
-    const std::shared_ptr<CommonPopup> popup = std::move(m_popup);
     m_popupCode.clear();
-    if (!popup) return;
-    popup->removeEventListener(CommonPopup::EVENT_POPUP_OK, this, &MyPage::answerPopup);
-    popup->dispose();
+    m_popup.close();
 }
 
 void MyPage::dispose() {
@@ -69,5 +65,7 @@ void MyPage::dispose() {
     closePopup();
     ScreenView::dispose();
 }
+
+std::shared_ptr<CommonPopup> MyPage::popup() const { return m_popup.viewAs<CommonPopup>(); }
 
 } // namespace zel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/view/kit/ScreenView.h"
+#include "app/view/kit/ShellSlot.h"
 #include "korvane7/data/JsonReader.h"
 
 #include <QList>
@@ -39,7 +40,7 @@ public:
     void popupOn(const QStringList& list);
     void dispose() override;
 
-    const std::shared_ptr<CommonPopup>& popup() const { return m_popup; }
+    std::shared_ptr<CommonPopup> popup() const;
     const QString& popupCode() const { return m_popupCode; }
 
 protected:
@@ -65,7 +66,7 @@ protected:
 private:
     void closePopup();
 
-    std::shared_ptr<CommonPopup> m_popup;
+    ShellSlot m_popup{QStringLiteral("my page popup"), this};
     QString m_popupCode;
 };
 

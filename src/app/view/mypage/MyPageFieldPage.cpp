@@ -4,44 +4,23 @@
 #include "app/consts/PopupMsg.h"
 #include "app/view/assistant/StageTfAdapter.h"
 #include "korvane7/event/CustomEvent.h"
-#include "runtime/display/Stage.h"
 #include "runtime/services/NativeTextField.h"
 
 namespace zel {
 
-MyPageFieldPage::MyPageFieldPage(const QString& symbol, const QString& name) : SymbolView(symbol) {
+MyPageFieldPage::MyPageFieldPage(const QString& symbol, const QString& name)
+    : SymbolView(symbol),
+      m_fields(*this, [this](ListenerSet& listeners) { wire(listeners); }, NativeFieldSet::Hearing::WithoutFields) {
     sectionName = name;
 }
 
 std::shared_ptr<rt::NativeTextField> MyPageFieldPage::makeField(const QString& fontFamily, const QRectF& viewPort, bool password) {
-    rt::Stage* onStage = stage();
-    const std::shared_ptr<rt::Stage> stagePtr = onStage ? onStage->sharedAs<rt::Stage>() : nullptr;
-    if (!stagePtr || isDisposed()) return nullptr;
+    if (isDisposed()) return nullptr;
     const StageTfData data(QString(), StageTfAdapter::RETURN_NEXT, fontFamily, StageTfAdapter::setFontSize(FIELD_FONT_SIZE),
                            FIELD_COLOR, StageTfAdapter::LOCALE, viewPort, QString());
-    auto field = StageTfAdapter::matchTf(data, stagePtr);
-    field->setDisplayAsPassword(password);
-    m_fields.append(field);
+    auto field = m_fields.make(data);
+    if (field) field->setDisplayAsPassword(password);
     return field;
-}
-
-void MyPageFieldPage::setFieldsVisible(bool visible) {
-    for (const auto& field : m_fields) field->setVisible(visible);
-}
-
-void MyPageFieldPage::later(int ms, std::function<void()> fn) {
-    m_timers.push_back(rt::TimerHandle::timeout(
-        ms,
-        [this, fn = std::move(fn)] {
-            if (!isDisposed()) fn();
-        },
-        this));
-}
-
-void MyPageFieldPage::listen(bool on) {
-    if (on == m_listening || (on && isDisposed())) return;
-    m_listening = on;
-    wire(on);
 }
 
 void MyPageFieldPage::report(const QString& eventName, std::any data) {
@@ -66,12 +45,6 @@ void MyPageFieldPage::goBack() {
     report(MypageView::EVENT_GO_PREV);
 }
 
-int MyPageFieldPage::fieldIndex(const rt::EventDispatcher* field) const {
-    for (int i = 0; i < m_fields.size(); ++i)
-        if (m_fields.at(i).get() == field) return i;
-    return -1;
-}
-
 void MyPageFieldPage::addHint(std::shared_ptr<rt::DisplayObject> hint) {
     m_hints.append(std::move(hint));
     m_hintGone.append(false);
@@ -87,11 +60,8 @@ void MyPageFieldPage::hideHintOf(const rt::EventDispatcher* focusedField) {
 
 void MyPageFieldPage::dispose() {
     if (isDisposed()) return;
-    m_timers.clear();
     m_hints.clear();
-    listen(false);
-    for (const auto& field : m_fields) field->dispose();
-    m_fields.clear();
+    m_fields.dispose();
     m_motion.removeBtns();
     SymbolView::dispose();
 }

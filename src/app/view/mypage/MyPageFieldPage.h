@@ -1,15 +1,14 @@
 #pragma once
 
+#include "app/view/kit/NativeFieldSet.h"
 #include "app/view/vComponent/SymbolView.h"
 #include "korvane7/viewControl/BtnMotionBundle.h"
-#include "runtime/core/TimerHandle.h"
 
 #include <QList>
 #include <QRectF>
 #include <any>
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace rt {
 class NativeTextField;
@@ -20,12 +19,13 @@ namespace zel {
 // The base of my page's stacked pages that take typing in native fields (the nickname, password and
 // withdrawal pages). The fields float above everything drawn, so every report that puts something
 // over the page (a popup, a change sent, a step back) hides them first; the screen gives them back
-// through finishClosePopup. Reports go up as the one bubbling MypageView::EVENT.
+// through finishClosePopup. Reports go up as the one bubbling MypageView::EVENT. The buttons are
+// heard even without fields (an institution's member gets none).
 class MyPageFieldPage : public SymbolView {
 public:
-    static constexpr int MAKE_FIELDS_MS = 50;
-    static constexpr int ADD_LISTENERS_MS = 60;
-    static constexpr int AFTER_RETURN_MS = 50;
+    static constexpr int MAKE_FIELDS_MS = NativeFieldSet::MAKE_FIELDS_MS;
+    static constexpr int ADD_LISTENERS_MS = NativeFieldSet::LISTEN_MS;
+    static constexpr int AFTER_RETURN_MS = NativeFieldSet::AFTER_RETURN_MS;
     static constexpr int FIELD_FONT_SIZE = 28;
     static constexpr quint32 FIELD_COLOR = 0x898989;
 
@@ -33,25 +33,25 @@ public:
     virtual void finishClosePopup(const QString& code) = 0;
     void dispose() override;
 
-    const QList<std::shared_ptr<rt::NativeTextField>>& fields() const { return m_fields; }
-    bool isListening() const { return m_listening; }
+    const QList<std::shared_ptr<rt::NativeTextField>>& fields() const { return m_fields.fields(); }
+    bool isListening() const { return m_fields.isListening(); }
 
 protected:
     MyPageFieldPage(const QString& symbol, const QString& name);
 
     // A native field over the stage at `viewPort` (stage coordinates), empty, Next on its return key.
     std::shared_ptr<rt::NativeTextField> makeField(const QString& fontFamily, const QRectF& viewPort, bool password);
-    void setFieldsVisible(bool visible);
+    void setFieldsVisible(bool visible) { m_fields.setVisible(visible); }
     // The field's place among the page's fields; -1 for any other.
-    int fieldIndex(const rt::EventDispatcher* field) const;
+    int fieldIndex(const rt::EventDispatcher* field) const { return m_fields.indexOf(field); }
     // The hint drawn in a field's box, in field order: the field's first focus takes it away for good.
     void addHint(std::shared_ptr<rt::DisplayObject> hint);
     void hideHintOf(const rt::EventDispatcher* focusedField);
     // Runs `fn` after `ms` unless the page has gone by then.
-    void later(int ms, std::function<void()> fn);
-    // Listening to the fields and buttons; the page's own wiring.
-    void listen(bool on);
-    virtual void wire(bool on) = 0;
+    void later(int ms, std::function<void()> fn) { m_fields.later(ms, std::move(fn)); }
+    // Listening to the fields and buttons; the page's own wiring adds its listeners to the set.
+    void listen(bool on) { m_fields.listen(on); }
+    virtual void wire(ListenerSet& listeners) = 0;
 
     void report(const QString& eventName, std::any data = {});
     // A popup of the page: the fields are hidden and the page deaf, then [code, the PopupMsg text]
@@ -64,11 +64,9 @@ protected:
     korvane7::BtnMotionBundle m_motion;
 
 private:
-    QList<std::shared_ptr<rt::NativeTextField>> m_fields;
     QList<std::shared_ptr<rt::DisplayObject>> m_hints;
     QList<bool> m_hintGone;
-    std::vector<rt::TimerHandle> m_timers;
-    bool m_listening = false;
+    NativeFieldSet m_fields;
 };
 
 } // namespace zel

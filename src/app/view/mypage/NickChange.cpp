@@ -41,15 +41,9 @@ void NickChange::makeField() {
     m_nickTf = MyPageFieldPage::makeField(FIELD_FONT, FIELD_RECT, false);
 }
 
-void NickChange::wire(bool on) {
-    if (m_nickTf) {
-        if (on) m_nickTf->addEventListener(rt::FocusEvent::FOCUS_IN, this, &NickChange::onFocus);
-        else m_nickTf->removeEventListener(rt::FocusEvent::FOCUS_IN, this, &NickChange::onFocus);
-    }
-    for (const auto& button : m_buttons) {
-        if (on) button->addEventListener(rt::MouseEvent::CLICK, this, &NickChange::onButton);
-        else button->removeEventListener(rt::MouseEvent::CLICK, this, &NickChange::onButton);
-    }
+void NickChange::wire(ListenerSet& listeners) {
+    listeners.on(m_nickTf, rt::FocusEvent::FOCUS_IN, this, &NickChange::onFocus);
+    for (const auto& button : m_buttons) listeners.on(button, rt::MouseEvent::CLICK, this, &NickChange::onButton);
 }
 
 // Every focus starts the length watch anew; the first one also takes the hint away.

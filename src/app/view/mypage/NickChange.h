@@ -45,7 +45,7 @@ public:
     bool hasWarned() const { return m_isCheckOver; }
 
 protected:
-    void wire(bool on) override;
+    void wire(ListenerSet& listeners) override;
 
 private:
     void makeField();

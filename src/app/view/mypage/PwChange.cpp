@@ -56,20 +56,12 @@ void PwChange::makeFields() {
         if (!makeField(FIELD_FONT, QRectF(47, y, 610, 40), true)) return;
 }
 
-void PwChange::wire(bool on) {
+void PwChange::wire(ListenerSet& listeners) {
     for (const auto& tf : fields()) {
-        if (on) {
-            tf->addEventListener(rt::FocusEvent::FOCUS_IN, this, &PwChange::onFocus);
-            tf->addEventListener(rt::KeyboardEvent::KEY_UP, this, &PwChange::onKeyUp);
-        } else {
-            tf->removeEventListener(rt::FocusEvent::FOCUS_IN, this, &PwChange::onFocus);
-            tf->removeEventListener(rt::KeyboardEvent::KEY_UP, this, &PwChange::onKeyUp);
-        }
+        listeners.on(tf, rt::FocusEvent::FOCUS_IN, this, &PwChange::onFocus);
+        listeners.on(tf, rt::KeyboardEvent::KEY_UP, this, &PwChange::onKeyUp);
     }
-    for (const auto& button : m_buttons) {
-        if (on) button->addEventListener(rt::MouseEvent::CLICK, this, &PwChange::onButton);
-        else button->removeEventListener(rt::MouseEvent::CLICK, this, &PwChange::onButton);
-    }
+    for (const auto& button : m_buttons) listeners.on(button, rt::MouseEvent::CLICK, this, &PwChange::onButton);
 }
 
 // A field's first focus takes its hint away.

@@ -33,7 +33,7 @@ public:
     std::shared_ptr<rt::NativeTextField> field(int i) const { return fields().value(i); }
 
 protected:
-    void wire(bool on) override;
+    void wire(ListenerSet& listeners) override;
 
 private:
     void makeFields();

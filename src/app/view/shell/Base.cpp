@@ -109,7 +109,7 @@ Base::Base() {
 }
 
 Base::~Base() {
-    clearKeptTimers();
+    m_timers.clear();
 }
 
 void Base::send(const QString& name, std::any body) const {
@@ -162,31 +162,18 @@ void Base::removeLoading() {
 // --- the common popup
 
 void Base::popupOn(const PopupData& data) {
-    closePopup();
+    m_popup.close();
     m_popupData = data;
     // The common popup has a desktop form of its own (card and dim on the whole stage): it is not
     // fitted as a phone piece.
-    m_popup = std::make_shared<CommonPopup>(data.popupMsg, data.isTwoBtn);
-    m_popup->addEventListener(CommonPopup::EVENT_POPUP_OK, this, &Base::onPopupOk);
-    m_popup->addEventListener(CommonPopup::EVENT_POPUP_CANCEL, this, &Base::onPopupCancel);
-    addChild(m_popup);
+    m_popup.show(std::make_shared<CommonPopup>(data.popupMsg, data.isTwoBtn), this,
+                 {{CommonPopup::EVENT_POPUP_OK, [this] { onPopupOk(); }},
+                  {CommonPopup::EVENT_POPUP_CANCEL, [this] { onPopupCancel(); }}});
 }
 
-void Base::closePopup() {
-    if (!m_popup) return;
-    auto popup = std::move(m_popup);
-    popup->removeEventListener(CommonPopup::EVENT_POPUP_OK, this, &Base::onPopupOk);
-    popup->removeEventListener(CommonPopup::EVENT_POPUP_CANCEL, this, &Base::onPopupCancel);
-    popup->dispose();
-}
-
-void Base::onPopupOk() {
-    closePopup();
-    scheduleFollowUp();
-}
+void Base::onPopupOk() { scheduleFollowUp(); }
 
 void Base::onPopupCancel() {
-    closePopup();
     const QString text = m_popupData ? m_popupData->popupMsg : QString();
     if (isTextOf(text, PopupMsg::GUEST_START_STUDY)) {
         send(LibraryView::DIRECT_NEW_TYPE);
@@ -202,16 +189,7 @@ void Base::onPopupCancel() {
 void Base::scheduleFollowUp() {
     // The follow-up reads the popup request held when it fires: a popup opened meanwhile is the one
     // whose after-code runs.
-    setKeptTimeout(FOLLOW_UP_MS, [this] { runFollowUp(); });
-}
-
-void Base::setKeptTimeout(int ms, std::function<void()> fn) {
-    std::erase_if(m_pendingTimers, [](const rt::TimerHandle& t) { return !t.isActive(); });
-    m_pendingTimers.push_back(rt::TimerHandle::timeout(ms, std::move(fn), this));
-}
-
-void Base::clearKeptTimers() {
-    m_pendingTimers.clear(); // each handle clears its timer
+    m_timers.timeout(FOLLOW_UP_MS, [this] { runFollowUp(); }, this);
 }
 
 void Base::runFollowUp() {
@@ -223,7 +201,7 @@ void Base::runFollowUp() {
         send(BaseView::CHANGE_BG, BaseView::BG_DEFAULT);
         send(ZelCMD::START_USER);
         if (isMobile()) {
-            setKeptTimeout(GO_JOIN_DELAY_MS, [this] { send(UserView::EVENT_GO_JOIN); });
+            m_timers.timeout(GO_JOIN_DELAY_MS, [this] { send(UserView::EVENT_GO_JOIN); }, this);
         } else {
             rt::Browser::instance().openUrl(UrlList::ZEL_SITE_JOIN);
         }
@@ -413,13 +391,13 @@ void Base::onStageWheel(rt::MouseEvent& event) {
 // --- clean-up
 
 void Base::dispose() {
-    clearKeptTimers();
+    m_timers.clear();
     m_menuDim.reset();
     m_memInfo.close();
     m_msgBox.close();
     m_choiceStudyPopup.close();
     m_background->dispose();
-    closePopup();
+    m_popup.close();
     m_levelUp.close();
     m_gnbMenu.close();
     removeLeftMenu();
@@ -429,5 +407,7 @@ void Base::dispose() {
     removeChildren();
     removeFromParent();
 }
+
+std::shared_ptr<CommonPopup> Base::popup() const { return m_popup.viewAs<CommonPopup>(); }
 
 } // namespace zel

@@ -3,7 +3,7 @@
 #include "app/consts/PopupData.h"
 #include "app/control/ShellViewTable.h"
 #include "app/view/kit/ShellSlot.h"
-#include "runtime/core/TimerHandle.h"
+#include "app/view/kit/TimerSet.h"
 #include "runtime/display/Sprite.h"
 
 #include <QList>
@@ -90,7 +90,7 @@ public:
     const rt::SpritePtr& loadingPanel() const { return m_loadingPanel; }
     const rt::SpritePtr& fileLoadingPanel() const { return m_fileLoadingPanel; }
     int loadingCnt() const { return m_loadingCnt; }
-    const std::shared_ptr<CommonPopup>& popup() const { return m_popup; }
+    std::shared_ptr<CommonPopup> popup() const;
     const std::optional<PopupData>& popupData() const { return m_popupData; }
     const std::shared_ptr<TopMenu>& menu() const { return m_menu; }
     const std::shared_ptr<ProgressBar>& progressBar() const { return m_progressBar; }
@@ -104,11 +104,7 @@ private:
     void send(const QString& name, std::any body = {}) const;
     void onPopupOk();
     void onPopupCancel();
-    void closePopup();
     void scheduleFollowUp();
-    // A one-shot timer that dispose() cancels, on the clock it was set on.
-    void setKeptTimeout(int ms, std::function<void()> fn);
-    void clearKeptTimers();
     void runFollowUp();
     void onAddedToStage();
     void onStageWheel(rt::MouseEvent& event);
@@ -123,9 +119,10 @@ private:
     std::shared_ptr<TopMenu> m_menu;
 
     int m_loadingCnt = 0;
-    std::shared_ptr<CommonPopup> m_popup;
+    ShellSlot m_popup{QStringLiteral("common popup"), this};
     std::optional<PopupData> m_popupData;
-    std::vector<rt::TimerHandle> m_pendingTimers;
+    // One-shot timers that dispose() cancels.
+    TimerSet m_timers;
     // The one-at-a-time views (each closes the one it showed before).
     ShellSlot m_setting{QStringLiteral("settings panel"), this};
     ShellSlot m_levelUp{QStringLiteral("level-up popup"), this};

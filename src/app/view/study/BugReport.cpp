@@ -79,7 +79,7 @@ void BugReport::responseList(const ServiceReply& reply) {
     m_submitBtn->addEventListener(rt::MouseEvent::CLICK, this, &BugReport::onButton);
     m_cancelBtn->addEventListener(rt::MouseEvent::CLICK, this, &BugReport::onButton);
     m_armed = true;
-    if (m_popup) addChild(m_popup); // a popup already open stays on top
+    if (m_popup.isOpen()) addChild(m_popup.view()); // a popup already open stays on top
 }
 
 void BugReport::layoutRows() {
@@ -122,23 +122,11 @@ void BugReport::bugSendOk() {
 }
 
 void BugReport::showPopup(const QString& code) {
-    closePopup();
-    m_popup = std::make_shared<CommonPopup>(PopupMsg::gi().getMsg(code));
-    m_popup->setY(POPUP_Y);
-    m_popup->addEventListener(CommonPopup::EVENT_POPUP_OK, this, &BugReport::onPopupOk);
-    addChild(m_popup);
-}
-
-void BugReport::closePopup() {
-    if (!m_popup) return;
-    m_popup->removeEventListener(CommonPopup::EVENT_POPUP_OK, this, &BugReport::onPopupOk);
-    m_popup->dispose();
-    m_popup.reset();
-}
-
-void BugReport::onPopupOk() {
-    closePopup();
-    if (m_isSuccess) leaveSoon();
+    auto popup = std::make_shared<CommonPopup>(PopupMsg::gi().getMsg(code));
+    popup->setY(POPUP_Y);
+    m_popup.show(popup, this, CommonPopup::EVENT_POPUP_OK, [this] {
+        if (m_isSuccess) leaveSoon();
+    });
 }
 
 void BugReport::leaveSoon() {
@@ -158,10 +146,12 @@ void BugReport::dispose() {
         row->dispose();
     }
     m_rows.clear();
-    closePopup();
+    m_popup.close();
     m_submitBtn->removeEventListener(rt::MouseEvent::CLICK, this, &BugReport::onButton);
     m_cancelBtn->removeEventListener(rt::MouseEvent::CLICK, this, &BugReport::onButton);
     SymbolView::dispose();
 }
+
+std::shared_ptr<CommonPopup> BugReport::popup() const { return m_popup.viewAs<CommonPopup>(); }
 
 } // namespace zel

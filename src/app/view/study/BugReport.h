@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/view/kit/ShellSlot.h"
 #include "app/view/vComponent/SymbolView.h"
 #include "runtime/core/TimerHandle.h"
 
@@ -41,7 +42,7 @@ public:
 
     const QList<std::shared_ptr<RowReport>>& rows() const { return m_rows; }
     const std::shared_ptr<rt::TouchScroller>& scroller() const { return m_scroller; }
-    const std::shared_ptr<CommonPopup>& popup() const { return m_popup; }
+    std::shared_ptr<CommonPopup> popup() const;
     bool isSuccess() const { return m_isSuccess; }
     bool isArmed() const { return m_armed; }
 
@@ -52,8 +53,6 @@ private:
     void onButton(rt::MouseEvent& event);
     void submit();
     void showPopup(const QString& code);
-    void onPopupOk();
-    void closePopup();
     void leaveSoon();
 
     std::shared_ptr<rt::TextField> m_reportTf;
@@ -63,7 +62,7 @@ private:
     std::shared_ptr<rt::Sprite> m_rowPanel;
     QList<std::shared_ptr<RowReport>> m_rows;
     std::shared_ptr<rt::TouchScroller> m_scroller;
-    std::shared_ptr<CommonPopup> m_popup;
+    ShellSlot m_popup{QStringLiteral("report popup"), this};
     rt::TimerHandle m_leave;
     bool m_isSuccess = false;
     bool m_armed = false;

@@ -18,6 +18,7 @@
 #include "app/view/user/UserLogin.h"
 #include "app/view/user/UserPage.h"
 #include "app/view/user/UserPageNames.h"
+#include "app/view/user/UserPageStack.h"
 #include "korvane7/event/CustomEvent.h"
 #include "korvane7/system/Log.h"
 
@@ -117,13 +118,10 @@ void User::showPage(const QString& name, const std::any& argument) {
         popupOn({QStringLiteral(""), NOT_READY});
         return;
     }
-    if (m_current) m_current->dispose();
-    m_current = (*maker)(argument);
     // Above the pages, below an open popup: a page changed by the back key under a popup leaves the
     // popup on top, where its button still works.
-    if (m_popup && m_popup->parent() == this) addChildAt(m_current, getChildIndex(m_popup.get()));
-    else addChild(m_current);
-    m_stack.shown(name);
+    m_pages.show((*maker)(argument), m_popup.view().get());
+    UserPageStack::shown(m_pages, name);
     if (name == UserPageNames::LOGIN || name == UserPageNames::JOIN_FINISH) send(BaseView::PRESS_REMOVE_EVENT);
     else send(BaseView::PRESS_ADD_EVENT);
 }
@@ -145,13 +143,15 @@ void User::failJoin(const QString& text) { popupOn({QStringLiteral(""), text}); 
 
 void User::prevReturnBack() {
     if (isDisposed()) return;
-    const bool onLogin = m_current && m_current->pageName() == UserPageNames::LOGIN;
-    if (m_stack.isEmpty()) {
-        if (!onLogin) makeUserLogin();
+    if (m_pages.names().isEmpty()) {
+        const auto page = currentSection();
+        if (!page || page->pageName() != UserPageNames::LOGIN) makeUserLogin();
         return;
     }
-    showPage(m_stack.back(m_current ? m_current->sectionName : QString()));
+    showPage(UserPageStack::back(m_pages));
 }
+
+std::shared_ptr<UserPage> User::currentSection() const { return std::dynamic_pointer_cast<UserPage>(m_pages.current()); }
 
 // ---------------------------------------------------------------- page events
 
@@ -169,60 +169,52 @@ void User::onLogin(rt::Event& event) {
 
 void User::popupOn(const QStringList& pair) {
     if (isDisposed()) return;
-    if (m_popup) {
+    if (m_popup.isOpen()) {
         m_waitingPopups.append(pair);
         return;
     }
     const QString code = pair.value(0);
     const QString text = pair.value(1);
     Log::send(text);
-    m_popup = std::make_shared<CommonPopup>(text, code == TWO_BUTTON_CODE);
     m_requestPopupCode = code;
-    m_popup->addEventListener(CommonPopup::EVENT_POPUP_OK, this, &User::onPopupOk);
-    m_popup->addEventListener(CommonPopup::EVENT_POPUP_CANCEL, this, &User::onPopupCancel);
-    addChild(m_popup);
+    m_popup.show(std::make_shared<CommonPopup>(text, code == TWO_BUTTON_CODE), this,
+                 {{CommonPopup::EVENT_POPUP_OK, [this] { popupClosed(true); }},
+                  {CommonPopup::EVENT_POPUP_CANCEL, [this] { popupClosed(false); }}});
 }
 
-void User::onPopupOk() { closePopup(true); }
-void User::onPopupCancel() { closePopup(false); }
-
-void User::closePopup(bool ok) {
-    if (!m_popup) return;
+void User::popupClosed(bool ok) {
     const QString code = m_requestPopupCode;
-    closeAllPopup();
-    const QString page = m_current ? m_current->pageName() : QString();
+    m_requestPopupCode = QStringLiteral("");
+    const auto shown = currentSection();
+    const QString page = shown ? shown->pageName() : QString();
     if (ok) {
         switch (toldOnOk(page)) {
-        case Told::AtOnce: m_current->finishClosePopup(code); break;
+        case Told::AtOnce: shown->finishClosePopup(code); break;
         case Told::Later: tellLater(code); break;
-        case Told::WithoutCode: m_current->finishClosePopup({}); break;
+        case Told::WithoutCode: shown->finishClosePopup({}); break;
         case Told::Not: break;
         }
     } else if (page == UserPageNames::JOIN_WRITE_INFO) {
         tellLater(CANCEL_CODE);
     }
-    if (!m_popup && !m_waitingPopups.isEmpty()) popupOn(m_waitingPopups.takeFirst());
+    if (!m_popup.isOpen() && !m_waitingPopups.isEmpty()) popupOn(m_waitingPopups.takeFirst());
 }
 
 // The popup goes without telling any page.
 void User::closeAllPopup() {
-    if (!m_popup) return;
-    const std::shared_ptr<CommonPopup> popup = std::move(m_popup);
-    m_popup.reset();
+    if (!m_popup.isOpen()) return;
     m_requestPopupCode = QStringLiteral("");
-    popup->removeEventListener(CommonPopup::EVENT_POPUP_OK, this, &User::onPopupOk);
-    popup->removeEventListener(CommonPopup::EVENT_POPUP_CANCEL, this, &User::onPopupCancel);
-    popup->dispose();
+    m_popup.close();
 }
 
 // The page on screen now hears of the popup a little later, if it is still on screen then.
 void User::tellLater(const QString& code) {
-    std::weak_ptr<UserPage> page = m_current;
+    std::weak_ptr<UserPage> page = currentSection();
     m_timers.timeout(
         WRITE_INFO_POPUP_DELAY_MS,
         [this, page, code] {
             const auto shown = page.lock();
-            if (shown && shown == m_current) shown->finishClosePopup(code);
+            if (shown && shown == m_pages.current()) shown->finishClosePopup(code);
         },
         this);
 }
@@ -235,9 +227,10 @@ void User::dispose() {
     m_waitingPopups.clear();
     closeAllPopup();
     m_timers.clear();
-    if (m_current) m_current->dispose();
-    m_current.reset();
+    m_pages.clear();
     ScreenView::dispose();
 }
+
+std::shared_ptr<CommonPopup> User::popup() const { return m_popup.viewAs<CommonPopup>(); }
 
 } // namespace zel

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/view/kit/PageHost.h"
 #include "app/view/kit/ScreenView.h"
+#include "app/view/kit/ShellSlot.h"
 #include "app/view/kit/TimerSet.h"
-#include "app/view/user/UserPageStack.h"
 #include "runtime/core/Clock.h"
 
 #include <QHash>
@@ -52,9 +53,10 @@ public:
     void popupOn(const QStringList& pair);
     void dispose() override;
 
-    const std::shared_ptr<UserPage>& currentSection() const { return m_current; }
-    const QStringList& prevSectionNameGrp() const { return m_stack.names(); }
-    const std::shared_ptr<CommonPopup>& popup() const { return m_popup; }
+    // The page shown (null before the first one and after dispose).
+    std::shared_ptr<UserPage> currentSection() const;
+    const QStringList& prevSectionNameGrp() const { return m_pages.names(); }
+    std::shared_ptr<CommonPopup> popup() const;
     const QString& requestPopupCode() const { return m_requestPopupCode; }
     bool isLockLoginSend() const { return m_isLockLoginSend; }
 
@@ -64,15 +66,13 @@ public:
 private:
     void showPage(const QString& name, const std::any& argument = {});
     void onLogin(rt::Event& event);
-    void onPopupOk();
-    void onPopupCancel();
-    void closePopup(bool ok);
+    // The popup has closed with OK (or not): the page hears of it as its rule says.
+    void popupClosed(bool ok);
     void closeAllPopup();
     void tellLater(const QString& code);
 
-    std::shared_ptr<UserPage> m_current;
-    UserPageStack m_stack;
-    std::shared_ptr<CommonPopup> m_popup;
+    PageHost m_pages{*this};
+    ShellSlot m_popup{QStringLiteral("account popup"), this};
     QString m_requestPopupCode;
     // Popups asked for while one is open, shown one after the other.
     QList<QStringList> m_waitingPopups;

@@ -32,7 +32,8 @@ bool isNextOrEnter(const rt::KeyboardEvent& event) {
 
 } // namespace
 
-UserJoinWriteInfo::UserJoinWriteInfo() : UserPage(NAME) {
+UserJoinWriteInfo::UserJoinWriteInfo()
+    : UserPage(NAME), m_fields(*this, [this](ListenerSet& listeners) { wire(listeners); }) {
     sectionName = NAME;
     for (int i = 0; i < FieldCount; ++i) {
         m_panels[size_t(i)] = part(QLatin1String(PANELS[i]));
@@ -45,8 +46,7 @@ UserJoinWriteInfo::UserJoinWriteInfo() : UserPage(NAME) {
     m_goLoginBtn = part(QStringLiteral("goLoginBtn"));
     m_buttons = {m_panels[Id], m_panels[Pw], m_panels[Pw2], m_panels[Recommend], m_idOverlapBtn,
                  m_recommendCheckBtn, m_continueBtn, m_prevBtn, m_goLoginBtn};
-    m_makeFields = rt::TimerHandle::timeout(MAKE_FIELDS_MS, [this] { makeFields(); }, this);
-    m_addListeners = rt::TimerHandle::timeout(ADD_LISTENERS_MS, [this] { addListeners(); }, this);
+    m_fields.start([this] { makeFields(); });
 }
 
 UserJoinWriteInfo::~UserJoinWriteInfo() = default;
@@ -54,65 +54,40 @@ UserJoinWriteInfo::~UserJoinWriteInfo() = default;
 // ---------------------------------------------------------------- set-up
 
 void UserJoinWriteInfo::makeFields() {
-    if (isDisposed() || m_fields[Id]) return;
-    rt::Stage* onStage = stage();
-    const std::shared_ptr<rt::Stage> stagePtr = onStage ? onStage->sharedAs<rt::Stage>() : nullptr;
+    if (!m_fields.isEmpty()) return;
     const QList<StageTfData> presets = StageTfAdapter::setStageTf(NAME, true);
-    if (!stagePtr || presets.size() < FieldCount) {
+    if (!m_fields.stage() || presets.size() < FieldCount) {
         korvane7::Log::send(QStringLiteral("UserJoinWriteInfo: no fields"));
         return;
     }
-    for (int i = 0; i < FieldCount; ++i) {
-        m_fields[size_t(i)] = StageTfAdapter::matchTf(presets.at(i), stagePtr);
-        m_fields[size_t(i)]->setText(QStringLiteral(""));
-    }
-    m_fields[Pw]->setDisplayAsPassword(true);
-    m_fields[Pw2]->setDisplayAsPassword(true);
+    for (int i = 0; i < FieldCount; ++i) m_fields.make(presets.at(i))->setText(QStringLiteral(""));
+    field(Pw)->setDisplayAsPassword(true);
+    field(Pw2)->setDisplayAsPassword(true);
     refreshHints();
     m_hintTimer = rt::TimerHandle::interval(HINT_MS, [this] { refreshHints(); }, this);
 }
 
 void UserJoinWriteInfo::refreshHints() {
     for (int i = 0; i < FieldCount; ++i) {
-        const auto& field = m_fields[size_t(i)];
-        m_hints[size_t(i)]->setVisible(field && !m_focused[size_t(i)] && field->text().isEmpty());
+        const auto typed = m_fields.at(i);
+        m_hints[size_t(i)]->setVisible(typed && !m_focused[size_t(i)] && typed->text().isEmpty());
     }
 }
 
-void UserJoinWriteInfo::addListeners() {
-    if (isDisposed() || m_listening || !m_fields[Id]) return;
-    m_listening = true;
-    for (const auto& field : m_fields) {
-        field->addEventListener(rt::FocusEvent::FOCUS_IN, this, &UserJoinWriteInfo::onFocusIn);
-        field->addEventListener(rt::FocusEvent::FOCUS_OUT, this, &UserJoinWriteInfo::onFocusOut);
-        field->addEventListener(rt::KeyboardEvent::KEY_UP, this, &UserJoinWriteInfo::onKeyUp);
+void UserJoinWriteInfo::wire(ListenerSet& listeners) {
+    for (const auto& typed : m_fields.fields()) {
+        listeners.on(typed, rt::FocusEvent::FOCUS_IN, this, &UserJoinWriteInfo::onFocusIn);
+        listeners.on(typed, rt::FocusEvent::FOCUS_OUT, this, &UserJoinWriteInfo::onFocusOut);
+        listeners.on(typed, rt::KeyboardEvent::KEY_UP, this, &UserJoinWriteInfo::onKeyUp);
     }
-    m_fields[Id]->addEventListener(rt::Event::CHANGE, this, &UserJoinWriteInfo::onIdEdited);
-    for (const auto& button : m_buttons) button->addEventListener(rt::MouseEvent::CLICK, this, &UserJoinWriteInfo::onClick);
-}
-
-void UserJoinWriteInfo::removeListeners() {
-    m_listening = false;
-    for (const auto& field : m_fields) {
-        if (!field) continue;
-        field->removeEventListener(rt::FocusEvent::FOCUS_IN, this, &UserJoinWriteInfo::onFocusIn);
-        field->removeEventListener(rt::FocusEvent::FOCUS_OUT, this, &UserJoinWriteInfo::onFocusOut);
-        field->removeEventListener(rt::KeyboardEvent::KEY_UP, this, &UserJoinWriteInfo::onKeyUp);
-    }
-    if (m_fields[Id]) m_fields[Id]->removeEventListener(rt::Event::CHANGE, this, &UserJoinWriteInfo::onIdEdited);
-    for (const auto& button : m_buttons) button->removeEventListener(rt::MouseEvent::CLICK, this, &UserJoinWriteInfo::onClick);
-}
-
-void UserJoinWriteInfo::setFieldsVisible(bool visible) {
-    for (const auto& field : m_fields)
-        if (field) field->setVisible(visible);
+    listeners.on(field(Id), rt::Event::CHANGE, this, &UserJoinWriteInfo::onIdEdited);
+    for (const auto& button : m_buttons) listeners.on(button, rt::MouseEvent::CLICK, this, &UserJoinWriteInfo::onClick);
 }
 
 // ---------------------------------------------------------------- going up
 
 void UserJoinWriteInfo::sendUp(const QString& eventName, const QStringList& payload) {
-    removeListeners();
-    setFieldsVisible(false);
+    m_fields.stepAway();
     korvane7::CustomEvent event(UserView::USER_CUSTOM_EVENT, payload.isEmpty() ? korvane7::CustomEventData(eventName)
                                                                                : korvane7::CustomEventData(eventName, payload));
     dispatchEvent(event);
@@ -124,16 +99,15 @@ void UserJoinWriteInfo::popupOf(const QString& code, const QString& popupCode) {
 // ---------------------------------------------------------------- fields and keys
 
 UserJoinWriteInfo::Field UserJoinWriteInfo::fieldOf(const rt::EventDispatcher* target) const {
-    for (int i = 0; i < FieldCount; ++i)
-        if (m_fields[size_t(i)].get() == target) return Field(i);
-    return FieldCount;
+    const int i = m_fields.indexOf(target);
+    return i < 0 ? FieldCount : Field(i);
 }
 
 void UserJoinWriteInfo::focus(Field which, bool empty) {
-    const auto& field = m_fields[size_t(which)];
-    if (!field) return;
-    if (empty) field->setText(QStringLiteral(""));
-    field->assignFocus();
+    const auto typed = field(which);
+    if (!typed) return;
+    if (empty) typed->setText(QStringLiteral(""));
+    typed->assignFocus();
 }
 
 void UserJoinWriteInfo::onFocusIn(rt::Event& event) {
@@ -171,7 +145,7 @@ void UserJoinWriteInfo::onIdEdited() { m_isCheckIdOverlap = false; }
 // ---------------------------------------------------------------- buttons
 
 void UserJoinWriteInfo::onClick(rt::MouseEvent& event) {
-    if (isDisposed() || !m_listening) return;
+    if (isDisposed() || !isListening()) return;
     const auto* pressed = event.currentTarget();
     for (int i = 0; i < FieldCount; ++i)
         if (pressed == m_panels[size_t(i)].get()) return focus(Field(i));
@@ -183,8 +157,8 @@ void UserJoinWriteInfo::onClick(rt::MouseEvent& event) {
 }
 
 void UserJoinWriteInfo::checkId() {
-    if (!m_fields[Id]) return;
-    const QString id = m_fields[Id]->text();
+    if (!field(Id)) return;
+    const QString id = field(Id)->text();
     const JoinFormRules::Verdict verdict = JoinFormRules::id(id);
     if (!verdict.passed()) return popupOf(verdict.fieldCode, verdict.popupCode);
     // No overlay: the page stays usable while the check is out.
@@ -209,8 +183,8 @@ void UserJoinWriteInfo::onIdChecked(const korvane7::JsonReader& reply) {
 }
 
 void UserJoinWriteInfo::checkRecommender() {
-    if (!m_fields[Recommend]) return;
-    const QString typed = m_fields[Recommend]->text();
+    if (!field(Recommend)) return;
+    const QString typed = field(Recommend)->text();
     if (JoinFormRules::isBlankRecommender(typed)) return popupOf(PASS, PopupMsg::PLZ_INPUT_RCMD);
     ServiceRequest(UrlList::CHECK_RECOMMEND_ID)
         .set(QStringLiteral("RecommId"), korvane7::StringTool::getOnlySpelling(typed))
@@ -238,8 +212,8 @@ void UserJoinWriteInfo::onRecommenderChecked(const korvane7::JsonReader& reply, 
 }
 
 bool UserJoinWriteInfo::checkPasswords() {
-    if (!m_fields[Pw] || !m_fields[Pw2]) return false;
-    const JoinFormRules::Verdict verdict = JoinFormRules::passwords(m_fields[Pw]->text(), m_fields[Pw2]->text());
+    if (!field(Pw) || !field(Pw2)) return false;
+    const JoinFormRules::Verdict verdict = JoinFormRules::passwords(field(Pw)->text(), field(Pw2)->text());
     if (verdict.passed()) return true;
     popupOf(verdict.fieldCode, verdict.popupCode);
     return false;
@@ -247,8 +221,8 @@ bool UserJoinWriteInfo::checkPasswords() {
 
 // The recommender first, then the id check, then the passwords.
 void UserJoinWriteInfo::onContinue() {
-    if (!m_fields[Recommend]) return;
-    const QString recommender = m_fields[Recommend]->text();
+    if (!field(Recommend)) return;
+    const QString recommender = field(Recommend)->text();
     if (JoinFormRules::isBlankRecommender(recommender)) return popupOf(PopupMsg::IS_PASS_RCMD, PopupMsg::IS_PASS_RCMD);
     if (recommender != m_fixRecomendId || !m_isCheckRecommend) return popupOf(PASS, PopupMsg::PLZ_INPUT_RCMD);
     continueFromIdCheck();
@@ -258,20 +232,19 @@ void UserJoinWriteInfo::continueFromIdCheck() {
     if (!m_isCheckIdOverlap) return popupOf(PASS, PopupMsg::PLZ_ID_CHECK);
     if (!checkPasswords()) return;
     sendUp(UserView::EVENT_JOIN,
-           {m_fields[Id]->text(), m_fields[Pw]->text(), PLACEHOLDER_EMAIL, m_fields[Recommend]->text()});
+           {field(Id)->text(), field(Pw)->text(), PLACEHOLDER_EMAIL, field(Recommend)->text()});
 }
 
 // ---------------------------------------------------------------- popup closed, teardown
 
 void UserJoinWriteInfo::finishClosePopup(const QString& code) {
     if (isDisposed()) return;
-    addListeners();
-    setFieldsVisible(true);
+    m_fields.giveBack();
     if (code == RESET_ID_FIELD) focus(Id, true);
     else if (code == RESET_PW_FIELD) focus(Pw, true);
     else if (code == RESET_PW2_FIELD) focus(Pw2, true);
     else if (code == RESET_PW_ALL_FIELD) {
-        if (m_fields[Pw2]) m_fields[Pw2]->setText(QStringLiteral(""));
+        if (field(Pw2)) field(Pw2)->setText(QStringLiteral(""));
         focus(Pw, true);
     } else if (code == FOCUS_PW_FIELD) focus(Pw);
     else if (code == PopupMsg::IS_PASS_RCMD) continueFromIdCheck();
@@ -282,14 +255,8 @@ void UserJoinWriteInfo::dispose() {
     // A popup the screen still shows for this page goes with it.
     korvane7::CustomEvent closeAll(UserView::USER_CUSTOM_EVENT, korvane7::CustomEventData(UserView::EVENT_CLOSE_ALL_POPUP));
     dispatchEvent(closeAll);
-    m_makeFields.reset();
-    m_addListeners.reset();
     m_hintTimer.reset();
-    removeListeners();
-    for (auto& field : m_fields) {
-        if (field) field->dispose();
-        field.reset();
-    }
+    m_fields.dispose();
     UserPage::dispose();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/view/kit/NativeFieldSet.h"
 #include "app/view/user/UserPage.h"
 #include "korvane7/data/JsonReader.h"
 #include "runtime/core/TimerHandle.h"
@@ -34,8 +35,6 @@ public:
     static inline const QString NO_RECOMMENDER = QStringLiteral("558866tst5588#$##");
     // The form asks for no e-mail: every join carries this address of the reserved .invalid domain.
     static inline const QString PLACEHOLDER_EMAIL = QStringLiteral("member@zelvarin.invalid");
-    static constexpr int MAKE_FIELDS_MS = 50;
-    static constexpr int ADD_LISTENERS_MS = 60;
     static constexpr int HINT_MS = 200;
 
     UserJoinWriteInfo();
@@ -46,16 +45,15 @@ public:
     void dispose() override;
 
     enum Field { Id, Pw, Pw2, Recommend, FieldCount };
-    const std::shared_ptr<rt::NativeTextField>& field(Field which) const { return m_fields.at(which); }
+    // Null before the fields are made and after dispose.
+    std::shared_ptr<rt::NativeTextField> field(Field which) const { return m_fields.at(which); }
     bool isCheckIdOverlap() const { return m_isCheckIdOverlap; }
     bool isCheckRecommend() const { return m_isCheckRecommend; }
-    bool isListening() const { return m_listening; }
+    bool isListening() const { return m_fields.isListening(); }
 
 private:
     void makeFields();
-    void addListeners();
-    void removeListeners();
-    void setFieldsVisible(bool visible);
+    void wire(ListenerSet& listeners);
     void refreshHints();
     void sendUp(const QString& eventName, const QStringList& payload = {});
     void popup(const QString& code, const QString& text);
@@ -76,7 +74,6 @@ private:
     void continueFromIdCheck();
     Field fieldOf(const rt::EventDispatcher* target) const;
 
-    std::array<std::shared_ptr<rt::NativeTextField>, FieldCount> m_fields;
     std::array<std::shared_ptr<rt::DisplayObject>, FieldCount> m_panels;
     std::array<std::shared_ptr<rt::TextField>, FieldCount> m_hints;
     std::array<bool, FieldCount> m_focused{};
@@ -86,13 +83,11 @@ private:
     std::shared_ptr<rt::DisplayObject> m_prevBtn;
     std::shared_ptr<rt::DisplayObject> m_goLoginBtn;
     QList<std::shared_ptr<rt::DisplayObject>> m_buttons;
-    rt::TimerHandle m_makeFields;
-    rt::TimerHandle m_addListeners;
     rt::TimerHandle m_hintTimer;
     bool m_isCheckIdOverlap = false;
     bool m_isCheckRecommend = false;
     QString m_fixRecomendId;
-    bool m_listening = false;
+    NativeFieldSet m_fields;
 };
 
 } // namespace zel

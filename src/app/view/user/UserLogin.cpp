@@ -30,7 +30,7 @@ QString symbolOfForm() {
 }
 } // namespace
 
-UserLogin::UserLogin() : UserPage(symbolOfForm()) {
+UserLogin::UserLogin() : UserPage(symbolOfForm()), m_fields(*this, [this](ListenerSet& listeners) { wire(listeners); }) {
     setName(NAME); // named by its role in either form
     sectionName = NAME;
     m_idPanel = part<rt::SimpleButton>(QStringLiteral("idPanel"));
@@ -40,17 +40,14 @@ UserLogin::UserLogin() : UserPage(symbolOfForm()) {
     m_goFindIdBtn = part<rt::MovieClip>(QStringLiteral("goFindIdBtn"));
     m_goFindPwBtn = part<rt::MovieClip>(QStringLiteral("goFindPwBtn"));
     m_motion.addBtns({m_loginBtn});
-    // The fields come once the page stands on the stage, the listeners just after.
-    m_timers.timeout(MAKE_FIELDS_MS, [this] { makeFields(); }, this);
-    m_timers.timeout(ADD_LISTENERS_MS, [this] { addListeners(); }, this);
+    m_fields.start([this] { makeFields(); });
 }
 
 UserLogin::~UserLogin() = default;
 
 void UserLogin::makeFields() {
-    if (m_disposed || m_idTf) return;
-    rt::Stage* onStage = stage();
-    std::shared_ptr<rt::Stage> stagePtr = onStage ? onStage->sharedAs<rt::Stage>() : nullptr;
+    if (!m_fields.isEmpty()) return;
+    const std::shared_ptr<rt::Stage> stagePtr = m_fields.stage();
     if (!stagePtr) {
         korvane7::Log::send(QStringLiteral("UserLogin: not on the stage, no fields"));
         return;
@@ -61,60 +58,32 @@ void UserLogin::makeFields() {
     const QRectF stageRect(0, 0, stagePtr->stageWidth(), stagePtr->stageHeight());
     if (!data.isEmpty() && !stageRect.contains(data.first().viewPort)) data = StageTfAdapter::setStageTf(NAME, true);
     if (data.size() < 2) return;
-    m_idTf = StageTfAdapter::matchTf(data.at(0), stagePtr);
-    m_pwTf = StageTfAdapter::matchTf(data.at(1), stagePtr);
+    const auto idTf = m_fields.make(data.at(0));
+    m_fields.make(data.at(1));
     const ZelCtrl& ctrl = ZelCtrl::gi();
     if (ctrl.isMobile && !ctrl.lastLoginId.isEmpty()) {
-        m_idTf->setText(ctrl.lastLoginId);
+        idTf->setText(ctrl.lastLoginId);
         m_isFirstIdFocus = true;
     }
 }
 
-void UserLogin::addListeners() {
-    if (m_disposed || m_listening || !m_idTf || !m_pwTf) return;
-    m_listening = true;
-    m_idTf->addEventListener(rt::FocusEvent::FOCUS_IN, this, &UserLogin::onIdFocus);
-    m_pwTf->addEventListener(rt::FocusEvent::FOCUS_IN, this, &UserLogin::onPwFocus);
-    m_idTf->addEventListener(rt::KeyboardEvent::KEY_UP, this, &UserLogin::onIdKeyUp);
-    m_pwTf->addEventListener(rt::KeyboardEvent::KEY_UP, this, &UserLogin::onPwKeyUp);
-    m_idPanel->addEventListener(rt::MouseEvent::CLICK, this, &UserLogin::onIdPanel);
-    m_pwPanel->addEventListener(rt::MouseEvent::CLICK, this, &UserLogin::onPwPanel);
-    m_loginBtn->addEventListener(rt::MouseEvent::CLICK, this, &UserLogin::onLoginBtn);
-    m_goFindIdBtn->addEventListener(rt::MouseEvent::CLICK, this, &UserLogin::onFindIdBtn);
-    m_goFindPwBtn->addEventListener(rt::MouseEvent::CLICK, this, &UserLogin::onFindPwBtn);
-    m_goJoinBtn->addEventListener(rt::MouseEvent::CLICK, this, &UserLogin::onJoinBtn);
+void UserLogin::wire(ListenerSet& listeners) {
+    listeners.on(idTf(), rt::FocusEvent::FOCUS_IN, this, &UserLogin::onIdFocus);
+    listeners.on(pwTf(), rt::FocusEvent::FOCUS_IN, this, &UserLogin::onPwFocus);
+    listeners.on(idTf(), rt::KeyboardEvent::KEY_UP, this, &UserLogin::onIdKeyUp);
+    listeners.on(pwTf(), rt::KeyboardEvent::KEY_UP, this, &UserLogin::onPwKeyUp);
+    listeners.on(m_idPanel, rt::MouseEvent::CLICK, this, &UserLogin::onIdPanel);
+    listeners.on(m_pwPanel, rt::MouseEvent::CLICK, this, &UserLogin::onPwPanel);
+    listeners.on(m_loginBtn, rt::MouseEvent::CLICK, this, &UserLogin::onLoginBtn);
+    listeners.on(m_goFindIdBtn, rt::MouseEvent::CLICK, this, &UserLogin::onFindIdBtn);
+    listeners.on(m_goFindPwBtn, rt::MouseEvent::CLICK, this, &UserLogin::onFindPwBtn);
+    listeners.on(m_goJoinBtn, rt::MouseEvent::CLICK, this, &UserLogin::onJoinBtn);
 }
 
-void UserLogin::removeListeners() {
-    m_listening = false;
-    if (m_idTf) {
-        m_idTf->removeEventListener(rt::FocusEvent::FOCUS_IN, this, &UserLogin::onIdFocus);
-        m_idTf->removeEventListener(rt::KeyboardEvent::KEY_UP, this, &UserLogin::onIdKeyUp);
-    }
-    if (m_pwTf) {
-        m_pwTf->removeEventListener(rt::FocusEvent::FOCUS_IN, this, &UserLogin::onPwFocus);
-        m_pwTf->removeEventListener(rt::KeyboardEvent::KEY_UP, this, &UserLogin::onPwKeyUp);
-    }
-    m_idPanel->removeEventListener(rt::MouseEvent::CLICK, this, &UserLogin::onIdPanel);
-    m_pwPanel->removeEventListener(rt::MouseEvent::CLICK, this, &UserLogin::onPwPanel);
-    m_loginBtn->removeEventListener(rt::MouseEvent::CLICK, this, &UserLogin::onLoginBtn);
-    m_goFindIdBtn->removeEventListener(rt::MouseEvent::CLICK, this, &UserLogin::onFindIdBtn);
-    m_goFindPwBtn->removeEventListener(rt::MouseEvent::CLICK, this, &UserLogin::onFindPwBtn);
-    m_goJoinBtn->removeEventListener(rt::MouseEvent::CLICK, this, &UserLogin::onJoinBtn);
-}
-
-void UserLogin::setFieldsVisible(bool visible) {
-    if (m_idTf) m_idTf->setVisible(visible);
-    if (m_pwTf) m_pwTf->setVisible(visible);
-}
-
-void UserLogin::later(int ms, void (UserLogin::*fn)()) {
-    m_timers.timeout(
-        ms,
-        [this, fn] {
-            if (m_listening) (this->*fn)();
-        },
-        this);
+void UserLogin::afterReturn(void (UserLogin::*fn)()) {
+    m_fields.later(NativeFieldSet::AFTER_RETURN_MS, [this, fn] {
+        if (m_fields.isListening()) (this->*fn)();
+    });
 }
 
 // ---------------------------------------------------------------- fields
@@ -122,31 +91,31 @@ void UserLogin::later(int ms, void (UserLogin::*fn)()) {
 void UserLogin::onIdFocus() {
     if (m_isFirstIdFocus) return;
     m_isFirstIdFocus = true;
-    m_idTf->setText(QStringLiteral(""));
+    idTf()->setText(QStringLiteral(""));
 }
 
 // The prompt reads plainly until the first focus; from then on the field is masked.
 void UserLogin::onPwFocus() {
     if (m_isFirstPwFocus) return;
     m_isFirstPwFocus = true;
-    m_pwTf->setText(QStringLiteral(""));
-    m_pwTf->setDisplayAsPassword(true);
+    pwTf()->setText(QStringLiteral(""));
+    pwTf()->setDisplayAsPassword(true);
 }
 
 void UserLogin::onIdKeyUp(rt::KeyboardEvent& event) {
-    if (event.keyCode == rt::KeyCode::ENTER) later(AFTER_RETURN_MS, &UserLogin::onPwPanel);
+    if (event.keyCode == rt::KeyCode::ENTER) afterReturn(&UserLogin::onPwPanel);
 }
 
 void UserLogin::onPwKeyUp(rt::KeyboardEvent& event) {
-    if (event.keyCode == rt::KeyCode::ENTER) later(AFTER_RETURN_MS, &UserLogin::goLogin);
+    if (event.keyCode == rt::KeyCode::ENTER) afterReturn(&UserLogin::goLogin);
 }
 
 void UserLogin::onIdPanel() {
-    if (m_idTf) m_idTf->assignFocus();
+    if (const auto field = idTf()) field->assignFocus();
 }
 
 void UserLogin::onPwPanel() {
-    if (m_pwTf) m_pwTf->assignFocus();
+    if (const auto field = pwTf()) field->assignFocus();
 }
 
 // ---------------------------------------------------------------- buttons
@@ -181,8 +150,7 @@ void UserLogin::onJoinBtn() {
 }
 
 void UserLogin::sendUp(rt::Event& event) {
-    removeListeners();
-    setFieldsVisible(false);
+    m_fields.stepAway();
     dispatchEvent(event);
 }
 
@@ -194,9 +162,11 @@ void UserLogin::popup(const QString& code, const QString& popupCode) {
 
 // The id and password as typed (no trimming); a field still showing its prompt counts as empty.
 void UserLogin::goLogin() {
-    if (!m_idTf || !m_pwTf) return;
-    const QString id = m_idTf->text();
-    const QString password = m_pwTf->text();
+    const auto idField = idTf();
+    const auto pwField = pwTf();
+    if (!idField || !pwField) return;
+    const QString id = idField->text();
+    const QString password = pwField->text();
     if (id.isEmpty() || !m_isFirstIdFocus) {
         popup(RESET_ID_FIELD, PopupMsg::PLZ_INPUT_ID);
         return;
@@ -212,27 +182,19 @@ void UserLogin::goLogin() {
 // ---------------------------------------------------------------- popup closed, teardown
 
 void UserLogin::finishClosePopup(const QString& code) {
-    if (m_disposed) return;
-    addListeners();
-    setFieldsVisible(true);
-    if (code == RESET_ID_FIELD && m_idTf) {
-        m_idTf->setText(QStringLiteral(""));
-        m_idTf->assignFocus();
-    } else if (code == RESET_PW_FIELD && m_pwTf) {
-        m_pwTf->setText(QStringLiteral(""));
-        m_pwTf->assignFocus();
+    if (isDisposed()) return;
+    m_fields.giveBack();
+    const bool resetsId = code == RESET_ID_FIELD;
+    if (!resetsId && code != RESET_PW_FIELD) return;
+    if (const auto field = resetsId ? idTf() : pwTf()) {
+        field->setText(QStringLiteral(""));
+        field->assignFocus();
     }
 }
 
 void UserLogin::dispose() {
-    if (m_disposed) return;
-    m_disposed = true;
-    m_timers.clear();
-    removeListeners();
-    if (m_idTf) m_idTf->dispose();
-    if (m_pwTf) m_pwTf->dispose();
-    m_idTf.reset();
-    m_pwTf.reset();
+    if (isDisposed()) return;
+    m_fields.dispose();
     m_motion.removeBtns();
     UserPage::dispose();
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "app/view/kit/TimerSet.h"
+#include "app/view/kit/NativeFieldSet.h"
 #include "app/view/user/UserPage.h"
 #include "korvane7/viewControl/BtnMotionBundle.h"
-#include "runtime/core/Clock.h"
 
 #include <QList>
 #include <memory>
@@ -28,9 +27,6 @@ public:
     static inline const QString NAME = QStringLiteral("UserLogin");
     static inline const QString RESET_ID_FIELD = QStringLiteral("10");
     static inline const QString RESET_PW_FIELD = QStringLiteral("11");
-    static constexpr int MAKE_FIELDS_MS = 50;
-    static constexpr int ADD_LISTENERS_MS = 60;
-    static constexpr int AFTER_RETURN_MS = 50;
 
     UserLogin();
     ~UserLogin() override;
@@ -40,15 +36,13 @@ public:
     void dispose() override;
 
     // The native fields (null before they are made and after dispose).
-    const std::shared_ptr<rt::NativeTextField>& idTf() const { return m_idTf; }
-    const std::shared_ptr<rt::NativeTextField>& pwTf() const { return m_pwTf; }
-    bool isListening() const { return m_listening; }
+    std::shared_ptr<rt::NativeTextField> idTf() const { return m_fields.at(0); }
+    std::shared_ptr<rt::NativeTextField> pwTf() const { return m_fields.at(1); }
+    bool isListening() const { return m_fields.isListening(); }
 
 private:
     void makeFields();
-    void addListeners();
-    void removeListeners();
-    void setFieldsVisible(bool visible);
+    void wire(ListenerSet& listeners);
     // Drops the listeners, hides the fields, then sends the event up.
     void sendUp(rt::Event& event);
     void popup(const QString& code, const QString& popupCode);
@@ -64,8 +58,8 @@ private:
     void onFindPwBtn();
     void onJoinBtn();
     void goLogin();
-    // Runs `fn` later, on this page's own timer (cancelled by dispose), only while the page listens.
-    void later(int ms, void (UserLogin::*fn)());
+    // Runs `fn` a moment after Enter, only while the page listens then.
+    void afterReturn(void (UserLogin::*fn)());
 
     std::shared_ptr<rt::SimpleButton> m_idPanel;
     std::shared_ptr<rt::SimpleButton> m_pwPanel;
@@ -73,14 +67,10 @@ private:
     std::shared_ptr<rt::MovieClip> m_goJoinBtn;
     std::shared_ptr<rt::MovieClip> m_goFindIdBtn;
     std::shared_ptr<rt::MovieClip> m_goFindPwBtn;
-    std::shared_ptr<rt::NativeTextField> m_idTf;
-    std::shared_ptr<rt::NativeTextField> m_pwTf;
     korvane7::BtnMotionBundle m_motion;
     bool m_isFirstIdFocus = false;
     bool m_isFirstPwFocus = false;
-    bool m_listening = false;
-    bool m_disposed = false;
-    TimerSet m_timers;
+    NativeFieldSet m_fields;
 };
 
 } // namespace zel

@@ -1,6 +1,12 @@
+#include "app/view/assistant/StageTfAdapter.h"
+#include "app/view/kit/ListenerSet.h"
+#include "app/view/kit/NativeFieldSet.h"
 #include "app/view/kit/PageHost.h"
 #include "app/view/kit/ScreenView.h"
 #include "korvane7/event/CustomEvent.h"
+#include "runtime/display/MouseEvent.h"
+#include "runtime/display/Stage.h"
+#include "runtime/services/NativeTextField.h"
 #include "support/Recorder.h"
 #include "support/RunScope.h"
 
@@ -47,6 +53,13 @@ public:
     using ScreenView::pageEvent;
     using ScreenView::stopHearingPages;
     zeltest::Recorder& rec;
+};
+
+// A page that counts the clicks it hears.
+class Hearer : public rt::Sprite {
+public:
+    void onClick() { ++clicks; }
+    int clicks = 0;
 };
 
 } // namespace
@@ -173,6 +186,89 @@ private Q_SLOTS:
         }
         QCOMPARE(pages.back(), back);
         QCOMPARE(pages.names(), left);
+    }
+
+    // Every listener of the set comes off at once (and again at the set's end); a dispatcher gone
+    // meanwhile is skipped.
+    void listenersComeOffTogether() {
+        Hearer page;
+        auto button = std::make_shared<rt::Sprite>();
+        auto gone = std::make_shared<rt::Sprite>();
+        {
+            ListenerSet listeners;
+            listeners.on(button, rt::MouseEvent::CLICK, &page, &Hearer::onClick);
+            listeners.on(gone, rt::MouseEvent::CLICK, &page, &Hearer::onClick);
+            listeners.on(std::shared_ptr<rt::Sprite>(), rt::MouseEvent::CLICK, &page, &Hearer::onClick);
+            button->dispatchEvent(rt::MouseEvent::CLICK);
+            QCOMPARE(page.clicks, 1);
+            gone.reset();
+            listeners.clear();
+            QVERIFY(listeners.isEmpty());
+            button->dispatchEvent(rt::MouseEvent::CLICK);
+            QCOMPARE(page.clicks, 1);
+            listeners.on(button, rt::MouseEvent::CLICK, &page, &Hearer::onClick);
+        }
+        button->dispatchEvent(rt::MouseEvent::CLICK);
+        QCOMPARE(page.clicks, 1);
+    }
+
+    // The fields come 50 ms after the page, the hearing at 60 ms; a report hides them and makes the
+    // page deaf until they are given back; dispose takes them away. A page off the stage gets no
+    // field and, unless it hears without fields, no hearing either.
+    void nativeFieldsComeLateAndStepAway_data() {
+        QTest::addColumn<bool>("onStage");
+        QTest::addColumn<bool>("withoutFields");
+        QTest::addColumn<bool>("hears");
+        QTest::newRow("on stage") << true << false << true;
+        QTest::newRow("off stage") << false << false << false;
+        QTest::newRow("off stage, hears without fields") << false << true << true;
+    }
+    void nativeFieldsComeLateAndStepAway() {
+        QFETCH(bool, onStage);
+        QFETCH(bool, withoutFields);
+        QFETCH(bool, hears);
+        auto stage = std::make_shared<rt::Stage>();
+        auto page = std::make_shared<Hearer>();
+        auto button = std::make_shared<rt::Sprite>();
+        if (onStage) stage->addChild(page);
+        NativeFieldSet fields(
+            *page, [&](ListenerSet& listeners) { listeners.on(button, rt::MouseEvent::CLICK, page.get(), &Hearer::onClick); },
+            withoutFields ? NativeFieldSet::Hearing::WithoutFields : NativeFieldSet::Hearing::OnceFieldsStand);
+        fields.start([&] { fields.make(StageTfAdapter::setStageTf(QStringLiteral("UserLogin")).at(0)); });
+        m_run->advance(NativeFieldSet::MAKE_FIELDS_MS - 1);
+        QVERIFY(fields.isEmpty());
+        m_run->advance(1);
+        QCOMPARE(fields.fields().size(), onStage ? 1 : 0);
+        QVERIFY(!fields.isListening());
+        m_run->advance(NativeFieldSet::LISTEN_MS - NativeFieldSet::MAKE_FIELDS_MS);
+        QCOMPARE(fields.isListening(), hears);
+        button->dispatchEvent(rt::MouseEvent::CLICK);
+        QCOMPARE(page->clicks, hears ? 1 : 0);
+        if (!onStage) return;
+
+        const auto field = fields.at(0);
+        QCOMPARE(fields.indexOf(field.get()), 0);
+        QCOMPARE(fields.indexOf(button.get()), -1);
+        QVERIFY(field->visible());
+        fields.stepAway();
+        QVERIFY(!field->visible());
+        button->dispatchEvent(rt::MouseEvent::CLICK);
+        QCOMPARE(page->clicks, 1);
+        fields.giveBack();
+        QVERIFY(field->visible());
+        button->dispatchEvent(rt::MouseEvent::CLICK);
+        QCOMPARE(page->clicks, 2);
+
+        int late = 0;
+        fields.later(NativeFieldSet::AFTER_RETURN_MS, [&late] { ++late; });
+        fields.dispose();
+        m_run->advance(NativeFieldSet::AFTER_RETURN_MS);
+        QCOMPARE(late, 0);
+        QVERIFY(field->isDisposed());
+        QVERIFY(fields.isEmpty());
+        fields.giveBack();
+        button->dispatchEvent(rt::MouseEvent::CLICK);
+        QCOMPARE(page->clicks, 2);
     }
 
 private:

@@ -1,31 +1,47 @@
+#include "app/view/kit/PageHost.h"
 #include "app/view/user/UserPageNames.h"
 #include "app/view/user/UserPageStack.h"
+#include "korvane7/viewComponent/Section.h"
+#include "runtime/display/Sprite.h"
 
 #include <QtTest>
 
 using namespace zel;
 
+namespace {
+
+// The account screen's page host on a layer of its own, showing stand-in pages by name.
+struct Pages {
+    std::shared_ptr<rt::Sprite> layer = std::make_shared<rt::Sprite>();
+    PageHost host{*layer};
+
+    // Each page's section name is its name, but ShowId has none.
+    void show(const QString& page) {
+        auto section = std::make_shared<korvane7::Section>();
+        if (page != UserPageNames::SHOW_ID) section->sectionName = page;
+        host.show(section);
+        UserPageStack::shown(host, page);
+    }
+};
+
+} // namespace
+
 // The account screen's back stack: which page one step back shows, from any way a page was reached.
 class tst_UserPageStack : public QObject {
     Q_OBJECT
 
-    // Shows the pages in order (each page's section name is its name, but ShowId has none), then
-    // steps back `backs` times; gives the pages shown by the steps and the stack left.
+    // Shows the pages in order, then steps back `backs` times; gives the pages shown by the steps
+    // and the stack left.
     static QStringList walk(const QStringList& pages, int backs, QStringList* left = nullptr) {
-        UserPageStack stack;
-        QString current;
-        for (const QString& page : pages) {
-            stack.shown(page);
-            current = page;
-        }
+        Pages stack;
+        for (const QString& page : pages) stack.show(page);
         QStringList shown;
         for (int i = 0; i < backs; ++i) {
-            const QString section = current == UserPageNames::SHOW_ID ? QString() : current;
-            current = stack.back(section);
-            stack.shown(current);
+            const QString current = UserPageStack::back(stack.host);
+            stack.show(current);
             shown << current;
         }
-        if (left) *left = stack.names();
+        if (left) *left = stack.host.names();
         return shown;
     }
 
@@ -66,16 +82,16 @@ private Q_SLOTS:
     }
 
     void showingAPageKeepsTheStack() {
-        UserPageStack stack;
-        stack.shown(UserPageNames::JOIN_AGREEMENT);
-        stack.shown(UserPageNames::LOGIN);
-        QCOMPARE(stack.names(), QStringList{UserPageNames::LOGIN});
-        stack.shown(UserPageNames::JOIN_AGREEMENT);
-        stack.shown(UserPageNames::JOIN_WRITE_INFO);
-        QCOMPARE(stack.names(), (QStringList{UserPageNames::JOIN_WRITE_INFO, UserPageNames::JOIN_AGREEMENT, UserPageNames::LOGIN}));
-        stack.shown(UserPageNames::JOIN_FINISH);
-        QVERIFY(stack.isEmpty());
-        QCOMPARE(stack.back(UserPageNames::JOIN_FINISH), UserPageNames::LOGIN);
+        Pages stack;
+        stack.show(UserPageNames::JOIN_AGREEMENT);
+        stack.show(UserPageNames::LOGIN);
+        QCOMPARE(stack.host.names(), QStringList{UserPageNames::LOGIN});
+        stack.show(UserPageNames::JOIN_AGREEMENT);
+        stack.show(UserPageNames::JOIN_WRITE_INFO);
+        QCOMPARE(stack.host.names(), (QStringList{UserPageNames::JOIN_WRITE_INFO, UserPageNames::JOIN_AGREEMENT, UserPageNames::LOGIN}));
+        stack.show(UserPageNames::JOIN_FINISH);
+        QVERIFY(stack.host.names().isEmpty());
+        QCOMPARE(UserPageStack::back(stack.host), UserPageNames::LOGIN);
     }
 };
 
