@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <optional>
 
 namespace zel {
@@ -26,10 +27,8 @@ QColor colourAt(const rt::Graphics& drawing, QPointF local) {
     return pixel.pixelColor(0, 0);
 }
 
-// The colour of the first see-through fill over the whole stage on show in the tree, `left` aside
-// (a piece on its way out): a dim.
-std::optional<QColor> dimOnShow(const rt::DisplayObject& object, const QRectF& stage, const rt::DisplayObject* left = nullptr) {
-    if (&object == left || !object.visible() || object.alpha() <= 0) return std::nullopt;
+// The colour of `object` itself when it is a see-through fill over the whole stage: a dim.
+std::optional<QColor> dimColour(const rt::DisplayObject& object, const QRectF& stage) {
     if (const auto* fill = dynamic_cast<const rt::StageFill*>(&object)) {
         if (seeThrough(fill->color())) return fill->color();
     } else if (const auto* shape = dynamic_cast<const rt::Shape*>(&object)) {
@@ -38,11 +37,35 @@ std::optional<QColor> dimOnShow(const rt::DisplayObject& object, const QRectF& s
             if (seeThrough(colour)) return colour;
         }
     }
+    return std::nullopt;
+}
+
+bool seen(const rt::DisplayObject& object) { return object.visible() && object.alpha() > 0; }
+
+// The colour of the first dim on show in the tree, `left` aside (a piece on its way out).
+std::optional<QColor> dimOnShow(const rt::DisplayObject& object, const QRectF& stage, const rt::DisplayObject* left = nullptr) {
+    if (&object == left || !seen(object)) return std::nullopt;
+    if (auto colour = dimColour(object, stage)) return colour;
     if (const auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&object)) {
         for (const auto& child : container->children())
             if (auto found = dimOnShow(*child, stage, left)) return found;
     }
     return std::nullopt;
+}
+
+// Every dim in the tree, on show or not.
+void allDims(const rt::DisplayObject& object, const QRectF& stage, std::vector<const rt::DisplayObject*>& found) {
+    if (dimColour(object, stage)) found.push_back(&object);
+    if (const auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&object))
+        for (const auto& child : container->children()) allDims(*child, stage, found);
+}
+
+// Whether `object` and every parent up to the stage are on show.
+bool onShow(const rt::DisplayObject& object) {
+    if (!object.stage()) return false;
+    for (const rt::DisplayObject* at = &object; at; at = at->parent())
+        if (!seen(*at)) return false;
+    return true;
 }
 
 QRectF stageArea(const rt::DisplayObject& object) {
@@ -78,6 +101,7 @@ void MenuDim::changed(rt::Event& event, bool inScreens, bool leaving) {
     const auto* piece = dynamic_cast<const rt::DisplayObject*>(event.target());
     if (!piece || piece == m_cover.get()) return;
     if (inScreens) {
+        if (!leaving) watchDims(*piece);
         // Only a piece that brings the first dim or takes one away changes anything.
         if (isOn() != leaving || !dimOnShow(*piece, stageArea(*piece))) return;
     } else {
@@ -89,6 +113,41 @@ void MenuDim::changed(rt::Event& event, bool inScreens, bool leaving) {
 }
 
 bool MenuDim::isOn() const { return m_cover->parent() != nullptr; }
+
+void MenuDim::watchDims(const rt::DisplayObject& piece) {
+    std::vector<const rt::DisplayObject*> dims;
+    allDims(piece, stageArea(piece), dims);
+    for (const rt::DisplayObject* dim : dims) {
+        auto shared = dim->sharedAs<const rt::DisplayObject>();
+        if (!shared) continue;
+        const bool known = std::any_of(m_watched.begin(), m_watched.end(),
+                                       [dim](const Watched& w) { return w.dim.lock().get() == dim; });
+        if (!known) m_watched.push_back({shared, onShow(*dim)});
+    }
+    // Riding along: a dim hidden or shown changes the display, which runs a frame by itself.
+    // The watch goes with this object (its owner) or with the clock it was set on.
+    const auto clock = rt::Clock::sharedInstance();
+    if (m_watched.empty() || (m_watch && m_watchClock.lock() == clock && clock->hasFrameCallback(m_watch))) return;
+    m_watch = clock->addFrameCallback([this] { lookAtWatched(); }, this, rt::Clock::FrameUse::RidesAlong);
+    m_watchClock = clock;
+}
+
+void MenuDim::lookAtWatched() {
+    bool changedShow = false;
+    std::erase_if(m_watched, [&changedShow](Watched& watched) {
+        const auto dim = watched.dim.lock();
+        if (!dim || !dim->stage()) return true; // gone: a return is heard as it joins again
+        const bool shown = onShow(*dim);
+        changedShow = changedShow || shown != watched.shown;
+        watched.shown = shown;
+        return false;
+    });
+    if (m_watched.empty()) {
+        if (const auto clock = m_watchClock.lock()) clock->removeFrameCallback(m_watch);
+        m_watch = 0;
+    }
+    if (changedShow) check();
+}
 
 void MenuDim::check(const rt::DisplayObject* leaving) {
     auto screens = m_screens.lock();

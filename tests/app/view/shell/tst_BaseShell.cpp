@@ -537,8 +537,8 @@ private Q_SLOTS:
     }
 
     // On the desktop a popup a screen shows dims the whole stage: its dim lies under the menus, so
-    // the shell dims the navigation bar and the left menu too, which take no clicks until it goes.
-    // A phone screen standing in stands beside the left menu, below the bar, centred in that room.
+    // the shell dims the navigation bar and the left menu too, which take no clicks until it goes or
+    // hides. A phone screen standing in stands beside the left menu, below the bar, centred in that room.
     void desktopScreenPopupsDimTheMenusAndStandInsStandBesideThem() {
         ZelCtrl::gi().setForm(zel::AppForm::desktop());
         rt::HeadlessStage host(1280, 960);
@@ -565,10 +565,31 @@ private Q_SLOTS:
         QVERIFY(cover);
         QVERIFY(cover->getBounds(nullptr).contains(base.leftMenu()->getBounds(nullptr)));
         QCOMPARE(cover->getBounds(nullptr).top(), 0.0);
+        // Hidden, the popup takes the menus' dim with it; shown again, it brings it back.
+        popup->setVisible(false);
+        m_run->clock().advance(20);
+        QVERIFY(!base.menuDim()->isOn());
+        ZEL_UI(ui, canTap(QStringLiteral("leftMenu.rankBtn")));
+        popup->setVisible(true);
+        m_run->clock().advance(20);
+        QVERIFY(base.menuDim()->isOn());
+        QVERIFY(!ui.canTap(QStringLiteral("leftMenu.rankBtn")));
         popup->dispose();
         m_run->clock().advance(1);
         QVERIFY(!base.menuDim()->isOn());
         ZEL_UI(ui, canTap(QStringLiteral("leftMenu.rankBtn")));
+        // A popup that joins hidden dims the menus once it shows.
+        auto later = std::make_shared<CommonPopup>(QStringLiteral("지울까요?"), true);
+        later->setVisible(false);
+        screen->addChild(later);
+        m_run->clock().advance(20);
+        QVERIFY(!base.menuDim()->isOn());
+        later->setVisible(true);
+        m_run->clock().advance(20);
+        QVERIFY(base.menuDim()->isOn());
+        later->dispose();
+        m_run->clock().advance(20);
+        QVERIFY(!base.menuDim()->isOn());
 
         auto phone = std::make_shared<rt::Sprite>();
         phone->graphics().beginFill(0xFFFFFF);
