@@ -51,6 +51,15 @@ GalleryState cardOf(const QString& deck) {
     return {QStringLiteral("desktop-study-card-") + deck, [deck](GalleryApp& app) { return atFirstCard(app) && dealCard(app, deck, false); }, DESKTOP};
 }
 
+// The deck contents panel (and the sentences beside it) stand clear of the study screen's avatar.
+bool clearOfTheAvatar(GalleryApp& app) {
+    const auto avatar = app.ui().find(QStringLiteral("study.cha"));
+    const auto panel = app.ui().find(QStringLiteral("study.DeckInfoDesktop"));
+    if (!avatar || !panel) return app.fail(QStringLiteral("no avatar or no deck contents panel"));
+    const QRectF a = avatar->getBounds(nullptr), p = panel->getBounds(nullptr);
+    return !a.intersects(p) || app.fail(QStringLiteral("the deck contents panel covers the avatar"));
+}
+
 bool deckContentsScrolled(GalleryApp& app) {
     UiDriver& ui = app.ui();
     if (!atWaveReady(app) || !ui.tap(QStringLiteral("study.WaveReadyDesktop.showDeckInfoBtn"))) return false;
@@ -67,7 +76,13 @@ bool deckContentsScrolled(GalleryApp& app) {
     app.host().wheel(list, -1);
     app.host().wheel(list, -1);
     ui.frames(40);
-    return true;
+    return clearOfTheAvatar(app);
+}
+
+// A row clicked: its example sentences beside the list.
+bool deckContentsSentence(GalleryApp& app) {
+    return deckContentsScrolled(app) && app.ui().tap(QStringLiteral("study.DeckInfoDesktop.row3")) &&
+           app.ui().waitForTappable(QStringLiteral("study.DeckInfoDesktop.SentenceViewDesktop.closeBtn"), 1000) && clearOfTheAvatar(app);
 }
 
 bool sidePanel(GalleryApp& app, const QString& button, const QString& shown) {
@@ -97,6 +112,7 @@ QList<GalleryState> desktopStudyGalleryStates() {
         // The learner has long-term cards due: the ready panel offers the long-term study too.
         {QStringLiteral("desktop-study-wave-ready-long-term-offered"), atWaveReady, DESKTOP},
         {QStringLiteral("desktop-study-deck-contents-scrolled"), deckContentsScrolled, DESKTOP},
+        {QStringLiteral("desktop-study-deck-contents-sentence"), deckContentsSentence, DESKTOP},
     };
     for (const QString& deck : {zel::DeckType::DECKN, zel::DeckType::DECK1, zel::DeckType::DECK2, zel::DeckType::DECK3,
                                 zel::DeckType::DECK4, zel::DeckType::DECK5, zel::DeckType::DECK6, zel::DeckType::DECK7,

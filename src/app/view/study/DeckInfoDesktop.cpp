@@ -15,6 +15,7 @@ constexpr int LONG_TERM_BUTTON = 9;
 } // namespace
 
 DeckInfoDesktop::DeckInfoDesktop() : SymbolView(QStringLiteral("DeckInfoDesktop")) {
+    setX(AVATAR_CLEARANCE);
     for (int i = 0; i < DECK_BUTTONS; ++i) m_decks.addButton(part<rt::SimpleButton>(QStringLiteral("deck%1").arg(i)));
     m_closeBtn = part(QStringLiteral("closeBtn"));
     m_newTf = part<rt::TextField>(QStringLiteral("newTf"));
@@ -90,7 +91,7 @@ void DeckInfoDesktop::onRow(rt::MouseEvent& event) {
         if (row.get() != event.currentTarget()) continue;
         if (m_sentence) m_sentence->dispose();
         m_sentence = std::make_shared<SentenceView>(row->data());
-        m_sentence->setPosition(SENTENCE_X, SENTENCE_Y);
+        m_sentence->setPosition(SENTENCE_X - AVATAR_CLEARANCE, SENTENCE_Y);
         addChild(m_sentence);
         return;
     }

@@ -32,6 +32,10 @@ public:
     static constexpr double ROW_TOP = 339;
     static constexpr double BAR_X = 827, BAR_Y = 346, BAR_RANGE = 370;
     static constexpr double SENTENCE_X = 890, SENTENCE_Y = 332;
+    // The drawn panel would reach over the study screen's avatar: it stands this much further right,
+    // its parts at their places within it; the sentences keep their place on the stage, which the
+    // panel's shift would push past its right edge.
+    static constexpr double AVATAR_CLEARANCE = 50;
 
     DeckInfoDesktop();
     ~DeckInfoDesktop() override;
