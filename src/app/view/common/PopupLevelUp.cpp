@@ -18,6 +18,8 @@ PopupLevelUp::PopupLevelUp() : SymbolView(QStringLiteral("PopupLevelUp")) {
     m_lvTf = part<rt::TextField>(QStringLiteral("lvTf"));
     m_btnOk = part(QStringLiteral("btnOk"));
     m_levelNameMc = part<rt::MovieClip>(QStringLiteral("levelNameMc"));
+    m_levelNameX = m_levelNameMc->x();
+    m_card = part(QStringLiteral("card"));
 
     m_motions.addBtns({m_btnOk});
     m_btnOk->addEventListener(rt::MouseEvent::CLICK, this, &PopupLevelUp::onOk);
@@ -54,8 +56,17 @@ void PopupLevelUp::setData(uint stoneCnt, uint levelNo, uint stoneStep) {
         m_stoneRow->setPosition(STAGE_CENTRE_X - m_stoneRow->width() / 2, ROW_Y);
         m_lvTf->setText(QStringLiteral("Level ") + QString::number(levelNo));
     } else {
+        m_levelNameMc->setX(m_levelNameX);
+        const QRectF card = m_card->getBounds(this);
         const QRectF picture = m_levelNameMc->getBounds(this);
-        m_stoneRow->setPosition(picture.right(), picture.center().y() - m_stoneRow->height() / 2);
+        const double room = card.width() - 2 * DESKTOP_CARD_MARGIN - picture.width();
+        const double rowWidth = m_stoneRow->width();
+        const double scale = rowWidth > room && rowWidth > 0 ? room / rowWidth : 1;
+        m_stoneRow->setScaleX(scale);
+        m_stoneRow->setScaleY(scale);
+        const double shift = card.center().x() - (picture.width() + m_stoneRow->width()) / 2 - picture.left();
+        m_levelNameMc->setX(m_levelNameX + shift);
+        m_stoneRow->setPosition(picture.right() + shift, picture.center().y() - m_stoneRow->height() / 2);
         m_lvTf->setText(QStringLiteral("/  Level ") + QString::number(levelNo));
     }
     m_levelNameMc->gotoAndStop(int(std::max(1u, stoneStep)));

@@ -29,8 +29,11 @@ public:
     static constexpr double ROW_Y = 919;
     static constexpr double ROW_OVERLAP = 17;
     static constexpr double STAGE_CENTRE_X = 375;
-    // The desktop row: right of the level-name picture, overlapping by 10, filled to five.
+    // The desktop row: right of the level-name picture, overlapping by 10, filled to five. The
+    // picture and the row stand centred on the card together, at least the margin inside its edges;
+    // a row too long for that is drawn smaller.
     static constexpr double DESKTOP_OVERLAP = 10;
+    static constexpr double DESKTOP_CARD_MARGIN = 30;
     static constexpr uint DESKTOP_ROW_STONES = 5;
     static constexpr double DESKTOP_EXTRA_ALPHA = 0.6;
 
@@ -54,6 +57,8 @@ private:
     std::shared_ptr<rt::TextField> m_lvTf;
     std::shared_ptr<rt::DisplayObject> m_btnOk;
     std::shared_ptr<rt::MovieClip> m_levelNameMc;
+    std::shared_ptr<rt::DisplayObject> m_card;
+    double m_levelNameX = 0; // where the picture is drawn
     std::shared_ptr<rt::Sprite> m_stoneRow;
     QList<std::shared_ptr<LevelStone>> m_stones;
     korvane7::BtnMotionBundle m_motions;

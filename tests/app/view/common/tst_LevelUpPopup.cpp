@@ -1,3 +1,5 @@
+#include "app/AppForm.h"
+#include "app/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/view/common/LevelStone.h"
 #include "app/view/common/PopupLevelUp.h"
@@ -11,7 +13,10 @@ class TestLevelUpPopup : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() { f = std::make_unique<zeltest::SharedViewFixture>(QStringList{BaseView::PRESS_REMOVE_EVENT, BaseView::PRESS_ADD_EVENT}); }
-    void cleanup() { f.reset(); }
+    void cleanup() {
+        f.reset();
+        ZelCtrl::gi().setForm(AppForm::phone());
+    }
 
     // One row at y 919 centred on the stage, neighbours overlapping by 17, each on the step's frame.
     void stoneRow_data() {
@@ -38,6 +43,32 @@ private Q_SLOTS:
         QCOMPARE(row->x(), 375 - row->width() / 2);
         QCOMPARE(popup.getChildAs<rt::TextField>("lvTf")->text(), QString("Level 7"));
         QCOMPARE(popup.getChildAs<rt::MovieClip>("levelNameMc")->currentFrame(), int(step));
+    }
+
+    // On the desktop the row stands right of the level-name picture, filled to five (the extra ones
+    // faint), the pair centred on the card and inside it, however many stones there are.
+    void desktopRow_data() {
+        QTest::addColumn<uint>("stones");
+        QTest::newRow("none") << 0u;
+        QTest::newRow("three") << 3u;
+        QTest::newRow("nine") << 9u;
+    }
+    void desktopRow() {
+        QFETCH(uint, stones);
+        ZelCtrl::gi().setForm(AppForm::desktop());
+        PopupLevelUp popup;
+        popup.setData(stones, 7, 3);
+        QCOMPARE(popup.stones().size(), int(std::max(stones, 5u)));
+        for (int i = 0; i < popup.stones().size(); ++i)
+            QCOMPARE(popup.stones()[i]->alpha(), uint(i) < stones ? 1.0 : PopupLevelUp::DESKTOP_EXTRA_ALPHA);
+        const QRectF card = popup.getChildByName("card")->getBounds(&popup);
+        const QRectF picture = popup.getChildByName("levelNameMc")->getBounds(&popup);
+        const QRectF row = popup.stoneRow()->getBounds(&popup);
+        QCOMPARE(row.left(), picture.right());
+        QVERIFY(picture.left() >= card.left() + PopupLevelUp::DESKTOP_CARD_MARGIN - 0.5);
+        QVERIFY(row.right() <= card.right() - PopupLevelUp::DESKTOP_CARD_MARGIN + 0.5);
+        QVERIFY(std::abs((picture.left() - card.left()) - (card.right() - row.right())) < 0.5);
+        QCOMPARE(popup.getChildAs<rt::TextField>("lvTf")->text(), QString("/  Level 7"));
     }
 
     // Open: the shell's keys off and the jingle on. Disposed: keys back (all keys), jingle stopped;
