@@ -220,7 +220,7 @@ private Q_SLOTS:
         ZEL_UI(ui(), tap(QStringLiteral("study.DeckInfoDesktop.row0")));
         const auto firstView = decks->sentenceView();
         QVERIFY(firstView);
-        QCOMPARE(firstView->x(), DeckInfoDesktop::SENTENCE_X);
+        QCOMPARE(firstView->localToGlobal({0, 0}).x(), DeckInfoDesktop::SENTENCE_X); // its place on the stage
         QCOMPARE(ui().text(QStringLiteral("study.SentenceViewDesktop.engTf")), QStringLiteral("I ate an apple."));
         ZEL_UI(ui(), tap(QStringLiteral("study.DeckInfoDesktop.row1")));
         QVERIFY(firstView->isDisposed());
