@@ -29,14 +29,14 @@ KeyPanel::KeyPanel(bool withKeys, bool withHardwareKeys)
 
     if (m_withKeys) {
         collectKeys();
-        m_shiftBtn->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &KeyPanel::onShiftDown);
-        m_deleteBtn->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &KeyPanel::onDeleteDown);
-        m_confirmBtn->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &KeyPanel::onConfirmDown);
-        m_apoBtn->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &KeyPanel::onApoDown);
+        m_listeners.on(m_shiftBtn, rt::MouseEvent::MOUSE_DOWN, this, &KeyPanel::onShiftDown);
+        m_listeners.on(m_deleteBtn, rt::MouseEvent::MOUSE_DOWN, this, &KeyPanel::onDeleteDown);
+        m_listeners.on(m_confirmBtn, rt::MouseEvent::MOUSE_DOWN, this, &KeyPanel::onConfirmDown);
+        m_listeners.on(m_apoBtn, rt::MouseEvent::MOUSE_DOWN, this, &KeyPanel::onApoDown);
     } else {
         setVisible(false);
     }
-    m_downMc->addEventListener(rt::MouseEvent::CLICK, this, &KeyPanel::onTabClick);
+    m_listeners.on(m_downMc, rt::MouseEvent::CLICK, this, &KeyPanel::onTabClick);
     if (m_withHardwareKeys) {
         m_waitingForStage = true;
         addEventListener(rt::Event::ADDED_TO_STAGE, this, &KeyPanel::onAddedToStage);
@@ -60,8 +60,7 @@ void KeyPanel::collectKeys() {
         addChildAt(key, i);
         const int index = int(m_keys.size());
         m_keys.append(key);
-        m_keyListeners.append(key->addEventListener(
-            rt::MouseEvent::MOUSE_DOWN, [this, index](rt::Event&) { onLetterDown(index); }, this));
+        m_listeners.on(key, rt::MouseEvent::MOUSE_DOWN, [this, index](rt::Event&) { onLetterDown(index); }, this);
     }
 }
 
@@ -94,7 +93,7 @@ void KeyPanel::toggleShift() {
 }
 
 void KeyPanel::onLetterDown(int index) {
-    if (m_disposed || index < 0 || index >= m_keys.size()) return;
+    if (isDisposed() || index < 0 || index >= m_keys.size()) return;
     playTyping(LETTER_SOUND_CUT);
     QString letter = m_keys.at(index)->name().mid(1).toLower();
     if (m_shift) {
@@ -103,14 +102,14 @@ void KeyPanel::onLetterDown(int index) {
     }
     m_key = letter;
     send(GET_ALPHABET);
-    if (m_disposed) return; // the listener ended the typing
+    if (isDisposed()) return; // the listener ended the typing
     releaseKeys();
     m_keys.at(index)->down();
     m_pressed.append(index);
 }
 
 void KeyPanel::onApoDown() {
-    if (m_disposed) return;
+    if (isDisposed()) return;
     m_key = QStringLiteral("'");
     playTyping(LETTER_SOUND_CUT);
     releaseKeys();
@@ -118,33 +117,33 @@ void KeyPanel::onApoDown() {
 }
 
 void KeyPanel::onDeleteDown() {
-    if (m_disposed) return;
+    if (isDisposed()) return;
     releaseKeys();
     playTyping(DELETE_SOUND_CUT);
     send(GET_DELTE);
 }
 
 void KeyPanel::onConfirmDown() {
-    if (m_disposed) return;
+    if (isDisposed()) return;
     releaseKeys();
     send(GET_CONFIRM);
 }
 
 void KeyPanel::onShiftDown() {
-    if (m_disposed) return;
+    if (isDisposed()) return;
     releaseKeys();
     playTyping(LETTER_SOUND_CUT);
     toggleShift();
 }
 
 void KeyPanel::onTabClick() {
-    if (m_disposed) return;
+    if (isDisposed()) return;
     setHideShowMode(!m_isHide);
     send(CHANGE_STATE);
 }
 
 void KeyPanel::setHideShowMode(bool hide) {
-    if (m_disposed) return;
+    if (isDisposed()) return;
     m_isHide = hide;
     m_downMc->gotoAndStop(hide ? 2 : 1);
     const double target = hide ? HIDDEN_Y : SHOWN_Y;
@@ -160,14 +159,12 @@ void KeyPanel::onAddedToStage() {
     if (!m_waitingForStage) return;
     m_waitingForStage = false;
     removeEventListener(rt::Event::ADDED_TO_STAGE, this, &KeyPanel::onAddedToStage);
-    if (m_disposed || !stage()) return;
-    m_stage = stage();
-    m_stageRef = m_stage->weak_from_this();
-    m_stage->addEventListener(rt::KeyboardEvent::KEY_DOWN, this, &KeyPanel::onStageKeyDown);
+    if (isDisposed() || !stage()) return;
+    m_listeners.on(stage()->sharedAs<rt::Stage>(), rt::KeyboardEvent::KEY_DOWN, this, &KeyPanel::onStageKeyDown);
 }
 
 void KeyPanel::onStageKeyDown(rt::KeyboardEvent& event) {
-    if (m_disposed) return;
+    if (isDisposed()) return;
     const int code = event.keyCode;
     if (code == rt::KeyCode::CAPS_LOCK) {
         playTyping(LETTER_SOUND_CUT);
@@ -182,41 +179,29 @@ void KeyPanel::onStageKeyDown(rt::KeyboardEvent& event) {
         const QChar letter(char16_t(u'a' + (code - rt::KeyCode::A)));
         m_key = (wasShift || event.shiftKey) ? QString(letter.toUpper()) : QString(letter);
         send(GET_ALPHABET);
-        if (m_disposed) return;
+        if (isDisposed()) return;
         if (wasShift) toggleShift();
     } else if (code == rt::KeyCode::QUOTE) {
         playTyping(LETTER_SOUND_CUT);
         m_key = QStringLiteral("'");
         send(GET_ALPHABET);
-        if (m_disposed) return;
+        if (isDisposed()) return;
         if (m_shift) toggleShift();
     } else {
         return;
     }
-    if (!m_disposed) releaseKeys();
+    if (!isDisposed()) releaseKeys();
 }
 
 void KeyPanel::dispose() {
-    if (m_disposed) return;
+    if (isDisposed()) return;
     korvane7::Log::func(QStringLiteral("KeyPanel.dispose"));
-    m_disposed = true;
     if (m_slider) m_slider->dispose();
     m_slider.reset();
-    m_downMc->removeEventListener(rt::MouseEvent::CLICK, this, &KeyPanel::onTabClick);
-    m_shiftBtn->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &KeyPanel::onShiftDown);
-    m_deleteBtn->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &KeyPanel::onDeleteDown);
-    m_confirmBtn->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &KeyPanel::onConfirmDown);
+    m_listeners.clear();
     if (m_waitingForStage) removeEventListener(rt::Event::ADDED_TO_STAGE, this, &KeyPanel::onAddedToStage);
     m_waitingForStage = false;
-    if (m_stage && !m_stageRef.expired())
-        m_stage->removeEventListener(rt::KeyboardEvent::KEY_DOWN, this, &KeyPanel::onStageKeyDown);
-    m_stage = nullptr;
-    m_stageRef.reset();
-    for (int i = 0; i < m_keys.size(); ++i) {
-        m_keys.at(i)->removeEventListener(m_keyListeners.value(i));
-        m_keys.at(i)->dispose();
-    }
-    m_keyListeners.clear();
+    for (const auto& key : std::as_const(m_keys)) key->dispose();
     m_pressed.clear();
     SymbolView::dispose();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/view/kit/ListenerSet.h"
 #include "app/view/vComponent/SymbolView.h"
 #include "runtime/core/EventDispatcher.h"
 
@@ -73,12 +74,10 @@ private:
 
     bool m_withKeys;
     bool m_withHardwareKeys;
-    bool m_disposed = false;
     bool m_isHide = false;
     bool m_shift = false;
     QString m_key;
     QList<std::shared_ptr<KeyAlphabet>> m_keys;
-    QList<rt::ListenerId> m_keyListeners;
     QList<int> m_pressed; // letter keys drawn pressed, by their place in m_keys
     std::shared_ptr<rt::SimpleButton> m_shiftBtn;
     std::shared_ptr<rt::SimpleButton> m_deleteBtn;
@@ -86,8 +85,8 @@ private:
     std::shared_ptr<rt::SimpleButton> m_apoBtn;
     std::shared_ptr<rt::MovieClip> m_downMc;
     std::unique_ptr<korvane7::Slider> m_slider;
-    rt::Stage* m_stage = nullptr;           // the stage listened to for hardware keys
-    std::weak_ptr<rt::Trackable> m_stageRef; // while it lives
+    // The keys' and buttons' listeners, and the stage's for hardware keys.
+    ListenerSet m_listeners;
     bool m_waitingForStage = false;
 };
 

@@ -34,6 +34,18 @@ public:
         });
     }
 
+    // A lambda, tied to the life of `owner`.
+    template <class Target>
+    void on(const std::shared_ptr<Target>& target, const QString& type, rt::EventDispatcher::Handler handler,
+            const rt::Trackable* owner) {
+        if (!target) return;
+        const rt::ListenerId id = target->addEventListener(type, std::move(handler), owner);
+        std::weak_ptr<rt::EventDispatcher> weak = target;
+        m_offs.push_back([weak, id] {
+            if (const auto alive = weak.lock()) alive->removeEventListener(id);
+        });
+    }
+
     void clear();
     bool isEmpty() const { return m_offs.empty(); }
 

@@ -106,10 +106,7 @@ void MemberOut::confirm() {
 // Nothing can undo a withdrawal: the member says so once more before it is sent.
 void MemberOut::askWithdrawal() {
     setFieldsVisible(false);
-    auto popup = std::make_shared<CommonPopup>(MyInfoMobile::ASK_WITHDRAWAL, true);
-    popup->setDestructive();
-    popup->setName(QStringLiteral("withdrawalPopup"));
-    m_confirm.show(popup, this,
+    m_confirm.show(MyInfoMobile::makeWithdrawalQuestion(), this,
                    {{CommonPopup::EVENT_POPUP_OK, [this] { report(MypageView::SIGN_OUT); }},
                     {CommonPopup::EVENT_POPUP_CANCEL, [this] { onConfirmCancel(); }}});
 }

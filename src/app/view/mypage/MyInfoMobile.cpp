@@ -29,7 +29,7 @@ MyInfoMobile::MyInfoMobile() : MyInfoForm(QStringLiteral("MyInfoMobile")) {
 MyInfoMobile::~MyInfoMobile() = default;
 
 // A press that ends a drag of the form is no tap; nothing answers while the withdrawal is asked.
-bool MyInfoMobile::takesClicks() const { return !m_confirm && (!m_scroller || SettingTouchScroll::isTap(*m_scroller)); }
+bool MyInfoMobile::takesClicks() const { return !m_confirm.isOpen() && (!m_scroller || SettingTouchScroll::isTap(*m_scroller)); }
 
 // The password section is at the form's end: it comes into view at once.
 void MyInfoMobile::onPasswordFocus() {
@@ -39,7 +39,7 @@ void MyInfoMobile::onPasswordFocus() {
 }
 
 void MyInfoMobile::onPrev() {
-    if (isDisposed() || m_confirm) return;
+    if (isDisposed() || m_confirm.isOpen()) return;
     report(MypageView::EVENT_GO_PREV);
 }
 
@@ -58,30 +58,22 @@ void MyInfoMobile::onWithdraw() {
 // Nothing can undo a withdrawal: the member says so once more before it is sent.
 void MyInfoMobile::askWithdrawal() {
     if (isDisposed()) return;
-    closeConfirm(false);
-    m_confirm = std::make_shared<CommonPopup>(ASK_WITHDRAWAL, true);
-    m_confirm->setDestructive();
-    m_confirm->setName(QStringLiteral("withdrawalPopup"));
-    m_confirm->addEventListener(CommonPopup::EVENT_POPUP_OK, this, &MyInfoMobile::onConfirmOk);
-    m_confirm->addEventListener(CommonPopup::EVENT_POPUP_CANCEL, this, &MyInfoMobile::onConfirmCancel);
-    addChild(m_confirm);
+    m_confirm.show(makeWithdrawalQuestion(), this,
+                   {{CommonPopup::EVENT_POPUP_OK, [this] { report(MypageView::SIGN_OUT); }}, {CommonPopup::EVENT_POPUP_CANCEL, {}}});
 }
 
-void MyInfoMobile::onConfirmOk() { closeConfirm(true); }
-void MyInfoMobile::onConfirmCancel() { closeConfirm(false); }
-
-void MyInfoMobile::closeConfirm(bool ok) {
-    const std::shared_ptr<CommonPopup> popup = std::move(m_confirm);
-    if (!popup) return;
-    popup->removeEventListener(CommonPopup::EVENT_POPUP_OK, this, &MyInfoMobile::onConfirmOk);
-    popup->removeEventListener(CommonPopup::EVENT_POPUP_CANCEL, this, &MyInfoMobile::onConfirmCancel);
-    popup->dispose();
-    if (ok) report(MypageView::SIGN_OUT);
+std::shared_ptr<CommonPopup> MyInfoMobile::makeWithdrawalQuestion() {
+    auto popup = std::make_shared<CommonPopup>(ASK_WITHDRAWAL, true);
+    popup->setDestructive();
+    popup->setName(QStringLiteral("withdrawalPopup"));
+    return popup;
 }
+
+std::shared_ptr<CommonPopup> MyInfoMobile::confirmPopup() const { return m_confirm.viewAs<CommonPopup>(); }
 
 void MyInfoMobile::dispose() {
     if (isDisposed()) return;
-    closeConfirm(false);
+    m_confirm.close();
     m_prevBtn->removeEventListener(rt::MouseEvent::CLICK, this, &MyInfoMobile::onPrev);
     m_memOutBtn->removeEventListener(rt::MouseEvent::CLICK, this, &MyInfoMobile::onWithdraw);
     m_scroller.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/view/kit/ShellSlot.h"
 #include "app/view/mypage/MyInfoForm.h"
 
 #include <QList>
@@ -23,13 +24,17 @@ public:
     static inline const QString NAME = MyInfoRules::NAME;
     static inline const QString ASK_WITHDRAWAL = QStringLiteral("정말 탈퇴하시겠어요?^탈퇴하면 학습 기록과 코인을^되돌릴 수 없습니다.");
 
+    // The two-button question a withdrawal asks once the password is confirmed (here and on the
+    // withdrawal page).
+    static std::shared_ptr<CommonPopup> makeWithdrawalQuestion();
+
     MyInfoMobile();
     ~MyInfoMobile() override;
 
     void dispose() override;
 
     const std::shared_ptr<rt::TouchScroller>& scroller() const { return m_scroller; }
-    const std::shared_ptr<CommonPopup>& confirmPopup() const { return m_confirm; }
+    std::shared_ptr<CommonPopup> confirmPopup() const;
 
 protected:
     bool takesClicks() const override;
@@ -39,14 +44,11 @@ private:
     void onPrev();
     void onWithdraw();
     void askWithdrawal();
-    void closeConfirm(bool ok);
-    void onConfirmOk();
-    void onConfirmCancel();
 
     std::shared_ptr<rt::DisplayObject> m_prevBtn;
     std::shared_ptr<rt::DisplayObject> m_memOutBtn;
     std::shared_ptr<rt::TouchScroller> m_scroller;
-    std::shared_ptr<CommonPopup> m_confirm;
+    ShellSlot m_confirm{QStringLiteral("withdrawal confirmation"), this};
 };
 
 } // namespace zel
