@@ -24,8 +24,7 @@ MemberOut::MemberOut() : MyPageFieldPage(NAME, NAME) {
     m_buttons = {part(QStringLiteral("prevBtn")), part(QStringLiteral("cancelBtn")), part(QStringLiteral("confirmBtn"))};
     m_buttons += m_panels;
     m_motion.addBtns({part(QStringLiteral("cancelBtn")), part(QStringLiteral("confirmBtn"))});
-    later(MAKE_FIELDS_MS, [this] { makeFields(); });
-    later(ADD_LISTENERS_MS, [this] { listen(true); });
+    startFields([this] { makeFields(); });
     // An institution's member is told at once on a confirm, or after a moment.
     if (ZelCtrl::gi().isVaskMember)
         later(ASK_MASTER_MS, [this] {

@@ -23,8 +23,6 @@ namespace zel {
 // heard even without fields (an institution's member gets none).
 class MyPageFieldPage : public SymbolView {
 public:
-    static constexpr int MAKE_FIELDS_MS = NativeFieldSet::MAKE_FIELDS_MS;
-    static constexpr int ADD_LISTENERS_MS = NativeFieldSet::LISTEN_MS;
     static constexpr int AFTER_RETURN_MS = NativeFieldSet::AFTER_RETURN_MS;
     static constexpr int FIELD_FONT_SIZE = 28;
     static constexpr quint32 FIELD_COLOR = 0x898989;
@@ -39,6 +37,8 @@ public:
 protected:
     MyPageFieldPage(const QString& symbol, const QString& name);
 
+    // `make` builds the fields once the page stands on the stage; the hearing follows.
+    void startFields(std::function<void()> make) { m_fields.start(std::move(make)); }
     // A native field over the stage at `viewPort` (stage coordinates), empty, Next on its return key.
     std::shared_ptr<rt::NativeTextField> makeField(const QString& fontFamily, const QRectF& viewPort, bool password);
     void setFieldsVisible(bool visible) { m_fields.setVisible(visible); }

@@ -19,8 +19,7 @@ NickChange::NickChange() : MyPageFieldPage(NAME, NAME) {
     m_buttons = {part(QStringLiteral("prevBtn")), part(QStringLiteral("cancelBtn")), part(QStringLiteral("confirmBtn")),
                  part(QStringLiteral("nickPanel"))};
     m_motion.addBtns({part(QStringLiteral("cancelBtn")), part(QStringLiteral("confirmBtn"))});
-    later(MAKE_FIELDS_MS, [this] { makeField(); });
-    later(ADD_LISTENERS_MS, [this] { listen(true); });
+    startFields([this] { makeField(); });
 }
 
 NickChange::~NickChange() = default;

@@ -35,8 +35,7 @@ PwChange::PwChange() : MyPageFieldPage(NAME, NAME) {
         later(ASK_MASTER_MS, [this] { popup(NAME, PopupMsg::ASK_MASTER); });
         return;
     }
-    later(MAKE_FIELDS_MS, [this] { makeFields(); });
-    later(ADD_LISTENERS_MS, [this] { listen(true); });
+    startFields([this] { makeFields(); });
 }
 
 PwChange::~PwChange() = default;

@@ -7,13 +7,13 @@
 #include "korvane7/system/Log.h"
 #include "runtime/display/FocusEvent.h"
 #include "runtime/display/MouseEvent.h"
-#include "runtime/display/Stage.h"
 #include "runtime/services/NativeTextField.h"
 
 namespace zel {
 
 FindEmailPage::FindEmailPage(const QString& name, bool findsPassword)
-    : UserPage(name), m_name(name), m_findsPassword(findsPassword) {
+    : UserPage(name), m_name(name), m_findsPassword(findsPassword),
+      m_fields(*this, [this](ListenerSet& listeners) { wire(listeners); }) {
     sectionName = name;
     m_emailPanel = part(QStringLiteral("emailPanel"));
     if (findsPassword) m_idPanel = part(QStringLiteral("idPanel"));
@@ -22,49 +22,27 @@ FindEmailPage::FindEmailPage(const QString& name, bool findsPassword)
                  part(QStringLiteral("goFindPwBtn")), part(QStringLiteral("goLoginBtn"))};
     if (m_idPanel) m_buttons.append(m_idPanel);
     m_motion.addBtns({m_confirmBtn});
-    m_makeFields = rt::TimerHandle::timeout(MAKE_FIELDS_MS, [this] { makeFields(); }, this);
-    m_addListeners = rt::TimerHandle::timeout(ADD_LISTENERS_MS, [this] { listen(true); }, this);
+    m_fields.start([this] { makeFields(); });
 }
 
 void FindEmailPage::makeFields() {
-    if (isDisposed() || m_emailTf) return;
-    rt::Stage* onStage = stage();
-    const std::shared_ptr<rt::Stage> stagePtr = onStage ? onStage->sharedAs<rt::Stage>() : nullptr;
+    if (m_emailTf) return;
     const QList<StageTfData> presets = StageTfAdapter::setStageTf(m_name, true);
-    if (!stagePtr || presets.size() < (m_findsPassword ? 2 : 1)) {
+    if (!m_fields.stage() || presets.size() < (m_findsPassword ? 2 : 1)) {
         korvane7::Log::send(m_name + QStringLiteral(": no fields"));
         return;
     }
-    if (m_findsPassword) {
-        m_idTf = StageTfAdapter::matchTf(presets.at(0), stagePtr);
-        m_emailTf = StageTfAdapter::matchTf(presets.at(1), stagePtr);
-    } else {
-        m_emailTf = StageTfAdapter::matchTf(presets.at(0), stagePtr);
-    }
+    if (m_findsPassword) m_idTf = m_fields.make(presets.at(0));
+    m_emailTf = m_fields.make(presets.at(m_findsPassword ? 1 : 0));
 }
 
-void FindEmailPage::listen(bool on) {
-    if (on == m_listening || (on && (isDisposed() || !m_emailTf))) return;
-    m_listening = on;
-    for (const auto& field : {m_idTf, m_emailTf}) {
-        if (!field) continue;
-        if (on) field->addEventListener(rt::FocusEvent::FOCUS_IN, this, &FindEmailPage::onFocus);
-        else field->removeEventListener(rt::FocusEvent::FOCUS_IN, this, &FindEmailPage::onFocus);
-    }
-    for (const auto& button : m_buttons) {
-        if (on) button->addEventListener(rt::MouseEvent::CLICK, this, &FindEmailPage::onButton);
-        else button->removeEventListener(rt::MouseEvent::CLICK, this, &FindEmailPage::onButton);
-    }
-}
-
-void FindEmailPage::setFieldsVisible(bool visible) {
-    for (const auto& field : {m_idTf, m_emailTf})
-        if (field) field->setVisible(visible);
+void FindEmailPage::wire(ListenerSet& listeners) {
+    for (const auto& field : m_fields.fields()) listeners.on(field, rt::FocusEvent::FOCUS_IN, this, &FindEmailPage::onFocus);
+    for (const auto& button : m_buttons) listeners.on(button, rt::MouseEvent::CLICK, this, &FindEmailPage::onButton);
 }
 
 void FindEmailPage::sendUp(const QString& eventName, std::any payload) {
-    listen(false);
-    setFieldsVisible(false);
+    m_fields.stepAway();
     korvane7::CustomEvent event(UserView::USER_CUSTOM_EVENT, korvane7::CustomEventData(eventName, std::move(payload)));
     dispatchEvent(event);
 }
@@ -81,7 +59,7 @@ void FindEmailPage::onFocus(rt::Event& event) {
 }
 
 void FindEmailPage::onButton(rt::Event& event) {
-    if (isDisposed() || !m_listening) return;
+    if (isDisposed() || !isListening()) return;
     const auto* pressed = event.currentTarget();
     if (pressed == m_emailPanel.get()) m_emailTf->assignFocus();
     else if (m_idPanel && pressed == m_idPanel.get()) m_idTf->assignFocus();
@@ -106,19 +84,14 @@ void FindEmailPage::confirm() {
 
 void FindEmailPage::finishClosePopup(const QString&) {
     if (isDisposed()) return;
-    listen(true);
-    setFieldsVisible(true);
+    m_fields.giveBack();
 }
 
 void FindEmailPage::dispose() {
     if (isDisposed()) return;
-    m_makeFields.reset();
-    m_addListeners.reset();
-    listen(false);
-    for (auto* field : {&m_idTf, &m_emailTf}) {
-        if (*field) (*field)->dispose();
-        field->reset();
-    }
+    m_fields.dispose();
+    m_idTf.reset();
+    m_emailTf.reset();
     m_motion.removeBtns();
     UserPage::dispose();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/view/kit/NativeFieldSet.h"
 #include "app/view/user/UserPage.h"
 #include "korvane7/viewControl/BtnMotionBundle.h"
-#include "runtime/core/TimerHandle.h"
 
 #include <any>
 #include <memory>
@@ -19,14 +19,11 @@ namespace zel {
 // event or popup is out the fields are hidden and the page deaf (finishClosePopup restores them).
 class FindEmailPage : public UserPage {
 public:
-    static constexpr int MAKE_FIELDS_MS = 50;
-    static constexpr int ADD_LISTENERS_MS = 60;
-
     QString pageName() const override { return m_name; }
     void finishClosePopup(const QString& code) override;
     void dispose() override;
 
-    bool isListening() const { return m_listening; }
+    bool isListening() const { return m_fields.isListening(); }
     const std::shared_ptr<rt::NativeTextField>& idTf() const { return m_idTf; }
     const std::shared_ptr<rt::NativeTextField>& emailTf() const { return m_emailTf; }
 
@@ -35,8 +32,7 @@ protected:
 
 private:
     void makeFields();
-    void listen(bool on);
-    void setFieldsVisible(bool visible);
+    void wire(ListenerSet& listeners);
     void sendUp(const QString& eventName, std::any payload = {});
     void onFocus(rt::Event& event);
     void onButton(rt::Event& event);
@@ -51,11 +47,9 @@ private:
     std::shared_ptr<rt::DisplayObject> m_confirmBtn;
     QList<std::shared_ptr<rt::DisplayObject>> m_buttons;
     korvane7::BtnMotionBundle m_motion;
-    rt::TimerHandle m_makeFields;
-    rt::TimerHandle m_addListeners;
     bool m_isFirstIdFocus = false;
     bool m_isFirstEmailFocus = false;
-    bool m_listening = false;
+    NativeFieldSet m_fields;
 };
 
 class FindIdEmail : public FindEmailPage {

@@ -13,13 +13,13 @@
 #include "runtime/core/Event.h"
 #include "runtime/display/FocusEvent.h"
 #include "runtime/display/MouseEvent.h"
-#include "runtime/display/Stage.h"
 #include "runtime/services/NativeTextField.h"
 
 namespace zel {
 
 FindMobilePage::FindMobilePage(const QString& name, bool findsPassword)
-    : UserPage(name), m_name(name), m_findsPassword(findsPassword) {
+    : UserPage(name), m_name(name), m_findsPassword(findsPassword),
+      m_fields(*this, [this](ListenerSet& listeners) { wire(listeners); }) {
     sectionName = name;
     m_prevBtn = part(QStringLiteral("prevBtn"));
     m_smsRequestBtn = part(QStringLiteral("smsRequestBtn"));
@@ -43,46 +43,30 @@ FindMobilePage::FindMobilePage(const QString& name, bool findsPassword)
     m_certPanel->setVisible(false);
     m_timer->setVisible(false);
     m_buttons = {m_mobilePanel, m_prevBtn, m_confirmBtn, m_smsRequestBtn, m_certPanel, m_goJoinBtn, m_link, m_goLoginBtn};
-    m_makeFields = rt::TimerHandle::timeout(MAKE_FIELDS_MS, [this] { makeFields(); }, this);
-    m_addListeners = rt::TimerHandle::timeout(ADD_LISTENERS_MS, [this] { listen(true); }, this);
+    m_fields.start([this] { makeFields(); });
 }
 
 void FindMobilePage::makeFields() {
-    if (isDisposed() || m_mobileTf) return;
-    rt::Stage* onStage = stage();
-    const std::shared_ptr<rt::Stage> stagePtr = onStage ? onStage->sharedAs<rt::Stage>() : nullptr;
+    if (m_mobileTf) return;
     const QList<StageTfData> presets = StageTfAdapter::setStageTf(m_name, true);
-    if (!stagePtr || presets.size() < (m_findsPassword ? 3 : 2)) {
+    if (!m_fields.stage() || presets.size() < (m_findsPassword ? 3 : 2)) {
         korvane7::Log::send(m_name + QStringLiteral(": no fields"));
         return;
     }
     int next = 0;
-    if (m_findsPassword) m_idTf = StageTfAdapter::matchTf(presets.at(next++), stagePtr);
-    m_mobileTf = StageTfAdapter::matchTf(presets.at(next), stagePtr);
+    if (m_findsPassword) m_idTf = m_fields.make(presets.at(next++));
+    m_mobileTf = m_fields.make(presets.at(next));
 }
 
-void FindMobilePage::listen(bool on) {
-    if (on == m_listening || (on && (isDisposed() || !m_mobileTf))) return;
-    m_listening = on;
-    for (const auto& field : {m_idTf, m_mobileTf}) {
-        if (!field) continue;
-        if (on) field->addEventListener(rt::FocusEvent::FOCUS_IN, this, &FindMobilePage::onFocus);
-        else field->removeEventListener(rt::FocusEvent::FOCUS_IN, this, &FindMobilePage::onFocus);
-    }
-    for (const auto& button : m_buttons) {
-        if (on) button->addEventListener(rt::MouseEvent::CLICK, this, &FindMobilePage::onButton);
-        else button->removeEventListener(rt::MouseEvent::CLICK, this, &FindMobilePage::onButton);
-    }
-}
-
-void FindMobilePage::setFieldsVisible(bool visible) {
-    for (const auto& field : {m_idTf, m_mobileTf, m_certTf})
-        if (field) field->setVisible(visible);
+// The code field keeps a listener of its own (m_certListener).
+void FindMobilePage::wire(ListenerSet& listeners) {
+    listeners.on(m_idTf, rt::FocusEvent::FOCUS_IN, this, &FindMobilePage::onFocus);
+    listeners.on(m_mobileTf, rt::FocusEvent::FOCUS_IN, this, &FindMobilePage::onFocus);
+    for (const auto& button : m_buttons) listeners.on(button, rt::MouseEvent::CLICK, this, &FindMobilePage::onButton);
 }
 
 void FindMobilePage::sendUp(const QString& eventName, std::any payload) {
-    listen(false);
-    setFieldsVisible(false);
+    m_fields.stepAway();
     korvane7::CustomEvent event(UserView::USER_CUSTOM_EVENT, korvane7::CustomEventData(eventName, std::move(payload)));
     dispatchEvent(event);
 }
@@ -120,7 +104,7 @@ void FindMobilePage::onFocus(rt::Event& event) {
 }
 
 void FindMobilePage::onButton(rt::Event& event) {
-    if (isDisposed() || !m_listening) return;
+    if (isDisposed() || !isListening()) return;
     const auto* pressed = event.currentTarget();
     if (pressed == m_mobilePanel.get()) m_mobileTf->assignFocus();
     else if (pressed == m_certPanel.get()) {
@@ -149,13 +133,11 @@ void FindMobilePage::requestCode() {
 void FindMobilePage::onRowShown() {
     if (isDisposed()) return;
     if (!m_certTf) {
-        rt::Stage* onStage = stage();
-        const std::shared_ptr<rt::Stage> stagePtr = onStage ? onStage->sharedAs<rt::Stage>() : nullptr;
         const QList<StageTfData> presets = StageTfAdapter::setStageTf(m_name, true);
-        if (!stagePtr || presets.isEmpty()) return;
-        m_certTf = StageTfAdapter::matchTf(presets.last(), stagePtr);
-        m_certTf->addEventListener(rt::FocusEvent::FOCUS_IN, this, &FindMobilePage::onFocus);
-        m_certTf->setVisible(m_listening);
+        if (!m_fields.stage() || presets.isEmpty()) return;
+        m_certTf = m_fields.make(presets.last());
+        m_certListener.on(m_certTf, rt::FocusEvent::FOCUS_IN, this, &FindMobilePage::onFocus);
+        m_certTf->setVisible(isListening());
         m_timer->setVisible(true);
         m_timer->startTimer();
     } else if (m_timer->isOverTime()) {
@@ -188,25 +170,19 @@ void FindMobilePage::confirm() {
 
 void FindMobilePage::finishClosePopup(const QString&) {
     if (isDisposed()) return;
-    listen(true);
-    setFieldsVisible(true);
+    m_fields.giveBack();
 }
 
 void FindMobilePage::dispose() {
     if (isDisposed()) return;
-    m_makeFields.reset();
-    m_addListeners.reset();
-    listen(false);
+    m_certListener.clear();
+    m_fields.dispose();
     if (m_lineSlider) m_lineSlider->removeEventListener(rt::Event::COMPLETE, this, &FindMobilePage::onRowShown);
     for (auto* slider : {&m_moveSlider, &m_lineSlider}) {
         if (*slider) (*slider)->dispose();
         slider->reset();
     }
-    if (m_certTf) m_certTf->removeEventListener(rt::FocusEvent::FOCUS_IN, this, &FindMobilePage::onFocus);
-    for (auto* field : {&m_idTf, &m_mobileTf, &m_certTf}) {
-        if (*field) (*field)->dispose();
-        field->reset();
-    }
+    for (auto* field : {&m_idTf, &m_mobileTf, &m_certTf}) field->reset();
     if (m_timer) m_timer->dispose();
     m_motion.removeBtns();
     UserPage::dispose();

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/view/kit/NativeFieldSet.h"
 #include "app/view/user/UserPage.h"
 #include "korvane7/viewControl/BtnMotionBundle.h"
-#include "runtime/core/TimerHandle.h"
 
 #include <any>
 #include <memory>
@@ -26,14 +26,11 @@ class SmsTimer;
 // code; the page only checks the number, that a code was asked for and that time is left.
 class FindMobilePage : public UserPage {
 public:
-    static constexpr int MAKE_FIELDS_MS = 50;
-    static constexpr int ADD_LISTENERS_MS = 60;
-
     QString pageName() const override { return m_name; }
     void finishClosePopup(const QString& code) override;
     void dispose() override;
 
-    bool isListening() const { return m_listening; }
+    bool isListening() const { return m_fields.isListening(); }
     const std::shared_ptr<rt::NativeTextField>& idTf() const { return m_idTf; }
     const std::shared_ptr<rt::NativeTextField>& mobileTf() const { return m_mobileTf; }
     const std::shared_ptr<rt::NativeTextField>& mobileCertTf() const { return m_certTf; }
@@ -44,8 +41,7 @@ protected:
 
 private:
     void makeFields();
-    void listen(bool on);
-    void setFieldsVisible(bool visible);
+    void wire(ListenerSet& listeners);
     void sendUp(const QString& eventName, std::any payload = {});
     void popupOf(const QString& popupCode);
     bool phoneIsFine();
@@ -76,12 +72,12 @@ private:
     std::shared_ptr<korvane7::Slider> m_lineSlider;
     QList<std::shared_ptr<rt::DisplayObject>> m_buttons;
     korvane7::BtnMotionBundle m_motion;
-    rt::TimerHandle m_makeFields;
-    rt::TimerHandle m_addListeners;
     bool m_isFirstIdFocus = false;
     bool m_isFirstMobileFocus = false;
     bool m_isFirstMobileCertFocus = false;
-    bool m_listening = false;
+    NativeFieldSet m_fields;
+    // The code field is heard from the moment it comes, deaf page or not.
+    ListenerSet m_certListener;
 };
 
 class FindIdMobile : public FindMobilePage {
