@@ -38,6 +38,10 @@ ServiceRequest boardRequest(const QString& page) {
 
 CommunityProxy::CommunityProxy() : mvc::Proxy(NAME) {}
 
+ServiceRequest CommunityProxy::memberCard(const QString& memberIdx) {
+    return ServiceRequest(UrlList::COMMUNITY_MEM_INFO).set(QStringLiteral("MemIdx"), memberIdx).dated();
+}
+
 template <class Handler>
 void CommunityProxy::send(const ServiceRequest& request, Handler handler) {
     const QString page = request.page();

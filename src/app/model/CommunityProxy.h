@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/model/module/ServiceRequest.h"
 #include "app/model/vo/CommuRequestData.h"
 #include "mvc/Proxy.h"
 
@@ -10,8 +11,6 @@ class JsonReader;
 }
 
 namespace zel {
-
-class ServiceRequest;
 
 // The community board's service pages: board lists (a first page or the next one), a post with its
 // comments, new posts, comments and edits, deletes, likes and reports. Results reach the screen as
@@ -36,12 +35,22 @@ public:
     void requestInsertReply(const CommuRequestData& request);
     void requestUpdateReply(const CommuRequestData& request);
 
+    // Another member's card for `view`, which may be gone by the reply (the reply is then dropped):
+    // `then(view, row)` with the reply's first row (absent when it has none).
+    template <class View, class Then>
+    static void requestMemberCard(View& view, const QString& memberIdx, Then then) {
+        memberCard(memberIdx).send(view, ReplyOwner::DroppedWhenGone, [then](View& self, const ServiceReply& reply) {
+            then(self, reply[QStringLiteral("Table")].at(0));
+        });
+    }
+
     // The last board-list request, kept for the next page.
     CommuRequestData& requestData() { return m_requestData; }
     const QString& keepBoardIdx() const { return m_keepBoardIdx; }
     bool isNextData() const { return m_isNextData; }
 
 private:
+    static ServiceRequest memberCard(const QString& memberIdx);
     template <class Handler>
     void send(const ServiceRequest& request, Handler handler);
     void requestCommentOf(const QString& boardIdx);

@@ -8,7 +8,6 @@
 #include "app/consts/UrlList.h"
 #include "app/model/module/ServiceRequest.h"
 #include "korvane7/data/JsonReader.h"
-#include "korvane7/net/Variable.h"
 #include "korvane7/system/Log.h"
 #include "mvc/Facade.h"
 
@@ -19,9 +18,10 @@ using korvane7::Log;
 
 LibraryProxy::LibraryProxy() : mvc::Proxy(NAME) {}
 
-void LibraryProxy::send(const QString& url, korvane7::Variable variables, ReplyHandler handler) {
+void LibraryProxy::send(ServiceRequest request, ReplyHandler handler) {
+    const QString url = request.page();
     // Kept: a reply after the screen went still lowers its overlay (and a sub-category still asks for its books).
-    ServiceRequest(url, std::move(variables)).dated().post().send(*this, ReplyOwner::Kept, [url, handler](LibraryProxy& self, const ServiceReply& reply) {
+    request.dated().post().send(*this, ReplyOwner::Kept, [url, handler](LibraryProxy& self, const ServiceReply& reply) {
         if (reply.isAbsent()) Log::send(QStringLiteral("LibraryProxy: the reply is not JSON: ") + url);
         handler(self, reply);
     });
@@ -30,36 +30,36 @@ void LibraryProxy::send(const QString& url, korvane7::Variable variables, ReplyH
 void LibraryProxy::requestSubCategory(const QString& categoryCode) {
     Log::func(QStringLiteral("LibraryProxy.requestSubCategory ") + categoryCode);
     sendNotification(BaseView::MAKE_LOADING);
-    korvane7::Variable variables;
-    variables.setValue(QStringLiteral("CategoryIdx"), categoryCode);
-    send(UrlList::SUB_CATE_LIST, variables, &LibraryProxy::onSubCategory);
+    ServiceRequest request(UrlList::SUB_CATE_LIST);
+    request.set(QStringLiteral("CategoryIdx"), categoryCode);
+    send(request, &LibraryProxy::onSubCategory);
 }
 
 void LibraryProxy::requestBook(const QString& subCategoryCode) {
     Log::func(QStringLiteral("LibraryProxy.requestBook ") + subCategoryCode);
     sendNotification(BaseView::MAKE_LOADING);
-    korvane7::Variable variables;
-    variables.setValue(QStringLiteral("SubCategoryIdx"), subCategoryCode);
-    variables.setValue(QStringLiteral("MemIdx"), QString::number(ZelCtrl::gi().memIdx));
-    send(UrlList::BOOK_LIST, variables, &LibraryProxy::onBook);
+    ServiceRequest request(UrlList::BOOK_LIST);
+    request.set(QStringLiteral("SubCategoryIdx"), subCategoryCode);
+    request.set(QStringLiteral("MemIdx"), QString::number(ZelCtrl::gi().memIdx));
+    send(request, &LibraryProxy::onBook);
 }
 
 void LibraryProxy::requestLesson(const QString& bookCode) {
     Log::func(QStringLiteral("LibraryProxy.requestLesson ") + bookCode);
     m_lessonBookCode = bookCode;
     sendNotification(BaseView::MAKE_LOADING);
-    korvane7::Variable variables;
-    variables.setValue(QStringLiteral("BookIdx"), bookCode);
-    variables.setValue(QStringLiteral("MemIdx"), QString::number(ZelCtrl::gi().memIdx));
-    send(UrlList::LESSON_LIST, variables, &LibraryProxy::onLesson);
+    ServiceRequest request(UrlList::LESSON_LIST);
+    request.set(QStringLiteral("BookIdx"), bookCode);
+    request.set(QStringLiteral("MemIdx"), QString::number(ZelCtrl::gi().memIdx));
+    send(request, &LibraryProxy::onLesson);
 }
 
 void LibraryProxy::resetLesson(const QString& lessonIdx) {
     Log::func(QStringLiteral("LibraryProxy.resetLesson ") + lessonIdx);
-    korvane7::Variable variables;
-    variables.setValue(QStringLiteral("LessonIdx"), lessonIdx);
-    variables.setValue(QStringLiteral("MemIdx"), QString::number(ZelCtrl::gi().memIdx));
-    send(UrlList::LESSON_RESET, variables, &LibraryProxy::onReset);
+    ServiceRequest request(UrlList::LESSON_RESET);
+    request.set(QStringLiteral("LessonIdx"), lessonIdx);
+    request.set(QStringLiteral("MemIdx"), QString::number(ZelCtrl::gi().memIdx));
+    send(request, &LibraryProxy::onReset);
 }
 
 void LibraryProxy::onSubCategory(const JsonReader& reply) {

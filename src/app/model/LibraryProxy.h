@@ -8,10 +8,11 @@
 
 namespace korvane7 {
 class JsonReader;
-class Variable;
 }
 
 namespace zel {
+
+class ServiceRequest;
 
 // The lesson library's four service pages: a category's first sub-category (followed at once by
 // its books), a sub-category's books, a book's lessons with the member's figures, and a lesson's
@@ -42,7 +43,7 @@ public:
 private:
     using ReplyHandler = std::function<void(LibraryProxy&, const korvane7::JsonReader& reply)>;
 
-    void send(const QString& url, korvane7::Variable variables, ReplyHandler handler);
+    void send(ServiceRequest request, ReplyHandler handler);
     void onSubCategory(const korvane7::JsonReader& reply);
     void onBook(const korvane7::JsonReader& reply);
     void onLesson(const korvane7::JsonReader& reply);

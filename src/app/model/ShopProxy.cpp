@@ -8,7 +8,6 @@
 #include "korvane7/data/JsonReader.h"
 #include "app/model/module/ServiceRequest.h"
 #include "korvane7/net/DataSubway.h"
-#include "korvane7/net/Variable.h"
 #include "korvane7/system/Log.h"
 #include "mvc/Facade.h"
 

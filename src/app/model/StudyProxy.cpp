@@ -17,7 +17,6 @@
 #include "korvane7/consts/ApplicationBaseType.h"
 #include "korvane7/data/JsonReader.h"
 #include "app/model/module/ServiceRequest.h"
-#include "korvane7/net/Variable.h"
 #include "korvane7/system/Log.h"
 #include "mvc/Facade.h"
 #include "runtime/core/Clock.h"
@@ -74,19 +73,19 @@ void StudyProxy::reset() {
 void StudyProxy::requestDefaultStudy(const QString& lessonIdx) {
     ZelCtrl& ctrl = ZelCtrl::gi();
     ctrl.resetDecks();
-    korvane7::Variable variables;
-    variables.setValue(QStringLiteral("LessonIdx"), lessonIdx);
-    variables.setValue(QStringLiteral("MemIdx"), ctrl.memIdx);
+    ServiceRequest request(UrlList::SAVE_LESSON_IDX);
+    request.set(QStringLiteral("LessonIdx"), lessonIdx);
+    request.set(QStringLiteral("MemIdx"), ctrl.memIdx);
     lastRequestLessonCode = lessonIdx;
-    sendLoad(ServiceRequest(UrlList::SAVE_LESSON_IDX, variables).dated(),
+    sendLoad(request.dated(),
              [lessonIdx](StudyProxy& self, const ServiceReply&) { self.requestDeckList(lessonIdx); });
 }
 
 void StudyProxy::requestDeckList(const QString& lessonIdx) {
-    korvane7::Variable variables;
-    variables.setValue(QStringLiteral("LessonIdx"), lessonIdx);
-    variables.setValue(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx);
-    sendLoad(ServiceRequest(UrlList::DEFAULT_DECK_LIST, variables).dated(),
+    ServiceRequest request(UrlList::DEFAULT_DECK_LIST);
+    request.set(QStringLiteral("LessonIdx"), lessonIdx);
+    request.set(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx);
+    sendLoad(request.dated(),
              [lessonIdx](StudyProxy& self, const ServiceReply& reply) {
                  self.responseDeckList(reply);
                  self.requestLessonList(lessonIdx);
@@ -107,9 +106,9 @@ void StudyProxy::responseDeckList(const JsonReader& reply) {
 }
 
 void StudyProxy::requestLessonList(const QString& lessonIdx) {
-    korvane7::Variable variables;
-    variables.setValue(QStringLiteral("LessonIdx"), lessonIdx);
-    sendLoad(ServiceRequest(UrlList::DEFAULT_LESSON_LIST, variables).dated(),
+    ServiceRequest request(UrlList::DEFAULT_LESSON_LIST);
+    request.set(QStringLiteral("LessonIdx"), lessonIdx);
+    sendLoad(request.dated(),
              [](StudyProxy& self, const ServiceReply& reply) { self.responseLessonList(reply); });
 }
 
@@ -146,12 +145,12 @@ void StudyProxy::requestLongStudy() {
 }
 
 void StudyProxy::requestLongDeckList() {
-    korvane7::Variable variables;
-    variables.setValue(QStringLiteral("LessonIdx"), QStringLiteral("-1"));
-    variables.setValue(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx);
-    variables.setValue(QStringLiteral("DeckType"), QStringLiteral("L"));
-    variables.setValue(QStringLiteral("IsInfo"), QStringLiteral("1"));
-    sendLoad(ServiceRequest(UrlList::DEFAULT_DECK_LIST, variables).dated(),
+    ServiceRequest request(UrlList::DEFAULT_DECK_LIST);
+    request.set(QStringLiteral("LessonIdx"), QStringLiteral("-1"));
+    request.set(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx);
+    request.set(QStringLiteral("DeckType"), QStringLiteral("L"));
+    request.set(QStringLiteral("IsInfo"), QStringLiteral("1"));
+    sendLoad(request.dated(),
              [](StudyProxy& self, const ServiceReply& reply) { self.responseLongDeckList(reply); });
 }
 
@@ -173,9 +172,9 @@ void StudyProxy::responseLongDeckList(const JsonReader& reply) {
 // ---------------------------------------------------------------- daily aim
 
 void StudyProxy::requestAim() {
-    korvane7::Variable variables;
-    variables.setValue(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx);
-    sendLoad(ServiceRequest(UrlList::STUDY_AIM_LOAD, variables).dated(),
+    ServiceRequest request(UrlList::STUDY_AIM_LOAD);
+    request.set(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx);
+    sendLoad(request.dated(),
              [](StudyProxy& self, const ServiceReply& reply) { self.responseAim(reply); });
 }
 
@@ -255,23 +254,23 @@ void StudyProxy::upload(const QString& step) {
             if (n == name) return v;
         return QString();
     };
-    korvane7::Variable variables;
-    variables.setValue(QStringLiteral("MemIdx"), ctrl.memIdx);
-    variables.setValue(QStringLiteral("LessonIdxGrp"), group(QStringLiteral("LessonIdxGrp")));
-    variables.setValue(QStringLiteral("Ver"), QStringLiteral("1"));
+    ServiceRequest request(UrlList::STUDY_DATA_SEND);
+    request.set(QStringLiteral("MemIdx"), ctrl.memIdx);
+    request.set(QStringLiteral("LessonIdxGrp"), group(QStringLiteral("LessonIdxGrp")));
+    request.set(QStringLiteral("Ver"), QStringLiteral("1"));
     for (const QString& name : {QStringLiteral("LessonItemIdxGrp"), QStringLiteral("CorrectAmtGrp"),
                                 QStringLiteral("WrongAmtGrp"), QStringLiteral("LastDtGrp"), QStringLiteral("DeckTypeGrp"),
                                 QStringLiteral("DeckTypePreGrp")})
-        variables.setValue(name, group(name));
-    variables.setValue(QStringLiteral("LogGrp"),
+        request.set(name, group(name));
+    request.set(QStringLiteral("LogGrp"),
                        korvane7::ApplicationBaseType::getTextType(ctrl.applicationBaseType) + QStringLiteral("_") + version);
     for (const QString& name : {QStringLiteral("ComboInfoGrp"), QStringLiteral("SubInfoGrp"), QStringLiteral("WaveAmtGrp"),
                                 QStringLiteral("NewCntGrp"), QStringLiteral("StudyAmtGrp"), QStringLiteral("ReviewAmtGrp"),
                                 QStringLiteral("PinAmtGrp"), QStringLiteral("IsCorrectGrp")})
-        variables.setValue(name, group(name));
-    variables.setValue(QStringLiteral("StudyTimeGrp"), ctrl.todayStudyTime);
-    variables.setValue(QStringLiteral("AppCode"), ctrl.appCode);
-    ServiceRequest(UrlList::STUDY_DATA_SEND, variables)
+        request.set(name, group(name));
+    request.set(QStringLiteral("StudyTimeGrp"), ctrl.todayStudyTime);
+    request.set(QStringLiteral("AppCode"), ctrl.appCode);
+    request
         .post()
         .send(*this, ReplyOwner::Kept,
               [sent, step](StudyProxy& self, const ServiceReply& reply) { self.responseUpload(reply, sent, step); });
@@ -360,11 +359,10 @@ void StudyProxy::requestSavePoint(const QString& step) {
     if (ctrl.memIdx == 0) return;
     const QString codes = pointGrp.join(QLatin1Char(','));
     pointGrp.clear();
-    korvane7::Variable variables;
-    variables.setValue(QStringLiteral("LessonIdx"), ctrl.lessonIdx);
-    variables.setValue(QStringLiteral("MemIdx"), ctrl.memIdx);
-    variables.setValue(QStringLiteral("PointInfoIdxGrp"), codes);
-    ServiceRequest(UrlList::SAVE_POINT, variables)
+    ServiceRequest(UrlList::SAVE_POINT)
+        .set(QStringLiteral("LessonIdx"), ctrl.lessonIdx)
+        .set(QStringLiteral("MemIdx"), ctrl.memIdx)
+        .set(QStringLiteral("PointInfoIdxGrp"), codes)
         .dated()
         .send(*this, ReplyOwner::Kept,
               [step](StudyProxy& self, const ServiceReply& reply) { self.responseSavePoint(reply, step); });

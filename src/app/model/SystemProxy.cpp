@@ -25,7 +25,6 @@
 #include "korvane7/consts/ApplicationBaseType.h"
 #include "korvane7/data/JsonReader.h"
 #include "app/model/module/ServiceRequest.h"
-#include "korvane7/net/Variable.h"
 #include "korvane7/system/Log.h"
 #include "korvane7/system/Random.h"
 #include "korvane7/system/VersionCheck.h"
@@ -136,9 +135,9 @@ void SystemProxy::releaseStep(const QString& step) {
 // ---------------------------------------------------------------- start-up chain
 
 void SystemProxy::requestCode(const QString& group, ReplyHandler handler) {
-    korvane7::Variable variables;
-    variables.setValue(QStringLiteral("Cd"), group);
-    ServiceRequest(UrlList::COMMON_CODE, variables).dated().send(*this, ReplyOwner::Kept, std::move(handler));
+    ServiceRequest request(UrlList::COMMON_CODE);
+    request.set(QStringLiteral("Cd"), group);
+    request.dated().send(*this, ReplyOwner::Kept, std::move(handler));
 }
 
 void SystemProxy::requestPopupCode() {
@@ -170,9 +169,9 @@ void SystemProxy::requestLStudyCode() {
 }
 
 void SystemProxy::requestVersionCheck() {
-    korvane7::Variable variables;
-    variables.setValue(QStringLiteral("Code"), versionCode(ZelCtrl::gi().applicationBaseType));
-    ServiceRequest(UrlList::VERSION_CHECK, variables).dated()
+    ServiceRequest(UrlList::VERSION_CHECK)
+        .set(QStringLiteral("Code"), versionCode(ZelCtrl::gi().applicationBaseType))
+        .dated()
         .send(*this, ReplyOwner::Kept,
               [](SystemProxy& self, const ServiceReply& reply) { self.responseVersionCheck(reply.text().trimmed()); });
 }
@@ -232,8 +231,8 @@ void SystemProxy::responseVersionCheck(const QString& serverVersion) {
 // ---------------------------------------------------------------- member session
 
 void SystemProxy::requesPointTable() {
-    korvane7::Variable variables;
-    ServiceRequest(UrlList::POINT_INFO, variables).dated()
+    ServiceRequest request(UrlList::POINT_INFO);
+    request.dated()
         .send(*this, ReplyOwner::Kept, [](SystemProxy& self, const ServiceReply& reply) {
         self.responsePointTable(reply[TABLE]);
         self.requestLoadSettingState();
@@ -276,10 +275,10 @@ void SystemProxy::requestMain(const QString& step) {
         return;
     }
     const QString carried = takeStep(step);
-    korvane7::Variable variables;
-    variables.setValue(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx);
-    variables.setValue(QStringLiteral("InfoType"), QStringLiteral("1"));
-    ServiceRequest(UrlList::MYPAGE_MAIN, variables).dated()
+    ServiceRequest(UrlList::MYPAGE_MAIN)
+        .set(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx)
+        .set(QStringLiteral("InfoType"), QStringLiteral("1"))
+        .dated()
         .send(*this, ReplyOwner::Kept,
               [carried](SystemProxy& self, const ServiceReply& reply) { self.responseMain(reply, carried); });
 }
@@ -439,17 +438,17 @@ void SystemProxy::requestCheckDeckL(const QString& step, const QString& lessonId
     const QString carried = takeStep(step);
     ZelCtrl& ctrl = ZelCtrl::gi();
     const QString lesson = lessonIdx == QStringLiteral("A") ? ctrl.lessonIdx : lessonIdx;
-    korvane7::Variable variables;
+    ServiceRequest request(UrlList::DEFAULT_DECK_LIST);
     if (ctrl.isGatherLstudy) {
-        variables.setValue(QStringLiteral("MemIdx"), ctrl.memIdx);
-        variables.setValue(QStringLiteral("LessonIdx"), QStringLiteral("-1"));
-        variables.setValue(QStringLiteral("IsInfo"), QStringLiteral("0"));
+        request.set(QStringLiteral("MemIdx"), ctrl.memIdx);
+        request.set(QStringLiteral("LessonIdx"), QStringLiteral("-1"));
+        request.set(QStringLiteral("IsInfo"), QStringLiteral("0"));
     } else {
-        variables.setValue(QStringLiteral("LessonIdx"), lesson);
-        variables.setValue(QStringLiteral("MemIdx"), ctrl.memIdx);
-        variables.addDate();
+        request.set(QStringLiteral("LessonIdx"), lesson);
+        request.set(QStringLiteral("MemIdx"), ctrl.memIdx);
+        request.dated();
     }
-    ServiceRequest(UrlList::DEFAULT_DECK_LIST, variables)
+    request
         .send(*this, ReplyOwner::Kept,
               [carried](SystemProxy& self, const ServiceReply& reply) { self.responseCheckDeckL(reply, carried); });
 }
@@ -501,9 +500,9 @@ void SystemProxy::responseCheckDeckL(const JsonReader& reply, const QString& ste
 }
 
 void SystemProxy::requestLoadSettingState() {
-    korvane7::Variable variables;
-    variables.setValue(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx);
-    ServiceRequest(UrlList::LOAD_SETTING, variables).dated()
+    ServiceRequest(UrlList::LOAD_SETTING)
+        .set(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx)
+        .dated()
         .send(*this, ReplyOwner::Kept,
               [](SystemProxy& self, const ServiceReply& reply) { self.responseLoadSettingState(reply); });
 }
@@ -519,11 +518,11 @@ void SystemProxy::responseLoadSettingState(const JsonReader& reply) {
 }
 
 void SystemProxy::requestSaveSettingState(const CommonRequestData& data) {
-    korvane7::Variable variables;
-    variables.setValue(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx);
-    variables.setValue(QStringLiteral("SettigState"), data.attribute1);
-    variables.setValue(QStringLiteral("ValueGrp"), data.attribute2);
-    ServiceRequest(UrlList::SAVE_SETTING, variables).dated()
+    ServiceRequest(UrlList::SAVE_SETTING)
+        .set(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx)
+        .set(QStringLiteral("SettigState"), data.attribute1)
+        .set(QStringLiteral("ValueGrp"), data.attribute2)
+        .dated()
         .send(*this, ReplyOwner::Kept, [](SystemProxy&, const ServiceReply&) {});
 }
 
@@ -536,12 +535,12 @@ void SystemProxy::requesSetAim(const CommonRequestData& data) {
         ctrl.isNeedSetAim = true;
     }
     ctrl.setCurrentAim(wholeNumber(remaining));
-    korvane7::Variable variables;
-    variables.setValue(QStringLiteral("AimCntCd"), remaining);
-    variables.setValue(QStringLiteral("AimMaxCd"), data.attribute2);
-    variables.setValue(QStringLiteral("MemIdx"), ctrl.memIdx);
+    ServiceRequest request(UrlList::STUDY_SET_AIM_OK);
+    request.set(QStringLiteral("AimCntCd"), remaining);
+    request.set(QStringLiteral("AimMaxCd"), data.attribute2);
+    request.set(QStringLiteral("MemIdx"), ctrl.memIdx);
     const QString carried = takeStep(data.nextStepType);
-    ServiceRequest(UrlList::STUDY_SET_AIM_OK, variables).dated()
+    request.dated()
         .send(*this, ReplyOwner::Kept,
               [carried](SystemProxy& self, const ServiceReply&) { self.responseSetAim(carried); });
 }
@@ -561,13 +560,13 @@ void SystemProxy::responseSetAim(const QString& step) {
 
 void SystemProxy::requesBugReport(const CommonRequestData& data) {
     sendNotification(BaseView::MAKE_LOADING);
-    korvane7::Variable variables;
-    variables.setValue(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx);
-    variables.setValue(QStringLiteral("SaveType"), QStringLiteral("I"));
-    variables.setValue(QStringLiteral("BoardConfigIdx"), QStringLiteral("4"));
-    variables.setValue(QStringLiteral("Content"), data.attribute1);
+    ServiceRequest request(UrlList::BOARD_WRITE);
+    request.set(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx);
+    request.set(QStringLiteral("SaveType"), QStringLiteral("I"));
+    request.set(QStringLiteral("BoardConfigIdx"), REPORT_BOARD);
+    request.set(QStringLiteral("Content"), data.attribute1);
     const QString carried = takeStep(data.nextStepType);
-    ServiceRequest(UrlList::BOARD_WRITE, variables).dated()
+    request.dated()
         .send(*this, ReplyOwner::Kept, [carried](SystemProxy& self, const ServiceReply&) {
         self.releaseStep(carried);
         self.sendNotification(BaseView::REMOVE_LOADING);
@@ -579,12 +578,12 @@ void SystemProxy::requesBugReport(const CommonRequestData& data) {
 
 void SystemProxy::requestMessage() {
     sendNotification(BaseView::MAKE_LOADING);
-    korvane7::Variable variables;
-    variables.setValue(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx);
-    variables.setValue(QStringLiteral("TransType"), QStringLiteral("B"));
-    variables.setValue(QStringLiteral("PageSize"), QStringLiteral("50"));
-    variables.setValue(QStringLiteral("CurPage"), QStringLiteral("1"));
-    ServiceRequest(UrlList::MSG_LIST, variables).dated()
+    ServiceRequest(UrlList::MSG_LIST)
+        .set(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx)
+        .set(QStringLiteral("TransType"), QStringLiteral("B"))
+        .set(QStringLiteral("PageSize"), QStringLiteral("50"))
+        .set(QStringLiteral("CurPage"), QStringLiteral("1"))
+        .dated()
         .send(*this, ReplyOwner::Kept,
               [](SystemProxy& self, const ServiceReply& reply) { self.responseMessage(reply); });
 }
@@ -611,10 +610,10 @@ void SystemProxy::responseMessage(const JsonReader& reply) {
 
 void SystemProxy::requestDeleteMessage(const QString& boxType, const QString& indexes) {
     sendNotification(BaseView::MAKE_LOADING);
-    korvane7::Variable variables;
-    variables.setValue(QStringLiteral("TransType"), boxType);
-    variables.setValue(QStringLiteral("ReciveIdxGrp"), indexes);
-    ServiceRequest(UrlList::MSG_DELETE, variables).dated()
+    ServiceRequest(UrlList::MSG_DELETE)
+        .set(QStringLiteral("TransType"), boxType)
+        .set(QStringLiteral("ReciveIdxGrp"), indexes)
+        .dated()
         .send(*this, ReplyOwner::Kept,
               [](SystemProxy& self, const ServiceReply& reply) { self.responseDeleteMessage(reply); });
 }
@@ -628,19 +627,37 @@ void SystemProxy::responseDeleteMessage(const JsonReader& reply) {
 }
 
 void SystemProxy::requestReadMessage(const QString& idx) {
-    korvane7::Variable variables;
-    variables.setValue(QStringLiteral("ReciveIdx"), idx);
-    ServiceRequest(UrlList::MSG_READ, variables).dated()
+    ServiceRequest request(UrlList::MSG_READ);
+    request.set(QStringLiteral("ReciveIdx"), idx);
+    request.dated()
         .send(*this, ReplyOwner::Kept, [](SystemProxy&, const ServiceReply&) {});
 }
 
+ServiceRequest SystemProxy::noticeList() {
+    return ServiceRequest(UrlList::BOARD_LIST)
+        .set(QStringLiteral("CurPage"), QStringLiteral("1"))
+        .set(QStringLiteral("PageSize"), QStringLiteral("10"))
+        .set(QStringLiteral("BoardConfigIdx"), QStringLiteral("1"))
+        .dated();
+}
+
+ServiceRequest SystemProxy::ownReportList(int pageSize) {
+    return ServiceRequest(UrlList::BOARD_LIST)
+        .set(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx)
+        .set(QStringLiteral("CurPage"), 1)
+        .set(QStringLiteral("PageSize"), pageSize)
+        .set(QStringLiteral("BoardConfigIdx"), REPORT_BOARD)
+        .set(QStringLiteral("IsSelf"), 1)
+        .dated();
+}
+
 void SystemProxy::requestReplyMessage(const MessageData& message) {
-    korvane7::Variable variables;
-    variables.setValue(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx);
-    variables.setValue(QStringLiteral("PreReciveIdx"), message.idx);
-    variables.setValue(QStringLiteral("ReciveMemIdxGrp"), QStringLiteral("1000"));
-    variables.setValue(QStringLiteral("Memo"), message.reMsg);
-    ServiceRequest(UrlList::MSG_REPLY, variables).dated().post()
+    ServiceRequest request(UrlList::MSG_REPLY);
+    request.set(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx);
+    request.set(QStringLiteral("PreReciveIdx"), message.idx);
+    request.set(QStringLiteral("ReciveMemIdxGrp"), QStringLiteral("1000"));
+    request.set(QStringLiteral("Memo"), message.reMsg);
+    request.dated().post()
         .send(*this, ReplyOwner::Kept, [](SystemProxy& self, const ServiceReply&) { self.requestMessage(); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/model/NextStep.h"
+#include "app/model/module/ServiceRequest.h"
 #include "mvc/Proxy.h"
 
 #include <QString>
@@ -8,13 +9,11 @@
 
 namespace korvane7 {
 class JsonReader;
-class Variable;
 } // namespace korvane7
 
 namespace zel {
 
 class CommonRequestData;
-class ServiceReply;
 class MessageData;
 
 // The start-up and session requests: the service's code tables and the version check, the
@@ -53,7 +52,28 @@ public:
     void requestReadMessage(const QString& idx);
     void requestReplyMessage(const MessageData& message);
 
+    // The board lists the shell's views show, read for a view that may be gone by the reply (the
+    // reply is then dropped): the main menu's notices (`then(view, list)`, the list absent when the
+    // reply has none) and the member's own card error reports (`then(view, list)`).
+    template <class View, class Then>
+    static void requestNotices(View& view, Then then) {
+        noticeList().send(view, ReplyOwner::DroppedWhenGone, [then](View& self, const ServiceReply& reply) {
+            then(self, reply[QStringLiteral("BoardCommList")].at(0)[QStringLiteral("List")]);
+        });
+    }
+    template <class View, class Then>
+    static void requestOwnReports(View& view, int pageSize, Then then) {
+        ownReportList(pageSize).send(view, ReplyOwner::DroppedWhenGone, [then](View& self, const ServiceReply& reply) {
+            then(self, reply[QStringLiteral("BoardCommList")][0][QStringLiteral("List")]);
+        });
+    }
+    // The card error reports' board.
+    static inline const QString REPORT_BOARD = QStringLiteral("4");
+
 private:
+    static ServiceRequest noticeList();
+    static ServiceRequest ownReportList(int pageSize);
+
     using ReplyHandler = std::function<void(SystemProxy& self, const ServiceReply& reply)>;
 
     // Remembers `step` as the latest pending code and returns it, for the request to carry.

@@ -10,7 +10,7 @@
 #include "app/model/vo/UserLoginData.h"
 #include "korvane7/data/DateCode.h"
 #include "korvane7/data/JsonReader.h"
-#include "korvane7/net/Variable.h"
+#include "korvane7/data/StringTool.h"
 #include "korvane7/system/AppCode.h"
 #include "korvane7/system/Log.h"
 
@@ -32,8 +32,8 @@ JsonReader firstRow(const JsonReader& reply, const QString& key) {
     return reply[key][0];
 }
 
-void setWhenGiven(korvane7::Variable& variables, const QString& name, const QString& value) {
-    if (!value.isEmpty()) variables.setValue(name, value);
+void setWhenGiven(ServiceRequest& request, const QString& name, const QString& value) {
+    if (!value.isEmpty()) request.set(name, value);
 }
 
 void logReply(const QString& page, const JsonReader& row, const QString& extraKey) {
@@ -70,14 +70,14 @@ void UserProxy::requestLogin(const UserLoginData& data) {
         return;
     }
     ctrl.loginTime = korvane7::DateCode::makeTime();
-    korvane7::Variable variables;
-    variables.setValue(QStringLiteral("MemberId"), data.id);
-    variables.setValue(QStringLiteral("MemberPw"), data.pw);
-    variables.setValue(QStringLiteral("AppCode"), ctrl.appCode);
-    variables.setValue(QStringLiteral("AppType"), ctrl.applicationBaseType);
-    variables.setValue(QStringLiteral("Ver"), versionDigits(ctrl.version));
+    ServiceRequest request(UrlList::LOGIN);
+    request.set(QStringLiteral("MemberId"), data.id);
+    request.set(QStringLiteral("MemberPw"), data.pw);
+    request.set(QStringLiteral("AppCode"), ctrl.appCode);
+    request.set(QStringLiteral("AppType"), ctrl.applicationBaseType);
+    request.set(QStringLiteral("Ver"), versionDigits(ctrl.version));
     ctrl.memId = data.id;
-    send(ServiceRequest(UrlList::LOGIN, variables).dated().post(),
+    send(request.dated().post(),
          [](UserProxy& self, const ServiceReply& reply) { self.responseLogin(reply); });
 }
 
@@ -92,6 +92,8 @@ ServiceRequest UserProxy::passwordCheck(const QString& password) {
         .dated()
         .post();
 }
+
+QString UserProxy::spellingOnly(const QString& text) { return korvane7::StringTool::getOnlySpelling(text); }
 
 void UserProxy::responseLogin(const JsonReader& reply) {
     const JsonReader row = firstRow(reply, QStringLiteral("LoginCertify"));
@@ -118,11 +120,11 @@ void UserProxy::responseLogin(const JsonReader& reply) {
 // ---------------------------------------------------------------- find id
 
 void UserProxy::requestFindId(const QString& email, const QString& phone, const QString& certNo) {
-    korvane7::Variable variables;
-    setWhenGiven(variables, QStringLiteral("Email"), email);
-    setWhenGiven(variables, QStringLiteral("Hp"), phone);
-    setWhenGiven(variables, QStringLiteral("CertNo"), certNo);
-    send(ServiceRequest(UrlList::FIND_ID, variables).dated(),
+    ServiceRequest request(UrlList::FIND_ID);
+    setWhenGiven(request, QStringLiteral("Email"), email);
+    setWhenGiven(request, QStringLiteral("Hp"), phone);
+    setWhenGiven(request, QStringLiteral("CertNo"), certNo);
+    send(request.dated(),
          [](UserProxy& self, const ServiceReply& reply) { self.responseFindId(reply); });
 }
 
@@ -145,14 +147,14 @@ void UserProxy::responseFindId(const JsonReader& reply) {
 // ---------------------------------------------------------------- find password
 
 void UserProxy::requestFindPw(const QString& id, const QString& email, const QString& phone, const QString& certNo) {
-    korvane7::Variable variables;
-    setWhenGiven(variables, QStringLiteral("MemberId"), id);
-    setWhenGiven(variables, QStringLiteral("Email"), email);
-    setWhenGiven(variables, QStringLiteral("Hp"), phone);
-    setWhenGiven(variables, QStringLiteral("CertNo"), certNo);
+    ServiceRequest request(UrlList::FIND_PW);
+    setWhenGiven(request, QStringLiteral("MemberId"), id);
+    setWhenGiven(request, QStringLiteral("Email"), email);
+    setWhenGiven(request, QStringLiteral("Hp"), phone);
+    setWhenGiven(request, QStringLiteral("CertNo"), certNo);
     const bool byPhone = !phone.isEmpty();
     m_email = email;
-    send(ServiceRequest(UrlList::FIND_PW, variables).dated(),
+    send(request.dated(),
          [byPhone](UserProxy& self, const ServiceReply& reply) { self.responseFindPw(reply, byPhone); });
 }
 
@@ -182,10 +184,10 @@ void UserProxy::responseFindPw(const JsonReader& reply, bool byPhone) {
 }
 
 void UserProxy::sendEmailPw(const std::optional<QString>& email) {
-    korvane7::Variable variables;
-    variables.setValue(QStringLiteral("Email"), email.value_or(m_email));
-    variables.setValue(QStringLiteral("Emailtype"), QStringLiteral("2"));
-    send(ServiceRequest(UrlList::SEND_EMAIL, variables).dated(),
+    ServiceRequest request(UrlList::SEND_EMAIL);
+    request.set(QStringLiteral("Email"), email.value_or(m_email));
+    request.set(QStringLiteral("Emailtype"), QStringLiteral("2"));
+    send(request.dated(),
          [](UserProxy& self, const ServiceReply& reply) { self.responseEmailPw(reply.text()); });
 }
 
@@ -199,12 +201,12 @@ void UserProxy::responseEmailPw(const QString& reply) {
 // ---------------------------------------------------------------- sign-up
 
 void UserProxy::requestJoin(const QStringList& list) {
-    korvane7::Variable variables;
-    variables.setValue(QStringLiteral("MemberId"), list.value(0));
-    variables.setValue(QStringLiteral("MemberPw"), list.value(1));
-    variables.setValue(QStringLiteral("Email"), list.value(2));
-    variables.setValue(QStringLiteral("RecommId"), list.value(3));
-    send(ServiceRequest(UrlList::JOIN, variables).dated().post(),
+    ServiceRequest request(UrlList::JOIN);
+    request.set(QStringLiteral("MemberId"), list.value(0));
+    request.set(QStringLiteral("MemberPw"), list.value(1));
+    request.set(QStringLiteral("Email"), list.value(2));
+    request.set(QStringLiteral("RecommId"), list.value(3));
+    send(request.dated().post(),
          [](UserProxy& self, const ServiceReply& reply) { self.responseJoin(reply); });
 }
 

@@ -37,14 +37,14 @@ void AppLogSender::sendError(const QString& first, const QString& second, const 
     korvane7::Log::send(stars);
 
     const qint64 memIdx = ZelCtrl::gi().memIdx;
-    korvane7::Variable variables;
-    variables.setValue(QStringLiteral("MemIdx"), memIdx == 0 ? NO_MEMBER_INDEX : memIdx);
-    variables.setValue(QStringLiteral("SaveType"), QStringLiteral("I"));
-    variables.setValue(QStringLiteral("BoardConfigIdx"), QStringLiteral("7"));
-    variables.setValue(QStringLiteral("Content"), text);
+    ServiceRequest request(UrlList::BOARD_WRITE);
+    request.set(QStringLiteral("MemIdx"), memIdx == 0 ? NO_MEMBER_INDEX : memIdx);
+    request.set(QStringLiteral("SaveType"), QStringLiteral("I"));
+    request.set(QStringLiteral("BoardConfigIdx"), QStringLiteral("7"));
+    request.set(QStringLiteral("Content"), text);
     if (quotesSessionCodes)
-        variables.maskInLog(QStringLiteral("Content"));
-    ServiceRequest(UrlList::BOARD_WRITE, variables).dated().sendUnowned();
+        request.maskInLog(QStringLiteral("Content"));
+    request.dated().sendUnowned();
 }
 
 } // namespace zel

@@ -7,8 +7,7 @@ namespace zel {
 
 ServiceReply::ServiceReply(QString text) : JsonReader(JsonReader::parse(text)), m_text(std::move(text)) {}
 
-ServiceRequest::ServiceRequest(QString page, korvane7::Variable variables)
-    : m_page(std::move(page)), m_variables(std::move(variables)) {}
+ServiceRequest::ServiceRequest(QString page) : m_page(std::move(page)) {}
 
 ServiceRequest& ServiceRequest::set(const QString& name, const QVariant& value) {
     m_variables.setValue(name, value);

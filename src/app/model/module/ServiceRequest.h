@@ -48,7 +48,7 @@ class ServiceRequest {
 public:
     using Method = korvane7::DataSubway::Method;
 
-    explicit ServiceRequest(QString page, korvane7::Variable variables = {});
+    explicit ServiceRequest(QString page);
 
     ServiceRequest& set(const QString& name, const QVariant& value);
     // The cache-defeating date variable ("dummy", the time in epoch milliseconds), added after the

@@ -3,9 +3,8 @@
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/FrontView.h"
-#include "app/consts/UrlList.h"
 #include "app/model/MyPageProxy.h"
-#include "app/model/module/ServiceRequest.h"
+#include "app/model/SystemProxy.h"
 #include "korvane7/event/CustomEvent.h"
 #include "korvane7/system/Log.h"
 
@@ -30,20 +29,14 @@ void Front::onFrontEvent(korvane7::CustomEvent& event) {
 void Front::loadNotice() {
     ZelFacade::gi().sendNotification(BaseView::MAKE_LOADING);
     // Dropped once the menu has gone; its overlay count goes with the menu's teardown either way.
-    ServiceRequest(UrlList::BOARD_LIST)
-        .set(QStringLiteral("CurPage"), QStringLiteral("1"))
-        .set(QStringLiteral("PageSize"), QStringLiteral("10"))
-        .set(QStringLiteral("BoardConfigIdx"), QStringLiteral("1"))
-        .dated()
-        .send(*this, ReplyOwner::DroppedWhenGone, [](Front& self, const ServiceReply& reply) {
-            ZelFacade::gi().sendNotification(BaseView::REMOVE_LOADING);
-            const korvane7::JsonReader list = reply[QStringLiteral("BoardCommList")].at(0)[QStringLiteral("List")];
-            if (list.isAbsent()) {
-                korvane7::Log::send(QStringLiteral("Front: no notice list in the reply"));
-                return;
-            }
-            if (self.m_hearing) self.makeNotice(MyPageProxy::rowsOf(list));
-        });
+    SystemProxy::requestNotices(*this, [](Front& self, const korvane7::JsonReader& list) {
+        ZelFacade::gi().sendNotification(BaseView::REMOVE_LOADING);
+        if (list.isAbsent()) {
+            korvane7::Log::send(QStringLiteral("Front: no notice list in the reply"));
+            return;
+        }
+        if (self.m_hearing) self.makeNotice(MyPageProxy::rowsOf(list));
+    });
 }
 
 void Front::stopHearing() {

@@ -10,7 +10,7 @@
 #include "app/consts/ZelCMD.h"
 #include "app/control/MenuControl.h"
 #include "app/control/StageInputKeyControl.h"
-#include "app/model/module/ServiceRequest.h"
+#include "app/model/CommunityProxy.h"
 #include "app/model/vo/MessageData.h"
 #include "app/view/shell/CommonBackGround.h"
 #include "app/view/shell/CommonLoading.h"
@@ -333,15 +333,12 @@ void Base::removeFileLoad() {
 // --- another member's card
 
 void Base::showMemInfo(const QString& memberIdx) {
-    ServiceRequest(UrlList::COMMUNITY_MEM_INFO)
-        .set(QStringLiteral("MemIdx"), memberIdx)
-        .dated()
-        .send(*this, ReplyOwner::DroppedWhenGone,
-              [memberIdx](Base& self, const ServiceReply& reply) { self.responseMemInfo(reply, memberIdx); });
+    CommunityProxy::requestMemberCard(*this, memberIdx, [memberIdx](Base& self, const korvane7::JsonReader& row) {
+        self.responseMemInfo(row, memberIdx);
+    });
 }
 
-void Base::responseMemInfo(const korvane7::JsonReader& reply, const QString& memberIdx) {
-    const korvane7::JsonReader row = reply[QStringLiteral("Table")].at(0);
+void Base::responseMemInfo(const korvane7::JsonReader& row, const QString& memberIdx) {
     if (!row.isObject()) {
         korvane7::Log::send(QStringLiteral("member card: no row in the reply"));
         return;

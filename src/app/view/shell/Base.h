@@ -108,7 +108,7 @@ private:
     void runFollowUp();
     void onAddedToStage();
     void onStageWheel(rt::MouseEvent& event);
-    void responseMemInfo(const korvane7::JsonReader& reply, const QString& memberIdx);
+    void responseMemInfo(const korvane7::JsonReader& row, const QString& memberIdx);
 
     std::shared_ptr<CommonBackGround> m_background;
     rt::SpritePtr m_sectionPanel;

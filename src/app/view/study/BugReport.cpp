@@ -4,10 +4,9 @@
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/PopupMsg.h"
-#include "app/consts/UrlList.h"
 #include "app/consts/ZelCMD.h"
 #include "app/model/NextStep.h"
-#include "app/model/module/ServiceRequest.h"
+#include "app/model/SystemProxy.h"
 #include "app/model/module/SettingTouchScroll.h"
 #include "app/model/vo/CommonRequestData.h"
 #include "app/model/vo/WordCardData.h"
@@ -45,20 +44,12 @@ void BugReport::init() {
     if (isDisposed() || m_loading) return;
     m_loading = true;
     m_mentTf->setVisible(false);
-    ServiceRequest(UrlList::BOARD_LIST)
-        .set(QStringLiteral("MemIdx"), ZelCtrl::gi().memIdx)
-        .set(QStringLiteral("CurPage"), 1)
-        .set(QStringLiteral("PageSize"), LIST_PAGE_SIZE)
-        .set(QStringLiteral("BoardConfigIdx"), BOARD)
-        .set(QStringLiteral("IsSelf"), 1)
-        .dated()
-        .send(*this, ReplyOwner::DroppedWhenGone,
-              [](BugReport& self, const ServiceReply& reply) { self.responseList(reply); });
+    SystemProxy::requestOwnReports(*this, LIST_PAGE_SIZE,
+                                   [](BugReport& self, const korvane7::JsonReader& list) { self.responseList(list); });
 }
 
-void BugReport::responseList(const ServiceReply& reply) {
+void BugReport::responseList(const korvane7::JsonReader& stored) {
     if (isDisposed()) return;
-    const korvane7::JsonReader stored = reply[QStringLiteral("BoardCommList")][0][QStringLiteral("List")];
     for (qsizetype i = 0; i < stored.size(); ++i) {
         auto row = std::make_shared<RowReport>();
         row->setName(QStringLiteral("report%1").arg(i));

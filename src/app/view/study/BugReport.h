@@ -7,6 +7,9 @@
 #include <QList>
 #include <memory>
 
+namespace korvane7 {
+class JsonReader;
+}
 namespace rt {
 class Event;
 class MouseEvent;
@@ -17,7 +20,6 @@ class TouchScroller;
 namespace zel {
 
 class CommonPopup;
-class ServiceReply;
 class RowReport;
 
 // The card error report page of the settings panel: a field for a new report on the card that was
@@ -28,7 +30,6 @@ class BugReport : public SymbolView {
 public:
     static constexpr int LEAVE_DELAY_MS = 10;
     static constexpr int LIST_PAGE_SIZE = 40;
-    static inline const QString BOARD = QStringLiteral("4");
     static constexpr double POPUP_Y = -128; // the page stands 128 below the stage's top
 
     BugReport();
@@ -47,7 +48,7 @@ public:
     bool isArmed() const { return m_armed; }
 
 private:
-    void responseList(const ServiceReply& reply);
+    void responseList(const korvane7::JsonReader& stored);
     void layoutRows();
     void onRowChange(rt::Event& event);
     void onButton(rt::MouseEvent& event);

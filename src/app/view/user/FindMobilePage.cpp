@@ -1,9 +1,8 @@
 #include "app/view/user/FindMobilePage.h"
 
 #include "app/consts/PopupMsg.h"
-#include "app/consts/UrlList.h"
 #include "app/consts/UserView.h"
-#include "app/model/module/ServiceRequest.h"
+#include "app/model/UserProxy.h"
 #include "app/view/assistant/StageTfAdapter.h"
 #include "app/view/user/SmsTimer.h"
 #include "korvane7/data/StringTool.h"
@@ -143,19 +142,12 @@ void FindMobilePage::onRowShown() {
     } else if (m_timer->isOverTime()) {
         m_timer->startTimer();
     }
-    ServiceRequest(UrlList::SEND_SMS)
-        .set(QStringLiteral("Hp"), m_mobileTf->text())
-        .set(QStringLiteral("HpType"), m_findsPassword ? QStringLiteral("3") : QStringLiteral("2"))
-        .dated()
-        .post()
-        .send(*this, ReplyOwner::DroppedWhenGone, [](FindMobilePage& self, const ServiceReply& reply) { self.onCodeSent(reply); });
-}
-
-void FindMobilePage::onCodeSent(const korvane7::JsonReader& reply) {
-    if (isDisposed()) return;
-    const korvane7::JsonReader row = reply[QStringLiteral("Table")].at(0);
-    if (row[QStringLiteral("Code")].asText(QStringLiteral("")) == QLatin1String("0"))
-        sendUp(UserView::MAKE_POPUP, QStringList{QStringLiteral("PASS"), row[QStringLiteral("Msg")].asText(QStringLiteral(""))});
+    UserProxy::sendSmsCode(*this, m_mobileTf->text(), m_findsPassword ? QStringLiteral("3") : QStringLiteral("2"),
+                           [](FindMobilePage& self, const QString& code, const QString& message) {
+                               // "0": the service refused to send; its words are shown.
+                               if (code == QLatin1String("0"))
+                                   self.sendUp(UserView::MAKE_POPUP, QStringList{QStringLiteral("PASS"), message});
+                           });
 }
 
 void FindMobilePage::confirm() {

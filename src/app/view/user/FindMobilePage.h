@@ -49,7 +49,6 @@ private:
     void onButton(rt::Event& event);
     void requestCode();
     void onRowShown();
-    void onCodeSent(const korvane7::JsonReader& reply);
     void confirm();
 
     QString m_name;

@@ -1,12 +1,10 @@
 #include "app/view/user/UserJoinWriteInfo.h"
 
 #include "app/consts/PopupMsg.h"
-#include "app/consts/UrlList.h"
 #include "app/consts/UserView.h"
+#include "app/model/UserProxy.h"
 #include "app/model/module/JoinFormRules.h"
-#include "app/model/module/ServiceRequest.h"
 #include "app/view/assistant/StageTfAdapter.h"
-#include "korvane7/data/StringTool.h"
 #include "korvane7/event/CustomEvent.h"
 #include "korvane7/system/Log.h"
 #include "runtime/core/Event.h"
@@ -161,18 +159,10 @@ void UserJoinWriteInfo::checkId() {
     const QString id = field(Id)->text();
     const JoinFormRules::Verdict verdict = JoinFormRules::id(id);
     if (!verdict.passed()) return popupOf(verdict.fieldCode, verdict.popupCode);
-    // No overlay: the page stays usable while the check is out.
-    ServiceRequest(UrlList::CHECK_ID_OVERLAP)
-        .set(QStringLiteral("MemberId"), id)
-        .dated()
-        .post()
-        .send(*this, ReplyOwner::DroppedWhenGone,
-              [](UserJoinWriteInfo& self, const ServiceReply& reply) { self.onIdChecked(reply); });
+    UserProxy::checkIdFree(*this, id, [](UserJoinWriteInfo& self, const QString& code) { self.onIdChecked(code); });
 }
 
-void UserJoinWriteInfo::onIdChecked(const korvane7::JsonReader& reply) {
-    if (isDisposed()) return;
-    const QString code = reply[QStringLiteral("DupCheck")].at(0)[QStringLiteral("RetCode")].asText(QStringLiteral(""));
+void UserJoinWriteInfo::onIdChecked(const QString& code) {
     if (code == QLatin1String("1")) {
         m_isCheckIdOverlap = true;
         popupOf(FOCUS_PW_FIELD, PopupMsg::USE_ID_OK);
@@ -186,20 +176,13 @@ void UserJoinWriteInfo::checkRecommender() {
     if (!field(Recommend)) return;
     const QString typed = field(Recommend)->text();
     if (JoinFormRules::isBlankRecommender(typed)) return popupOf(PASS, PopupMsg::PLZ_INPUT_RCMD);
-    ServiceRequest(UrlList::CHECK_RECOMMEND_ID)
-        .set(QStringLiteral("RecommId"), korvane7::StringTool::getOnlySpelling(typed))
-        .dated()
-        .post()
-        .send(*this, ReplyOwner::DroppedWhenGone, [typed](UserJoinWriteInfo& self, const ServiceReply& reply) {
-            self.onRecommenderChecked(reply, typed);
-        });
+    UserProxy::checkRecommender(*this, typed, [typed](UserJoinWriteInfo& self, const QString& code, const QString& message) {
+        self.onRecommenderChecked(code, message, typed);
+    });
 }
 
 // The accepted recommender is the text as typed when the check went out, not the cleaned text sent.
-void UserJoinWriteInfo::onRecommenderChecked(const korvane7::JsonReader& reply, const QString& typed) {
-    if (isDisposed()) return;
-    const korvane7::JsonReader row = reply[QStringLiteral("RecommId")].at(0);
-    const QString code = row[QStringLiteral("RetCode")].asText(QStringLiteral(""));
+void UserJoinWriteInfo::onRecommenderChecked(const QString& code, const QString& message, const QString& typed) {
     if (code == QLatin1String("1")) {
         m_fixRecomendId = typed;
         m_isCheckRecommend = true;
@@ -207,7 +190,7 @@ void UserJoinWriteInfo::onRecommenderChecked(const korvane7::JsonReader& reply, 
     } else if (code == QLatin1String("0")) {
         m_fixRecomendId = NO_RECOMMENDER;
         m_isCheckRecommend = false;
-        popup(PASS, row[QStringLiteral("RetMsg")].asText(QStringLiteral("")));
+        popup(PASS, message);
     }
 }
 

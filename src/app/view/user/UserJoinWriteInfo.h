@@ -67,8 +67,8 @@ private:
     void onIdEdited();
     void checkId();
     void checkRecommender();
-    void onIdChecked(const korvane7::JsonReader& reply);
-    void onRecommenderChecked(const korvane7::JsonReader& reply, const QString& typed);
+    void onIdChecked(const QString& code);
+    void onRecommenderChecked(const QString& code, const QString& message, const QString& typed);
     bool checkPasswords();
     void onContinue();
     void continueFromIdCheck();
