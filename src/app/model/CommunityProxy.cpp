@@ -1,6 +1,7 @@
 #include "app/model/CommunityProxy.h"
 
 #include "app/ZelCtrl.h"
+#include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/CommunityView.h"
 #include "app/consts/PopupData.h"
@@ -12,6 +13,7 @@
 #include "korvane7/data/JsonReader.h"
 #include "korvane7/system/Log.h"
 
+#include <QStringList>
 #include <algorithm>
 
 namespace zel {
@@ -40,6 +42,71 @@ CommunityProxy::CommunityProxy() : mvc::Proxy(NAME) {}
 
 ServiceRequest CommunityProxy::memberCard(const QString& memberIdx) {
     return ServiceRequest(UrlList::COMMUNITY_MEM_INFO).set(QStringLiteral("MemIdx"), memberIdx).dated();
+}
+
+void CommunityProxy::requestMemberCard(const QString& memberIdx, std::function<void(const JsonReader& row)> then) {
+    memberCard(memberIdx).sendUnowned(
+        [then = std::move(then)](const ServiceReply& reply) { then(reply[QStringLiteral("Table")].at(0)); });
+}
+
+ServiceRequest CommunityProxy::memberList(MemberList kind, const QString& memberIdx, int pageSize, int page) {
+    ServiceRequest request(kind == MemberList::Likes ? UrlList::COMMUNITY_MY_LIKE_LIST : UrlList::COMMUNITY_MY_LIST);
+    request.set(QStringLiteral("MemIdx"), memberIdx)
+        .set(QStringLiteral("PageSize"), QString::number(pageSize))
+        .set(QStringLiteral("CurPage"), QString::number(page))
+        .set(QStringLiteral("IsReply"), kind == MemberList::Comments ? QStringLiteral("1") : QStringLiteral("0"))
+        .dated();
+    return request;
+}
+
+ServiceRequest CommunityProxy::boardPage(int page, int pageSize) {
+    ServiceRequest request = boardRequest(UrlList::BOARD_LIST);
+    request.set(QStringLiteral("CurPage"), QString::number(page))
+        .set(QStringLiteral("PageSize"), QString::number(pageSize))
+        .set(QStringLiteral("BoardConfigIdx"), QString::fromLatin1(BOARD))
+        .set(QStringLiteral("IsSelf"), QStringLiteral("0"))
+        .dated();
+    return request;
+}
+
+void CommunityProxy::requestFollowed(std::function<void(const JsonReader& table)> then) {
+    boardRequest(UrlList::COMMUNITY_F_LIST).dated().sendUnowned([then = std::move(then)](const ServiceReply& reply) {
+        const JsonReader table = reply[QStringLiteral("Table")];
+        QStringList followed;
+        for (qsizetype i = 0; i < table.size(); ++i) followed << table.at(i)[QStringLiteral("MemIdx")].asText(QStringLiteral(""));
+        then(table);
+        ZelCtrl::gi().friendList = followed.join(QLatin1Char(','));
+    });
+}
+
+void CommunityProxy::requestFriendship(const QString& memberIdx, bool follow) {
+    ZelFacade::gi().sendNotification(BaseView::MAKE_LOADING);
+    // The answer is shown even after the card has closed.
+    boardRequest(UrlList::COMMUNITY_FRIENDSHIP)
+        .set(QStringLiteral("InterestMemIdxGrp"), memberIdx)
+        .set(QStringLiteral("IsUse"), follow ? QStringLiteral("1") : QStringLiteral("0"))
+        .dated()
+        .sendUnowned([](const ServiceReply& reply) {
+            ZelFacade::gi().sendNotification(BaseView::REMOVE_LOADING);
+            ZelFacade::gi().sendNotification(
+                BaseView::POPUP_OPEN,
+                PopupData(PopupData::NONE, reply[QStringLiteral("Table")].at(0)[QStringLiteral("RetMsg")].asText(QStringLiteral(""))));
+        });
+}
+
+void CommunityProxy::requestCommentDelete(const QString& boardIdx, const QString& authorIdx) {
+    ZelFacade::gi().sendNotification(BaseView::MAKE_LOADING);
+    // The reply is handled whether or not the post still shows: the overlay goes down either way.
+    ServiceRequest(UrlList::BOARD_DELETE)
+        .set(QStringLiteral("BoardIdx"), boardIdx)
+        .set(QStringLiteral("MemIdx"), authorIdx)
+        .dated()
+        .sendUnowned([](const ServiceReply& reply) {
+            ZelFacade::gi().sendNotification(BaseView::REMOVE_LOADING);
+            const JsonReader row = resultRow(reply, QStringLiteral("BoardCommDump"));
+            if (row[QStringLiteral("RetCode")].asText() != DONE)
+                ZelFacade::gi().sendNotification(CommunityView::DELETE_FAIL, row[QStringLiteral("RetMsg")].asText(QStringLiteral("")));
+        });
 }
 
 template <class Handler>

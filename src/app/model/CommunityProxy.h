@@ -5,6 +5,7 @@
 #include "mvc/Proxy.h"
 
 #include <QString>
+#include <functional>
 
 namespace korvane7 {
 class JsonReader;
@@ -43,6 +44,41 @@ public:
             then(self, reply[QStringLiteral("Table")].at(0));
         });
     }
+    // The same card for a caller that handles the reply whether or not its view still stands (the
+    // overlay it raised goes down either way).
+    static void requestMemberCard(const QString& memberIdx, std::function<void(const korvane7::JsonReader& row)> then);
+
+    // A member's own lists, a page at a time: their posts, their comments, the posts they liked.
+    // `then(view, parts)` with the reply's parts: the page's list first, its count after it when
+    // the service sends one.
+    enum class MemberList { Posts, Comments, Likes };
+    template <class View, class Then>
+    static void requestMemberList(View& view, MemberList kind, const QString& memberIdx, int pageSize, int page, Then then) {
+        memberList(kind, memberIdx, pageSize, page)
+            .send(view, ReplyOwner::DroppedWhenGone, [kind, then](View& self, const ServiceReply& reply) {
+                then(self, reply[kind == MemberList::Likes ? QStringLiteral("BoardCommLikeList") : QStringLiteral("BoardCommRelList")]);
+            });
+    }
+    // A page of the board for `view`: `then(view, list)` with the page's rows.
+    template <class View, class Then>
+    static void requestBoardPage(View& view, int page, int pageSize, Then then) {
+        boardPage(page, pageSize).send(view, ReplyOwner::DroppedWhenGone, [then](View& self, const ServiceReply& reply) {
+            then(self, reply[QStringLiteral("BoardCommList")].at(0)[QStringLiteral("List")]);
+        });
+    }
+
+    // The members the signed-in member follows: `then(table)` with the reply's rows, then the run's
+    // list of followed members is replaced, whether or not the asking page still stands.
+    static void requestFollowed(std::function<void(const korvane7::JsonReader& table)> then);
+    // Follows or stops following a member; the service's answer is shown as a popup.
+    static void requestFriendship(const QString& memberIdx, bool follow);
+    // Deletes a comment of a post (its author's); a refusal reaches the screen as DELETE_FAIL.
+    static void requestCommentDelete(const QString& boardIdx, const QString& authorIdx);
+
+    // The requests as they are sent (for the table test of their texts).
+    static ServiceRequest memberCard(const QString& memberIdx);
+    static ServiceRequest memberList(MemberList kind, const QString& memberIdx, int pageSize, int page);
+    static ServiceRequest boardPage(int page, int pageSize);
 
     // The last board-list request, kept for the next page.
     CommuRequestData& requestData() { return m_requestData; }
@@ -50,7 +86,6 @@ public:
     bool isNextData() const { return m_isNextData; }
 
 private:
-    static ServiceRequest memberCard(const QString& memberIdx);
     template <class Handler>
     void send(const ServiceRequest& request, Handler handler);
     void requestCommentOf(const QString& boardIdx);

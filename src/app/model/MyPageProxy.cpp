@@ -1,6 +1,7 @@
 #include "app/model/MyPageProxy.h"
 
 #include "app/ZelCtrl.h"
+#include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/MypageView.h"
 #include "app/consts/PopupMsg.h"
@@ -26,6 +27,42 @@ JsonReader resultRow(const JsonReader& reply, const QString& key) { return reply
 } // namespace
 
 MyPageProxy::MyPageProxy() : mvc::Proxy(NAME) {}
+
+ServiceRequest MyPageProxy::nicknameCheck(const QString& nick) {
+    ServiceRequest request(UrlList::MYPAGE_CHANGE_NICK);
+    request.set(QStringLiteral("MemIdx"), memIdx()).set(QStringLiteral("NickNm"), nick).dated().post();
+    return request;
+}
+
+ServiceRequest MyPageProxy::memberInfoSave(const MyInfoRules::Form& form, uint sex) {
+    ServiceRequest request(UrlList::MYPAGE_UPDATE_INFO);
+    request.set(QStringLiteral("MemIdx"), memIdx())
+        .set(QStringLiteral("MemberNm"), form.name)
+        .set(QStringLiteral("NickNm"), form.nick)
+        .set(QStringLiteral("BirthDt"), MyInfoRules::birthOf(form))
+        .set(QStringLiteral("Sex"), QString::number(sex))
+        .set(QStringLiteral("Hp"), MyInfoRules::phoneOf(form.mobile1, form.mobile2, form.mobile3))
+        .set(QStringLiteral("Hp_P"), MyInfoRules::phoneOf(form.pMobile1, form.pMobile2, form.pMobile3))
+        .dated();
+    return request;
+}
+
+void MyPageProxy::startLoading() { ZelFacade::gi().sendNotification(BaseView::MAKE_LOADING); }
+
+QString MyPageProxy::takeMemberInfo(const ServiceReply& reply, const MyInfoRules::Form& form, uint sex) {
+    ZelFacade::gi().sendNotification(BaseView::REMOVE_LOADING);
+    const JsonReader row = resultRow(reply, QStringLiteral("Table"));
+    if (row[QStringLiteral("RetCode")].asText() == QLatin1String("1")) {
+        ZelCtrl& ctrl = ZelCtrl::gi();
+        ctrl.memName = form.name;
+        ctrl.nickName = form.nick;
+        ctrl.birth = MyInfoRules::birthOf(form);
+        ctrl.sex = sex;
+        ctrl.mobile = MyInfoRules::keptPhoneOf(form.mobile1, form.mobile2, form.mobile3);
+        ctrl.mobileP = MyInfoRules::keptPhoneOf(form.pMobile1, form.pMobile2, form.pMobile3);
+    }
+    return row[QStringLiteral("RetMsg")].asText();
+}
 
 MyPageProxy::Rows MyPageProxy::rowsOf(const JsonReader& list) {
     Rows rows;

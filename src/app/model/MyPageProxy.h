@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/model/module/MyInfoRules.h"
+#include "app/model/module/ServiceRequest.h"
 #include "korvane7/data/JsonReader.h"
 #include "mvc/Proxy.h"
 
@@ -39,7 +41,34 @@ public:
     // The rows of a reply's list, in reply order (none when it is absent).
     static Rows rowsOf(const korvane7::JsonReader& list);
 
+    // My info page's nickname check and save, for a page that may be gone by the reply (the reply is
+    // then dropped). The check: `then(page, RetCode, RetMsg)` ("1" free, "0" in use).
+    template <class Page, class Then>
+    static void checkNickname(Page& page, const QString& nick, Then then) {
+        nicknameCheck(nick).send(page, ReplyOwner::DroppedWhenGone, [then](Page& self, const ServiceReply& reply) {
+            const korvane7::JsonReader row = reply[QStringLiteral("NickChange")].at(0);
+            then(self, row[QStringLiteral("RetCode")].asText(), row[QStringLiteral("RetMsg")].asText());
+        });
+    }
+    // The save of the member's details under the loading overlay; once the service took them the
+    // run's member holds them too. `then(page, RetMsg)`.
+    template <class Page, class Then>
+    static void saveMemberInfo(Page& page, const MyInfoRules::Form& form, uint sex, Then then) {
+        startLoading();
+        memberInfoSave(form, sex).send(page, ReplyOwner::DroppedWhenGone, [form, sex, then](Page& self, const ServiceReply& reply) {
+            then(self, takeMemberInfo(reply, form, sex));
+        });
+    }
+
+    // The requests as they are sent (for the table test of their texts).
+    static ServiceRequest nicknameCheck(const QString& nick);
+    static ServiceRequest memberInfoSave(const MyInfoRules::Form& form, uint sex);
+
 private:
+    static void startLoading();
+    // Lowers the overlay, keeps the saved details in the run when the service took them, and gives
+    // the service's words.
+    static QString takeMemberInfo(const ServiceReply& reply, const MyInfoRules::Form& form, uint sex);
     void popup(const QString& code, const QString& text);
 
     QString m_nickName;

@@ -70,9 +70,11 @@ public:
     // The card error reports' board.
     static inline const QString REPORT_BOARD = QStringLiteral("4");
 
-private:
+    // The requests as they are sent (for the table test of their texts).
     static ServiceRequest noticeList();
     static ServiceRequest ownReportList(int pageSize);
+
+private:
 
     using ReplyHandler = std::function<void(SystemProxy& self, const ServiceReply& reply)>;
 

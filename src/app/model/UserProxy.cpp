@@ -93,7 +93,26 @@ ServiceRequest UserProxy::passwordCheck(const QString& password) {
         .post();
 }
 
-QString UserProxy::spellingOnly(const QString& text) { return korvane7::StringTool::getOnlySpelling(text); }
+ServiceRequest UserProxy::idCheck(const QString& id) {
+    ServiceRequest request(UrlList::CHECK_ID_OVERLAP);
+    request.set(QStringLiteral("MemberId"), id).dated().post();
+    return request;
+}
+
+ServiceRequest UserProxy::recommenderCheck(const QString& typed) {
+    // The service is asked with the spelling only.
+    ServiceRequest request(UrlList::CHECK_RECOMMEND_ID);
+    request.set(QStringLiteral("RecommId"), korvane7::StringTool::getOnlySpelling(typed)).dated().post();
+    return request;
+}
+
+ServiceRequest UserProxy::smsCode(const QString& phone, const QString& purpose) {
+    ServiceRequest request(UrlList::SEND_SMS);
+    request.set(QStringLiteral("Hp"), phone);
+    if (!purpose.isEmpty()) request.set(QStringLiteral("HpType"), purpose);
+    request.dated().post();
+    return request;
+}
 
 void UserProxy::responseLogin(const JsonReader& reply) {
     const JsonReader row = firstRow(reply, QStringLiteral("LoginCertify"));

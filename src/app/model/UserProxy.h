@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/consts/UrlList.h"
 #include "app/model/module/ServiceRequest.h"
 #include "mvc/Proxy.h"
 
@@ -58,45 +57,36 @@ public:
     // asked with the spelling only). No overlay: the page stays usable while a check is out.
     template <class Page, class Then>
     static void checkIdFree(Page& page, const QString& id, Then then) {
-        ServiceRequest(UrlList::CHECK_ID_OVERLAP)
-            .set(QStringLiteral("MemberId"), id)
-            .dated()
-            .post()
-            .send(page, ReplyOwner::DroppedWhenGone, [then](Page& self, const ServiceReply& reply) {
-                if (self.isDisposed()) return;
-                then(self, reply[QStringLiteral("DupCheck")].at(0)[QStringLiteral("RetCode")].asText(QStringLiteral("")));
-            });
+        idCheck(id).send(page, ReplyOwner::DroppedWhenGone, [then](Page& self, const ServiceReply& reply) {
+            if (self.isDisposed()) return;
+            then(self, reply[QStringLiteral("DupCheck")].at(0)[QStringLiteral("RetCode")].asText(QStringLiteral("")));
+        });
     }
     template <class Page, class Then>
     static void checkRecommender(Page& page, const QString& typed, Then then) {
-        ServiceRequest(UrlList::CHECK_RECOMMEND_ID)
-            .set(QStringLiteral("RecommId"), spellingOnly(typed))
-            .dated()
-            .post()
-            .send(page, ReplyOwner::DroppedWhenGone, [then](Page& self, const ServiceReply& reply) {
-                if (self.isDisposed()) return;
-                const korvane7::JsonReader row = reply[QStringLiteral("RecommId")].at(0);
-                then(self, row[QStringLiteral("RetCode")].asText(QStringLiteral("")),
-                     row[QStringLiteral("RetMsg")].asText(QStringLiteral("")));
-            });
+        recommenderCheck(typed).send(page, ReplyOwner::DroppedWhenGone, [then](Page& self, const ServiceReply& reply) {
+            if (self.isDisposed()) return;
+            const korvane7::JsonReader row = reply[QStringLiteral("RecommId")].at(0);
+            then(self, row[QStringLiteral("RetCode")].asText(QStringLiteral("")), row[QStringLiteral("RetMsg")].asText(QStringLiteral("")));
+        });
     }
 
-    // A certification code by SMS to `phone` for `purpose` (the service's HpType); `then(page, Code,
-    // Msg)` runs with the reply unless the page has gone or been disposed by then.
+    // A certification code by SMS to `phone` for `purpose` (the service's HpType; none for my page's
+    // own number); `then(page, Code, Msg)` runs with the reply unless the page has gone or been
+    // disposed by then.
     template <class Page, class Then>
     static void sendSmsCode(Page& page, const QString& phone, const QString& purpose, Then then) {
-        ServiceRequest(UrlList::SEND_SMS)
-            .set(QStringLiteral("Hp"), phone)
-            .set(QStringLiteral("HpType"), purpose)
-            .dated()
-            .post()
-            .send(page, ReplyOwner::DroppedWhenGone, [then](Page& self, const ServiceReply& reply) {
-                if (self.isDisposed()) return;
-                const korvane7::JsonReader row = reply[QStringLiteral("Table")].at(0);
-                then(self, row[QStringLiteral("Code")].asText(QStringLiteral("")),
-                     row[QStringLiteral("Msg")].asText(QStringLiteral("")));
-            });
+        smsCode(phone, purpose).send(page, ReplyOwner::DroppedWhenGone, [then](Page& self, const ServiceReply& reply) {
+            if (self.isDisposed()) return;
+            const korvane7::JsonReader row = reply[QStringLiteral("Table")].at(0);
+            then(self, row[QStringLiteral("Code")].asText(QStringLiteral("")), row[QStringLiteral("Msg")].asText(QStringLiteral("")));
+        });
     }
+
+    // The requests as they are sent (for the table test of their texts).
+    static ServiceRequest idCheck(const QString& id);
+    static ServiceRequest recommenderCheck(const QString& typed);
+    static ServiceRequest smsCode(const QString& phone, const QString& purpose);
 
     // The version as the login sends it: the digits without dots ("2.1.0.3" -> "2103").
     static QString versionDigits(const QString& version);
@@ -104,7 +94,6 @@ public:
 private:
     // The login call for the signed-in member with `password`.
     static ServiceRequest passwordCheck(const QString& password);
-    static QString spellingOnly(const QString& text);
 
     using ReplyHandler = std::function<void(UserProxy& self, const ServiceReply& reply)>;
 

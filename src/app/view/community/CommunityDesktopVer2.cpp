@@ -3,9 +3,8 @@
 #include "app/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/CommunityView.h"
-#include "app/consts/UrlList.h"
 #include "app/consts/ZelCMD.h"
-#include "app/model/module/ServiceRequest.h"
+#include "app/model/CommunityProxy.h"
 #include "app/model/vo/CommuRequestData.h"
 #include "app/view/community/CommunityBg.h"
 #include "app/view/community/CommunityMenu.h"
@@ -115,21 +114,18 @@ void CommunityDesktopVer2::makeMemInfo(const QString& memIdx) {
     // Each card is matched with its own request; the overlay goes down with the reply even when
     // the screen has gone meanwhile.
     std::weak_ptr<CommunityDesktopVer2> screen = sharedAs<CommunityDesktopVer2>();
-    ServiceRequest(UrlList::COMMUNITY_MEM_INFO)
-        .set(QStringLiteral("MemIdx"), memIdx)
-        .dated()
-        .sendUnowned([screen, memIdx](const ServiceReply& reply) {
-            if (auto alive = screen.lock(); alive && !alive->isDisposed()) {
-                QJsonObject card = reply[QStringLiteral("Table")].at(0).raw().toObject();
-                if (card.isEmpty()) {
-                    korvane7::Log::send(QStringLiteral("CommunityDesktopVer2: no member card for ") + memIdx);
-                } else {
-                    card.insert(QStringLiteral("MemIdx"), memIdx);
-                    alive->showMemInfo(korvane7::JsonReader(card));
-                }
+    CommunityProxy::requestMemberCard(memIdx, [screen, memIdx](const korvane7::JsonReader& row) {
+        if (auto alive = screen.lock(); alive && !alive->isDisposed()) {
+            QJsonObject card = row.raw().toObject();
+            if (card.isEmpty()) {
+                korvane7::Log::send(QStringLiteral("CommunityDesktopVer2: no member card for ") + memIdx);
+            } else {
+                card.insert(QStringLiteral("MemIdx"), memIdx);
+                alive->showMemInfo(korvane7::JsonReader(card));
             }
-            send(BaseView::REMOVE_LOADING);
-        });
+        }
+        send(BaseView::REMOVE_LOADING);
+    });
 }
 
 void CommunityDesktopVer2::showMemInfo(const korvane7::JsonReader& card) {

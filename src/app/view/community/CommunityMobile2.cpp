@@ -3,9 +3,8 @@
 #include "app/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/CommunityView.h"
-#include "app/consts/UrlList.h"
 #include "app/consts/ZelCMD.h"
-#include "app/model/module/ServiceRequest.h"
+#include "app/model/CommunityProxy.h"
 #include "korvane7/data/JsonReader.h"
 
 #include <QJsonObject>
@@ -130,17 +129,13 @@ void CommunityMobile2::makeMemInfo(const QString& memIdx) {
     send(BaseView::MAKE_LOADING);
     // The overlay goes down with the reply even when the screen has gone meanwhile.
     std::weak_ptr<CommunityMobile2> screen = sharedAs<CommunityMobile2>();
-    ServiceRequest(UrlList::COMMUNITY_MEM_INFO)
-        .set(QStringLiteral("MemIdx"), memIdx)
-        .dated()
-        .sendUnowned([screen, memIdx](const ServiceReply& reply) {
-            if (auto alive = screen.lock(); alive && !alive->isDisposed()) alive->showMemInfo(reply, memIdx);
-            send(BaseView::REMOVE_LOADING);
-        });
+    CommunityProxy::requestMemberCard(memIdx, [screen, memIdx](const korvane7::JsonReader& row) {
+        if (auto alive = screen.lock(); alive && !alive->isDisposed()) alive->showMemInfo(row, memIdx);
+        send(BaseView::REMOVE_LOADING);
+    });
 }
 
-void CommunityMobile2::showMemInfo(const korvane7::JsonReader& reply, const QString& memIdx) {
-    const korvane7::JsonReader row = reply[QStringLiteral("Table")].at(0);
+void CommunityMobile2::showMemInfo(const korvane7::JsonReader& row, const QString& memIdx) {
     if (!row.isObject()) {
         korvane7::Log::send(QStringLiteral("CommunityMobile2: no member card for ") + memIdx);
         return;

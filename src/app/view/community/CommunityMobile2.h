@@ -63,7 +63,7 @@ private:
     void onRemoveKeep();
     void removeKeep();
     void disposeWritePage();
-    void showMemInfo(const korvane7::JsonReader& reply, const QString& memIdx);
+    void showMemInfo(const korvane7::JsonReader& row, const QString& memIdx);
 
     std::shared_ptr<rt::Sprite> m_bottomLayer;
     std::shared_ptr<rt::Sprite> m_middleLayer;

@@ -1,8 +1,7 @@
 #include "app/view/community/FriendList.h"
 
 #include "app/ZelCtrl.h"
-#include "app/consts/UrlList.h"
-#include "app/model/module/ServiceRequest.h"
+#include "app/model/CommunityProxy.h"
 #include "app/model/module/SettingTouchScroll.h"
 #include "app/view/common/ScrollPane.h"
 #include "app/view/community/FriendRow.h"
@@ -51,16 +50,9 @@ FriendList::~FriendList() = default;
 void FriendList::requestList() {
     // The reply replaces the run's list of followed members whether or not the page still stands.
     std::weak_ptr<FriendList> page = sharedAs<FriendList>();
-    ServiceRequest(UrlList::COMMUNITY_F_LIST)
-        .set(QStringLiteral("MemIdx"), QString::number(ZelCtrl::gi().memIdx))
-        .dated()
-        .sendUnowned([page](const ServiceReply& reply) {
-            const korvane7::JsonReader table = reply[QStringLiteral("Table")];
-            QStringList followed;
-            for (qsizetype i = 0; i < table.size(); ++i) followed << table.at(i)[QStringLiteral("MemIdx")].asText(QStringLiteral(""));
-            if (auto alive = page.lock(); alive && !alive->isDisposed()) alive->showRows(table);
-            ZelCtrl::gi().friendList = followed.join(QLatin1Char(','));
-        });
+    CommunityProxy::requestFollowed([page](const korvane7::JsonReader& table) {
+        if (auto alive = page.lock(); alive && !alive->isDisposed()) alive->showRows(table);
+    });
 }
 
 void FriendList::showRows(const korvane7::JsonReader& table) {

@@ -2,9 +2,8 @@
 
 #include "app/ZelCtrl.h"
 #include "app/consts/CommunityView.h"
-#include "app/consts/UrlList.h"
+#include "app/model/CommunityProxy.h"
 #include "app/model/module/LimitFunction.h"
-#include "app/model/module/ServiceRequest.h"
 #include "app/view/common/PageNavigator.h"
 #include "app/view/study/template/component/PlaceInstead.h"
 #include "app/view/community/HeartGuide.h"
@@ -98,19 +97,13 @@ void ListVer2::refreshList() {
 
 void ListVer2::requestPage(uint page) {
     if (isDisposed()) return;
-    ServiceRequest(UrlList::BOARD_LIST)
-        .set(QStringLiteral("MemIdx"), QString::number(ZelCtrl::gi().memIdx))
-        .set(QStringLiteral("CurPage"), QString::number(page))
-        .set(QStringLiteral("PageSize"), QString::number(PAGE_SIZE))
-        .set(QStringLiteral("BoardConfigIdx"), QStringLiteral("2"))
-        .set(QStringLiteral("IsSelf"), QStringLiteral("0"))
-        .dated()
-        .send(*this, ReplyOwner::DroppedWhenGone, [](ListVer2& self, const ServiceReply& reply) { self.onReply(reply); });
+    CommunityProxy::requestBoardPage(*this, int(page), PAGE_SIZE,
+                                     [](ListVer2& self, const korvane7::JsonReader& list) { self.onReply(list); });
 }
 
-void ListVer2::onReply(const korvane7::JsonReader& reply) {
+void ListVer2::onReply(const korvane7::JsonReader& list) {
     if (isDisposed()) return;
-    setData(CommuListData::fromRows(reply[QStringLiteral("BoardCommList")].at(0)[QStringLiteral("List")]));
+    setData(CommuListData::fromRows(list));
 }
 
 void ListVer2::changeLike() {

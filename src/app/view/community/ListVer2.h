@@ -55,7 +55,7 @@ public:
 
 private:
     void requestPage(uint page);
-    void onReply(const korvane7::JsonReader& reply);
+    void onReply(const korvane7::JsonReader& list);
     void onPageRequest();
     void onWrite();
     void onKeepRow(rt::Event& event);

@@ -2,8 +2,7 @@
 
 #include "app/ZelCtrl.h"
 #include "app/consts/CommunityView.h"
-#include "app/consts/UrlList.h"
-#include "app/model/module/ServiceRequest.h"
+#include "app/model/CommunityProxy.h"
 #include "app/model/module/SettingTouchScroll.h"
 #include "app/view/community/CommunityMobileRow.h"
 #include "korvane7/data/JsonReader.h"
@@ -91,34 +90,31 @@ void ListVer2Mobile::deleteLastView() {
     setData(CommuListData::List(m_keepDataList));
 }
 
-void ListVer2Mobile::request(const QString& page, const QString& memIdx, const QString& isReply, unsigned type, int pageNo) {
+void ListVer2Mobile::request(const QString& memIdx, unsigned type, int pageNo) {
     m_type = type;
-    ServiceRequest(page)
-        .set(QStringLiteral("MemIdx"), memIdx)
-        .set(QStringLiteral("PageSize"), QString::number(PAGE_SIZE))
-        .set(QStringLiteral("CurPage"), QString::number(pageNo))
-        .set(QStringLiteral("IsReply"), isReply)
-        .dated()
-        .send(*this, ReplyOwner::DroppedWhenGone, [](ListVer2Mobile& self, const ServiceReply& reply) { self.onReply(reply); });
+    const auto list = type == TYPE_MY_LIKE_LIST      ? CommunityProxy::MemberList::Likes
+                      : type == TYPE_MY_COMMENT_LIST ? CommunityProxy::MemberList::Comments
+                                                     : CommunityProxy::MemberList::Posts;
+    CommunityProxy::requestMemberList(*this, list, memIdx, PAGE_SIZE, pageNo,
+                                      [](ListVer2Mobile& self, const korvane7::JsonReader& parts) { self.onReply(parts); });
 }
 
 void ListVer2Mobile::requestMyList(int page, const QString& memIdx) {
     if (!memIdx.isEmpty()) m_keepMemIdx = memIdx;
-    request(UrlList::COMMUNITY_MY_LIST, m_keepMemIdx, QStringLiteral("0"), TYPE_MY_LIST, page);
+    request(m_keepMemIdx, TYPE_MY_LIST, page);
 }
 
 void ListVer2Mobile::requestMyCommentList(int page) {
-    request(UrlList::COMMUNITY_MY_LIST, QString::number(ZelCtrl::gi().memIdx), QStringLiteral("1"), TYPE_MY_COMMENT_LIST, page);
+    request(QString::number(ZelCtrl::gi().memIdx), TYPE_MY_COMMENT_LIST, page);
 }
 
 void ListVer2Mobile::requestMyLikeList(int page) {
-    request(UrlList::COMMUNITY_MY_LIKE_LIST, QString::number(ZelCtrl::gi().memIdx), QStringLiteral("0"), TYPE_MY_LIKE_LIST, page);
+    request(QString::number(ZelCtrl::gi().memIdx), TYPE_MY_LIKE_LIST, page);
 }
 
-void ListVer2Mobile::onReply(const korvane7::JsonReader& reply) {
+void ListVer2Mobile::onReply(const korvane7::JsonReader& parts) {
     if (m_disposed) return;
-    const QString key = m_type == TYPE_MY_LIKE_LIST ? QStringLiteral("BoardCommLikeList") : QStringLiteral("BoardCommRelList");
-    const korvane7::JsonReader rows = reply[key].at(0)[QStringLiteral("List")];
+    const korvane7::JsonReader rows = parts.at(0)[QStringLiteral("List")];
     CommuListData::List records = CommuListData::fromRows(rows, true);
     // A comment opens the post it belongs to.
     for (qsizetype i = 0; i < records.size(); ++i) {

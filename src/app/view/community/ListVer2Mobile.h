@@ -50,8 +50,8 @@ public:
     const std::shared_ptr<rt::Sprite>& listPanel() const { return m_listPanel; }
 
 private:
-    void request(const QString& page, const QString& memIdx, const QString& isReply, unsigned type, int pageNo);
-    void onReply(const korvane7::JsonReader& reply);
+    void request(const QString& memIdx, unsigned type, int pageNo);
+    void onReply(const korvane7::JsonReader& parts);
     void clearRows();
     void onKeepRow(rt::Event& event);
     void onCheckView(rt::Event& event);

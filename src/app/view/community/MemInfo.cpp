@@ -5,9 +5,8 @@
 #include "app/consts/BaseView.h"
 #include "app/consts/CommunityView.h"
 #include "app/consts/PopupData.h"
-#include "app/consts/UrlList.h"
+#include "app/model/CommunityProxy.h"
 #include "app/model/module/LimitFunction.h"
-#include "app/model/module/ServiceRequest.h"
 #include "app/model/module/TfAsister.h"
 #include "app/model/vo/LevelData.h"
 #include "app/view/common/LevelStone.h"
@@ -132,26 +131,10 @@ void MemInfo::setData(const korvane7::JsonReader& row) {
     m_cha->setYourEmblems(row[QStringLiteral("EmblemInfoIdx")].asText(QStringLiteral("")), 0, 0, at.avatar.width(), at.avatar.height());
 }
 
-void MemInfo::sendFriendship(bool follow) {
-    ZelFacade::gi().sendNotification(BaseView::MAKE_LOADING);
-    // The answer is shown even after the card has closed.
-    ServiceRequest(UrlList::COMMUNITY_FRIENDSHIP)
-        .set(QStringLiteral("MemIdx"), QString::number(ZelCtrl::gi().memIdx))
-        .set(QStringLiteral("InterestMemIdxGrp"), m_memIdx)
-        .set(QStringLiteral("IsUse"), follow ? QStringLiteral("1") : QStringLiteral("0"))
-        .dated()
-        .sendUnowned([](const ServiceReply& reply) {
-            ZelFacade::gi().sendNotification(BaseView::REMOVE_LOADING);
-            ZelFacade::gi().sendNotification(
-                BaseView::POPUP_OPEN,
-                PopupData(PopupData::NONE, reply[QStringLiteral("Table")].at(0)[QStringLiteral("RetMsg")].asText(QStringLiteral(""))));
-        });
-}
-
 void MemInfo::onFollow() {
     if (isDisposed() || m_memIdx.isEmpty()) return;
     showFollowed(true);
-    sendFriendship(true);
+    CommunityProxy::requestFriendship(m_memIdx, true);
     ZelCtrl& ctrl = ZelCtrl::gi();
     ctrl.friendList = addFriend(ctrl.friendList.isNull() ? QStringLiteral("") : ctrl.friendList, m_memIdx);
 }
@@ -159,7 +142,7 @@ void MemInfo::onFollow() {
 void MemInfo::onUnfollow() {
     if (isDisposed() || m_memIdx.isEmpty()) return;
     showFollowed(false);
-    sendFriendship(false);
+    CommunityProxy::requestFriendship(m_memIdx, false);
     ZelCtrl& ctrl = ZelCtrl::gi();
     ctrl.friendList = removeFriend(ctrl.friendList, m_memIdx);
 }

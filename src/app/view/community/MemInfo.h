@@ -50,7 +50,6 @@ private:
     void onUnfollow();
     void onPosts();
     void onClose();
-    void sendFriendship(bool follow);
 
     std::shared_ptr<rt::TextField> m_nickTf, m_lvTf, m_rankTf, m_birthTf;
     std::shared_ptr<rt::DisplayObject> m_closeBtn, m_memWriteListBtn, m_addFriendBtn, m_removeFriendBtn, m_black60Bg;

@@ -2,8 +2,7 @@
 
 #include "app/ZelCtrl.h"
 #include "app/consts/CommunityView.h"
-#include "app/consts/UrlList.h"
-#include "app/model/module/ServiceRequest.h"
+#include "app/model/CommunityProxy.h"
 #include "app/model/module/TfAsister.h"
 #include "app/view/common/PageNavigator.h"
 #include "app/view/study/template/component/PlaceInstead.h"
@@ -76,20 +75,15 @@ void MyList::request(unsigned kind, uint page) {
     m_type = kind;
     m_zeroText->setText(emptyTextOf(kind));
     const QString member = kind == TYPE_MY_LIST ? m_keepMemIdx : QString::number(ZelCtrl::gi().memIdx);
-    ServiceRequest(kind == TYPE_MY_LIKE_LIST ? UrlList::COMMUNITY_MY_LIKE_LIST : UrlList::COMMUNITY_MY_LIST)
-        .set(QStringLiteral("MemIdx"), member)
-        .set(QStringLiteral("PageSize"), QString::number(PAGE_SIZE))
-        .set(QStringLiteral("CurPage"), QString::number(page))
-        .set(QStringLiteral("IsReply"), kind == TYPE_MY_COMMENT_LIST ? QStringLiteral("1") : QStringLiteral("0"))
-        .dated()
-        .send(*this, ReplyOwner::DroppedWhenGone,
-              [kind](MyList& self, const ServiceReply& reply) { self.onReply(kind, reply); });
+    const auto list = kind == TYPE_MY_LIKE_LIST      ? CommunityProxy::MemberList::Likes
+                      : kind == TYPE_MY_COMMENT_LIST ? CommunityProxy::MemberList::Comments
+                                                     : CommunityProxy::MemberList::Posts;
+    CommunityProxy::requestMemberList(*this, list, member, PAGE_SIZE, int(page),
+                                      [](MyList& self, const korvane7::JsonReader& parts) { self.onReply(parts); });
 }
 
-void MyList::onReply(unsigned kind, const korvane7::JsonReader& reply) {
+void MyList::onReply(const korvane7::JsonReader& parts) {
     if (isDisposed()) return;
-    const korvane7::JsonReader parts =
-        reply[kind == TYPE_MY_LIKE_LIST ? QStringLiteral("BoardCommLikeList") : QStringLiteral("BoardCommRelList")];
     // Without its count part the answer stands for one page.
     const uint total = parts.size() > 1 ? uint(std::max(0, parts.at(1)[QStringLiteral("Count")].at(0)[QStringLiteral("TotCount")].asInt()))
                                         : 1;

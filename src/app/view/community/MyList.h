@@ -69,7 +69,7 @@ public:
 
 private:
     void request(unsigned kind, uint page);
-    void onReply(unsigned kind, const korvane7::JsonReader& reply);
+    void onReply(const korvane7::JsonReader& parts);
     void showPage(const QJsonArray& rows);
     void clearRows();
     void onPageRequest();

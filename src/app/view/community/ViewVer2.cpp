@@ -6,9 +6,8 @@
 #include "app/consts/CommunityView.h"
 #include "app/consts/PopupData.h"
 #include "app/consts/PopupMsg.h"
-#include "app/consts/UrlList.h"
+#include "app/model/CommunityProxy.h"
 #include "app/model/module/LikeCountRules.h"
-#include "app/model/module/ServiceRequest.h"
 #include "app/model/module/SettingTouchScroll.h"
 #include "app/model/module/TfAsister.h"
 #include "app/model/vo/CommunityValue.h"
@@ -356,18 +355,7 @@ void ViewVer2::removeCommentMobile(const CommuListData& comment) {
     if (at == m_commentDataList.end()) return;
     m_commentDataList.erase(at);
     showComments();
-    ZelFacade::gi().sendNotification(BaseView::MAKE_LOADING);
-    // The reply is handled whether or not the view still stands: the overlay goes down either way.
-    ServiceRequest(UrlList::BOARD_DELETE)
-        .set(QStringLiteral("BoardIdx"), comment.boardIdx)
-        .set(QStringLiteral("MemIdx"), comment.memIdx)
-        .dated()
-        .sendUnowned([](const ServiceReply& reply) {
-            ZelFacade::gi().sendNotification(BaseView::REMOVE_LOADING);
-            const korvane7::JsonReader row = reply[QStringLiteral("BoardCommDump")].at(0);
-            if (row[QStringLiteral("RetCode")].asText() != QStringLiteral("1"))
-                ZelFacade::gi().sendNotification(CommunityView::DELETE_FAIL, row[QStringLiteral("RetMsg")].asText(QStringLiteral("")));
-        });
+    CommunityProxy::requestCommentDelete(comment.boardIdx, comment.memIdx);
 }
 
 void ViewVer2::dispose() {

@@ -1,13 +1,10 @@
 #include "app/view/mypage/MyInfoForm.h"
 
 #include "app/ZelCtrl.h"
-#include "app/ZelFacade.h"
-#include "app/consts/BaseView.h"
 #include "app/consts/MypageView.h"
 #include "app/consts/PopupMsg.h"
-#include "app/consts/UrlList.h"
+#include "app/model/MyPageProxy.h"
 #include "app/model/UserProxy.h"
-#include "app/model/module/ServiceRequest.h"
 #include "korvane7/data/MemberTool.h"
 #include "korvane7/event/CustomEvent.h"
 #include "runtime/display/FocusEvent.h"
@@ -119,23 +116,17 @@ void MyInfoForm::requestCode() {
         return;
     }
     const QString number = f.mobile1 + f.mobile2 + f.mobile3;
-    ServiceRequest(UrlList::SEND_SMS)
-        .set(QStringLiteral("Hp"), number)
-        .dated()
-        .post()
-        .send(*this, ReplyOwner::DroppedWhenGone, [number](MyInfoForm& self, const ServiceReply& reply) {
-            const korvane7::JsonReader row = reply[QStringLiteral("Table")].at(0);
-            const QString code = row[QStringLiteral("Code")].asText();
-            if (code == QLatin1String("1")) {
-                self.m_verification.requestMobile = number;
-                self.m_verification.isMobileCert = false;
-                self.m_certNumber = row[QStringLiteral("Msg")].asText();
-                self.m_hasCertNumber = true;
-                self.popup(QString(), PopupMsg::PLZ_WAIT_SMS_CERT);
-            } else if (code == QLatin1String("0")) {
-                self.popupText(QString(), row[QStringLiteral("Msg")].asText());
-            }
-        });
+    UserProxy::sendSmsCode(*this, number, QString(), [number](MyInfoForm& self, const QString& code, const QString& message) {
+        if (code == QLatin1String("1")) {
+            self.m_verification.requestMobile = number;
+            self.m_verification.isMobileCert = false;
+            self.m_certNumber = message;
+            self.m_hasCertNumber = true;
+            self.popup(QString(), PopupMsg::PLZ_WAIT_SMS_CERT);
+        } else if (code == QLatin1String("0")) {
+            self.popupText(QString(), message);
+        }
+    });
 }
 
 void MyInfoForm::confirmCode() {
@@ -156,46 +147,15 @@ void MyInfoForm::save() {
         return;
     }
     // The nickname check, also for an unchanged nickname; "0" (in use) is the member's own then.
-    ServiceRequest(UrlList::MYPAGE_CHANGE_NICK)
-        .set(QStringLiteral("MemIdx"), QString::number(ZelCtrl::gi().memIdx))
-        .set(QStringLiteral("NickNm"), f.nick)
-        .dated()
-        .post()
-        .send(*this, ReplyOwner::DroppedWhenGone, [nick = f.nick](MyInfoForm& self, const ServiceReply& reply) {
-            const korvane7::JsonReader row = reply[QStringLiteral("NickChange")].at(0);
-            const QString code = row[QStringLiteral("RetCode")].asText();
-            if (code == QLatin1String("1") || (code == QLatin1String("0") && nick == ZelCtrl::gi().nickName)) self.sendSave();
-            else if (code == QLatin1String("0")) self.popupText(QString(), row[QStringLiteral("RetMsg")].asText());
-        });
+    MyPageProxy::checkNickname(*this, f.nick, [nick = f.nick](MyInfoForm& self, const QString& code, const QString& message) {
+        if (code == QLatin1String("1") || (code == QLatin1String("0") && nick == ZelCtrl::gi().nickName)) self.sendSave();
+        else if (code == QLatin1String("0")) self.popupText(QString(), message);
+    });
 }
 
 void MyInfoForm::sendSave() {
-    const MyInfoRules::Form f = form();
-    const uint sex = m_sex;
-    ZelFacade::gi().sendNotification(BaseView::MAKE_LOADING);
-    ServiceRequest(UrlList::MYPAGE_UPDATE_INFO)
-        .set(QStringLiteral("MemIdx"), QString::number(ZelCtrl::gi().memIdx))
-        .set(QStringLiteral("MemberNm"), f.name)
-        .set(QStringLiteral("NickNm"), f.nick)
-        .set(QStringLiteral("BirthDt"), MyInfoRules::birthOf(f))
-        .set(QStringLiteral("Sex"), QString::number(sex))
-        .set(QStringLiteral("Hp"), MyInfoRules::phoneOf(f.mobile1, f.mobile2, f.mobile3))
-        .set(QStringLiteral("Hp_P"), MyInfoRules::phoneOf(f.pMobile1, f.pMobile2, f.pMobile3))
-        .dated()
-        .send(*this, ReplyOwner::DroppedWhenGone, [f, sex](MyInfoForm& self, const ServiceReply& reply) {
-            ZelFacade::gi().sendNotification(BaseView::REMOVE_LOADING);
-            const korvane7::JsonReader row = reply[QStringLiteral("Table")].at(0);
-            if (row[QStringLiteral("RetCode")].asText() == QLatin1String("1")) {
-                ZelCtrl& ctrl = ZelCtrl::gi();
-                ctrl.memName = f.name;
-                ctrl.nickName = f.nick;
-                ctrl.birth = MyInfoRules::birthOf(f);
-                ctrl.sex = sex;
-                ctrl.mobile = MyInfoRules::keptPhoneOf(f.mobile1, f.mobile2, f.mobile3);
-                ctrl.mobileP = MyInfoRules::keptPhoneOf(f.pMobile1, f.pMobile2, f.pMobile3);
-            }
-            self.popupText(QString(), row[QStringLiteral("RetMsg")].asText());
-        });
+    MyPageProxy::saveMemberInfo(*this, form(), m_sex,
+                                [](MyInfoForm& self, const QString& message) { self.popupText(QString(), message); });
 }
 
 // The current password field, confirmed by the service.
