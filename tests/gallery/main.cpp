@@ -22,6 +22,7 @@
 #include "runtime/services/HeadlessNativeFieldHost.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -192,6 +193,8 @@ int main(int argc, char** argv) {
         const auto& state = states[index];
         if (index % shards != shard) continue;
         if (!only.isEmpty() && !only.contains(state.name)) continue;
+        QElapsedTimer took;
+        took.start();
         GalleryApp app(state.form);
         if (!app.ready() || !state.drive(app)) {
             out() << "FAIL " << state.name << ": " << app.error() << Qt::endl;
@@ -212,7 +215,7 @@ int main(int argc, char** argv) {
         collectClipped(app.host().stage(), here);
         for (const QString& line : here) clipped << state.name + QStringLiteral(": ") + line;
         (state.form.isMobile() ? phoneShots : desktopShots).append({state.name, picture});
-        out() << "ok   " << state.name << " -> " << file << Qt::endl;
+        out() << "ok   " << state.name << " -> " << file << " (" << took.elapsed() << " ms)" << Qt::endl;
     }
     const QString sheetSuffix = shards > 1 ? QStringLiteral("-%1.png").arg(shard + 1) : QStringLiteral(".png");
     if (!phoneShots.isEmpty())

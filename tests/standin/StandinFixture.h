@@ -3,13 +3,13 @@
 #include "standin/RequestLog.h"
 #include "standin/StandinService.h"
 #include "support/ManualClockScope.h"
+#include "support/ScratchDir.h"
 #include "support/StandinTransport.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
-#include <QTemporaryDir>
 
 namespace standintest {
 
@@ -62,7 +62,7 @@ public:
     }
 
     zeltest::ManualClockScope clock;
-    QTemporaryDir dir;
+    zeltest::ScratchDir dir;
     QStringList log;
     standin::StandinService service;
     QString report;

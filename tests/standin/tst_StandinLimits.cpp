@@ -2,9 +2,9 @@
 #include "standin/StandinServer.h"
 #include "standin/StandinService.h"
 #include "support/ManualClockScope.h"
+#include "support/ScratchDir.h"
 
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -32,7 +32,7 @@ private:
     }
 
     std::unique_ptr<zeltest::ManualClockScope> m_clock;
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<zeltest::ScratchDir> m_dir;
     std::unique_ptr<standin::StandinService> m_service;
     std::unique_ptr<standin::StandinServer> m_server;
     quint16 m_port = 0;
@@ -43,7 +43,7 @@ void TestStandinLimits::init() {
     m_clock = std::make_unique<zeltest::ManualClockScope>();
     m_log.clear();
     standin::RequestLog::setSink([this](const QString& line) { m_log << line; });
-    m_dir = std::make_unique<QTemporaryDir>();
+    m_dir = std::make_unique<zeltest::ScratchDir>();
     m_service = std::make_unique<standin::StandinService>();
     standin::StandinService::Options options;
     options.dataDir = m_dir->path();

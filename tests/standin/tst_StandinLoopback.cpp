@@ -3,11 +3,11 @@
 #include "standin/SoundMaker.h"
 #include "standin/StandinServer.h"
 #include "standin/StandinService.h"
+#include "support/ScratchDir.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -28,7 +28,7 @@ private Q_SLOTS:
 private:
     rt::HttpResponse ask(const QString& path, const Pairs& variables, rt::HttpRequest::Method method);
 
-    QTemporaryDir m_dir;
+    zeltest::ScratchDir m_dir;
     std::unique_ptr<standin::StandinService> m_service;
     std::unique_ptr<standin::StandinServer> m_server;
     std::unique_ptr<rt::QtHttpClient> m_client;

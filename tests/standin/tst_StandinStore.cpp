@@ -22,7 +22,7 @@ private Q_SLOTS:
 
 void TestStandinStore::seededOnceAndKeptAcrossRestarts() {
     zeltest::ManualClockScope clock;
-    QTemporaryDir dir;
+    zeltest::ScratchDir dir;
     standin::StandinService::Options options;
     options.dataDir = dir.path();
     options.makeSounds = false;
@@ -44,7 +44,7 @@ void TestStandinStore::seededOnceAndKeptAcrossRestarts() {
 
 void TestStandinStore::newerSchemaIsRefused() {
     zeltest::ManualClockScope clock;
-    QTemporaryDir dir;
+    zeltest::ScratchDir dir;
     {
         standin::Store store;
         QVERIFY(store.open(standin::StandinService::storeFile(dir.path())));
@@ -116,7 +116,7 @@ void TestStandinStore::longTermExampleIsChunked() {
 // An inner unit (a page inside the repeat guard's unit) keeps or drops its own writes; the outer
 // unit then keeps or drops everything.
 void TestStandinStore::unitsOfWritesNest() {
-    QTemporaryDir dir;
+    zeltest::ScratchDir dir;
     standin::Store store;
     QVERIFY(store.open(QDir(dir.path()).filePath(QStringLiteral("s.sqlite"))));
     QVERIFY(store.exec(QStringLiteral("CREATE TABLE t (v TEXT)")));
@@ -155,7 +155,7 @@ void TestStandinStore::unitsOfWritesNest() {
 
 void TestStandinStore::aFirstVersionStoreIsBroughtUpToDate() {
     zeltest::ManualClockScope clock;
-    QTemporaryDir dir;
+    zeltest::ScratchDir dir;
     standin::StandinService::Options options;
     options.dataDir = dir.path();
     options.makeSounds = false;

@@ -9,10 +9,10 @@
 #include "runtime/display/SymbolLibrary.h"
 #include "support/FolderCopy.h"
 #include "support/PersonJourney.h"
+#include "support/ScratchDir.h"
 #include "support/StandinAppFixture.h"
 #include "support/UiDriver.h"
 
-#include <QTemporaryDir>
 #include <memory>
 
 namespace zeltest {
@@ -81,7 +81,7 @@ public:
 
 private:
     struct DeviceStore {
-        QTemporaryDir dir;
+        ScratchDir dir;
         bool made = false;
     };
     // One device store a form, kept for the process.

@@ -3,10 +3,10 @@
 #include "runtime/core/Clock.h"
 #include "standin/StandinService.h"
 #include "support/FolderCopy.h"
+#include "support/ScratchDir.h"
 
 #include <QDateTime>
 #include <QFile>
-#include <QTemporaryDir>
 #include <memory>
 
 namespace zeltest {
@@ -27,7 +27,7 @@ public:
 
 private:
     struct Template {
-        QTemporaryDir dir;
+        ScratchDir dir;
         QDateTime seededAt;
         standin::StandinService::Options options;
         bool ok = false;

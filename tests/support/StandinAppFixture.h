@@ -3,10 +3,10 @@
 #include "runtime/services/HttpClient.h"
 #include "standin/StandinService.h"
 #include "support/RunScope.h"
+#include "support/ScratchDir.h"
 #include "support/SeededStandinStore.h"
 #include "support/StandinTransport.h"
 
-#include <QTemporaryDir>
 #include <memory>
 
 namespace zeltest {
@@ -21,7 +21,7 @@ public:
     // False when the stand-in could not open its data folder.
     bool setUp() {
         m_run = std::make_unique<RunScope>();
-        m_serviceDir = std::make_unique<QTemporaryDir>();
+        m_serviceDir = std::make_unique<ScratchDir>();
         m_service = std::make_unique<standin::StandinService>();
         standin::StandinService::Options options;
         options.dataDir = m_serviceDir->path();
@@ -53,7 +53,7 @@ public:
 
 private:
     std::unique_ptr<RunScope> m_run;
-    std::unique_ptr<QTemporaryDir> m_serviceDir;
+    std::unique_ptr<ScratchDir> m_serviceDir;
     std::unique_ptr<standin::StandinService> m_service;
     std::unique_ptr<StandinTransport> m_transport;
 };

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "support/ScratchDir.h"
+
 #include <QDir>
-#include <QTemporaryDir>
 
 namespace zeltest {
 
@@ -14,7 +15,7 @@ public:
     bool isValid() const { return m_dir.isValid(); }
 
 private:
-    QTemporaryDir m_dir;
+    ScratchDir m_dir;
 };
 
 } // namespace zeltest
