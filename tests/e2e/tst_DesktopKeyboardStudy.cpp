@@ -47,11 +47,6 @@ namespace {
 constexpr int KEY_0 = rt::KeyCode::NUMBER_0, KEY_1 = rt::KeyCode::NUMBER_0 + 1, KEY_2 = rt::KeyCode::NUMBER_0 + 2;
 constexpr int ENTER = rt::KeyCode::ENTER, SPACE = rt::KeyCode::SPACE, RIGHT_ARROW = rt::KeyCode::RIGHT;
 
-std::shared_ptr<StudyDesktop> studyView() {
-    auto mediator = mvc::Facade::instance().retrieveMediatorAs<StudyMediator>(StudyMediator::NAME);
-    return mediator ? std::dynamic_pointer_cast<StudyDesktop>(mediator->study()) : nullptr;
-}
-
 } // namespace
 
 // Whole studies on the desktop app answered by the keyboard alone, against the stand-in in-process:
@@ -66,20 +61,12 @@ class tst_DesktopKeyboardStudy : public QObject {
     using Answer = std::function<bool(const std::shared_ptr<CardTemplate>&, const WordCardData&, Give)>;
 
     zeltest::AppRun m_run{AppForm::desktop()};
+    std::unique_ptr<zeltest::WholeStudyRun> m_study;
     std::shared_ptr<zeltest::NoteRecorder> m_notes;
     QHash<QString, Answer> m_answers;
     QSet<QString> m_typesAnswered;
-    QHash<uint, WordCardPtr> m_dealt; // the latest copy of every card dealt
-    QHash<uint, int> m_showings;
-    QSet<uint> m_reviewedLast; // long-term cards whose last showing was a review
-    std::weak_ptr<CardTemplate> m_answered;
 
     UiDriver& ui() { return *m_run.ui; }
-    standin::Store::Rows storedCards(qint64 memIdx) {
-        return m_run.app.service().store()
-            .select(QStringLiteral("SELECT * FROM member_cards WHERE member_idx = ?"), {memIdx})
-            .value_or(standin::Store::Rows{});
-    }
     // One key pressed and let go, as a keyboard sends it, then a few frames.
     bool key(int code, const QString& text = {}) {
         ui().key(code, text);
@@ -231,58 +218,26 @@ class tst_DesktopKeyboardStudy : public QObject {
     // Answers the card on show when it stands still and has not been answered; false when the
     // keyboard could not do what the script asks.
     bool answerCardOnShow() {
-        auto view = studyView();
-        auto card = view ? view->card() : nullptr;
-        auto component = card ? card->component() : nullptr;
-        if (!component || !component->parent() || component == m_answered.lock() || card->isMovingX() ||
-            std::abs(card->y()) > 0.5 || !ZelCtrl::gi().cardData)
-            return true;
-        m_answered = component;
-        const WordCardPtr dealt = ZelCtrl::gi().cardData;
-        m_dealt.insert(dealt->wIdx, dealt);
-        const int showing = ++m_showings[dealt->wIdx];
-        const QString type = dealt->componentType;
-        if (ZelCtrl::gi().isSL) {
-            if (type == ComponentType::REVIEW) m_reviewedLast.insert(dealt->wIdx);
-            else m_reviewedLast.remove(dealt->wIdx);
-        }
+        const auto turn = m_study->cardToAnswer();
+        if (!turn) return true;
+        const QString type = turn->card->componentType;
         const auto answer = m_answers.constFind(type);
         if (answer == m_answers.cend())
             return ui().waitUntil([] { return false; }, 1, QStringLiteral("no way to answer ") + type + QStringLiteral(" by the keys"));
         m_typesAnswered.insert(type);
-        return (*answer)(component, *dealt, scripted(*dealt, showing));
+        return (*answer)(turn->component, *turn->card, turn->give);
     }
 
-    // Studies until `end` (a step screen's name) shows: the wave-ready panel's start by Enter, a new
-    // aim when the day's aim is reached, the shell's popups, and every card by the keys.
+    // Studies until `end` (a step screen's name) shows, the wave-ready panel started by Enter and
+    // every card by the keys.
     bool studyUntil(const QString& end) {
-        const QString endPath = QStringLiteral("study.") + end;
-        for (qint64 spent = 0; spent < 30 * 60 * 1000; spent += 50) {
-            if (ui().isShown(endPath)) return true;
-            const QString start = QStringLiteral("study.WaveReadyDesktop.startWaveBtn");
-            if (ui().canTap(start)) {
-                key(ENTER);
-                if (!ui().waitUntil([this, &start] { return !ui().isShown(start); }, 5000, QStringLiteral("the wave's start by Enter")))
-                    return false;
-            }
-            for (const char* button : {"study.PopupFinishAim.goStudyContinueBtn", "PopupLevelUp.btnOk", "CoinGetPopup.keepBtn",
-                                       "CoinGetPopupB.keepBtn"})
-                if (ui().canTap(QString::fromLatin1(button)) && !ui().tap(QString::fromLatin1(button))) return false;
-            if (ui().isShown(QStringLiteral("study.SetAim")) && ui().canTap(QStringLiteral("study.SetAim.word0")) &&
-                !journey::setAim(ui(), 50))
-                return false;
-            if (!answerCardOnShow()) return false;
-            ui().advance(50);
-        }
-        const WordCardPtr& onShow = ZelCtrl::gi().cardData;
-        return ui().waitUntil([] { return false; }, 1,
-                              QStringLiteral("the study's end (%1); the card on show: %2 %3")
-                                  .arg(end, onShow ? onShow->componentType : QStringLiteral("none"), onShow ? onShow->eng : QString()));
-    }
-
-    // Every card dealt is stored as the engine left it.
-    void compareStoredWithEngine(qint64 memIdx, bool longTerm) {
-        zeltest::compareStoredWithEngine(storedCards(memIdx), m_dealt, longTerm, m_reviewedLast);
+        const QString start = QStringLiteral("study.WaveReadyDesktop.startWaveBtn");
+        const auto startByEnter = [this, &start] {
+            if (!ui().canTap(start)) return true;
+            key(ENTER);
+            return ui().waitUntil([this, &start] { return !ui().isShown(start); }, 5000, QStringLiteral("the wave's start by Enter"));
+        };
+        return m_study->studyUntil(end, startByEnter, [this] { return answerCardOnShow(); });
     }
 
     // From the desktop main menu to the first lesson's menu in the library.
@@ -299,10 +254,8 @@ class tst_DesktopKeyboardStudy : public QObject {
 private Q_SLOTS:
     void init() {
         QVERIFY(m_run.setUp());
+        m_study = std::make_unique<zeltest::WholeStudyRun>(ui());
         m_typesAnswered.clear();
-        m_dealt.clear();
-        m_showings.clear();
-        m_reviewedLast.clear();
         m_answers.clear();
         buildAnswers();
         m_notes = zeltest::NoteRecorder::install({ZelCMD::STUDY_CHECK_ANSWER, StudyView::MAKE_CARD});
@@ -310,6 +263,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         m_notes.reset();
+        m_study.reset();
         m_run.tearDown();
     }
 
@@ -322,11 +276,11 @@ private Q_SLOTS:
         if (ui().isShown(QStringLiteral("library.SelectNewType"))) ZEL_UI(ui(), tap(QStringLiteral("library.SelectNewType.bBtn")));
         JOURNEY(atStudyScreen());
         JOURNEY(studyUntil(QStringLiteral("StudyFinish")));
-        ZEL_UI(ui(), waitUntil([] { return korvane7::DataSubway::activeCount() == 0; }, 60000, QStringLiteral("the uploads")));
+        JOURNEY(m_study->uploadsDone());
         // Every word of the lesson went through the engine and reached the service as it holds it.
-        QCOMPARE(m_dealt.size(), 20);
-        QCOMPARE(storedCards(memIdx).size(), 20);
-        compareStoredWithEngine(memIdx, false);
+        QCOMPARE(m_study->dealt().size(), 20);
+        QCOMPARE(zeltest::storedCards(m_run.app.service(), memIdx).size(), 20);
+        m_study->compareStored(m_run.app.service(), memIdx, false);
         QCOMPARE(m_notes->count(ZelCMD::STUDY_CHECK_ANSWER), m_notes->count(StudyView::MAKE_CARD));
         for (const QString& type : {ComponentType::REVIEW, ComponentType::PREVIEW, ComponentType::OX, ComponentType::MATCH_WORD,
                                     ComponentType::TEST_CHOICE_EK, ComponentType::LISTEN_CHOICE_WORD, ComponentType::CHOICE_EK,
@@ -351,9 +305,9 @@ private Q_SLOTS:
         if (ui().canTap(QStringLiteral("CommonPopup.okBtn"))) ZEL_UI(ui(), tap(QStringLiteral("CommonPopup.okBtn")));
         JOURNEY(studyUntil(QStringLiteral("StudyStopPopupLong")));
         QVERIFY(ZelCtrl::gi().isSL);
-        ZEL_UI(ui(), waitUntil([] { return korvane7::DataSubway::activeCount() == 0; }, 60000, QStringLiteral("the uploads")));
-        compareStoredWithEngine(memIdx, true);
-        QVERIFY(m_dealt.size() >= 4);
+        JOURNEY(m_study->uploadsDone());
+        m_study->compareStored(m_run.app.service(), memIdx, true);
+        QVERIFY(m_study->dealt().size() >= 4);
         QVERIFY(m_notes->count(ZelCMD::STUDY_CHECK_ANSWER) > 0);
         QVERIFY(m_typesAnswered.contains(ComponentType::SENTENCE_WRITE));
         qInfo("answered by the keys: %s", qPrintable(QStringList(m_typesAnswered.values()).join(',')));

@@ -53,11 +53,6 @@ QString pathTo(const rt::DisplayObject& object) {
     return (parent ? parent->name() + QLatin1Char('.') : QString()) + object.name();
 }
 
-std::shared_ptr<StudyMobile> studyView() {
-    auto mediator = mvc::Facade::instance().retrieveMediatorAs<StudyMediator>(StudyMediator::NAME);
-    return mediator ? std::dynamic_pointer_cast<StudyMobile>(mediator->study()) : nullptr;
-}
-
 } // namespace
 
 // Whole studies by taps only, from the app's start to the results, against the stand-in in-process:
@@ -69,20 +64,12 @@ class tst_WholeStudyByTaps : public QObject {
     Q_OBJECT
 
     zeltest::AppRun m_run;
+    std::unique_ptr<zeltest::WholeStudyRun> m_study;
     std::shared_ptr<zeltest::NoteRecorder> m_notes;
     QSet<QString> m_typesOnScreen;     // templates answered by taps
     QSet<QString> m_typesByDouble;     // types no template asks yet
-    QHash<uint, WordCardPtr> m_dealt;  // the latest copy of every card dealt
-    QHash<uint, int> m_showings;
-    QSet<uint> m_reviewedLast;         // long-term cards whose last showing was a review
-    std::weak_ptr<CardTemplate> m_answered;
 
     UiDriver& ui() { return *m_run.ui; }
-    standin::Store::Rows storedCards(qint64 memIdx) {
-        return m_run.app.service().store()
-            .select(QStringLiteral("SELECT * FROM member_cards WHERE member_idx = ?"), {memIdx})
-            .value_or(standin::Store::Rows{});
-    }
 
     // The template double stands in for every type that has no template yet.
     void doublesWhereNoTemplate() {
@@ -96,7 +83,7 @@ class tst_WholeStudyByTaps : public QObject {
             }, {}});
         }
         TemplateDouble::rule = [this](const WordCardData& card) {
-            switch (scripted(card, m_showings.value(card.wIdx))) {
+            switch (scripted(card, m_study->showings(card.wIdx))) {
             case Give::Wrong: return TemplateDouble::Answer::Wrong;
             case Give::Star: return TemplateDouble::Answer::Star;
             case Give::Right: break;
@@ -259,24 +246,14 @@ class tst_WholeStudyByTaps : public QObject {
     // Answers the card on show when it stands still and has not been answered; false when a person
     // could not do what the script asks.
     bool answerCardOnShow() {
-        auto view = studyView();
-        auto card = view ? view->card() : nullptr;
-        auto component = card ? card->component() : nullptr;
-        if (!component || !component->parent() || component == m_answered.lock() || card->isMovingX() ||
-            std::abs(card->y()) > 0.5 || !ZelCtrl::gi().cardData)
-            return true;
-        m_answered = component;
-        const WordCardPtr dealt = ZelCtrl::gi().cardData;
-        m_dealt.insert(dealt->wIdx, dealt);
-        const int showing = ++m_showings[dealt->wIdx];
+        const auto turn = m_study->cardToAnswer();
+        if (!turn) return true;
+        const auto& component = turn->component;
+        const WordCardPtr& dealt = turn->card;
         const QString type = dealt->componentType;
-        if (ZelCtrl::gi().isSL) {
-            if (type == ComponentType::REVIEW) m_reviewedLast.insert(dealt->wIdx);
-            else m_reviewedLast.remove(dealt->wIdx);
-        }
         if (std::dynamic_pointer_cast<TemplateDouble>(component)) return true; // it answers by itself
         m_typesOnScreen.insert(type);
-        const Give give = scripted(*dealt, showing);
+        const Give give = turn->give;
         bool done = false;
         if (auto review = std::dynamic_pointer_cast<Review>(component)) done = answerReview(*review, *dealt, give);
         else if (auto write = std::dynamic_pointer_cast<SentenceWrite>(component)) done = answerSentenceWrite(*write, *dealt, give);
@@ -298,45 +275,21 @@ class tst_WholeStudyByTaps : public QObject {
         return done;
     }
 
-    // Studies on screen until `end` (a step screen's name) shows: the wave-ready screen's start, a new
-    // aim when the day's aim is reached, the shell's popups, and every card.
+    // Studies on screen until `end` (a step screen's name) shows, the wave-ready screen started by its
+    // button and every card by taps.
     bool studyUntil(const QString& end) {
-        const QString endPath = QStringLiteral("study.") + end;
-        for (qint64 spent = 0; spent < 30 * 60 * 1000; spent += 50) {
-            if (ui().isShown(endPath)) return true;
-            for (const char* button : {"study.WaveReady.startWaveBtn", "study.PopupFinishAim.goStudyContinueBtn",
-                                       "PopupLevelUp.btnOk", "CoinGetPopup.keepBtn", "CoinGetPopupB.keepBtn"})
-                if (ui().canTap(QString::fromLatin1(button)) && !ui().tap(QString::fromLatin1(button))) return false;
-            if (ui().isShown(QStringLiteral("study.SetAim")) && ui().canTap(QStringLiteral("study.SetAim.word0")) &&
-                !journey::setAim(ui(), 50))
-                return false;
-            if (!answerCardOnShow()) return false;
-            ui().advance(50);
-        }
-        // Where it stands, for the failure's message.
-        const auto view = studyView();
-        const auto card = view ? view->card() : nullptr;
-        const WordCardPtr& onShow = ZelCtrl::gi().cardData;
-        return ui().waitUntil([] { return false; }, 1,
-                              QStringLiteral("the study's end (%1); the card on show: %2 %3, %4").arg(end,
-                                  onShow ? onShow->componentType : QStringLiteral("none"), onShow ? onShow->eng : QString(),
-                                  card && card->component() ? QStringLiteral("built") : QStringLiteral("no template")));
-    }
-
-    // Every card dealt is stored as the engine left it.
-    void compareStoredWithEngine(qint64 memIdx, bool longTerm) {
-        zeltest::compareStoredWithEngine(storedCards(memIdx), m_dealt, longTerm, m_reviewedLast);
+        const QString start = QStringLiteral("study.WaveReady.startWaveBtn");
+        return m_study->studyUntil(
+            end, [this, &start] { return !ui().canTap(start) || ui().tap(start); }, [this] { return answerCardOnShow(); });
     }
 
 private Q_SLOTS:
     void init() {
         QVERIFY(m_run.setUp());
         TemplateDouble::resetRules();
+        m_study = std::make_unique<zeltest::WholeStudyRun>(ui());
         m_typesOnScreen.clear();
         m_typesByDouble.clear();
-        m_dealt.clear();
-        m_showings.clear();
-        m_reviewedLast.clear();
         doublesWhereNoTemplate();
         m_notes = zeltest::NoteRecorder::install({ZelCMD::STUDY_CHECK_ANSWER, StudyView::MAKE_CARD});
         QVERIFY2(m_run.startOnKnownDevice(), qPrintable(m_run.ui->error()));
@@ -344,6 +297,7 @@ private Q_SLOTS:
     void cleanup() {
         m_notes.reset();
         TemplateDouble::resetRules();
+        m_study.reset();
         m_run.tearDown();
     }
 
@@ -351,11 +305,11 @@ private Q_SLOTS:
         JOURNEY(journey::reachFirstCard(ui()));
         const qint64 memIdx = ZelCtrl::gi().memIdx;
         JOURNEY(studyUntil(QStringLiteral("StudyFinish")));
-        ZEL_UI(ui(), waitUntil([] { return korvane7::DataSubway::activeCount() == 0; }, 60000, QStringLiteral("the uploads")));
+        JOURNEY(m_study->uploadsDone());
         // Every word of the lesson went through the engine and reached the service as it holds it.
-        QCOMPARE(m_dealt.size(), 20);
-        QCOMPARE(storedCards(memIdx).size(), 20);
-        compareStoredWithEngine(memIdx, false);
+        QCOMPARE(m_study->dealt().size(), 20);
+        QCOMPARE(zeltest::storedCards(m_run.app.service(), memIdx).size(), 20);
+        m_study->compareStored(m_run.app.service(), memIdx, false);
         // Each dealt card was checked once.
         QCOMPARE(m_notes->count(ZelCMD::STUDY_CHECK_ANSWER), m_notes->count(StudyView::MAKE_CARD));
         QVERIFY(m_typesOnScreen.contains(ComponentType::REVIEW));
@@ -364,7 +318,7 @@ private Q_SLOTS:
         // The results: back to the main menu from the finish screen.
         ZEL_UI(ui(), tap(QStringLiteral("study.StudyFinish.mainBtn")));
         ZEL_UI(ui(), waitUntil([this] { return ui().isShown(QStringLiteral("front")); }, 10000, QStringLiteral("the main menu")));
-        QVERIFY(!studyView());
+        QVERIFY(!zeltest::studyView());
     }
 
     void aLongTermStudyOfEveryLesson() {
@@ -385,8 +339,8 @@ private Q_SLOTS:
         if (ui().canTap(QStringLiteral("CommonPopup.okBtn"))) ZEL_UI(ui(), tap(QStringLiteral("CommonPopup.okBtn")));
         JOURNEY(studyUntil(QStringLiteral("StudyStopPopupLong")));
         QVERIFY(ZelCtrl::gi().isSL);
-        ZEL_UI(ui(), waitUntil([] { return korvane7::DataSubway::activeCount() == 0; }, 60000, QStringLiteral("the uploads")));
-        compareStoredWithEngine(memIdx, true);
+        JOURNEY(m_study->uploadsDone());
+        m_study->compareStored(m_run.app.service(), memIdx, true);
         QCOMPARE(m_notes->count(ZelCMD::STUDY_CHECK_ANSWER) > 0, true);
         qInfo("answered on screen: %s; by the double: %s", qPrintable(QStringList(m_typesOnScreen.values()).join(',')),
               qPrintable(QStringList(m_typesByDouble.values()).join(',')));

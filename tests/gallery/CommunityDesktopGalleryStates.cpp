@@ -13,6 +13,7 @@
 #include "app/view/community/MyListRow.h"
 #include "app/view/community/RowVer2.h"
 #include "app/view/community/ViewVer2.h"
+#include "gallery/CommunityGalleryStates.h"
 #include "gallery/GalleryApp.h"
 #include "runtime/display/HeadlessStage.h"
 #include "runtime/display/TextField.h"
@@ -123,13 +124,8 @@ bool postScrolled(GalleryApp& app) {
 }
 
 bool writePage(GalleryApp& app) {
-    if (!board(app)) return false;
-    UiDriver& ui = app.ui();
-    if (!ui.tap(QStringLiteral("community.list.writeBtn")) || !ui.waitForTappable(QStringLiteral("writePage.submitBtn"), 2000)) return false;
-    if (!ui.type(QStringLiteral("writePage.textTf"), QStringLiteral("오늘 배운 단어를 정리해 봤어요."))) return false;
-    ui.key(13, QStringLiteral("\r"));
-    if (!ui.type(QStringLiteral("writePage.textTf"), QStringLiteral("apple, banana, cherry — 내일은 과일 말고 동물!"))) return false;
-    ui.advance(3000);
+    if (!board(app) || !typeAPost(app.ui(), QStringLiteral("community.list.writeBtn"))) return false;
+    app.ui().advance(3000);
     return true;
 }
 

@@ -96,13 +96,8 @@ bool likedPost(GalleryApp& app, int frames) {
 
 // The write page with a text typed.
 bool writePage(GalleryApp& app) {
-    if (!board(app)) return false;
-    UiDriver& ui = app.ui();
-    if (!ui.tap(QStringLiteral("community.menu.newBtn")) || !ui.waitForTappable(QStringLiteral("writePage.submitBtn"), 2000)) return false;
-    if (!ui.type(QStringLiteral("writePage.textTf"), QStringLiteral("오늘 배운 단어를 정리해 봤어요."))) return false;
-    ui.key(13, QStringLiteral("\r"));
-    if (!ui.type(QStringLiteral("writePage.textTf"), QStringLiteral("apple, banana, cherry — 내일은 과일 말고 동물!"))) return false;
-    ui.advance(500);
+    if (!board(app) || !typeAPost(app.ui(), QStringLiteral("community.menu.newBtn"))) return false;
+    app.ui().advance(500);
     return true;
 }
 
@@ -211,6 +206,13 @@ bool postWithComments(GalleryApp& app) {
 }
 
 } // namespace
+
+bool typeAPost(UiDriver& ui, const QString& writeButton) {
+    if (!ui.tap(writeButton) || !ui.waitForTappable(QStringLiteral("writePage.submitBtn"), 2000)) return false;
+    if (!ui.type(QStringLiteral("writePage.textTf"), QStringLiteral("오늘 배운 단어를 정리해 봤어요."))) return false;
+    ui.key(13, QStringLiteral("\r"));
+    return ui.type(QStringLiteral("writePage.textTf"), QStringLiteral("apple, banana, cherry — 내일은 과일 말고 동물!"));
+}
 
 QList<GalleryState> communityGalleryStates() {
     return {

@@ -107,6 +107,10 @@ void drawShopWindow(QImage& picture) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// zlib's fastest level: the same pixels in files a fifth larger, written in half the time (the
+// default level's compression was a sixth of a state's time).
+constexpr int PNG_QUALITY = 80;
+
 using Shots = QList<QPair<QString, QImage>>;
 
 // Small pictures in rows of four, each with its state's name under it; a thumbnail is 188 px wide
@@ -206,7 +210,7 @@ int main(int argc, char** argv) {
         drawShopWindow(picture);
         const QString file = QDir(folder).filePath(state.name + QStringLiteral(".png"));
         const QSize stageSize(int(state.form.stageWidth), int(state.form.stageHeight));
-        if (picture.size() != stageSize || !picture.save(file)) {
+        if (picture.size() != stageSize || !picture.save(file, "PNG", PNG_QUALITY)) {
             out() << "FAIL " << state.name << ": cannot write " << file << Qt::endl;
             ++failures;
             continue;
@@ -219,10 +223,11 @@ int main(int argc, char** argv) {
     }
     const QString sheetSuffix = shards > 1 ? QStringLiteral("-%1.png").arg(shard + 1) : QStringLiteral(".png");
     if (!phoneShots.isEmpty())
-        contactSheet(phoneShots, zel::AppForm::phone()).save(QDir(folder).filePath(QStringLiteral("contact-sheet") + sheetSuffix));
+        contactSheet(phoneShots, zel::AppForm::phone())
+            .save(QDir(folder).filePath(QStringLiteral("contact-sheet") + sheetSuffix), "PNG", PNG_QUALITY);
     if (!desktopShots.isEmpty())
         contactSheet(desktopShots, zel::AppForm::desktop())
-            .save(QDir(folder).filePath(QStringLiteral("desktop-contact-sheet") + sheetSuffix));
+            .save(QDir(folder).filePath(QStringLiteral("desktop-contact-sheet") + sheetSuffix), "PNG", PNG_QUALITY);
     out() << (clipped.isEmpty() ? QStringLiteral("no clipped text") : QStringLiteral("clipped text:")) << Qt::endl;
     for (const QString& line : clipped) out() << "  " << line << Qt::endl;
     out() << phoneShots.size() + desktopShots.size() << " pictures in " << folder << (failures ? QStringLiteral(", %1 states not reached").arg(failures) : QString())

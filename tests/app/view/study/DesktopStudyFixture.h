@@ -109,4 +109,15 @@ public:
     std::shared_ptr<zel::StudyMediator> mediator;
 };
 
+// What a desktop study test keeps of its running case: the fixture, made anew in init() by
+// start() with the notifications the case hears and dropped in cleanup().
+class DesktopStudyCase {
+protected:
+    void start(const QStringList& heard) { m_run = std::make_unique<DesktopStudyFixture>(heard); }
+    void stop() { m_run.reset(); }
+    UiDriver& ui() { return *m_run->ui; }
+
+    std::unique_ptr<DesktopStudyFixture> m_run;
+};
+
 } // namespace zeltest

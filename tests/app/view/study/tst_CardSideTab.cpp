@@ -18,7 +18,6 @@
 
 using namespace zel;
 using zeltest::DeskTemplateDouble;
-using zeltest::DesktopStudyFixture;
 
 namespace {
 const QString TAB = QStringLiteral("study.card.CardSideTab");
@@ -28,11 +27,9 @@ const QString REPORT = QStringLiteral("study.card.SideReport");
 
 // The desktop card's side tab and its two panels: the settings saved at once, and the card error
 // report with the keys off and the timed template paused while it lives.
-class tst_CardSideTab : public QObject {
+class tst_CardSideTab : public QObject, zeltest::DesktopStudyCase {
     Q_OBJECT
 
-    std::unique_ptr<DesktopStudyFixture> m_run;
-    zeltest::UiDriver& ui() { return *m_run->ui; }
     QList<const CommonRequestData*> requests(int type) {
         QList<const CommonRequestData*> out;
         for (const auto& note : m_run->notes->notes)
@@ -54,15 +51,14 @@ class tst_CardSideTab : public QObject {
 
 private Q_SLOTS:
     void init() {
-        m_run = std::make_unique<DesktopStudyFixture>(
-            QStringList{ZelCMD::COMMON_REQUEST, BaseView::POPUP_OPEN, BaseView::PRESS_REMOVE_EVENT, BaseView::PRESS_ADD_EVENT});
+        start({ZelCMD::COMMON_REQUEST, BaseView::POPUP_OPEN, BaseView::PRESS_REMOVE_EVENT, BaseView::PRESS_ADD_EVENT});
         ZelCtrl& ctrl = ZelCtrl::gi();
         ctrl.waveGap = 5;
         ctrl.isDeck8WriteMode = true;
         ctrl.isRandomNewWord = false;
         showTimedCard();
     }
-    void cleanup() { m_run.reset(); }
+    void cleanup() { stop(); }
 
     // Each option saves the whole settings string at once, its check on and the others off.
     void anOptionIsSavedAtOnce_data() {

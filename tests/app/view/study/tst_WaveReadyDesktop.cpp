@@ -24,11 +24,9 @@ const QString DECKS_BUTTON = QStringLiteral("study.WaveReadyDesktop.showDeckInfo
 // The desktop wave-ready panel and the deck contents panel it opens: waiting and ready, the start
 // by click or Enter, the one-card wave, the long-term offer, and the deck lists with the wheel and
 // the scroll bar.
-class tst_WaveReadyDesktop : public QObject {
+class tst_WaveReadyDesktop : public QObject, zeltest::DesktopStudyCase {
     Q_OBJECT
 
-    std::unique_ptr<DesktopStudyFixture> m_run;
-    zeltest::UiDriver& ui() { return *m_run->ui; }
     std::shared_ptr<WaveReadyDesktop> panel() { return std::dynamic_pointer_cast<WaveReadyDesktop>(m_run->view().currentSection()); }
     void showPanel() { m_run->send(StudyView::MAKE_WAVE_READY); }
     void waveCollected(int cards) {
@@ -48,11 +46,11 @@ class tst_WaveReadyDesktop : public QObject {
 
 private Q_SLOTS:
     void init() {
-        m_run = std::make_unique<DesktopStudyFixture>(QStringList{ZelCMD::STUDY_NEXT_CARD, ZelCMD::STUDY_LONG, ZelCMD::START_STUDY});
+        start({ZelCMD::STUDY_NEXT_CARD, ZelCMD::STUDY_LONG, ZelCMD::START_STUDY});
         ZelCtrl::gi().studyType = ZelCtrl::STUDY_TYPE_DEFAULT;
         ZelCtrl::gi().setCurrentAim(30);
     }
-    void cleanup() { m_run.reset(); }
+    void cleanup() { stop(); }
 
     // Enter before the wave is ready does nothing; after it, Enter starts the wave once.
     void enterStartsTheWaveOnlyOnceReady() {
