@@ -2,17 +2,12 @@
 
 namespace zel {
 
-Row::Row(const QString& symbol) : m_symbol(symbol) {
-    setName(symbol);
-    SymbolParts::build(*this, symbol);
-}
-
 void Row::setData(const std::any& record) {
     Q_UNUSED(record);
 }
 
 void Row::dispose() {
-    removeChildren();
+    disposeParts();
     korvane7::Section::dispose();
 }
 

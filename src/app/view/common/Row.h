@@ -9,10 +9,11 @@
 namespace zel {
 
 // The base of list rows that their owner fills from a reply record: subclasses fill themselves in
-// setData and may extend dispose. A row that stands on a symbol names it and finds its parts by name.
-class Row : public korvane7::Section {
+// setData and may extend dispose. A row that stands on a symbol names it and finds its parts by name
+// (part<T>(), ViewPartError naming the symbol and the part when it is missing).
+class Row : public korvane7::Section, public SymbolPartsOf {
 public:
-    Row() = default;
+    Row() : SymbolPartsOf(static_cast<rt::DisplayObjectContainer&>(*this)) {}
 
     // Fills the row from its record; the base does nothing.
     virtual void setData(const std::any& record);
@@ -21,15 +22,7 @@ public:
 
 protected:
     // Builds the row's symbol into it (ViewPartError when there is none).
-    explicit Row(const QString& symbol);
-    // A part of the row's symbol; ViewPartError naming the symbol and the part when it is missing.
-    template <class T = rt::DisplayObject>
-    std::shared_ptr<T> part(const QString& path) const {
-        return SymbolParts::require<T>(*this, m_symbol, path);
-    }
-
-private:
-    QString m_symbol;
+    explicit Row(const QString& symbol) : SymbolPartsOf(*this, symbol) {}
 };
 
 } // namespace zel

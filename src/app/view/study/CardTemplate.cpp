@@ -7,13 +7,12 @@
 namespace zel {
 
 void CardTemplate::dispose() {
-    m_disposed = true;
-    removeChildren();
+    disposeParts();
     Section::dispose();
 }
 
 void CardTemplate::report(const QString& eventName, std::any payload) {
-    if (m_disposed) return;
+    if (isDisposed()) return;
     if (eventName == StudyView::EVENT_CHECK_ANSWER) {
         if (m_answered) {
             korvane7::Log::send(QStringLiteral("a second answer of the same card, not reported"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/view/vComponent/SymbolView.h"
 #include "korvane7/viewComponent/Section.h"
 
 #include <QString>
@@ -33,8 +34,10 @@ namespace zel {
 // dispose(). dispose() stops every timer and sound wait, drops listeners and children and leaves
 // the parent; it may come twice and must be harmless then (isDisposed()). After dispose nothing of
 // the template reaches the study view.
-class CardTemplate : public korvane7::Section {
+class CardTemplate : public korvane7::Section, public SymbolPartsOf {
 public:
+    CardTemplate() : SymbolPartsOf(static_cast<rt::DisplayObjectContainer&>(*this)) {}
+
     bool isMobile = true;
 
     virtual bool init() = 0;
@@ -52,7 +55,6 @@ public:
 
     // Implementations end with CardTemplate::dispose().
     void dispose() override;
-    bool isDisposed() const { return m_disposed; }
     bool hasReportedAnswer() const { return m_answered; }
 
 protected:
@@ -61,7 +63,6 @@ protected:
     void report(const QString& eventName, std::any payload = {});
 
 private:
-    bool m_disposed = false;
     bool m_answered = false;
 };
 

@@ -45,6 +45,11 @@ SymbolPartsOf::SymbolPartsOf(rt::DisplayObjectContainer& self, const QString& sy
     SymbolParts::build(self, symbol);
 }
 
+void SymbolPartsOf::buildSymbol(const QString& symbol) {
+    SymbolParts::build(m_self, symbol);
+    m_symbol = symbol;
+}
+
 void SymbolPartsOf::disposeParts() {
     m_disposed = true;
     m_self.removeChildren();

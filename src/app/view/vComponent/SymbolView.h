@@ -74,6 +74,10 @@ public:
 protected:
     // Builds `symbol` into `self` (the view itself) and names it after the symbol.
     SymbolPartsOf(rt::DisplayObjectContainer& self, const QString& symbol);
+    // A view that picks its symbol after it is made (a card template by its form): buildSymbol()
+    // builds one into it, and part<T>() finds the parts of the symbol built last.
+    explicit SymbolPartsOf(rt::DisplayObjectContainer& self) : m_self(self) {}
+    void buildSymbol(const QString& symbol);
 
     template <class T = rt::DisplayObject>
     std::shared_ptr<T> part(const QString& path) const {

@@ -22,9 +22,8 @@ ChoiceCard::ChoiceCard(const QString& name, bool englishCandidates) : m_englishC
 bool ChoiceCard::buildFace() {
     if (m_layout || isDisposed()) return m_layout != nullptr;
     m_layout = &layoutFor(isMobile);
-    m_symbol = m_layout->symbol;
-    SymbolParts::build(*this, m_symbol);
-    m_module = placeInstead(*this, m_symbol, QStringLiteral("cModule"), std::make_shared<ChoiceModule>(m_layout->block));
+    buildSymbol(m_layout->symbol);
+    m_module = placeInstead(*this, symbolName(), QStringLiteral("cModule"), std::make_shared<ChoiceModule>(m_layout->block));
     takeParts();
     return true;
 }

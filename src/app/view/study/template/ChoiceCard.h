@@ -67,9 +67,6 @@ protected:
     // The parts a template keeps, taken from the symbol just built.
     virtual void takeParts() {}
 
-    template <class T>
-    std::shared_ptr<T> symbolPart(const QString& path) const;
-
     // Asks the answer maker for the candidates and hands them to setMakeAnswerData.
     void requestCandidates();
     // Listens (once) for the block's pick.
@@ -99,17 +96,9 @@ protected:
 private:
     void onModuleSelect(korvane7::CustomEvent& event);
 
-    QString m_symbol;
     const ChoiceLayout* m_layout = nullptr;
     bool m_englishCandidates;
     bool m_listeningModule = false;
 };
 
 } // namespace zel
-
-#include "app/view/vComponent/SymbolView.h"
-
-template <class T>
-std::shared_ptr<T> zel::ChoiceCard::symbolPart(const QString& path) const {
-    return SymbolParts::require<T>(*this, m_symbol, path);
-}

@@ -45,8 +45,8 @@ const ChoiceLayout& ChoiceWordEK::layoutFor(bool phone) const {
 }
 
 void ChoiceWordEK::takeParts() {
-    m_engTf = symbolPart<rt::TextField>(QStringLiteral("engTf"));
-    m_dictionTf = symbolPart<rt::TextField>(QStringLiteral("dictionTf"));
+    m_engTf = part<rt::TextField>(QStringLiteral("engTf"));
+    m_dictionTf = part<rt::TextField>(QStringLiteral("dictionTf"));
 }
 
 void ChoiceWordEK::showPrompt() { showEnglishPrompt(*m_engTf, *m_dictionTf); }
@@ -61,7 +61,7 @@ const ChoiceLayout& ChoiceWordKE::layoutFor(bool phone) const {
     return phone ? PHONE : DESKTOP;
 }
 
-void ChoiceWordKE::takeParts() { m_korTf = symbolPart<rt::TextField>(QStringLiteral("korTf")); }
+void ChoiceWordKE::takeParts() { m_korTf = part<rt::TextField>(QStringLiteral("korTf")); }
 
 void ChoiceWordKE::showPrompt() { showKoreanPrompt(*m_korTf); }
 

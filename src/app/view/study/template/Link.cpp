@@ -23,7 +23,7 @@ const LinkLayout& Link::desktopLayout() {
 
 Link::Link() {
     const QString symbol = QStringLiteral("Link");
-    SymbolParts::build(*this, symbol); // the long-term card's ground
+    buildSymbol(symbol); // the long-term card's ground
     setName(symbol);
     addChild(iconPanel); // the badge above it
 }
@@ -34,7 +34,7 @@ bool Link::init() {
     const LinkLayout& layout = isMobile ? phoneLayout() : desktopLayout();
     if (!layout.showsCardPanel)
         for (const char* drawn : {"cardPanel", "cardShadow"})
-            SymbolParts::require<rt::DisplayObject>(*this, QStringLiteral("Link"), QString::fromLatin1(drawn))->setVisible(false);
+            part<rt::DisplayObject>(QString::fromLatin1(drawn))->setVisible(false);
     m_open = {ctrl.cardData};
     // One pass over the wave from its front: L2 cards join, the others go to its back.
     if (ctrl.deckWave) {

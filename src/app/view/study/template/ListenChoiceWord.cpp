@@ -27,9 +27,9 @@ const ChoiceLayout& ListenChoiceWord::layoutFor(bool phone) const {
 }
 
 void ListenChoiceWord::takeParts() {
-    m_engTf = symbolPart<rt::TextField>(QStringLiteral("engTf"));
-    m_dictionTf = symbolPart<rt::TextField>(QStringLiteral("dictionTf"));
-    m_soundBtn = symbolPart<rt::MovieClip>(QStringLiteral("soundBtn"));
+    m_engTf = part<rt::TextField>(QStringLiteral("engTf"));
+    m_dictionTf = part<rt::TextField>(QStringLiteral("dictionTf"));
+    m_soundBtn = part<rt::MovieClip>(QStringLiteral("soundBtn"));
     m_wordX = m_engTf->x();
     m_engTf->setText({});
     m_dictionTf->setText({});

@@ -25,7 +25,7 @@ MatchWord::MatchWord() { setName(SYMBOL); }
 void MatchWord::buildFace() {
     const MatchWordLayout& layout = isMobile ? phoneLayout() : desktopLayout();
     const QString& symbol = layout.symbol;
-    SymbolParts::build(*this, symbol);
+    buildSymbol(symbol);
     for (int i = 0; i < CARDS; ++i)
         m_cards.append(replacePlacedPart(*this, symbol, QStringLiteral("card%1").arg(i),
                                          std::make_shared<MatchWordCardComp>(layout.cards)));

@@ -29,16 +29,16 @@ Ox::Ox() : Ox(phoneLayout()) {}
 
 Ox::Ox(const OxLayout& layout) : m_layout(layout) {
     const QString& symbol = layout.symbol;
-    SymbolParts::build(*this, symbol);
+    buildSymbol(symbol);
     setName(symbol);
-    m_engTf = SymbolParts::require<rt::TextField>(*this, symbol, QStringLiteral("engTf"));
-    m_dictionTf = SymbolParts::require<rt::TextField>(*this, symbol, QStringLiteral("dictionTf"));
-    m_korTf = SymbolParts::require<rt::TextField>(*this, symbol, QStringLiteral("korTf"));
-    m_oxTextBg = SymbolParts::require<rt::MovieClip>(*this, symbol, QStringLiteral("oxTextBg"));
-    m_oBtn = SymbolParts::require<rt::MovieClip>(*this, symbol, QStringLiteral("oBtn"));
-    m_xBtn = SymbolParts::require<rt::MovieClip>(*this, symbol, QStringLiteral("xBtn"));
+    m_engTf = part<rt::TextField>(QStringLiteral("engTf"));
+    m_dictionTf = part<rt::TextField>(QStringLiteral("dictionTf"));
+    m_korTf = part<rt::TextField>(QStringLiteral("korTf"));
+    m_oxTextBg = part<rt::MovieClip>(QStringLiteral("oxTextBg"));
+    m_oBtn = part<rt::MovieClip>(QStringLiteral("oBtn"));
+    m_xBtn = part<rt::MovieClip>(QStringLiteral("xBtn"));
     if (layout.hasKeyHints) {
-        m_oxNumberPad = SymbolParts::require<rt::DisplayObject>(*this, symbol, QStringLiteral("oxNumberPad"));
+        m_oxNumberPad = part<rt::DisplayObject>(QStringLiteral("oxNumberPad"));
         m_oxNumberPad->setVisible(false);
     }
     m_oxTextBg->gotoAndStop(1);

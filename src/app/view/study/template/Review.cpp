@@ -44,33 +44,28 @@ const ReviewLayout& Review::phoneLayout() {
 Review::Review() : Review(phoneLayout()) {}
 
 Review::Review(const ReviewLayout& layout) : m_layout(layout) {
-    SymbolParts::build(*this, layout.symbol);
+    buildSymbol(layout.symbol);
     setName(layout.symbol);
-    m_engTf = symbolPart<rt::TextField>(QStringLiteral("engTf"));
-    m_dictionTf = symbolPart<rt::TextField>(QStringLiteral("dictionTf"));
-    m_korTf = symbolPart<rt::TextField>(QStringLiteral("korTf"));
-    m_touchMc = symbolPart<rt::MovieClip>(QStringLiteral("touchMc"));
-    m_effectMc = symbolPart<rt::MovieClip>(QStringLiteral("effectMc"));
-    m_autoBtn = symbolPart<rt::MovieClip>(QStringLiteral("autoBtn"));
-    m_soundBtn = symbolPart<rt::MovieClip>(QStringLiteral("soundBtn"));
-    m_fBtn = symbolPart<rt::MovieClip>(QStringLiteral("fBtn"));
+    m_engTf = part<rt::TextField>(QStringLiteral("engTf"));
+    m_dictionTf = part<rt::TextField>(QStringLiteral("dictionTf"));
+    m_korTf = part<rt::TextField>(QStringLiteral("korTf"));
+    m_touchMc = part<rt::MovieClip>(QStringLiteral("touchMc"));
+    m_effectMc = part<rt::MovieClip>(QStringLiteral("effectMc"));
+    m_autoBtn = part<rt::MovieClip>(QStringLiteral("autoBtn"));
+    m_soundBtn = part<rt::MovieClip>(QStringLiteral("soundBtn"));
+    m_fBtn = part<rt::MovieClip>(QStringLiteral("fBtn"));
     // The phone symbol draws the key help that only a desktop platform would show.
-    if (SymbolParts::find(*this, QStringLiteral("keyHelp"))) m_keyHelp = symbolPart<rt::MovieClip>(QStringLiteral("keyHelp"));
-    m_addBtn = symbolPart<rt::Sprite>(QStringLiteral("addBtn"));
-    m_scrambleBtn = symbolPart<rt::Sprite>(QStringLiteral("scrambleBtn"));
-    m_nextBtn = symbolPart<rt::Sprite>(QStringLiteral("nextBtn"));
-    m_completeBtn = symbolPart<rt::Sprite>(QStringLiteral("completeBtn"));
-    m_dictionaryBtn = symbolPart<rt::Sprite>(QStringLiteral("dictionaryBtn"));
+    m_keyHelp = optionalPart<rt::MovieClip>(QStringLiteral("keyHelp"));
+    m_addBtn = part<rt::Sprite>(QStringLiteral("addBtn"));
+    m_scrambleBtn = part<rt::Sprite>(QStringLiteral("scrambleBtn"));
+    m_nextBtn = part<rt::Sprite>(QStringLiteral("nextBtn"));
+    m_completeBtn = part<rt::Sprite>(QStringLiteral("completeBtn"));
+    m_dictionaryBtn = part<rt::Sprite>(QStringLiteral("dictionaryBtn"));
     // The on-screen keyboard's revival (phone form only).
-    if (SymbolParts::find(*this, QStringLiteral("revivalBtn"))) m_revivalBtn = symbolPart<rt::Sprite>(QStringLiteral("revivalBtn"));
-    if (SymbolParts::find(*this, QStringLiteral("frontBtn"))) m_frontBtn = symbolPart<rt::Sprite>(QStringLiteral("frontBtn"));
+    m_revivalBtn = optionalPart<rt::Sprite>(QStringLiteral("revivalBtn"));
+    m_frontBtn = optionalPart<rt::Sprite>(QStringLiteral("frontBtn"));
     if (m_keyHelp) m_keyHelp->setVisible(false);
     if (m_revivalBtn) m_revivalBtn->setVisible(false);
-}
-
-template <class T>
-std::shared_ptr<T> Review::symbolPart(const QString& path) const {
-    return SymbolParts::require<T>(*this, m_layout.symbol, path);
 }
 
 std::shared_ptr<ReviewWrite> Review::makeWriteView() const { return std::make_shared<ReviewWrite>(); }
@@ -97,7 +92,7 @@ bool Review::init() {
     m_bgTimer = rt::TimerHandle::timeout(BG_DELAY_MS, [this] { sendBackground(); }, this);
 
     // The badge: this card and the ones after it in the wave.
-    const auto drawn = symbolPart(QStringLiteral("remain"));
+    const auto drawn = part(QStringLiteral("remain"));
     m_remainIcon = std::make_shared<IconRemainCard>();
     m_remainIcon->setName(QStringLiteral("remain"));
     m_remainIcon->setPosition(drawn->x(), drawn->y());

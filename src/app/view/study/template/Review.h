@@ -98,9 +98,6 @@ protected:
     void studyOk(bool fromWrite);
 
 private:
-    template <class T = rt::DisplayObject>
-    std::shared_ptr<T> symbolPart(const QString& path) const;
-
     void buildFlashCard();
     void buildWriteMode();
     void onRevival();

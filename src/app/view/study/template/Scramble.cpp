@@ -43,11 +43,11 @@ const ScrambleLayout& Scramble::desktopLayout() {
 
 Scramble::Scramble() {
     const QString symbol = QStringLiteral("Scramble");
-    SymbolParts::build(*this, symbol);
+    buildSymbol(symbol);
     setName(symbol);
-    m_korTf = SymbolParts::require<rt::TextField>(*this, symbol, QStringLiteral("korTf"));
-    m_engTf = SymbolParts::require<rt::TextField>(*this, symbol, QStringLiteral("engTf"));
-    m_dictionTf = SymbolParts::require<rt::TextField>(*this, symbol, QStringLiteral("dictionTf"));
+    m_korTf = part<rt::TextField>(QStringLiteral("korTf"));
+    m_engTf = part<rt::TextField>(QStringLiteral("engTf"));
+    m_dictionTf = part<rt::TextField>(QStringLiteral("dictionTf"));
     for (const auto& field : {m_korTf, m_engTf, m_dictionTf}) field->setMouseEnabled(false);
 }
 

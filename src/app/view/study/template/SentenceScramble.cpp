@@ -40,11 +40,11 @@ const SentenceScrambleLayout& SentenceScramble::desktopLayout() {
 
 SentenceScramble::SentenceScramble() {
     const QString symbol = QStringLiteral("SentenceScramble");
-    SymbolParts::build(*this, symbol);
+    buildSymbol(symbol);
     setName(symbol);
     addChild(iconPanel); // the badge above the card's ground
-    m_korTf = SymbolParts::require<rt::TextField>(*this, symbol, QStringLiteral("korTf"));
-    m_lineMc = SymbolParts::require<rt::DisplayObject>(*this, symbol, QStringLiteral("lineMc"));
+    m_korTf = part<rt::TextField>(QStringLiteral("korTf"));
+    m_lineMc = part<rt::DisplayObject>(QStringLiteral("lineMc"));
     m_korTf->setMouseEnabled(false);
     m_wordLayer = std::make_shared<rt::Sprite>();
     m_wordLayer->setName(QStringLiteral("words"));
@@ -134,8 +134,8 @@ bool SentenceScramble::build() {
 
 void SentenceScramble::layOnCardGround() {
     const QString symbol = QStringLiteral("SentenceScramble");
-    SymbolParts::require<rt::DisplayObject>(*this, symbol, QStringLiteral("cardPanel"))->setVisible(false);
-    SymbolParts::require<rt::DisplayObject>(*this, symbol, QStringLiteral("cardShadow"))->setVisible(false);
+    part<rt::DisplayObject>(QStringLiteral("cardPanel"))->setVisible(false);
+    part<rt::DisplayObject>(QStringLiteral("cardShadow"))->setVisible(false);
     const SentenceScrambleLayout& at = *m_layout;
     TfAsister::setColor(*m_korTf, at.korColour);
     m_korTf->setPosition(at.wordX, at.korY);

@@ -42,11 +42,11 @@ const SentenceWriteLayout& SentenceWrite::desktopLayout() {
 }
 
 SentenceWrite::SentenceWrite() {
-    SymbolParts::build(*this, SYMBOL);
+    buildSymbol(SYMBOL);
     setName(SYMBOL);
-    m_hintTf = SymbolParts::require<rt::TextField>(*this, SYMBOL, QStringLiteral("hintTf"));
-    m_korTf = SymbolParts::require<rt::TextField>(*this, SYMBOL, QStringLiteral("korTf"));
-    m_hintIcon = SymbolParts::require<rt::Sprite>(*this, SYMBOL, QStringLiteral("hintIcon"));
+    m_hintTf = part<rt::TextField>(QStringLiteral("hintTf"));
+    m_korTf = part<rt::TextField>(QStringLiteral("korTf"));
+    m_hintIcon = part<rt::Sprite>(QStringLiteral("hintIcon"));
 }
 
 bool SentenceWrite::init() {

@@ -22,10 +22,10 @@ void tick() { SoundEffect::play(SoundEffect::TIME_COUNT); }
 TestChoice::TestChoice(const QString& name, bool englishCandidates) : ChoiceCard(name, englishCandidates) {}
 
 void TestChoice::takeParts() {
-    m_readyPanel = symbolPart<rt::MovieClip>(QStringLiteral("readyPanel"));
-    m_readyTf = symbolPart<rt::TextField>(QStringLiteral("readyPanel.tf"));
-    m_goBtn = symbolPart<rt::MovieClip>(QStringLiteral("goBtn"));
-    auto drawnTimer = symbolPart<rt::DisplayObject>(QStringLiteral("timer"));
+    m_readyPanel = part<rt::MovieClip>(QStringLiteral("readyPanel"));
+    m_readyTf = part<rt::TextField>(QStringLiteral("readyPanel.tf"));
+    m_goBtn = part<rt::MovieClip>(QStringLiteral("goBtn"));
+    auto drawnTimer = part<rt::DisplayObject>(QStringLiteral("timer"));
     m_timer = placeInstead(*this, layout().symbol, QStringLiteral("timer"), std::make_shared<StudyTimer>());
     m_timer->setScale(drawnTimer->scaleX());
     m_goMotion.addBtns({m_goBtn});
@@ -163,8 +163,8 @@ const ChoiceLayout& TestChoiceEK::layoutFor(bool phone) const {
 
 void TestChoiceEK::takeParts() {
     TestChoice::takeParts();
-    m_engTf = symbolPart<rt::TextField>(QStringLiteral("engTf"));
-    m_dictionTf = symbolPart<rt::TextField>(QStringLiteral("dictionTf"));
+    m_engTf = part<rt::TextField>(QStringLiteral("engTf"));
+    m_dictionTf = part<rt::TextField>(QStringLiteral("dictionTf"));
     m_engTf->setText({});
     m_dictionTf->setText({});
 }
@@ -187,7 +187,7 @@ const ChoiceLayout& TestChoiceKE::layoutFor(bool phone) const {
 
 void TestChoiceKE::takeParts() {
     TestChoice::takeParts();
-    m_korTf = symbolPart<rt::TextField>(QStringLiteral("korTf"));
+    m_korTf = part<rt::TextField>(QStringLiteral("korTf"));
     m_korTf->setText({});
 }
 
