@@ -34,7 +34,20 @@ quint64 DisplayObject::revision() { return g_revision; }
 void DisplayObject::invalidate() {
     ++g_revision;
     Clock::requestFrame(); // the window repaints on the next frame
-    for (DisplayObject* o = this; o; o = o->m_parent) o->m_subtreeRevision = g_revision;
+    for (DisplayObject* o = this; o; o = o->m_parent) {
+        o->m_subtreeRevision = g_revision;
+        o->m_innerRevision = g_revision;
+    }
+}
+
+void DisplayObject::invalidatePlacement() {
+    ++g_revision;
+    Clock::requestFrame();
+    m_subtreeRevision = g_revision;
+    for (DisplayObject* o = m_parent; o; o = o->m_parent) {
+        o->m_subtreeRevision = g_revision;
+        o->m_innerRevision = g_revision;
+    }
 }
 
 DisplayObject::LayerCache& DisplayObject::layerCache() const {
@@ -42,22 +55,22 @@ DisplayObject::LayerCache& DisplayObject::layerCache() const {
     return *m_layerCache;
 }
 
-void DisplayObject::setX(double v) { v = finiteOr(v, m_x); if (v != m_x) { m_x = v; m_transformDirty = true; invalidate(); } }
-void DisplayObject::setY(double v) { v = finiteOr(v, m_y); if (v != m_y) { m_y = v; m_transformDirty = true; invalidate(); } }
+void DisplayObject::setX(double v) { v = finiteOr(v, m_x); if (v != m_x) { m_x = v; m_transformDirty = true; invalidatePlacement(); } }
+void DisplayObject::setY(double v) { v = finiteOr(v, m_y); if (v != m_y) { m_y = v; m_transformDirty = true; invalidatePlacement(); } }
 void DisplayObject::setPosition(double x, double y) { setX(x); setY(y); }
-void DisplayObject::setScaleX(double v) { v = finiteOr(v, m_scaleX); if (v != m_scaleX) { m_scaleX = v; m_transformDirty = true; invalidate(); } }
-void DisplayObject::setScaleY(double v) { v = finiteOr(v, m_scaleY); if (v != m_scaleY) { m_scaleY = v; m_transformDirty = true; invalidate(); } }
-void DisplayObject::setRotation(double d) { d = normalizedDegrees(d); if (d != m_rotation) { m_rotation = d; m_transformDirty = true; invalidate(); } }
-void DisplayObject::setRotationX(double d) { d = normalizedDegrees(d); if (d != m_rotationX) { m_rotationX = d; invalidate(); } }
-void DisplayObject::setRotationY(double d) { d = normalizedDegrees(d); if (d != m_rotationY) { m_rotationY = d; invalidate(); } }
+void DisplayObject::setScaleX(double v) { v = finiteOr(v, m_scaleX); if (v != m_scaleX) { m_scaleX = v; m_transformDirty = true; invalidatePlacement(); } }
+void DisplayObject::setScaleY(double v) { v = finiteOr(v, m_scaleY); if (v != m_scaleY) { m_scaleY = v; m_transformDirty = true; invalidatePlacement(); } }
+void DisplayObject::setRotation(double d) { d = normalizedDegrees(d); if (d != m_rotation) { m_rotation = d; m_transformDirty = true; invalidatePlacement(); } }
+void DisplayObject::setRotationX(double d) { d = normalizedDegrees(d); if (d != m_rotationX) { m_rotationX = d; invalidatePlacement(); } }
+void DisplayObject::setRotationY(double d) { d = normalizedDegrees(d); if (d != m_rotationY) { m_rotationY = d; invalidatePlacement(); } }
 
 void DisplayObject::setAlpha(double v) {
     v = std::clamp(finiteOr(v, m_alpha), 0.0, 1.0);
-    if (v != m_alpha) { m_alpha = v; invalidate(); }
+    if (v != m_alpha) { m_alpha = v; invalidatePlacement(); }
 }
 
 void DisplayObject::setVisible(bool v) {
-    if (v != m_visible) { m_visible = v; invalidate(); }
+    if (v != m_visible) { m_visible = v; invalidatePlacement(); }
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {

@@ -116,6 +116,10 @@ public:
     static quint64 revision();
     // The revision of the last change in this object or its subtree (caches of the subtree use it).
     quint64 subtreeRevision() const { return m_subtreeRevision; }
+    // The revision of the last change to what lies inside this object's own space (its content and
+    // its descendants, placements included): a change of its own placement leaves it, so bounds kept
+    // in local space stay good when the object only moves.
+    quint64 innerRevision() const { return m_innerRevision; }
 
     // A filtered object's last drawn layer, kept while nothing in its subtree and nothing of
     // where it is drawn changed (see Renderer).
@@ -163,6 +167,9 @@ public:
 
 protected:
     void invalidate();
+    // A change of the object's own placement or showing (position, scale, rotation, alpha, visible):
+    // as invalidate(), but what lies in its own space is unchanged.
+    void invalidatePlacement();
 
 private:
     friend class DisplayObjectContainer;
@@ -186,6 +193,7 @@ private:
     bool m_leavingStage = false;
     FilterList m_filters;
     quint64 m_subtreeRevision = 0;
+    quint64 m_innerRevision = 0;
     mutable std::unique_ptr<LayerCache> m_layerCache;
 };
 

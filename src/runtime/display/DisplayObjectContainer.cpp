@@ -185,8 +185,9 @@ DisplayObject::Hit DisplayObjectContainer::hitChildren(QPointF global, const QTr
 }
 
 void DisplayObjectContainer::updateCull() const {
-    if (m_cullRevision == subtreeRevision() && m_cullRevision != 0) return;
-    m_cullRevision = subtreeRevision();
+    // Kept in local space: the container's own moves leave it.
+    if (m_cullRevision == innerRevision() && m_cullRevision != 0) return;
+    m_cullRevision = innerRevision();
     // Built bottom-up from the children's own caches, so a whole tree costs one walk.
     BoundsAcc acc;
     DisplayObject::addBoundsTo(acc, QTransform(), QTransform());

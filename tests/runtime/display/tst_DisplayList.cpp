@@ -314,6 +314,15 @@ void TestDisplayList::hitTestsFollowChangesBelow() {
     QCOMPARE(nameAt(800, 800), QString("icon"));
     row->setVisible(false);
     QCOMPARE(nameAt(490, 490), QString());
+    // A container that only moves keeps what it covers in its own space; its parents follow it.
+    row->setVisible(true);
+    row->setPosition(1000, 0);
+    QCOMPARE(nameAt(1490, 490), QString("icon"));
+    QCOMPARE(nameAt(490, 490), QString());
+    list->setScaleX(0.5);
+    QCOMPARE(nameAt(745, 490), QString("icon"));
+    row->setRotation(90); // the icon now lies left of the row's place
+    QCOMPARE(nameAt(500 - 490 / 2.0, 490), QString("icon"));
 }
 
 void TestDisplayList::maskHoldingTheObjectIsRefused() {
