@@ -4,6 +4,7 @@
 #include "app/model/module/OverTimeChecker.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -12,26 +13,51 @@ namespace zel {
 
 namespace {
 
-constexpr CardPool::Index NO_ENTRY = 0xFFFFFFFFu;
 constexpr size_t RADIX_MIN = 4096;
-// Sorts (key, position) pairs by key, ties by position, with a radix sort on 16-bit digits; a
-// digit that all keys share is skipped (times of a few days differ in their low digits only).
-void sortKeys(std::vector<std::pair<quint64, CardPool::Index>>& keys) {
-    std::vector<std::pair<quint64, CardPool::Index>> buffer(keys.size());
-    std::vector<size_t> count(1 << 16);
-    for (int shift = 0; shift < 64; shift += 16) {
-        std::fill(count.begin(), count.end(), 0);
-        for (const auto& k : keys) ++count[(k.first >> shift) & 0xFFFF];
-        if (count[(keys.front().first >> shift) & 0xFFFF] == keys.size()) continue;
-        size_t sum = 0;
-        for (size_t& c : count) {
-            const size_t n = c;
+constexpr int DIGIT_BITS = 11; // a count table of 2,048 stays in the nearest cache
+using Keyed = std::pair<quint64, CardPool::Index>;
+
+// Sorts (key, position) pairs by key, ties by position, with a radix sort over the bits in which the
+// keys differ from the least of them (times of a few days differ in their low bits only).
+void sortKeys(std::vector<Keyed>& keys, std::vector<Keyed>& buffer) {
+    quint64 low = std::numeric_limits<quint64>::max();
+    quint64 high = 0;
+    for (const Keyed& k : keys) {
+        low = std::min(low, k.first);
+        high = std::max(high, k.first);
+    }
+    const quint64 span = high - low;
+    const int width = span == 0 ? 0 : 64 - std::countl_zero(span);
+    buffer.resize(keys.size());
+    std::array<quint32, 1u << DIGIT_BITS> count;
+    constexpr quint64 MASK = (1u << DIGIT_BITS) - 1;
+    for (int shift = 0; shift < width; shift += DIGIT_BITS) {
+        count.fill(0);
+        for (const Keyed& k : keys) ++count[((k.first - low) >> shift) & MASK];
+        quint32 sum = 0;
+        for (quint32& c : count) {
+            const quint32 n = c;
             c = sum;
             sum += n;
         }
-        for (const auto& k : keys) buffer[count[(k.first >> shift) & 0xFFFF]++] = k;
+        for (const Keyed& k : keys) buffer[count[((k.first - low) >> shift) & MASK]++] = k;
         keys.swap(buffer);
     }
+}
+
+// What an opening reads before it lays the table out, kept from one opening to the next (a
+// collection runs on the main thread, one at a time) so that large decks are not given fresh memory
+// every time.
+struct OpeningScratch {
+    std::vector<CardPool::Entry> read;
+    std::vector<WordCardPtr> cards;
+    std::vector<Keyed> keys;
+    std::vector<Keyed> buffer;
+};
+
+OpeningScratch& openingScratch() {
+    static OpeningScratch scratch;
+    return scratch;
 }
 
 } // namespace
@@ -83,89 +109,135 @@ quint64 CardPool::timeKey(const WordCardPtr& card) {
     return (bits & 0x8000000000000000ULL) ? ~bits : bits | 0x8000000000000000ULL;
 }
 
-CardPool::Entry CardPool::makeEntry(WordCardPtr card) const {
+CardPool::Entry CardPool::makeEntry(const WordCardData& card) {
     Entry e;
-    e.stamp = OverTimeChecker::stampOf(card->lastTest);
-    e.key = timeKey(card);
-    e.cntWrong = card->cntWrong;
-    e.cntCorrect = card->cntCorrect;
-    e.home = static_cast<quint8>(homeIndex(card->deck));
-    e.pinned = card->isPin();
-    e.review = card->isReview;
-    e.hadDebug = !card->debug.isEmpty();
-    e.card = std::move(card);
+    e.stamp = OverTimeChecker::stampOf(card.lastTest);
+    e.cntWrong = card.cntWrong;
+    e.cntCorrect = card.cntCorrect;
+    e.home = static_cast<quint8>(homeIndex(card.deck));
+    e.pinned = card.isPin();
+    e.review = card.isReview;
+    e.hadDebug = !card.debug.isEmpty();
     return e;
 }
 
 void CardPool::open(const std::vector<int>& decks) {
     if (m_open) close();
-    m_entries.clear();
     m_pooled.fill(false);
     const auto lists = homeDecks();
-    qsizetype total = 0;
-    for (int d : decks) total += lists[static_cast<size_t>(d)]->size();
-    m_entries.reserve(static_cast<size_t>(total) + 64);
+    size_t total = 0;
+    for (int d : decks) total += static_cast<size_t>(lists[static_cast<size_t>(d)]->size());
+
+    // Read every card once, in deck order (the order the cards lie in), into entries in that order.
+    OpeningScratch& scratch = openingScratch();
+    std::vector<Entry>& read = scratch.read;
+    std::vector<WordCardPtr>& cards = scratch.cards;
+    std::vector<Keyed>& keys = scratch.keys;
+    read.clear();
+    cards.clear();
+    keys.clear();
+    read.reserve(total);
+    cards.reserve(total);
+    keys.reserve(total);
+    std::vector<size_t> deckStart;
     for (int d : decks) {
         m_pooled[static_cast<size_t>(d)] = true;
-        WordCardList taken = std::move(*lists[static_cast<size_t>(d)]);
+        deckStart.push_back(read.size());
+        WordCardList list = std::move(*lists[static_cast<size_t>(d)]);
         lists[static_cast<size_t>(d)]->clear();
-        auto& order = m_decks[static_cast<size_t>(d)];
-        order.clear();
-        order.reserve(static_cast<size_t>(taken.size()));
-        for (qsizetype k = 0; k < taken.size(); ++k) {
-            if (k + static_cast<qsizetype>(PREFETCH_AHEAD) < taken.size())
-                prefetchCard(taken[k + static_cast<qsizetype>(PREFETCH_AHEAD)].get());
-            if (!taken[k]) continue; // filing drops holes
-            order.push_back(static_cast<Index>(m_entries.size()));
-            m_entries.push_back(makeEntry(std::move(taken[k])));
+        for (qsizetype k = 0; k < list.size(); ++k) {
+            if (k + static_cast<qsizetype>(PREFETCH_AHEAD) < list.size())
+                prefetchCard(list[k + static_cast<qsizetype>(PREFETCH_AHEAD)].get());
+            if (!list[k]) continue; // filing drops holes
+            keys.emplace_back(timeKey(list[k]), static_cast<Index>(read.size()));
+            read.push_back(makeEntry(*list[k]));
+            cards.push_back(std::move(list[k]));
         }
     }
-    // One ordering of every pooled card by time (ties in pool order); later sorts of any subset
-    // only place the entries by this rank.
-    std::vector<std::pair<quint64, Index>> keys;
-    keys.reserve(m_entries.size());
-    for (Index i = 0; i < m_entries.size(); ++i) keys.emplace_back(m_entries[i].key, i);
+    deckStart.push_back(read.size());
+    // One ordering by time, ties in the order taken; the table is laid out in it.
     // The radix passes pay for their tables only on large decks.
     if (keys.size() >= RADIX_MIN)
-        sortKeys(keys);
+        sortKeys(keys, scratch.buffer);
     else
         std::sort(keys.begin(), keys.end());
-    m_rankOf.assign(m_entries.size(), UNRANKED);
-    for (quint32 r = 0; r < keys.size(); ++r) m_rankOf[keys[r].second] = r;
-    m_ranked = static_cast<quint32>(keys.size());
-    m_byRank.assign(m_ranked, NO_ENTRY);
+    const size_t n = keys.size();
+    m_entries.clear();
+    m_cards.clear();
+    m_keys.clear();
+    m_entries.reserve(n + 64);
+    m_cards.reserve(n + 64);
+    m_keys.reserve(n + 64);
+    m_cardOf.assign(n, nullptr);
+    m_whyOf.clear();
+    m_openingOrder.resize(n);
+    for (size_t r = 0; r < n; ++r) {
+        const Index from = keys[r].second;
+        m_entries.push_back(read[from]);
+        m_cardOf[r] = cards[from].get();
+        m_cards.push_back(std::move(cards[from]));
+        m_keys.push_back(keys[r].first);
+        m_openingOrder[from] = static_cast<Index>(r);
+    }
+    cards.clear();
+    for (size_t j = 0; j < decks.size(); ++j) {
+        auto& order = m_decks[static_cast<size_t>(decks[j])];
+        order.assign(m_openingOrder.begin() + static_cast<std::ptrdiff_t>(deckStart[j]),
+                     m_openingOrder.begin() + static_cast<std::ptrdiff_t>(deckStart[j + 1]));
+    }
+    m_ranked = static_cast<Index>(n);
+    m_present.assign((n + 63) / 64, 0);
     m_open = true;
 }
 
-void CardPool::writeGap(Entry& e) {
-    if (e.hasGap && e.card) e.card->timeGap = e.gap;
+void CardPool::writeMarks(Index i) {
+    Entry& e = m_entries[i];
+    WordCardData* card = m_cardOf[i];
+    if (!card) return;
+    if (e.hasGap) card->timeGap = e.gap;
     e.hasGap = false;
+    if (i < m_whyOf.size() && m_whyOf[i]) {
+        card->debug = *m_whyOf[i];
+        m_whyOf[i] = nullptr;
+    } else if (e.filed && e.hadDebug) {
+        card->debug = QStringLiteral("");
+    }
+    e.hadDebug = false;
+    m_cardOf[i] = nullptr;
 }
 
-WordCardPtr CardPool::release(Index i) {
-    writeGap(m_entries[i]);
-    return std::move(m_entries[i].card);
+WordCardPtr CardPool::release(Index i, const QString* why) {
+    if (why) {
+        if (m_whyOf.size() <= i) m_whyOf.resize(static_cast<size_t>(i) + 1, nullptr);
+        m_whyOf[i] = why;
+    }
+    return std::move(m_cards[i]);
 }
 
 void CardPool::close() {
     if (!m_open) return;
-    for (size_t k = 0; k < m_entries.size(); ++k) {
-        if (k + PREFETCH_AHEAD < m_entries.size() && m_entries[k + PREFETCH_AHEAD].hasGap)
-            prefetchTimeGap(m_entries[k + PREFETCH_AHEAD].card.get());
-        writeGap(m_entries[k]);
+    for (size_t k = 0; k < m_openingOrder.size(); ++k) {
+        if (k + PREFETCH_AHEAD < m_openingOrder.size()) prefetchTimeGap(m_cardOf[m_openingOrder[k + PREFETCH_AHEAD]]);
+        writeMarks(m_openingOrder[k]);
     }
+    for (Index i = m_ranked; i < m_entries.size(); ++i) writeMarks(i);
     const auto lists = homeDecks();
     for (int d = 0; d < DECK_COUNT; ++d) {
         if (!m_pooled[static_cast<size_t>(d)]) continue;
         WordCardList& list = *lists[static_cast<size_t>(d)];
         auto& order = m_decks[static_cast<size_t>(d)];
         list.reserve(list.size() + static_cast<qsizetype>(order.size()));
-        for (Index i : order) list.append(std::move(m_entries[i].card));
+        for (Index i : order) list.append(std::move(m_cards[i]));
         order.clear();
     }
     m_entries.clear();
-    m_rankOf.clear();
-    m_byRank.clear();
+    m_cards.clear();
+    m_cardOf.clear();
+    m_whyOf.clear();
+    m_keys.clear();
+    m_openingOrder.clear();
+    m_present.clear();
+    m_ranked = 0;
     m_pooled.fill(false);
     m_open = false;
 }
@@ -183,46 +255,46 @@ std::vector<CardPool::Index> CardPool::merge(const std::vector<int>& decks) {
     return merged;
 }
 
-void CardPool::sortByTime(std::vector<Index>& list) {
-    // Entries ranked when the pool opened are ordered by rank; the few added later (new cards)
-    // are merged in by time, before ranked entries of the same time, as they stood before them.
-    std::vector<Index> ranked;
-    std::vector<Index> unranked;
-    ranked.reserve(list.size());
-    bool sorted = true;
-    for (Index i : list) {
-        const quint32 r = m_rankOf[i];
-        if (r == UNRANKED) {
-            unranked.push_back(i);
-            continue;
-        }
-        if (!ranked.empty() && m_rankOf[ranked.back()] > r) sorted = false;
-        ranked.push_back(i);
-    }
-    if (!sorted) {
-        if (ranked.size() * 16 < m_ranked) {
-            std::sort(ranked.begin(), ranked.end(), [this](Index a, Index b) { return m_rankOf[a] < m_rankOf[b]; });
-        } else {
-            for (Index i : ranked) m_byRank[m_rankOf[i]] = i;
-            size_t out = 0;
-            for (quint32 r = 0; r < m_ranked; ++r) {
-                const Index i = m_byRank[r];
-                if (i == NO_ENTRY) continue;
-                m_byRank[r] = NO_ENTRY;
-                ranked[out++] = i;
-            }
-        }
-    }
-    if (unranked.empty()) {
-        list = std::move(ranked);
+void CardPool::sortRanked(std::vector<Index>& ranked) {
+    if (std::is_sorted(ranked.begin(), ranked.end())) return;
+    // A small list sorts directly; a large one is read off a bit table of the whole pool.
+    if (ranked.size() * 16 < m_ranked) {
+        std::sort(ranked.begin(), ranked.end());
         return;
     }
-    std::stable_sort(unranked.begin(), unranked.end(),
-                     [this](Index a, Index b) { return m_entries[a].key < m_entries[b].key; });
+    for (Index i : ranked) m_present[i / 64] |= quint64(1) << (i % 64);
+    size_t out = 0;
+    for (size_t w = 0; w < m_present.size(); ++w) {
+        quint64 bits = m_present[w];
+        m_present[w] = 0;
+        while (bits) {
+            ranked[out++] = static_cast<Index>(w * 64 + static_cast<size_t>(std::countr_zero(bits)));
+            bits &= bits - 1;
+        }
+    }
+}
+
+void CardPool::sortByTime(std::vector<Index>& list) {
+    // Entries of the opening cards are in time order by number; the few added later (new cards)
+    // are merged in by time, before opening entries of the same time, as they stood before them.
+    std::vector<Index> unranked;
+    size_t kept = 0;
+    for (Index i : list) {
+        if (i < m_ranked)
+            list[kept++] = i;
+        else
+            unranked.push_back(i);
+    }
+    list.resize(kept);
+    sortRanked(list);
+    if (unranked.empty()) return;
+    std::stable_sort(unranked.begin(), unranked.end(), [this](Index a, Index b) { return m_keys[a] < m_keys[b]; });
+    std::vector<Index> ranked = std::move(list);
     list.clear();
+    list.reserve(ranked.size() + unranked.size());
     auto u = unranked.begin();
     for (Index i : ranked) {
-        while (u != unranked.end() && m_entries[*u].key <= m_entries[i].key) list.push_back(*u++);
+        while (u != unranked.end() && m_keys[*u] <= m_keys[i]) list.push_back(*u++);
         list.push_back(i);
     }
     list.insert(list.end(), u, unranked.end());
@@ -230,22 +302,22 @@ void CardPool::sortByTime(std::vector<Index>& list) {
 
 void CardPool::fileBack(Index i) {
     Entry& e = m_entries[i];
-    if (!e.card) return;
-    if (e.hadDebug) {
-        e.card->debug = QStringLiteral("");
-        e.hadDebug = false;
-    }
+    WordCardPtr& card = m_cards[i];
+    if (!card) return;
+    e.filed = true;
     if (m_pooled[e.home]) {
         m_decks[e.home].push_back(i);
     } else {
-        writeGap(e);
-        homeDecks()[e.home]->append(std::move(e.card));
+        writeMarks(i);
+        homeDecks()[e.home]->append(std::move(card));
     }
 }
 
 CardPool::Index CardPool::add(WordCardPtr card) {
-    m_entries.push_back(makeEntry(std::move(card)));
-    m_rankOf.push_back(UNRANKED);
+    m_entries.push_back(card ? makeEntry(*card) : Entry{});
+    m_keys.push_back(timeKey(card));
+    m_cardOf.push_back(card.get());
+    m_cards.push_back(std::move(card));
     return static_cast<Index>(m_entries.size() - 1);
 }
 

@@ -13,30 +13,29 @@ namespace zel {
 // A collection merges, sorts, walks and refiles the same decks several times. Done on the deck
 // lists themselves, every pass re-reads every card, and for decks of many thousands of cards
 // those scattered reads are most of the cost. The pool reads what the steps ask about each card
-// once (its time, deck, counters, pin and review marks), keeps each deck's order as a list of
-// entry numbers, and writes the decks back when the collection ends. The deck orders, the cards
-// taken and the marks written are those of the same passes on the lists.
+// once (its time, deck, counters, pin and review marks) into a small entry, keeps each deck's order
+// as a list of entry numbers, and writes the decks back when the collection ends. The entries are
+// numbered in time order, so sorting a list by time is sorting numbers, and a walk in time order
+// reads the table front to back. The deck orders, the cards taken and the marks written are those
+// of the same passes on the lists.
 class CardPool {
 public:
     using Index = quint32;
-    static constexpr quint32 UNRANKED = 0xFFFFFFFFu;
     // The fourteen decks in filing order: N, D1-D8, L0-L3, M.
     static constexpr int DECK_COUNT = 14;
 
     struct Entry {
-        WordCardPtr card;
         qint64 stamp = 0;      // last study time as a timestamp
-        quint64 key = 0;       // orders as the last study time
+        // A due test's record, written on the card when it leaves the pool.
+        double gap = 0;
         uint cntWrong = 0;
         uint cntCorrect = 0;
         quint8 home = 0;       // the deck its code files it into
         bool pinned = false;
         bool review = false;
         bool hadDebug = false;
-        // A due test's record, written on the card when it leaves the pool: the cards are then
-        // visited in the order they came in, not in the scattered order of a time walk.
         bool hasGap = false;
-        double gap = 0;
+        bool filed = false;    // filed back within the pool: its reason text is to be cleared
     };
 
     // The filing deck of a code: its position in the fourteen; any other code files with N.
@@ -70,25 +69,35 @@ public:
     void fileBack(Index i);
     // A card from outside the pooled decks (a new card).
     Index add(WordCardPtr card);
-    // Takes an entry's card out of the pool (for the wave), with its due record written on it.
-    WordCardPtr release(Index i);
+    // Takes an entry's card out of the pool (for the wave), with its due record and the reason it
+    // was taken (when given) written on it by the time the pool closes.
+    WordCardPtr release(Index i, const QString* why = nullptr);
 
     Entry& at(Index i) { return m_entries[i]; }
-    const WordCardPtr& card(Index i) const { return m_entries[i].card; }
+    const WordCardPtr& card(Index i) const { return m_cards[i]; }
 
 private:
-    Entry makeEntry(WordCardPtr card) const;
-    static void writeGap(Entry& e);
+    static Entry makeEntry(const WordCardData& card);
+    // Writes what the collection left for the entry's card to carry (its due record, its reason
+    // text): kept until the pool closes, where every card is written in the order it lay in.
+    void writeMarks(Index i);
+    void sortRanked(std::vector<Index>& ranked);
 
     bool m_open = false;
+    // Entries below m_ranked are the cards the pool opened with, in time order (ties in the order
+    // they were taken in); later ones (cards added) follow in the order they came.
     std::vector<Entry> m_entries;
+    std::vector<WordCardPtr> m_cards;
+    std::vector<WordCardData*> m_cardOf;   // the card of every entry, released or not
+    std::vector<const QString*> m_whyOf;   // the reason of a released entry
+    std::vector<quint64> m_keys;
+    Index m_ranked = 0;
+    // The opening entries in the order they were taken in: close() writes the due records in the
+    // cards' own order, not in the scattered order of a time walk.
+    std::vector<Index> m_openingOrder;
     std::array<bool, DECK_COUNT> m_pooled{};
     std::array<std::vector<Index>, DECK_COUNT> m_decks;
-    // By entry: its place in time order among the cards the pool opened with (UNRANKED for cards
-    // added later). Apart from the entries, so that sorting reads a compact table.
-    std::vector<quint32> m_rankOf;
-    std::vector<Index> m_byRank; // scratch of sortByTime
-    quint32 m_ranked = 0;
+    std::vector<quint64> m_present; // scratch of sortByTime: one bit per ranked entry
 };
 
 } // namespace zel

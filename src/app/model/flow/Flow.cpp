@@ -150,11 +150,7 @@ void Flow::take(Index i, const QString& why) {
     m_candidates.push_back(i);
 }
 
-WordCardPtr Flow::boardEntry(Index i) {
-    WordCardPtr card = m_pool.release(i);
-    if (card && i < m_whyOf.size() && m_whyOf[i]) card->debug = *m_whyOf[i];
-    return card;
-}
+WordCardPtr Flow::boardEntry(Index i) { return m_pool.release(i, i < m_whyOf.size() ? m_whyOf[i] : nullptr); }
 
 bool Flow::isEntryDue(CardPool::Entry& e, qint64 minutes) const {
     const qint64 total = OverTimeChecker::addSeconds(e.stamp, std::max<qint64>(0, minutes) * 60);
