@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <algorithm>
 
 namespace zel {
 
@@ -35,7 +36,9 @@ void ItemDownloader::begin() {
     }
     auto self = sharedAs<ItemDownloader>();
     rt::FileDownloader::instance().download(UrlList::BASE + m_serverPath, m_fileName,
-                                            {{}, [self](const rt::DownloadResult& result) { self->onDone(result); }}, this);
+                                            {[self](qint64, qint64) { self->m_lastBytesUs = rt::Clock::instance().nowMicros(); },
+                                             [self](const rt::DownloadResult& result) { self->onDone(result); }},
+                                            this);
 }
 
 void ItemDownloader::onDone(const rt::DownloadResult& result) {
@@ -52,8 +55,13 @@ void ItemDownloader::onDone(const rt::DownloadResult& result) {
             QFile::remove(result.path);
         }
     }
+    // The wait runs from the end of the body, not from here: writing the file through took part of it.
+    rt::Clock& clock = rt::Clock::instance();
+    qint64 waitUs = qint64(CALLBACK_DELAY_MS) * 1000;
+    if (result.ok && m_lastBytesUs >= 0) waitUs -= std::max<qint64>(0, clock.nowMicros() - m_lastBytesUs);
+    const int waitMs = static_cast<int>(std::max<qint64>(0, (waitUs + 999) / 1000));
     auto self = sharedAs<ItemDownloader>();
-    rt::Clock::instance().setTimeout(CALLBACK_DELAY_MS, [self] { self->callBack(); }, this);
+    clock.setTimeout(waitMs, [self] { self->callBack(); }, this);
 }
 
 void ItemDownloader::callBack() {
