@@ -14,6 +14,9 @@ namespace zel {
 namespace {
 
 constexpr size_t RADIX_MIN = 4096;
+constexpr quint8 HOME_BITS = 0x0F;
+constexpr quint8 FILED = 0x10;
+constexpr quint8 GONE = 0x20; // the card left the pool
 constexpr int DIGIT_BITS = 11; // a count table of 2,048 stays in the nearest cache
 using Keyed = std::pair<quint64, CardPool::Index>;
 
@@ -50,7 +53,6 @@ void sortKeys(std::vector<Keyed>& keys, std::vector<Keyed>& buffer) {
 // every time.
 struct OpeningScratch {
     std::vector<CardPool::Entry> read;
-    std::vector<WordCardPtr> cards;
     std::vector<Keyed> keys;
     std::vector<Keyed> buffer;
 };
@@ -128,17 +130,17 @@ void CardPool::open(const std::vector<int>& decks) {
     size_t total = 0;
     for (int d : decks) total += static_cast<size_t>(lists[static_cast<size_t>(d)]->size());
 
-    // Read every card once, in deck order (the order the cards lie in), into entries in that order.
+    // Read every card once, in deck order (the order the cards lie in), into entries in that order;
+    // the cards stay in that order too (m_owned).
     OpeningScratch& scratch = openingScratch();
     std::vector<Entry>& read = scratch.read;
-    std::vector<WordCardPtr>& cards = scratch.cards;
     std::vector<Keyed>& keys = scratch.keys;
     read.clear();
-    cards.clear();
     keys.clear();
+    m_owned.clear();
     read.reserve(total);
-    cards.reserve(total);
     keys.reserve(total);
+    m_owned.reserve(total + 64);
     std::vector<size_t> deckStart;
     for (int d : decks) {
         m_pooled[static_cast<size_t>(d)] = true;
@@ -151,7 +153,7 @@ void CardPool::open(const std::vector<int>& decks) {
             if (!list[k]) continue; // filing drops holes
             keys.emplace_back(timeKey(list[k]), static_cast<Index>(read.size()));
             read.push_back(makeEntry(*list[k]));
-            cards.push_back(std::move(list[k]));
+            m_owned.push_back(std::move(list[k]));
         }
     }
     deckStart.push_back(read.size());
@@ -162,24 +164,26 @@ void CardPool::open(const std::vector<int>& decks) {
     else
         std::sort(keys.begin(), keys.end());
     const size_t n = keys.size();
-    m_entries.clear();
-    m_cards.clear();
-    m_keys.clear();
-    m_entries.reserve(n + 64);
-    m_cards.reserve(n + 64);
-    m_keys.reserve(n + 64);
-    m_cardOf.assign(n, nullptr);
-    m_whyOf.clear();
+    m_keys.resize(n);
+    m_ownedAt.resize(n);
     m_openingOrder.resize(n);
     for (size_t r = 0; r < n; ++r) {
         const Index from = keys[r].second;
-        m_entries.push_back(read[from]);
-        m_cardOf[r] = cards[from].get();
-        m_cards.push_back(std::move(cards[from]));
-        m_keys.push_back(keys[r].first);
+        m_keys[r] = keys[r].first;
+        m_ownedAt[r] = from;
         m_openingOrder[from] = static_cast<Index>(r);
     }
-    cards.clear();
+    // Laid out by scattering, reading in order: scattered writes cost far less than scattered reads.
+    m_entries.resize(n);
+    m_cardOf.resize(n);
+    m_filing.resize(n);
+    for (size_t from = 0; from < n; ++from) {
+        const Index r = m_openingOrder[from];
+        m_entries[r] = read[from];
+        m_cardOf[r] = m_owned[from].get();
+        m_filing[r] = read[from].home;
+    }
+    m_whyOf.clear();
     for (size_t j = 0; j < decks.size(); ++j) {
         auto& order = m_decks[static_cast<size_t>(decks[j])];
         order.assign(m_openingOrder.begin() + static_cast<std::ptrdiff_t>(deckStart[j]),
@@ -199,7 +203,7 @@ void CardPool::writeMarks(Index i) {
     if (i < m_whyOf.size() && m_whyOf[i]) {
         card->debug = *m_whyOf[i];
         m_whyOf[i] = nullptr;
-    } else if (e.filed && e.hadDebug) {
+    } else if ((m_filing[i] & FILED) && e.hadDebug) {
         card->debug = QStringLiteral("");
     }
     e.hadDebug = false;
@@ -207,11 +211,12 @@ void CardPool::writeMarks(Index i) {
 }
 
 WordCardPtr CardPool::release(Index i, const QString* why) {
+    m_filing[i] |= GONE;
     if (why) {
         if (m_whyOf.size() <= i) m_whyOf.resize(static_cast<size_t>(i) + 1, nullptr);
         m_whyOf[i] = why;
     }
-    return std::move(m_cards[i]);
+    return std::move(m_owned[m_ownedAt[i]]);
 }
 
 void CardPool::close() {
@@ -227,13 +232,15 @@ void CardPool::close() {
         WordCardList& list = *lists[static_cast<size_t>(d)];
         auto& order = m_decks[static_cast<size_t>(d)];
         list.reserve(list.size() + static_cast<qsizetype>(order.size()));
-        for (Index i : order) list.append(std::move(m_cards[i]));
+        for (Index i : order) list.append(std::move(m_owned[m_ownedAt[i]]));
         order.clear();
     }
     m_entries.clear();
-    m_cards.clear();
+    m_owned.clear();
+    m_ownedAt.clear();
     m_cardOf.clear();
     m_whyOf.clear();
+    m_filing.clear();
     m_keys.clear();
     m_openingOrder.clear();
     m_present.clear();
@@ -301,15 +308,16 @@ void CardPool::sortByTime(std::vector<Index>& list) {
 }
 
 void CardPool::fileBack(Index i) {
-    Entry& e = m_entries[i];
-    WordCardPtr& card = m_cards[i];
-    if (!card) return;
-    e.filed = true;
-    if (m_pooled[e.home]) {
-        m_decks[e.home].push_back(i);
+    quint8& filing = m_filing[i];
+    if (filing & GONE) return;
+    filing |= FILED;
+    const int home = filing & HOME_BITS;
+    if (m_pooled[static_cast<size_t>(home)]) {
+        m_decks[static_cast<size_t>(home)].push_back(i);
     } else {
         writeMarks(i);
-        homeDecks()[e.home]->append(std::move(card));
+        filing |= GONE;
+        homeDecks()[static_cast<size_t>(home)]->append(std::move(m_owned[m_ownedAt[i]]));
     }
 }
 
@@ -317,7 +325,9 @@ CardPool::Index CardPool::add(WordCardPtr card) {
     m_entries.push_back(card ? makeEntry(*card) : Entry{});
     m_keys.push_back(timeKey(card));
     m_cardOf.push_back(card.get());
-    m_cards.push_back(std::move(card));
+    m_filing.push_back(static_cast<quint8>(m_entries.back().home | (card ? 0 : GONE)));
+    m_ownedAt.push_back(static_cast<Index>(m_owned.size()));
+    m_owned.push_back(std::move(card));
     return static_cast<Index>(m_entries.size() - 1);
 }
 

@@ -35,7 +35,6 @@ public:
         bool review = false;
         bool hadDebug = false;
         bool hasGap = false;
-        bool filed = false;    // filed back within the pool: its reason text is to be cleared
     };
 
     // The filing deck of a code: its position in the fourteen; any other code files with N.
@@ -74,7 +73,7 @@ public:
     WordCardPtr release(Index i, const QString* why = nullptr);
 
     Entry& at(Index i) { return m_entries[i]; }
-    const WordCardPtr& card(Index i) const { return m_cards[i]; }
+    const WordCardPtr& card(Index i) const { return m_owned[m_ownedAt[i]]; }
 
 private:
     static Entry makeEntry(const WordCardData& card);
@@ -87,8 +86,14 @@ private:
     // Entries below m_ranked are the cards the pool opened with, in time order (ties in the order
     // they were taken in); later ones (cards added) follow in the order they came.
     std::vector<Entry> m_entries;
-    std::vector<WordCardPtr> m_cards;
+    // The cards, in the order they were taken in (cards added later at the end), and where each
+    // entry's card stands among them.
+    std::vector<WordCardPtr> m_owned;
+    std::vector<Index> m_ownedAt;
     std::vector<WordCardData*> m_cardOf;   // the card of every entry, released or not
+    // By entry, in one byte: its home deck and whether it was filed back or left the pool. Filing
+    // walks entries in deck order, scattered over the table; this stays in the nearest caches.
+    std::vector<quint8> m_filing;
     std::vector<const QString*> m_whyOf;   // the reason of a released entry
     std::vector<quint64> m_keys;
     Index m_ranked = 0;
