@@ -57,6 +57,19 @@ struct OpeningScratch {
     std::vector<Keyed> buffer;
 };
 
+// A card's due record and reason text, written when the pool closes.
+struct CardMark {
+    WordCardData* card = nullptr;
+    double gap = 0;
+    const QString* text = nullptr;
+    bool hasGap = false;
+};
+
+std::vector<CardMark>& closingScratch() {
+    static std::vector<CardMark> marks;
+    return marks;
+}
+
 OpeningScratch& openingScratch() {
     static OpeningScratch scratch;
     return scratch;
@@ -84,6 +97,14 @@ void CardPool::prefetchCard(const WordCardData* card) {
     __builtin_prefetch(&card->timeGap);
 #else
     (void)card;
+#endif
+}
+
+void CardPool::prefetchText(const QString& text) {
+#if defined(__GNUC__)
+    if (!text.isEmpty()) __builtin_prefetch(text.constData());
+#else
+    (void)text;
 #endif
 }
 
@@ -221,11 +242,27 @@ WordCardPtr CardPool::release(Index i, const QString* why) {
 
 void CardPool::close() {
     if (!m_open) return;
-    for (size_t k = 0; k < m_openingOrder.size(); ++k) {
-        if (k + PREFETCH_AHEAD < m_openingOrder.size()) prefetchTimeGap(m_cardOf[m_openingOrder[k + PREFETCH_AHEAD]]);
-        writeMarks(m_openingOrder[k]);
+    // What each card is to carry, gathered front to back from the table into the order the cards
+    // lie in (scattered writes), then written card after card.
+    static const QString blank = QStringLiteral("");
+    std::vector<CardMark>& marks = closingScratch();
+    marks.assign(m_owned.size(), CardMark{});
+    for (Index i = 0; i < m_entries.size(); ++i) {
+        Entry& e = m_entries[i];
+        WordCardData* card = m_cardOf[i];
+        if (!card) continue;
+        const QString* why = i < m_whyOf.size() ? m_whyOf[i] : nullptr;
+        const QString* text = why ? why : ((m_filing[i] & FILED) && e.hadDebug ? &blank : nullptr);
+        if (!e.hasGap && !text) continue;
+        marks[m_ownedAt[i]] = {card, e.gap, text, e.hasGap};
     }
-    for (Index i = m_ranked; i < m_entries.size(); ++i) writeMarks(i);
+    for (size_t p = 0; p < marks.size(); ++p) {
+        if (p + PREFETCH_AHEAD < marks.size()) prefetchTimeGap(marks[p + PREFETCH_AHEAD].card);
+        const CardMark& mark = marks[p];
+        if (!mark.card) continue;
+        if (mark.hasGap) mark.card->timeGap = mark.gap;
+        if (mark.text) mark.card->debug = *mark.text;
+    }
     const auto lists = homeDecks();
     for (int d = 0; d < DECK_COUNT; ++d) {
         if (!m_pooled[static_cast<size_t>(d)]) continue;

@@ -45,6 +45,8 @@ public:
     // Asks for a card's memory ahead of its use: cards lie scattered, and asking for several at
     // once hides most of the wait.
     static void prefetchCard(const WordCardData* card);
+    // The same for the characters of a text.
+    static void prefetchText(const QString& text);
     // The same for the one field a due test writes.
     static void prefetchTimeGap(WordCardData* card);
     static constexpr size_t PREFETCH_AHEAD = 8;

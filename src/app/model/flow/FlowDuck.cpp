@@ -45,9 +45,11 @@ void sortByDifficulty(WordCardList& deck) {
     std::vector<std::pair<int, qsizetype>> keys;
     keys.reserve(static_cast<size_t>(deck.size()));
     bool sorted = true;
+    constexpr qsizetype AHEAD = static_cast<qsizetype>(CardPool::PREFETCH_AHEAD);
     for (qsizetype i = 0; i < deck.size(); ++i) {
-        if (i + static_cast<qsizetype>(CardPool::PREFETCH_AHEAD) < deck.size())
-            CardPool::prefetchCard(deck.at(i + static_cast<qsizetype>(CardPool::PREFETCH_AHEAD)).get());
+        // Two steps ahead: the card, then (once the card is near) its text, which lies elsewhere.
+        if (i + 2 * AHEAD < deck.size()) CardPool::prefetchCard(deck.at(i + 2 * AHEAD).get());
+        if (i + AHEAD < deck.size() && deck.at(i + AHEAD)) CardPool::prefetchText(deck.at(i + AHEAD)->difficulty);
         keys.emplace_back(deck.at(i) ? difficultyOf(deck.at(i)->difficulty) : 0, i);
         if (i > 0 && keys[static_cast<size_t>(i)].first < keys[static_cast<size_t>(i - 1)].first) sorted = false;
     }
