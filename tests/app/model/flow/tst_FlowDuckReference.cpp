@@ -170,7 +170,7 @@ void fillDecks(FlowFixture& f, unsigned seed, uint cards) {
     std::uniform_int_distribution<int> pick(0, static_cast<int>(codes.size()) - 1);
     std::uniform_int_distribution<int> small(0, 4);
     std::vector<int> minutes(cards);
-    for (uint i = 0; i < cards; ++i) minutes[i] = static_cast<int>(i) * 7 % 2880 + static_cast<int>(i) / 2880;
+    for (uint i = 0; i < cards; ++i) minutes[i] = static_cast<int>(i) * 7 % 2880 + static_cast<int>(i) / 2880 * 2880;
     std::shuffle(minutes.begin(), minutes.end(), rng);
     const QDateTime now(QDate(2026, 1, 5), QTime(9, 0, 0));
     for (uint i = 1; i <= cards; ++i) {
@@ -196,6 +196,8 @@ class TestFlowDuckReference : public QObject {
 private Q_SLOTS:
     void pooledCollectionMatchesThePlainOne_data() {
         flowtest::addSeedRows(40);
+        // Decks of thousands take the pool's sorting for large decks.
+        QTest::addRow("seed 1400, a deck of thousands") << 1400u;
     }
     void pooledCollectionMatchesThePlainOne() {
         QFETCH(unsigned, seed);

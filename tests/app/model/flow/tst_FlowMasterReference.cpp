@@ -129,6 +129,8 @@ class TestFlowMasterReference : public QObject {
 private Q_SLOTS:
     void pooledCollectionMatchesThePlainOne_data() {
         flowtest::addSeedRows(40);
+        // Decks of thousands take the pool's sorting for large decks.
+        QTest::addRow("seed 1400, a deck of thousands") << 1400u;
     }
     void pooledCollectionMatchesThePlainOne() {
         QFETCH(unsigned, seed);
