@@ -3,6 +3,7 @@
 #include "runtime/core/Clock.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/StageRepaint.h"
 
 #include <QtMath>
 #include <cmath>
@@ -31,7 +32,7 @@ DisplayObject::~DisplayObject() {
 
 quint64 DisplayObject::revision() { return g_revision; }
 
-void DisplayObject::invalidate() {
+void DisplayObject::bumpRevision() {
     ++g_revision;
     Clock::requestFrame(); // the window repaints on the next frame
     for (DisplayObject* o = this; o; o = o->m_parent) {
@@ -48,6 +49,32 @@ void DisplayObject::invalidatePlacement() {
         o->m_subtreeRevision = g_revision;
         o->m_innerRevision = g_revision;
     }
+    noteRepaint();
+}
+
+void DisplayObject::invalidate() {
+    ++g_revision;
+    Clock::requestFrame();
+    for (DisplayObject* o = this; o; o = o->m_parent) {
+        o->m_subtreeRevision = g_revision;
+        o->m_innerRevision = g_revision;
+    }
+    noteRepaint();
+}
+
+void DisplayObject::noteRepaint() {
+    if (m_stage) {
+        if (StageRepaint* repaint = m_stage->repaint()) repaint->changed(*this);
+        return;
+    }
+    const DisplayObject* top = this;
+    bool inMask = false;
+    for (const DisplayObject* o = this; o; o = o->m_parent) {
+        inMask = inMask || o->m_maskUsers > 0;
+        top = o;
+    }
+    // A button's face or a mask kept off the display list shows without a stage of its own.
+    if (top->m_faceUses > 0 || inMask) StageRepaint::changedOffStage();
 }
 
 DisplayObject::LayerCache& DisplayObject::layerCache() const {
@@ -81,10 +108,14 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
         qWarning("DisplayObject::setMask: an object cannot be masked by its own ancestor");
         return;
     }
+    const std::shared_ptr<DisplayObject> before = m_mask;
     if (m_mask) --m_mask->m_maskUsers;
     m_mask = std::move(mask);
     if (m_mask) ++m_mask->m_maskUsers;
     invalidate();
+    // A mask is not drawn: one that stops masking shows, one that starts no longer does.
+    if (before && before != m_mask) before->invalidate();
+    if (m_mask && m_mask != before) m_mask->invalidate();
 }
 
 void DisplayObject::setFilters(FilterList filters) {

@@ -131,6 +131,16 @@ public:
     };
     LayerCache& layerCache() const;
 
+    // Where this object and its subtree last showed in the window that repaints its stage by parts
+    // (device pixels, within the stage and the masks in force), and which of that window's paints
+    // drew it. A mask keeps the area it let through. See StageRepaint.
+    struct ShownArea {
+        QRectF rect;
+        quint64 paint = 0;
+        bool inLayer = false; // a mask applied inside a filtered layer: its area is not known
+    };
+    ShownArea& shownArea() const { return m_shown; }
+
     // This object's transform to the stage, given its parent's (the top-down walks of rendering and
     // hit testing build it level by level).
     QTransform concatIn(const QTransform& parentConcat) const;
@@ -166,16 +176,25 @@ public:
     virtual void addBoundsTo(BoundsAcc& acc, const QTransform& concat, const QTransform& stageToTarget) const;
 
 protected:
+    // Something of this object that shows changed: hosts redraw, and a window that repaints by
+    // parts repaints where the object was and where it is now.
     void invalidate();
     // A change of the object's own placement or showing (position, scale, rotation, alpha, visible):
     // as invalidate(), but what lies in its own space is unchanged.
     void invalidatePlacement();
+    // The revisions move (caches of the subtree are stale) but nothing needs repainting on this
+    // object's account: its children's own changes say where (a clip's frame, a child added).
+    void bumpRevision();
 
 private:
     friend class DisplayObjectContainer;
+    friend class SimpleButton;
     friend class Stage;
+    friend class StageRepaint;
     virtual void setStageRecursive(Stage* stage);
     QTransform local2D() const;
+    // Tells the window's repaint (or, off the stage, every window) that this object changed.
+    void noteRepaint();
 
     QString m_name;
     double m_x = 0, m_y = 0, m_scaleX = 1, m_scaleY = 1, m_rotation = 0, m_rotationX = 0, m_rotationY = 0;
@@ -195,6 +214,9 @@ private:
     quint64 m_subtreeRevision = 0;
     quint64 m_innerRevision = 0;
     mutable std::unique_ptr<LayerCache> m_layerCache;
+    mutable ShownArea m_shown;
+    const Stage* m_markedOn = nullptr; // the stage whose repaint has this change noted (compared only)
+    int m_faceUses = 0; // buttons that draw this object as a face
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

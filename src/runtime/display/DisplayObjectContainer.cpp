@@ -60,7 +60,7 @@ void DisplayObjectContainer::attach(DisplayObjectPtr child, int index) {
     child->m_parent = this;
     Stage* stage = m_stage;
     if (stage) child->setStageRecursive(stage);
-    invalidate();
+    child->invalidate(); // it shows where it lands
     child->dispatchEvent(Event::ADDED, true);
     if (!stage || child->m_stage != stage) return;
     std::vector<DisplayObjectPtr> subtree;
@@ -111,10 +111,11 @@ DisplayObjectPtr DisplayObjectContainer::detachAt(int index) {
     // Listeners may have moved things around; take the child out wherever it is now.
     auto it = std::find(m_children.begin(), m_children.end(), child);
     if (it == m_children.end()) return child;
+    child->invalidate(); // where it showed is uncovered
     m_children.erase(it);
     child->m_parent = nullptr;
     if (child->m_stage) child->setStageRecursive(nullptr);
-    invalidate();
+    bumpRevision();
     return child;
 }
 
@@ -150,7 +151,7 @@ bool DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
     DisplayObjectPtr keep = m_children[size_t(from)];
     m_children.erase(m_children.begin() + from);
     m_children.insert(m_children.begin() + index, keep);
-    invalidate();
+    keep->invalidate(); // it covers or uncovers its siblings where it is
     return true;
 }
 
@@ -161,7 +162,8 @@ bool DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayO
 bool DisplayObjectContainer::swapChildrenAt(int a, int b) {
     if (a < 0 || b < 0 || a >= numChildren() || b >= numChildren()) return false;
     std::swap(m_children[size_t(a)], m_children[size_t(b)]);
-    invalidate();
+    m_children[size_t(a)]->invalidate();
+    m_children[size_t(b)]->invalidate();
     return true;
 }
 

@@ -103,7 +103,7 @@ void MovieClip::enterFrame(int frame) {
     m_current = frame;
     auto self = sharedAs<MovieClip>(); // a frame script may let go of the clip
     updateTimeline();
-    invalidate();
+    bumpRevision(); // the children that came and went say where it changed
     auto it = m_scripts.find(frame);
     if (it != m_scripts.end() && it->second) {
         auto script = it->second;

@@ -58,48 +58,74 @@ bool containsButton(const DisplayObject& o) {
     return false;
 }
 
-// Content is drawn only where it can be seen: what lies wholly outside the device or the masks in
-// force is skipped (a text off the stage is not even laid out). The test is on a box grown by a
-// few pixels, so antialiased edges, stroke joins and glyph overhang are never cut.
-constexpr double CULL_MARGIN_LOCAL = 4;
-constexpr double CULL_MARGIN_DEVICE = 2;
+constexpr double CULL_MARGIN_LOCAL = Renderer::CULL_MARGIN_LOCAL;
+constexpr double CULL_MARGIN_DEVICE = Renderer::CULL_MARGIN_DEVICE;
 
 class Walker {
 public:
-    Walker(QPainter& painter, const QTransform& base) : m_painter(painter), m_base(base) {
-        if (const QPaintDevice* d = painter.device()) m_visible = QRectF(0, 0, d->width(), d->height());
+    Walker(QPainter& painter, const QTransform& base, const Renderer::PaintRecord* record = nullptr, bool inLayer = false)
+        : m_painter(painter), m_base(base), m_record(record), m_inLayer(inLayer) {
+        if (const QPaintDevice* d = painter.device()) m_reach = QRectF(0, 0, d->width(), d->height());
+        m_visible = m_reach;
         if (painter.hasClipping()) m_visible = m_visible.intersected(painter.transform().mapRect(painter.clipBoundingRect()));
     }
 
-    void draw(const DisplayObject& o, const QTransform& concat, double opacity) {
-        if (!o.visible() || o.isMask()) return;
+    // Draws the object and its subtree; gives the device area it shows in (within the device and
+    // the masks in force; kept as its shown area when the paint is recorded).
+    QRectF draw(const DisplayObject& o, const QTransform& concat, double opacity) {
+        if (!o.visible() || o.isMask()) return {};
         const double op = opacity * o.alpha();
-        if (op <= 0) return;
+        if (op <= 0) return {};
         const bool masked = o.mask() != nullptr;
-        const QRectF visibleBefore = m_visible;
+        const QRectF visibleBefore = m_visible, reachBefore = m_reach;
+        QRectF shown;
         if (masked) {
             m_painter.save();
             if (!applyMask(*o.mask())) {
                 m_painter.restore();
                 m_visible = visibleBefore;
-                return;
+                m_reach = reachBefore;
+                keep(o, shown);
+                return shown;
             }
         }
-        if (!o.filters().empty()) drawFiltered(o, concat, op);
-        else drawPlain(o, concat, op);
+        shown = !o.filters().empty() ? drawFiltered(o, concat, op) : drawPlain(o, concat, op);
         if (masked) {
             m_painter.restore();
             m_visible = visibleBefore;
+            m_reach = reachBefore;
         }
+        keep(o, shown);
+        return shown;
     }
 
 private:
+    bool recording() const { return m_record && !m_inLayer; }
+
+    void keep(const DisplayObject& o, const QRectF& shown) const {
+        if (!recording()) return;
+        DisplayObject::ShownArea& area = o.shownArea();
+        area.rect = shown;
+        area.paint = m_record->paint;
+        area.inLayer = false;
+    }
+
+    // A mask keeps the area it lets through (every user's, when it masks several).
+    void keepMask(const DisplayObject& mask, const QRectF& deviceArea) const {
+        if (!m_record) return;
+        DisplayObject::ShownArea& area = mask.shownArea();
+        if (area.paint != m_record->paint) area = {QRectF(), m_record->paint, false};
+        area.rect |= deviceArea.intersected(m_reach);
+        area.inLayer = area.inLayer || m_inLayer;
+    }
+
     bool applyMask(const DisplayObject& mask) {
         const QTransform concat = mask.concatenatedTransform();
         m_painter.setTransform(m_base);
         QRectF r;
         if (maskRect(mask, concat, r)) {
             m_painter.setClipRect(r, Qt::IntersectClip);
+            keepMask(mask, grown(m_base.mapRect(r)));
             narrowVisible(m_base.mapRect(r));
             return !r.isEmpty();
         }
@@ -108,40 +134,59 @@ private:
         collectMaskArea(mask, concat, area);
         if (area.isEmpty()) return false;
         m_painter.setClipPath(area, Qt::IntersectClip);
+        keepMask(mask, m_base.isAffine() ? grown(m_base.map(area).boundingRect()) : m_reach);
         narrowVisible(m_base.map(area).boundingRect());
         return true;
     }
 
+    static QRectF grown(const QRectF& deviceArea) {
+        return deviceArea.adjusted(-CULL_MARGIN_DEVICE, -CULL_MARGIN_DEVICE, CULL_MARGIN_DEVICE, CULL_MARGIN_DEVICE);
+    }
+
     void narrowVisible(const QRectF& deviceArea) {
-        if (m_base.isAffine()) m_visible = m_visible.intersected(deviceArea.adjusted(-CULL_MARGIN_DEVICE, -CULL_MARGIN_DEVICE, CULL_MARGIN_DEVICE, CULL_MARGIN_DEVICE));
+        if (!m_base.isAffine()) return;
+        m_visible = m_visible.intersected(grown(deviceArea));
+        m_reach = m_reach.intersected(grown(deviceArea));
     }
 
-    bool mayBeSeen(const DisplayObject& o, const QTransform& device) const {
-        if (!device.isAffine()) return true; // projected (turned past the eye): not worth the risk
+    // The device box the content may draw in (the whole reach when projected past the eye).
+    QRectF contentBox(const DisplayObject& o, const QTransform& device) const {
+        if (!device.isAffine()) return m_reach;
         const QRectF local = o.contentBounds().adjusted(-CULL_MARGIN_LOCAL, -CULL_MARGIN_LOCAL, CULL_MARGIN_LOCAL, CULL_MARGIN_LOCAL);
-        const QRectF box = device.mapRect(local).adjusted(-CULL_MARGIN_DEVICE, -CULL_MARGIN_DEVICE, CULL_MARGIN_DEVICE, CULL_MARGIN_DEVICE);
-        return box.intersects(m_visible);
+        return grown(device.mapRect(local));
     }
 
-    void drawPlain(const DisplayObject& o, const QTransform& concat, double op) {
-        if (o.hasContent() && mayBeSeen(o, concat * m_base)) {
+    bool mayBeSeen(const QRectF& box, const QTransform& device) const {
+        if (!device.isAffine()) return true; // projected (turned past the eye): not worth the risk
+        if (!box.intersects(m_visible)) return false;
+        return !m_record || !m_record->region || m_record->region->intersects(box.toAlignedRect());
+    }
+
+    QRectF drawPlain(const DisplayObject& o, const QTransform& concat, double op) {
+        QRectF shown;
+        if (o.hasContent()) {
             const QTransform device = concat * m_base;
-            m_painter.setTransform(device);
-            m_painter.setOpacity(op);
-            RenderContext ctx{&m_painter, device, op};
-            o.paintContent(ctx);
+            const QRectF box = contentBox(o, device);
+            if (recording()) shown = box.intersected(m_reach);
+            if (mayBeSeen(box, device)) {
+                m_painter.setTransform(device);
+                m_painter.setOpacity(op);
+                RenderContext ctx{&m_painter, device, op};
+                o.paintContent(ctx);
+            }
         }
         if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
-            for (const auto& child : c->children()) draw(*child, child->concatIn(concat), op);
+            for (const auto& child : c->children()) shown |= draw(*child, child->concatIn(concat), op);
         } else if (auto* b = dynamic_cast<const SimpleButton*>(&o)) {
-            if (const auto& face = b->currentFace()) draw(*face, face->concatIn(concat), op);
+            if (const auto& face = b->currentFace()) shown |= draw(*face, face->concatIn(concat), op);
         }
+        return shown;
     }
 
-    void drawFiltered(const DisplayObject& o, const QTransform& concat, double op) {
+    QRectF drawFiltered(const DisplayObject& o, const QTransform& concat, double op) {
         DisplayObject::BoundsAcc acc;
         o.addBoundsTo(acc, concat, QTransform());
-        if (!acc.any) return;
+        if (!acc.any) return {};
         const double scale = std::sqrt(std::abs(m_base.determinant()));
         QMarginsF grow;
         for (const auto& f : o.filters()) grow += f->margins(scale);
@@ -149,7 +194,7 @@ private:
         const QRectF viewport(0, 0, m_painter.device()->width(), m_painter.device()->height());
         device = device.intersected(viewport.marginsAdded(grow));
         const QRect pixels = device.toAlignedRect();
-        if (pixels.isEmpty() || pixels.width() > 8192 || pixels.height() > 8192) return;
+        if (pixels.isEmpty() || pixels.width() > 8192 || pixels.height() > 8192) return {};
         // Filtering is costly: reuse the last layer while the subtree and its place are unchanged.
         const QTransform deviceTransform = concat * m_base;
         DisplayObject::LayerCache& cache = o.layerCache();
@@ -160,7 +205,9 @@ private:
             {
                 QPainter lp(&layer);
                 lp.setRenderHints(m_painter.renderHints());
-                Walker inner(lp, m_base * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
+                // The layer's objects keep no shown area of their own: the layer stands for them.
+                const Renderer::PaintRecord inLayer{m_record ? m_record->paint : 0, nullptr};
+                Walker inner(lp, m_base * QTransform::fromTranslate(-pixels.x(), -pixels.y()), m_record ? &inLayer : nullptr, true);
                 inner.drawPlain(o, concat, 1.0);
             }
             for (const auto& f : o.filters()) f->apply(layer, scale);
@@ -169,11 +216,15 @@ private:
         m_painter.setTransform(QTransform());
         m_painter.setOpacity(op);
         m_painter.drawImage(pixels.topLeft(), cache.image);
+        return grown(QRectF(pixels)).intersected(m_reach);
     }
 
     QPainter& m_painter;
     QTransform m_base;
-    QRectF m_visible; // device pixels that can still show anything
+    const Renderer::PaintRecord* m_record;
+    bool m_inLayer;
+    QRectF m_visible; // device pixels that can still show anything in this paint
+    QRectF m_reach;   // device pixels the masks in force leave (the paint's own region aside)
 };
 
 } // namespace
@@ -184,11 +235,11 @@ QImage Renderer::newImage(QSize size, QColor fill) {
     return image;
 }
 
-void Renderer::render(QPainter& painter, const DisplayObject& object, const QTransform& base) {
+void Renderer::render(QPainter& painter, const DisplayObject& object, const QTransform& base, const PaintRecord* record) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    Walker walker(painter, base);
+    Walker walker(painter, base, record);
     // The object's own alpha applies; its ancestors' alpha does not (it is drawn on its own).
     walker.draw(object, object.concatenatedTransform(), 1.0);
     painter.restore();

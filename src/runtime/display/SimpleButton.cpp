@@ -3,11 +3,28 @@
 namespace rt {
 
 SimpleButton::SimpleButton(DisplayObjectPtr up, DisplayObjectPtr over, DisplayObjectPtr down, DisplayObjectPtr hit)
-    : m_up(std::move(up)), m_over(std::move(over)), m_down(std::move(down)), m_hit(std::move(hit)) {}
+    : m_up(std::move(up)), m_over(std::move(over)), m_down(std::move(down)), m_hit(std::move(hit)) {
+    for (const auto* face : {&m_up, &m_over, &m_down}) useFace(*face, +1);
+}
 
-void SimpleButton::setUpState(DisplayObjectPtr face) { m_up = std::move(face); invalidate(); }
-void SimpleButton::setOverState(DisplayObjectPtr face) { m_over = std::move(face); invalidate(); }
-void SimpleButton::setDownState(DisplayObjectPtr face) { m_down = std::move(face); invalidate(); }
+SimpleButton::~SimpleButton() {
+    for (const auto* face : {&m_up, &m_over, &m_down}) useFace(*face, -1);
+}
+
+void SimpleButton::useFace(const DisplayObjectPtr& face, int uses) {
+    if (face) face->m_faceUses += uses;
+}
+
+void SimpleButton::setFace(DisplayObjectPtr& slot, DisplayObjectPtr face) {
+    useFace(slot, -1);
+    slot = std::move(face);
+    useFace(slot, +1);
+    invalidate();
+}
+
+void SimpleButton::setUpState(DisplayObjectPtr face) { setFace(m_up, std::move(face)); }
+void SimpleButton::setOverState(DisplayObjectPtr face) { setFace(m_over, std::move(face)); }
+void SimpleButton::setDownState(DisplayObjectPtr face) { setFace(m_down, std::move(face)); }
 void SimpleButton::setHitTestState(DisplayObjectPtr face) { m_hit = std::move(face); invalidate(); }
 
 void SimpleButton::setEnabled(bool v) {

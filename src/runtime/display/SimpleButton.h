@@ -13,6 +13,7 @@ public:
 
     SimpleButton(DisplayObjectPtr up = nullptr, DisplayObjectPtr over = nullptr, DisplayObjectPtr down = nullptr,
                  DisplayObjectPtr hit = nullptr);
+    ~SimpleButton() override;
 
     const DisplayObjectPtr& upState() const { return m_up; }
     const DisplayObjectPtr& overState() const { return m_over; }
@@ -41,6 +42,10 @@ public:
     void addBoundsTo(BoundsAcc& acc, const QTransform& concat, const QTransform& stageToTarget) const override;
 
 private:
+    // Faces are off the display list: their changes reach the window through their use count.
+    static void useFace(const DisplayObjectPtr& face, int uses);
+    void setFace(DisplayObjectPtr& slot, DisplayObjectPtr face);
+
     DisplayObjectPtr m_up, m_over, m_down, m_hit;
     State m_state = State::Up;
     bool m_enabled = true;

@@ -8,6 +8,7 @@
 namespace rt {
 
 class Sprite;
+class StageRepaint;
 
 // Modifier keys held during an input event.
 struct InputModifiers {
@@ -76,6 +77,9 @@ public:
     // Whether the cursor should be a hand at the point.
     bool handCursorAt(QPointF p) const;
 
+    // The window's repaint by parts, told of every change that shows (none when nothing tracks it).
+    StageRepaint* repaint() const { return m_repaint; }
+
     // Called by Sprite::startDrag / stopDrag.
     void beginDrag(std::shared_ptr<Sprite> sprite, bool lockCenter, std::optional<QRectF> bounds);
     void endDrag(const Sprite* sprite);
@@ -87,6 +91,8 @@ private:
     void updateDrag(QPointF p);
     void notifyPointerState(const std::shared_ptr<InteractiveObject>& object);
     std::shared_ptr<InteractiveObject> keyTarget() const;
+
+    friend class StageRepaint;
 
     double m_width;
     double m_height;
@@ -104,6 +110,7 @@ private:
         std::optional<QRectF> bounds;
     };
     std::optional<Drag> m_drag;
+    StageRepaint* m_repaint = nullptr;
 };
 
 using StagePtr = std::shared_ptr<Stage>;

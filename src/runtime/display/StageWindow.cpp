@@ -3,7 +3,6 @@
 #include "runtime/core/Clock.h"
 #include "runtime/display/KeyCode.h"
 #include "runtime/display/MouseEvent.h"
-#include "runtime/display/Renderer.h"
 #include "runtime/display/TextField.h"
 
 #include <QGuiApplication>
@@ -29,7 +28,7 @@ Stage::Modifiers modifiersOf(Qt::KeyboardModifiers m) {
 } // namespace
 
 StageWindow::StageWindow(StagePtr stage, Form form, QWidget* parent)
-    : QWidget(parent), m_stage(std::move(stage)), m_form(form), m_overlay(new QWidget(this)) {
+    : QWidget(parent), m_stage(std::move(stage)), m_repaint(m_stage), m_form(form), m_overlay(new QWidget(this)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -64,27 +63,33 @@ QPointF StageWindow::windowToStage(QPointF p) const {
 }
 
 void StageWindow::frameTick() {
-    if (DisplayObject::revision() != m_paintedRevision) update();
+    if (DisplayObject::revision() != m_paintedRevision) {
+        m_paintedRevision = DisplayObject::revision();
+        const QRegion dirty = m_repaint.takeDirty(stageToWindow(), rect());
+        if (!dirty.isEmpty()) update(dirty);
+    }
     updateInputMethodState();
 }
 
-void StageWindow::paintEvent(QPaintEvent*) {
+void StageWindow::paintEvent(QPaintEvent* event) {
     // The start-up measuring script times the first drawn screens by this line.
     static const bool tracePaints = qEnvironmentVariableIsSet("ZEL_TRACE_PAINTS");
     if (tracePaints) std::fprintf(stderr, "stage painted\n");
+    // Changes since the last frame tick (a paint the system asked for) are painted now where the
+    // region allows, and the rest of their region on the next paint: this paint moves every
+    // object's shown area to where it is now.
     m_paintedRevision = DisplayObject::revision();
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
     const QTransform base = stageToWindow();
-    painter.setTransform(base);
-    painter.fillRect(QRectF(0, 0, m_stage->stageWidth(), m_stage->stageHeight()), m_stage->color());
-    painter.resetTransform();
-    Renderer::render(painter, *m_stage, base);
+    const QRegion pending = m_repaint.takeDirty(base, rect()) - event->region();
+    if (!pending.isEmpty()) update(pending);
+    QPainter painter(this);
+    m_repaint.paint(painter, event->region(), base);
 }
 
 void StageWindow::resizeEvent(QResizeEvent*) {
     m_overlay->setGeometry(rect());
     Q_EMIT stageTransformChanged(stageToWindow());
+    m_repaint.repaintAll();
     update();
 }
 

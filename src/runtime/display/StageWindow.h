@@ -2,6 +2,7 @@
 
 #include "runtime/core/Trackable.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/StageRepaint.h"
 
 #include <QTransform>
 #include <QWidget>
@@ -9,7 +10,8 @@
 namespace rt {
 
 // The real window of a run: shows the stage scaled to the window (exact fit in the phone form:
-// stretched to fill it), redraws on the frame tick when something changed, and turns Qt input
+// stretched to fill it), repaints on the frame tick where something changed (StageRepaint: the
+// region of the changes since the last paint, the rest of the window kept), and turns Qt input
 // into stage input (mouse as touch in the phone form, keys with their codes, wheel notches,
 // input-method composition for the focused field).
 //
@@ -52,6 +54,7 @@ private:
     void updateInputMethodState();
 
     StagePtr m_stage;
+    StageRepaint m_repaint;
     Form m_form;
     QWidget* m_overlay;
     quint64 m_paintedRevision = 0;
