@@ -18,6 +18,7 @@
 
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QtTest>
 
 using namespace rt;
@@ -72,6 +73,8 @@ private Q_SLOTS:
     void outOfRangeFilterValuesStayBounded_data();
     void outOfRangeFilterValuesStayBounded();
     void filteredLayersAreReusedUntilSomethingChanges();
+    void scaledPicturesKeepTheDirectDrawsPixels_data();
+    void scaledPicturesKeepTheDirectDrawsPixels();
     void windowScalesAndForwardsInput();
 };
 
@@ -97,6 +100,49 @@ void TestRendering::filteredLayersAreReusedUntilSomethingChanges() {
     host.render();
     QCOMPARE(counter->runs, 3);
     QCOMPARE(host.render().pixelColor(65, 45), QColor(0, 255, 0)); // the moved child shows
+}
+
+void TestRendering::scaledPicturesKeepTheDirectDrawsPixels_data() {
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<double>("alpha");
+    QTest::newRow("halved") << 0.5 << 1.0;
+    QTest::newRow("odd scale") << 0.37 << 1.0;
+    QTest::newRow("enlarged") << 1.3 << 1.0;
+    QTest::newRow("half transparent") << 0.5 << 0.6;
+}
+
+// A smoothed picture drawn scaled is drawn from its kept scaled pixels, which are the pixels a
+// direct filtered draw gives, wherever it moves (within a device pixel too) and at each scale.
+void TestRendering::scaledPicturesKeepTheDirectDrawsPixels() {
+    QFETCH(double, scale);
+    QFETCH(double, alpha);
+    QImage picture(120, 90, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(200, 30, 40, 180));
+        p.drawEllipse(5, 5, 110, 80);
+        p.setPen(QPen(Qt::blue, 3));
+        for (int x = 0; x < 120; x += 9) p.drawLine(x, 0, 120 - x, 90);
+    }
+    HeadlessStage host(300, 300);
+    auto bitmap = std::make_shared<Bitmap>(picture, true);
+    bitmap->setAlpha(alpha);
+    bitmap->setScale(scale);
+    host.addChild(bitmap);
+    for (const QPointF at : {QPointF(10, 20), QPointF(10.3, 20.7), QPointF(40.3, 60.7), QPointF(40, 61)}) {
+        bitmap->setPosition(at.x(), at.y());
+        QImage direct = Renderer::newImage(QSize(300, 300), Qt::white);
+        {
+            QPainter p(&direct);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+            p.setOpacity(alpha);
+            p.setTransform(QTransform::fromScale(scale, scale) * QTransform::fromTranslate(at.x(), at.y()));
+            p.drawImage(QPointF(0, 0), picture);
+        }
+        QCOMPARE(host.render(), direct);
+    }
 }
 
 void TestRendering::sceneScreenshot() {
