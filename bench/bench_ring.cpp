@@ -2,7 +2,7 @@
 // clock, given a new second every second (5, 4, ... 1, then 5 again), as the timed tests do. Counts
 // the CPU time of the whole process as a share of one core and its wake-ups a second (context
 // switches of all its threads, the thread pool's included), first with the window idle, then with
-// the ring running. Run a release build:
+// the ring running, and how much of the window the running ring's paints cover. Run a release build:
 //   ./bench_ring [seconds]          (default 10 each; QT_QPA_PLATFORM defaults to offscreen)
 #include "app/view/study/StudyTimer.h"
 #include "korvane7/system/Log.h"
@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QPaintEvent>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -56,6 +57,22 @@ void report(const char* what, const Usage& from, const Usage& to) {
                 100 * (to.cpuSeconds - from.cpuSeconds) / s, double(to.switches - from.switches) / s,
                 static_cast<long long>(to.switches - from.switches), s);
 }
+
+// Counts the window's paints and the pixels they cover.
+class PaintCounter : public QObject {
+public:
+    qint64 paints = 0;
+    qint64 pixels = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) pixels += qint64(r.width()) * r.height();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // The event loop as the app runs it, for the time given.
 void runFor(int seconds) {
@@ -98,12 +115,18 @@ int main(int argc, char** argv) {
         ring->setNumber(left);
     });
     QTest::qWait(200);
+    PaintCounter counter;
+    window.installEventFilter(&counter);
     const Usage ring0 = now();
     runFor(seconds);
     const Usage ring1 = now();
+    window.removeEventFilter(&counter);
     rt::Clock::instance().clear(tick);
 
     report("window idle:", idle0, idle1);
     report("ring running:", ring0, ring1);
+    const double windowPixels = double(window.width()) * window.height();
+    std::printf("ring's paints:  %6.1f a second, each %.1f %% of the window\n", double(counter.paints) / seconds,
+                counter.paints ? 100.0 * double(counter.pixels) / double(counter.paints) / windowPixels : 0.0);
     return 0;
 }
