@@ -9,6 +9,8 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/services/TouchScroller.h"
 
+#include <limits>
+
 namespace zel {
 
 ListVer2Mobile::ListVer2Mobile() {
@@ -21,6 +23,9 @@ ListVer2Mobile::ListVer2Mobile() {
 ListVer2Mobile::~ListVer2Mobile() = default;
 
 void ListVer2Mobile::clearRows() {
+    m_buildLater.reset();
+    m_built = 0;
+    m_nextY = 0;
     for (const auto& row : m_listRow) {
         row->removeEventListener(CommunityView::EVENT_KEEP_ROW, this, &ListVer2Mobile::onKeepRow);
         row->removeEventListener(CHECK_VIEW, this, &ListVer2Mobile::onCheckView);
@@ -34,17 +39,11 @@ void ListVer2Mobile::setData(const CommuListData::List& records) {
     m_keepDataList = records;
     clearRows();
     if (records.isEmpty()) return;
-    double offset = 0;
-    for (const CommuListData& record : records) {
-        auto row = std::make_shared<CommunityMobileRow>();
-        row->setData(record);
-        row->addEventListener(CommunityView::EVENT_KEEP_ROW, this, &ListVer2Mobile::onKeepRow);
-        row->addEventListener(CHECK_VIEW, this, &ListVer2Mobile::onCheckView);
-        row->setY(offset);
-        m_listPanel->addChild(row);
-        m_listRow.append(row);
-        offset += row->getRowHeight() + ROW_GAP;
-    }
+    const ZelCtrl& ctrl = ZelCtrl::gi();
+    // A saved position is a share of the whole list's height: it needs every row.
+    buildRows(ctrl.isScrollYperSave ? std::numeric_limits<double>::infinity() : BUILT_AT_ONCE);
+    if (m_built < m_keepDataList.size())
+        m_buildLater = rt::TimerHandle::frameCallback([this] { buildNextRow(); }, this);
     const bool first = !m_scroller;
     if (first) {
         m_scroller = std::make_shared<rt::TouchScroller>();
@@ -54,11 +53,30 @@ void ListVer2Mobile::setData(const CommuListData::List& records) {
     const SettingTouchScroll::Viewport window{0, 128, 750, 1117};
     SettingTouchScroll::setDefault(*m_scroller, m_listPanel, *this, window, window);
     if (first) SettingTouchScroll::watchTapVersusDrag(*m_scroller);
-    const ZelCtrl& ctrl = ZelCtrl::gi();
     if (ctrl.isScrollYperSave) {
         m_scroller->setPercentY(ctrl.scrollYper);
         m_scroller->_kell_goMover();
     }
+}
+
+void ListVer2Mobile::buildRows(double below) {
+    while (m_built < m_keepDataList.size() && m_nextY < below) {
+        auto row = std::make_shared<CommunityMobileRow>();
+        row->setData(m_keepDataList.at(m_built));
+        row->addEventListener(CommunityView::EVENT_KEEP_ROW, this, &ListVer2Mobile::onKeepRow);
+        row->addEventListener(CHECK_VIEW, this, &ListVer2Mobile::onCheckView);
+        row->setY(m_nextY);
+        m_listPanel->addChild(row);
+        m_listRow.append(row);
+        m_nextY += row->getRowHeight() + ROW_GAP;
+        ++m_built;
+    }
+}
+
+void ListVer2Mobile::buildNextRow() {
+    if (m_disposed) return;
+    buildRows(m_nextY + 1); // one row
+    if (m_built >= m_keepDataList.size()) m_buildLater.reset();
 }
 
 void ListVer2Mobile::onKeepRow(rt::Event& event) {
@@ -72,6 +90,9 @@ void ListVer2Mobile::onCheckView(rt::Event& event) {
     for (const auto& each : m_listRow)
         if (each.get() == event.currentTarget()) row = each;
     if (!row) return;
+    // The position is saved as a share of the whole list.
+    buildRows(std::numeric_limits<double>::infinity());
+    m_buildLater.reset();
     ZelCtrl& ctrl = ZelCtrl::gi();
     ctrl.isScrollYperSave = true;
     ctrl.scrollYper = m_scroller ? m_scroller->percentY() : 0;

@@ -2,6 +2,7 @@
 
 #include "app/model/vo/CommuListData.h"
 #include "korvane7/viewComponent/Section.h"
+#include "runtime/core/TimerHandle.h"
 
 #include <QList>
 #include <memory>
@@ -19,7 +20,8 @@ class CommunityMobileRow;
 // The phone form's one list page: the board (rows handed in by the screen) and the member lists it
 // loads itself (a member's posts, the member's own comments, the liked posts; 30 rows, no overlay).
 // Rows stack 12 px apart under one touch scroller; a tap opens the post (not the end of a drag) and
-// saves the list's scroll position for the run, which every list shown later starts at.
+// saves the list's scroll position for the run, which every list shown later starts at. The rows
+// the first screen shows (and one screen below it) are built at once, the others one a frame after.
 class ListVer2Mobile : public korvane7::Section {
 public:
     static inline const QString NAME = QStringLiteral("ListPage");
@@ -29,6 +31,8 @@ public:
     static constexpr unsigned TYPE_MY_LIKE_LIST = 3;
     static constexpr int PAGE_SIZE = 30;
     static constexpr double ROW_GAP = 12;
+    // Rows built at once: those that start within this height of the list's top.
+    static constexpr double BUILT_AT_ONCE = 2 * 1117;
     static inline const QString CHECK_VIEW = QStringLiteral("CHECK_VIEW");
 
     ListVer2Mobile();
@@ -53,6 +57,8 @@ private:
     void request(const QString& memIdx, unsigned type, int pageNo);
     void onReply(const korvane7::JsonReader& parts);
     void clearRows();
+    void buildRows(double below);
+    void buildNextRow();
     void onKeepRow(rt::Event& event);
     void onCheckView(rt::Event& event);
 
@@ -63,6 +69,9 @@ private:
     std::shared_ptr<CommunityMobileRow> m_keepLastView;
     std::shared_ptr<rt::Sprite> m_listPanel;
     std::shared_ptr<rt::TouchScroller> m_scroller;
+    qsizetype m_built = 0; // records with a row
+    double m_nextY = 0;
+    rt::TimerHandle m_buildLater;
     bool m_disposed = false;
 };
 
