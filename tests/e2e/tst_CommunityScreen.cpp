@@ -98,6 +98,11 @@ class tst_CommunityScreen : public QObject {
             if (pick(row->data())) return row;
         return nullptr;
     }
+    // The list builds the rows below its first screens a frame at a time.
+    bool everyRowBuilt() {
+        return m_ui->waitUntil([this] { return list() && list()->rows().size() == list()->keepDataList().size(); }, 5000,
+                               QStringLiteral("every row of the list"));
+    }
     // Scrolls the list so that the row's top stands near the viewport's top.
     void bringIntoView(const std::shared_ptr<CommunityMobileRow>& row) {
         const auto scroller = list()->scroller();
@@ -281,6 +286,7 @@ private Q_SLOTS:
         // Cancel changes nothing.
         ZEL_UI(ui, tap(QStringLiteral("subMenu.cancelBtn")));
         QVERIFY(!community()->subMenu());
+        QVERIFY(everyRowBuilt());
         QCOMPARE(list()->rows().size(), list()->keepDataList().size());
         // Report: stored once; a second report is "already".
         for (int round = 0; round < 2; ++round) {
@@ -306,6 +312,7 @@ private Q_SLOTS:
         entries.at(1)->setName(QStringLiteral("deleteEntry"));
         ZEL_UI(ui, tap(QStringLiteral("subMenu.deleteEntry")));
         QVERIFY(!community()->subMenu());
+        QVERIFY(everyRowBuilt());
         QCOMPARE(list()->rows().size(), before - 1);
         for (const auto& row : list()->rows()) QVERIFY(row->data().boardIdx != deleted);
         ZEL_UI(ui, waitUntil([this, &deleted] {
