@@ -5,6 +5,7 @@
 #include "app/consts/PopupMsg.h"
 #include "app/view/common/CommonPopup.h"
 #include "app/view/mypage/MyInfoMobile.h"
+#include "app/view/shell/Base.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/display/TextField.h"
@@ -60,6 +61,11 @@ class tst_MyInfoForm : public QObject {
     }
     void closePopup() {
         ZEL_UI(*f.ui, tap(QStringLiteral("myPagePopup.okBtn")));
+    }
+    bool overlayShown() const {
+        const auto mediator = ZelFacade::gi().retrieveMediator(QStringLiteral("BaseMediator"));
+        const auto base = mediator ? mediator->viewAs<Base>() : nullptr;
+        return base && base->loadingCnt() > 0;
     }
     QString msg(const QString& code) const { return CommonPopup::caretsToBreaks(PopupMsg::gi().getMsg(code)).replace(QLatin1Char('\n'), QLatin1Char('\r')); }
     QVariant stored(const QString& column, int idx = 1090) {
@@ -273,6 +279,52 @@ private Q_SLOTS:
         tapForm(QStringLiteral("memOutBtn"));
         QCOMPARE(popupText(), msg(PopupMsg::ASK_MASTER));
         QVERIFY(f.pagesAsked().isEmpty());
+    }
+
+    // The save's reply after the form has gone still counts: the overlay goes down, the run's member
+    // holds what the service saved, and my page shows it; no popup comes for a form that is gone.
+    void aSaveRepliedAfterTheFormHasGoneStillTakes_data() {
+        QTest::addColumn<bool>("leavesTheScreen");
+        QTest::newRow("back to my page's main panel") << false;
+        QTest::newRow("off to the main menu") << true;
+    }
+    void aSaveRepliedAfterTheFormHasGoneStillTakes() {
+        QFETCH(bool, leavesTheScreen);
+        openForm();
+        retype(QStringLiteral("nickTf"), QStringLiteral("새왕"));
+        retype(QStringLiteral("nameTf"), QStringLiteral("최새이름"));
+        f.app.transport().transport()->setDelay(1000);
+        tapForm(QStringLiteral("myInfoOkBtn"));
+        ZEL_UI(*f.ui, waitUntil([this] { return f.pagesAsked().contains(QStringLiteral("MyInfoSave.aspx")); }, 3000, QStringLiteral("the save sent")));
+        QVERIFY(overlayShown());
+        std::weak_ptr<MyInfoMobile> form = f.view()->myInfo();
+        ZelFacade::gi().sendNotification(leavesTheScreen ? ZelCMD::START_FRONT : BaseView::PRESS_PREV);
+        f.app.transport().transport()->setDelay(0);
+        f.ui->advance(3000);
+        QVERIFY(form.expired() || !form.lock()->stage());
+        QVERIFY(!overlayShown());
+        QCOMPARE(stored(QStringLiteral("nick")).toString(), QStringLiteral("새왕"));
+        QCOMPARE(ZelCtrl::gi().nickName, QStringLiteral("새왕"));
+        QCOMPARE(ZelCtrl::gi().memName, QStringLiteral("최새이름"));
+        QVERIFY(!f.ui->find(QStringLiteral("myPagePopup")));
+        if (leavesTheScreen) {
+            // The phone's menu brings its guide over it.
+            ZEL_UI(*f.ui, waitForTappable(QStringLiteral("Guide.btnClose"), 5000));
+            ZEL_UI(*f.ui, tap(QStringLiteral("Guide.btnClose")));
+            ZEL_UI(*f.ui, waitForTappable(QStringLiteral("myPageBtn"), 5000));
+            ZEL_UI(*f.ui, tap(QStringLiteral("myPageBtn")));
+            ZEL_UI(*f.ui, waitForTappable(QStringLiteral("mypage.MyPageMobile.noticeBtn"), 10000));
+        }
+        QVERIFY(f.settledAt(1));
+        QCOMPARE(f.ui->text(QStringLiteral("mypage.MyPageMobile.nicknameTf")), QStringLiteral("새왕"));
+        // The form opened again shows the saved details, and a save from it sends them.
+        ZEL_UI(*f.ui, tap(QStringLiteral("mypage.MyPageMobile.changeInfoBtn")));
+        QVERIFY(f.settledAt(2));
+        QCOMPARE(f.ui->text(FORM + QStringLiteral("nameTf")), QStringLiteral("최새이름"));
+        QCOMPARE(f.ui->text(FORM + QStringLiteral("nickTf")), QStringLiteral("새왕"));
+        tapForm(QStringLiteral("myInfoOkBtn"));
+        QCOMPARE(popupText(), QStringLiteral("내 정보를 저장했습니다."));
+        QCOMPARE(f.lastValue(QStringLiteral("MyInfoSave.aspx"), QStringLiteral("MemberNm")), QStringLiteral("최새이름"));
     }
 
     void leavingWhileTheFormWaitsForTheService() {

@@ -244,7 +244,7 @@ private Q_SLOTS:
         ZEL_UI(ui(), tap(LIST + QStringLiteral("closeBtn")));
         QVERIFY(!list->stage());
 
-        // The profile form: a new nickname saved, shown on the panel when the form closes.
+        // The profile form: a new nickname saved, shown on the panel under the form at once and after it closes.
         openForm();
         retype(QStringLiteral("nickTf"), QStringLiteral("새왕"));
         tapForm(QStringLiteral("myInfoOkBtn"));
@@ -252,7 +252,7 @@ private Q_SLOTS:
         ZEL_UI(ui(), tap(QStringLiteral("myPagePopup.okBtn")));
         QCOMPARE(store().selectOne(QStringLiteral("SELECT nick FROM members WHERE idx = 1090"))->value(QStringLiteral("nick")).toString(),
                  QStringLiteral("새왕"));
-        QCOMPARE(ui().text(PANEL + QStringLiteral("nameTf")), QStringLiteral("단어왕"));
+        QCOMPARE(ui().text(PANEL + QStringLiteral("nameTf")), QStringLiteral("새왕"));
         ZEL_UI(ui(), tap(QStringLiteral("mypage.ProfileChange.closeBtn")));
         QCOMPARE(ui().text(PANEL + QStringLiteral("nameTf")), QStringLiteral("새왕"));
 

@@ -6,6 +6,7 @@
 #include "app/consts/MypageView.h"
 #include "app/consts/PopupMsg.h"
 #include "app/consts/UrlList.h"
+#include "app/consts/ZelCMD.h"
 #include "app/model/module/ServiceRequest.h"
 #include "app/model/vo/MyPageRequestData.h"
 #include "app/consts/MyPagePopupCode.h"
@@ -47,7 +48,13 @@ ServiceRequest MyPageProxy::memberInfoSave(const MyInfoRules::Form& form, uint s
     return request;
 }
 
-void MyPageProxy::startLoading() { ZelFacade::gi().sendNotification(BaseView::MAKE_LOADING); }
+void MyPageProxy::saveMemberInfo(const MyInfoRules::Form& form, uint sex, std::function<void(const QString&)> then) {
+    ZelFacade::gi().sendNotification(BaseView::MAKE_LOADING);
+    memberInfoSave(form, sex).sendUnowned([form, sex, then = std::move(then)](const ServiceReply& reply) {
+        const QString message = takeMemberInfo(reply, form, sex);
+        if (then) then(message);
+    });
+}
 
 QString MyPageProxy::takeMemberInfo(const ServiceReply& reply, const MyInfoRules::Form& form, uint sex) {
     ZelFacade::gi().sendNotification(BaseView::REMOVE_LOADING);
@@ -60,6 +67,9 @@ QString MyPageProxy::takeMemberInfo(const ServiceReply& reply, const MyInfoRules
         ctrl.sex = sex;
         ctrl.mobile = MyInfoRules::keptPhoneOf(form.mobile1, form.mobile2, form.mobile3);
         ctrl.mobileP = MyInfoRules::keptPhoneOf(form.pMobile1, form.pMobile2, form.pMobile3);
+        ZelFacade::gi().sendNotification(ZelCMD::REFRESH_USER_INFO);
+    } else if (row.isAbsent()) {
+        Log::send(QStringLiteral("MyPageProxy: no result in the member details reply"));
     }
     return row[QStringLiteral("RetMsg")].asText();
 }

@@ -7,6 +7,8 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
+#include <memory>
 
 
 namespace zel {
@@ -50,22 +52,24 @@ public:
             then(self, row[QStringLiteral("RetCode")].asText(), row[QStringLiteral("RetMsg")].asText());
         });
     }
-    // The save of the member's details under the loading overlay; once the service took them the
-    // run's member holds them too. `then(page, RetMsg)`.
+    // The save of the member's details under the loading overlay. The reply is handled whatever
+    // became of the page (a slow service, the learner gone): the overlay goes down and, once the
+    // service took them, the run's member holds the saved details and the screens are told to refill.
+    // Only `then(page, RetMsg)` needs the page, and runs only while it stands undisposed.
     template <class Page, class Then>
     static void saveMemberInfo(Page& page, const MyInfoRules::Form& form, uint sex, Then then) {
-        startLoading();
-        memberInfoSave(form, sex).send(page, ReplyOwner::DroppedWhenGone, [form, sex, then](Page& self, const ServiceReply& reply) {
-            then(self, takeMemberInfo(reply, form, sex));
+        std::weak_ptr<Page> weak = page.template sharedAs<Page>();
+        saveMemberInfo(form, sex, [weak, then](const QString& message) {
+            if (const auto self = weak.lock(); self && !self->isDisposed()) then(*self, message);
         });
     }
+    static void saveMemberInfo(const MyInfoRules::Form& form, uint sex, std::function<void(const QString& message)> then);
 
     // The requests as they are sent (for the table test of their texts).
     static ServiceRequest nicknameCheck(const QString& nick);
     static ServiceRequest memberInfoSave(const MyInfoRules::Form& form, uint sex);
 
 private:
-    static void startLoading();
     // Lowers the overlay, keeps the saved details in the run when the service took them, and gives
     // the service's words.
     static QString takeMemberInfo(const ServiceReply& reply, const MyInfoRules::Form& form, uint sex);
