@@ -78,6 +78,7 @@ void ZelCtrl::resetCtrl() {
     isBlockGuidePopup = false;
     isNewNotice = false;
     isNewMessage = false;
+    isNotesBoxSeen = false;
     isGuest = false;
     const QString empty = QStringLiteral("");
     nickName = empty;

@@ -104,6 +104,11 @@ public:
     bool isVaskMember = false;
     bool isWeekend = false;
     bool isNewMessage = false;
+    // The notes box has been open in this sign-in: the member data read again (my page, the study)
+    // brings isNewMessage back while unread notes remain, and the main menu opens the box by itself
+    // only once a sign-in.
+    bool isNotesBoxSeen = false;
+    bool opensNotesByItself() const { return isNewMessage && !isNotesBoxSeen; }
     bool isNewNotice = false;
     bool isBlockWrite = false;
     QString blockMsg;

@@ -51,7 +51,7 @@ constexpr int ENTER = rt::KeyCode::ENTER, SPACE = rt::KeyCode::SPACE, RIGHT_ARRO
 
 // Whole studies on the desktop app answered by the keyboard alone, against the stand-in in-process:
 // a lesson in the default study and a long-term study of every lesson (its cards due at the sentence
-// to write). Every card the engine deals is answered by the keys its template takes on the desktop
+// to write or waiting for their review). Every card the engine deals is answered by the keys its template takes on the desktop
 // (a scripted mix of right, wrong and the star), never by the pointer; a type the keyboard cannot
 // answer fails the run. At the end the stand-in holds every card as the engine left it.
 class tst_DesktopKeyboardStudy : public QObject {
@@ -290,12 +290,17 @@ private Q_SLOTS:
     }
 
     void aLongTermStudyOfEveryLesson() {
-        // The learner's long-term cards are all due in L3 (the sentence to write): the linking and the
-        // sentence scramble of L2 and L1 take no keys.
+        // The long-term study deals the review card, the sentence scramble (L1), the linking (L2) and
+        // the sentence to write (L3); the scramble and the linking take no keys. So the learner's
+        // long-term cards are due in L3, but for three in L1 and L2 that wait for their review (after
+        // a miss there): a wave deals them for the review only, which studies them anew.
         const QString old = m_run.app.clock().currentDateTime().addDays(-4).toString(QStringLiteral("yyyyMMddHHmmss"));
         auto& store = m_run.app.service().store();
         QVERIFY(store.exec(QStringLiteral("UPDATE member_cards SET deck = 'L3', last_dt = ? WHERE member_idx = 1002"
                                           " AND deck IN ('L1', 'L2', 'L3')"), {old}));
+        QVERIFY(store.exec(QStringLiteral("UPDATE member_cards SET deck = CASE word_idx % 8 WHEN 0 THEN 'L2' ELSE 'L1' END,"
+                                          " sub_info = '101000' WHERE member_idx = 1002 AND deck = 'L3' AND word_idx % 4 = 0"),
+                           {}));
         JOURNEY(journey::logIn(ui(), QStringLiteral("learner"), QStringLiteral("learner1234")));
         const qint64 memIdx = ZelCtrl::gi().memIdx;
         JOURNEY(openFirstLesson());
@@ -309,7 +314,8 @@ private Q_SLOTS:
         m_study->compareStored(m_run.app.service(), memIdx, true);
         QVERIFY(m_study->dealt().size() >= 4);
         QVERIFY(m_notes->count(ZelCMD::STUDY_CHECK_ANSWER) > 0);
-        QVERIFY(m_typesAnswered.contains(ComponentType::SENTENCE_WRITE));
+        for (const QString& type : {ComponentType::REVIEW, ComponentType::SENTENCE_WRITE})
+            QVERIFY2(m_typesAnswered.contains(type), qPrintable(type));
         qInfo("answered by the keys: %s", qPrintable(QStringList(m_typesAnswered.values()).join(',')));
     }
 };

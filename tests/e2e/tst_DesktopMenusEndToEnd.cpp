@@ -102,6 +102,38 @@ private Q_SLOTS:
         QVERIFY(!ui().isShown(QStringLiteral("leftMenu")));
         QVERIFY(!ui().find(QStringLiteral("RankPageDesktop")));
     }
+
+    // The phone's notes box standing in on the desktop keeps its list inside the box; it opens by
+    // itself once a sign-in, though the member data read again on my page brings the unread flag
+    // (and the button's mark) back.
+    void theNotesBoxListsInsideItselfAndOpensByItselfOnce() {
+        m_run.start();
+        ZEL_UI(ui(), waitForTappable(QStringLiteral("user.UserLogin.loginBtn"), 60000));
+        ui().advance(100);
+        ZEL_UI(ui(), type(QStringLiteral("idPanel"), QStringLiteral("learner")));
+        ZEL_UI(ui(), type(QStringLiteral("pwPanel"), QStringLiteral("learner1234")));
+        ZEL_UI(ui(), tap(QStringLiteral("user.UserLogin.loginBtn")));
+        ZEL_UI(ui(), waitForTappable(QStringLiteral("MessageBox.okBtn"), 30000)); // the unread note, left unread
+        ZEL_UI(ui(), tap(QStringLiteral("MessageBox.tabReceive")));
+        ZEL_UI(ui(), waitForTappable(QStringLiteral("MessageBox.row1"), 3000));
+        const auto box = ui().find(QStringLiteral("MessageBox"));
+        const QRectF window(box->localToGlobal({108, 411}), box->localToGlobal({108 + 532, 411 + 447}));
+        for (const char* row : {"MessageBox.row0", "MessageBox.row1"})
+            QVERIFY2(window.contains(ui().find(QString::fromLatin1(row))->getBounds(nullptr)), row);
+        ZEL_UI(ui(), tap(QStringLiteral("MessageBox.closeBtn")));
+
+        ZEL_UI(ui(), waitForTappable(QStringLiteral("FrontMenuDesktop.myPageBtn"), 10000));
+        ZEL_UI(ui(), tap(QStringLiteral("FrontMenuDesktop.myPageBtn")));
+        ZEL_UI(ui(), waitUntil([] { return ZelCtrl::gi().isNewMessage; }, 10000, "the member data read again"));
+        ZEL_UI(ui(), waitForTappable(QStringLiteral("leftMenu.frontBtn"), 10000));
+        ZEL_UI(ui(), tap(QStringLiteral("leftMenu.frontBtn")));
+        ZEL_UI(ui(), waitForTappable(QStringLiteral("FrontMenuDesktop.studyInfoBtn"), 10000));
+        ui().advance(1000);
+        QVERIFY(!ui().isShown(QStringLiteral("MessageBox")));
+        QVERIFY(ui().isShown(QStringLiteral("FrontMenuDesktop.messageBtn.newIcon")));
+        ZEL_UI(ui(), tap(QStringLiteral("FrontMenuDesktop.messageBtn")));
+        ZEL_UI(ui(), waitForTappable(QStringLiteral("MessageBox.okBtn"), 3000)); // on the unread note
+    }
 };
 
 QTEST_MAIN(tst_DesktopMenusEndToEnd)

@@ -115,6 +115,13 @@ QList<GalleryState> desktopMenusGalleryStates() {
         // The unread notes open the notes box over the menu by themselves.
         {QStringLiteral("desktop-main-menu-unread-notes"), [](GalleryApp& app) { return logIn(app, QStringLiteral("demo"), true); },
          desktop},
+        // The note read and confirmed: the list of the box, inside the box.
+        {QStringLiteral("desktop-notes-box-list"),
+         [](GalleryApp& app) {
+             return logIn(app, QStringLiteral("demo"), true) && app.ui().tap(QStringLiteral("MessageBox.okBtn")) &&
+                    app.ui().waitForTappable(QStringLiteral("MessageBox.row1"), 3000);
+         },
+         desktop},
         {QStringLiteral("desktop-library-categories"), atCategories, desktop},
         {QStringLiteral("desktop-library-books-fillers"),
          [](GalleryApp& app) { return atBooks(app, QStringLiteral("row1Btn"), QStringLiteral("book101")); }, desktop},

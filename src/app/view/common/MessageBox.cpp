@@ -21,8 +21,6 @@
 namespace zel {
 
 namespace {
-constexpr SettingTouchScroll::Viewport PHONE_WINDOW{108, 411, 532, 447};
-constexpr SettingTouchScroll::Viewport DESKTOP_WINDOW{827, 240, 367, 310};
 
 std::shared_ptr<SystemProxy> systemProxy() {
     auto proxy = ZelFacade::gi().retrieveProxyAs<SystemProxy>(SystemProxy::NAME);
@@ -33,7 +31,18 @@ std::shared_ptr<SystemProxy> systemProxy() {
 bool isUnreadReceived(const MessageData& note) { return !note.isSendMsg && !note.isRead; }
 } // namespace
 
-MessageBox::MessageBox() : SymbolView(QStringLiteral("MessageBox")) {
+const MessageBoxLayout& MessageBox::phoneLayout() {
+    static const MessageBoxLayout phone{{108, 411, 532, 447}, 120, MessageRow::PHONE_FONT_SIZE, MessageView::PHONE_FONT_SIZE};
+    return phone;
+}
+
+const MessageBoxLayout& MessageBox::desktopLayout() {
+    static const MessageBoxLayout desktop{{827, 240, 367, 310}, 88, MessageRow::DESKTOP_FONT_SIZE,
+                                          MessageView::DESKTOP_FONT_SIZE};
+    return desktop;
+}
+
+MessageBox::MessageBox(const MessageBoxLayout& layout) : SymbolView(QStringLiteral("MessageBox")), m_layout(layout) {
     m_tabReceive = part<rt::MovieClip>(QStringLiteral("tabReceive"));
     m_tabSend = part<rt::MovieClip>(QStringLiteral("tabSend"));
     m_cntMc = part(QStringLiteral("cntMc"));
@@ -58,6 +67,7 @@ MessageBox::MessageBox() : SymbolView(QStringLiteral("MessageBox")) {
     for (const auto& button : m_buttons) button->addEventListener(rt::MouseEvent::CLICK, this, &MessageBox::onButton);
 
     ZelCtrl& ctrl = ZelCtrl::gi();
+    ctrl.isNotesBoxSeen = true;
     if (ctrl.isNewMessage) {
         // The box opened for new notes shows the latest unread one at once, this one time.
         ctrl.isNewMessage = false;
@@ -115,13 +125,12 @@ void MessageBox::setMsgList(const QList<MessageData>& list) {
     m_hasList = true;
     m_rowPanel->setVisible(true);
 
-    const double pitch = ZelCtrl::gi().isMobile ? PHONE_ROW_PITCH : DESKTOP_ROW_PITCH;
     for (const MessageData& note : m_list) {
         if (note.isDelete || note.isSendMsg == m_isReceiveTab) continue;
-        auto row = std::make_shared<MessageRow>();
+        auto row = std::make_shared<MessageRow>(m_layout.rowFontSize);
         row->setData(note);
         row->setName(QStringLiteral("row%1").arg(m_rows.size()));
-        row->setY(pitch * static_cast<double>(m_rows.size()));
+        row->setY(m_layout.rowPitch * static_cast<double>(m_rows.size()));
         row->addEventListener(rt::MouseEvent::CLICK, this, &MessageBox::onRowClick);
         m_rowPanel->addChild(row);
         m_rows.append(row);
@@ -133,7 +142,7 @@ void MessageBox::setMsgList(const QList<MessageData>& list) {
             m_scroller = std::make_shared<rt::TouchScroller>();
             m_scroller->setName(QStringLiteral("scroller"));
         }
-        SettingTouchScroll::setDefault(*m_scroller, m_rowPanel, *this, PHONE_WINDOW, DESKTOP_WINDOW);
+        SettingTouchScroll::setDefault(*m_scroller, m_rowPanel, *this, m_layout.window, m_layout.window);
         if (firstScroller) SettingTouchScroll::watchTapVersusDrag(*m_scroller);
     }
 
@@ -183,7 +192,7 @@ void MessageBox::openNote(int index) {
     m_emptyTf->setVisible(false);
 
     if (m_reader) m_reader->dispose();
-    m_reader = std::make_shared<MessageView>(note);
+    m_reader = std::make_shared<MessageView>(note, m_layout.noteFontSize);
     addChild(m_reader);
     addChild(m_deleteBtn);
     m_rowPanel->setVisible(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/model/module/SettingTouchScroll.h"
 #include "app/model/vo/MessageData.h"
 #include "app/view/vComponent/SymbolView.h"
 
@@ -18,19 +19,31 @@ namespace zel {
 class MessageRow;
 class MessageView;
 
+// Where a form of the notes box lays out its list and how large it writes: the list's window, the
+// rows' pitch and text size, and the text size of the note read.
+struct MessageBoxLayout {
+    SettingTouchScroll::Viewport window;
+    double rowPitch;
+    int rowFontSize;
+    int noteFontSize;
+};
+
 // The member's notes: received and sent notes on two tabs, an unread badge, one note read at a
 // time, marking it read, deleting it or every read note of the tab, and a reply to an answerable
 // received note (replies always go to member 1000). The shell builds it with the list and holds
 // it; closing it tells the main menu whether unread received notes remain (CHANGE_MSG_NEW).
 class MessageBox : public SymbolView {
 public:
-    static constexpr double PHONE_ROW_PITCH = 120;
-    static constexpr double DESKTOP_ROW_PITCH = 88;
     static constexpr double BUTTON_ROW_CENTRE = 375;
     static constexpr double BUTTON_LEFT_X = 255;
     static constexpr double BUTTON_RIGHT_X = 495;
 
-    MessageBox();
+    static const MessageBoxLayout& phoneLayout();
+    // For the desktop's own art of the box; the phone's art standing in on the desktop keeps the
+    // phone's layout, scaled with it.
+    static const MessageBoxLayout& desktopLayout();
+
+    explicit MessageBox(const MessageBoxLayout& layout = phoneLayout());
     ~MessageBox() override;
 
     void setMsgList(const QList<MessageData>& list);
@@ -58,6 +71,7 @@ private:
     void clearRows();
     QString tabType() const;
 
+    const MessageBoxLayout& m_layout;
     std::shared_ptr<rt::MovieClip> m_tabReceive;
     std::shared_ptr<rt::MovieClip> m_tabSend;
     std::shared_ptr<rt::DisplayObject> m_cntMc;

@@ -1,13 +1,12 @@
 #include "app/view/common/MessageRow.h"
 
-#include "app/ZelCtrl.h"
 #include "app/model/module/TfAsister.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
 
 namespace zel {
 
-MessageRow::MessageRow() : SymbolView(QStringLiteral("MessageRow")) {
+MessageRow::MessageRow(int fontSize) : SymbolView(QStringLiteral("MessageRow")), m_fontSize(fontSize) {
     m_tf = part<rt::TextField>(QStringLiteral("tf"));
     m_bg = part<rt::MovieClip>(QStringLiteral("bg"));
     m_tf->setMouseEnabled(false);
@@ -17,7 +16,7 @@ MessageRow::MessageRow() : SymbolView(QStringLiteral("MessageRow")) {
 
 void MessageRow::setData(const MessageData& note) {
     m_data = note;
-    TfAsister::sizeAndLetterSpacing(*m_tf, ZelCtrl::gi().isMobile ? PHONE_FONT_SIZE : DESKTOP_FONT_SIZE, LETTER_SPACING);
+    TfAsister::sizeAndLetterSpacing(*m_tf, m_fontSize, LETTER_SPACING);
     m_tf->setText(note.msg);
     if (note.isRead) setRead();
 }

@@ -19,7 +19,7 @@ public:
     static constexpr double LETTER_SPACING = -1.5;
     static constexpr quint32 READ_COLOUR = 0xCACACA;
 
-    MessageRow();
+    explicit MessageRow(int fontSize = PHONE_FONT_SIZE);
 
     void setData(const MessageData& note);
     const MessageData& data() const { return m_data; }
@@ -27,6 +27,7 @@ public:
     void setRead();
 
 private:
+    int m_fontSize;
     MessageData m_data;
     std::shared_ptr<rt::TextField> m_tf;
     std::shared_ptr<rt::MovieClip> m_bg;

@@ -1,17 +1,16 @@
 #include "app/view/common/MessageView.h"
 
-#include "app/ZelCtrl.h"
 #include "app/model/module/TfAsister.h"
 #include "runtime/display/TextField.h"
 
 namespace zel {
 
-MessageView::MessageView(const std::optional<MessageData>& note) : SymbolView(QStringLiteral("MessageView")) {
+MessageView::MessageView(const std::optional<MessageData>& note, int fontSize) : SymbolView(QStringLiteral("MessageView")) {
     m_msgTf = part<rt::TextField>(QStringLiteral("msgTf"));
     m_msgTf->setMask(part(QStringLiteral("viewMask")));
     m_msgTf->setType(rt::TextField::Type::Dynamic);
     m_msgTf->setMouseEnabled(false);
-    TfAsister::sizeAndLetterSpacing(*m_msgTf, ZelCtrl::gi().isMobile ? PHONE_FONT_SIZE : DESKTOP_FONT_SIZE, LETTER_SPACING);
+    TfAsister::sizeAndLetterSpacing(*m_msgTf, fontSize, LETTER_SPACING);
     if (note) setData(*note);
 }
 

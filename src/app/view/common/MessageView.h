@@ -25,7 +25,7 @@ public:
     static constexpr int DESKTOP_FONT_SIZE = 20;
     static constexpr double LETTER_SPACING = -1;
 
-    explicit MessageView(const std::optional<MessageData>& note = std::nullopt);
+    explicit MessageView(const std::optional<MessageData>& note = std::nullopt, int fontSize = PHONE_FONT_SIZE);
 
     void setData(const MessageData& note);
     void replyMode();

@@ -83,7 +83,7 @@ void FrontMenu::setUp() {
     m_eventPopup->setVisible(false);
 
     m_messageNewIcon->setVisible(ctrl.isNewMessage);
-    if (ctrl.isNewMessage) send(ZelCMD::MESSAGE_OPEN);
+    if (ctrl.opensNotesByItself()) send(ZelCMD::MESSAGE_OPEN);
     m_newIcon->setVisible(ctrl.isNewNotice);
 
     TfAsister::sizeAndLetterSpacing(*m_nickTf, NICK_SIZE, NICK_LETTER_SPACING);

@@ -77,7 +77,7 @@ void FrontMenuDesktop::setUp() {
 
     m_messageBtn->setY(m_shopBtn->y() + MESSAGE_BELOW_SHOP);
     m_messageNewIcon->setVisible(ctrl.isNewMessage);
-    if (ctrl.isNewMessage) send(ZelCMD::MESSAGE_OPEN);
+    if (ctrl.opensNotesByItself()) send(ZelCMD::MESSAGE_OPEN);
     m_kivoBtn->setVisible(ctrl.isKivoIconOn);
     if (ctrl.isKivoIconOn) m_kivoBtn->setY(m_messageBtn->y() + KIVO_BELOW_MESSAGE);
     m_newIcon->setVisible(ctrl.isNewNotice);
