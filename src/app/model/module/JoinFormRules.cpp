@@ -1,7 +1,7 @@
 #include "app/model/module/JoinFormRules.h"
 
 #include "app/consts/PopupMsg.h"
-#include "app/view/assistant/DataLimit.h"
+#include "app/model/module/DataLimit.h"
 #include "korvane7/data/StringTool.h"
 
 namespace zel {

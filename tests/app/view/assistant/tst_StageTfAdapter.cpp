@@ -1,5 +1,5 @@
 #include "app/ZelCtrl.h"
-#include "app/view/assistant/DataLimit.h"
+#include "app/model/module/DataLimit.h"
 #include "app/view/assistant/StageTfAdapter.h"
 #include "korvane7/system/LogCapture.h"
 #include "runtime/display/Stage.h"

@@ -1,4 +1,4 @@
-#include "app/view/assistant/DataLimit.h"
+#include "app/model/module/DataLimit.h"
 
 #include "korvane7/system/Log.h"
 
