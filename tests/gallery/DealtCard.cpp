@@ -7,15 +7,19 @@
 
 namespace zeltest {
 
-bool dealCard(GalleryApp& app, const QString& deck, bool review) {
-    zel::ZelCtrl& ctrl = zel::ZelCtrl::gi();
+zel::WordCardPtr familyCard(const QString& deck) {
     auto card = zel::WordCardData::create();
     card->deck = deck;
     card->wIdx = 100103;
     card->eng = QStringLiteral("family");
     card->kor = QStringLiteral("가족");
     card->speech = QStringLiteral("n");
-    ctrl.cardData = card;
+    return card;
+}
+
+bool dealCard(GalleryApp& app, const QString& deck, bool review) {
+    zel::ZelCtrl& ctrl = zel::ZelCtrl::gi();
+    ctrl.cardData = familyCard(deck);
     ctrl.waveType = review ? zel::ZelCtrl::WAVE_REVIEW : zel::ZelCtrl::WAVE_STUDY;
     app.send(zel::StudyView::MAKE_CARD);
     app.ui().frames(60);

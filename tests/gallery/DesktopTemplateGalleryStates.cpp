@@ -11,6 +11,7 @@
 #include "app/view/study/template/MatchWord.h"
 #include "app/view/study/template/MatchWordCardComp.h"
 #include "app/view/study/template/component/ChoiceModule.h"
+#include "gallery/DealtCard.h"
 #include "gallery/DesktopStudyGalleryStates.h"
 #include "gallery/GalleryApp.h"
 #include "support/FixedTypeFlow.h"
@@ -28,12 +29,7 @@ const zel::AppForm DESKTOP = zel::AppForm::desktop();
 constexpr int KEY_SPACE = 32;
 
 zel::WordCardPtr word(const QString& deck) {
-    auto card = zel::WordCardData::create();
-    card->deck = deck;
-    card->wIdx = 100103;
-    card->eng = QStringLiteral("family");
-    card->kor = QStringLiteral("가족");
-    card->speech = QStringLiteral("n");
+    auto card = familyCard(deck);
     card->diction = QStringLiteral("[fǽməli]");
     card->exampleBlankFill = QStringLiteral("My (family) lives in Seoul.");
     card->exampleKor = QStringLiteral("우리 가족은 서울에 산다.");
