@@ -2,7 +2,7 @@
 // 100,000 cards. Prints the median of several runs for each size and the growth per tenfold size.
 // Run a release build: ./bench_flow [runs]
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/flow/FlowDuck.h"
 #include "app/model/flow/FlowMaster.h"
 #include "korvane7/data/DateCode.h"

@@ -3,13 +3,13 @@
 // here never answers). Prints the median and the best of the runs in microseconds.
 // Run a release build: ./bench_study [answers per run]
 
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/DeckType.h"
 #include "app/consts/ZelCMD.h"
 #include "app/control/StudyCheckAnswerCommand.h"
 #include "app/model/NextStep.h"
 #include "app/model/StudyProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/flow/FlowDuck.h"
 #include "korvane7/system/Log.h"
 #include "runtime/services/InProcessHttpTransport.h"

@@ -3,8 +3,8 @@
 // a frame of that list rendered, and a frame while it scrolls. Prints medians in milliseconds.
 // Run a release build: ./bench_study_steps [runs]
 
-#include "app/ZelCtrl.h"
 #include "app/consts/DeckType.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/study/DeckInfo.h"
 #include "app/view/study/WaveReady.h"
 #include "korvane7/system/Log.h"

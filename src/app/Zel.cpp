@@ -1,12 +1,12 @@
 #include "app/Zel.h"
 
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/ContentsType.h"
 #include "app/consts/PopupData.h"
 #include "app/consts/ZelCMD.h"
 #include "app/control/InitCommand.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/AppLogSender.h"
 #include "korvane7/net/DataSubway.h"
 #include "korvane7/system/Log.h"

@@ -1,7 +1,7 @@
 #include "app/ZelDesktopMain.h"
 
 #include "app/AppForm.h"
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/common/PhoneStandIn.h"
 #include "runtime/display/MovieClip.h"
 #include "korvane7/consts/ApplicationBaseType.h"

@@ -1,5 +1,5 @@
 #include "app/ZelConst.h"
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/flow/FlowDuck.h"
 #include "app/model/flow/FlowMaster.h"
 #include "app/consts/ComponentType.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ZelCtrl.h"
 #include "app/consts/ComponentType.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/vo/WordCardData.h"
 #include "app/view/study/Card.h"
 #include "app/view/study/Study.h"

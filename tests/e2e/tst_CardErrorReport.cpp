@@ -1,6 +1,6 @@
 #include "MenuLoginFixture.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/vo/WordCardData.h"
 #include "app/view/common/SettingPanel.h"
 #include "app/view/study/BugReport.h"

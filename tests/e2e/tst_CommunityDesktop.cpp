@@ -1,5 +1,5 @@
 #include "app/AppForm.h"
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/CommunityView.h"

@@ -1,4 +1,4 @@
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/common/ScrollPane.h"
 #include "app/view/info/RowRank.h"
 #include "app/view/rank/RankPageDesktop.h"

@@ -1,5 +1,5 @@
 #include "app/view/common/PhoneStandIn.h"
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/ContentsType.h"
 #include "app/control/ScreenTable.h"

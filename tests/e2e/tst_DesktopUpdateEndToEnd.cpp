@@ -1,4 +1,4 @@
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/common/CommonPopup.h"
 #include "runtime/display/TextField.h"
 #include "runtime/services/InProcessHttpTransport.h"

@@ -1,6 +1,6 @@
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/ZelMobileMain.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/vo/UserLoginData.h"
 #include "app/view/common/LevelStone.h"
 #include "app/view/common/character/Cha.h"

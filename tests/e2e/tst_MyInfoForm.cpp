@@ -1,8 +1,8 @@
 #include "MyPageFixture.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/MypageView.h"
 #include "app/consts/PopupMsg.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/common/CommonPopup.h"
 #include "app/view/mypage/MyInfoMobile.h"
 #include "app/view/shell/Base.h"

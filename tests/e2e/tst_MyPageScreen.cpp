@@ -1,6 +1,6 @@
 #include "MyPageFixture.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/consts/MypageView.h"
 #include "app/consts/ContentsType.h"
 #include "app/consts/PopupMsg.h"

@@ -1,7 +1,7 @@
 #include "MenuLoginFixture.h"
 
-#include "app/ZelCtrl.h"
 #include "app/model/SettingState.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/common/SettingPanel.h"
 #include "app/view/study/BugReport.h"
 #include "app/view/study/RowReport.h"

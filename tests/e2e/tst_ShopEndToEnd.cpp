@@ -1,4 +1,4 @@
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/common/character/Cha.h"
 #include "app/view/shop/MyRoom.h"
 #include "app/view/shop/MyRoomRow.h"

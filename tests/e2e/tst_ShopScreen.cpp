@@ -1,4 +1,4 @@
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/ZelMobileMain.h"
 #include "runtime/core/Clock.h"
 #include "runtime/display/HeadlessStage.h"

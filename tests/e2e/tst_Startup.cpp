@@ -1,5 +1,5 @@
 #include "app/ZelConst.h"
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/ZelMobileMain.h"
 #include "app/consts/BaseView.h"

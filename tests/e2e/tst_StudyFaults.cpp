@@ -1,5 +1,4 @@
 #include "app/Zel.h"
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/ContentsType.h"
@@ -11,6 +10,7 @@
 #include "app/control/StartStudyCommand.h"
 #include "app/model/StudyProxy.h"
 #include "app/model/SystemProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/flow/FlowServices.h"
 #include "app/model/module/AnswerMaker.h"
 #include "app/model/module/WaveSounds.h"

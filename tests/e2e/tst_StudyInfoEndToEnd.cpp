@@ -1,4 +1,4 @@
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/consts/ZelCMD.h"
 #include "korvane7/net/DataSubway.h"
 #include "standin/StandinService.h"

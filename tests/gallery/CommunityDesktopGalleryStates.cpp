@@ -1,8 +1,8 @@
 #include "gallery/CommunityDesktopGalleryStates.h"
 
 #include "app/AppForm.h"
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/common/PageNavigator.h"
 #include "app/view/common/ScrollPane.h"
 #include "app/view/community/CommunityDesktopVer2.h"

@@ -1,7 +1,7 @@
 #include "gallery/DealtCard.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/StudyView.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/vo/WordCardData.h"
 #include "gallery/GalleryApp.h"
 

@@ -1,9 +1,9 @@
 #include "gallery/DesktopGalleryStates.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/ContentsType.h"
 #include "app/control/ScreenTable.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/common/PageNavigator.h"
 #include "app/view/common/ScrollBar.h"
 #include "app/view/shell/Base.h"

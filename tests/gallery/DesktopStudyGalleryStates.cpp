@@ -1,9 +1,9 @@
 #include "gallery/DesktopStudyGalleryStates.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/DeckType.h"
 #include "app/consts/StudyView.h"
 #include "app/control/TemplateTable.h"
+#include "app/model/ZelCtrl.h"
 #include "gallery/DealtCard.h"
 #include "gallery/GalleryApp.h"
 #include "support/PersonJourney.h"

@@ -1,6 +1,6 @@
 #include "gallery/DesktopTemplateGalleryStates.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/consts/DeckType.h"
 #include "app/consts/StudyView.h"
 #include "app/consts/ComponentType.h"

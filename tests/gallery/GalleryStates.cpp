@@ -1,6 +1,6 @@
 #include "gallery/GalleryStates.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/ZelMobileMain.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/ContentsType.h"
@@ -10,7 +10,7 @@
 #include "app/control/MenuControl.h"
 #include "app/model/vo/UserLoginData.h"
 #include "runtime/services/HeadlessNativeField.h"
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/consts/CommunityView.h"
 #include "app/view/common/CommonSubMenu.h"
 #include "app/view/common/Guide.h"

@@ -1,9 +1,9 @@
 #include "gallery/MyPageDesktopGalleryStates.h"
 
 #include "app/AppForm.h"
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/ZelCMD.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/common/ScrollPane.h"
 #include "app/view/mypage/McardPageDesktop.h"
 #include "app/view/mypage/MyPageMediator.h"

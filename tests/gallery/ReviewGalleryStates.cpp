@@ -1,6 +1,6 @@
 #include "gallery/ReviewGalleryStates.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/ContentsType.h"
 #include "app/consts/DeckType.h"

@@ -1,9 +1,9 @@
 #include "gallery/StudyGalleryStates.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/DeckType.h"
 #include "app/consts/StudyView.h"
 #include "app/control/TemplateTable.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/vo/WordCardData.h"
 #include "app/view/study/StudyTimer.h"
 #include "gallery/DealtCard.h"

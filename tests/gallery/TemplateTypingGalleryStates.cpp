@@ -1,9 +1,9 @@
 #include "gallery/TemplateTypingGalleryStates.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/DeckType.h"
 #include "app/consts/StudyView.h"
 #include "app/control/TemplateTable.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/vo/WordCardData.h"
 #include "gallery/GalleryApp.h"
 #include "support/PersonJourney.h"

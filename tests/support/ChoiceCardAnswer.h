@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/study/template/ChoiceCard.h"
 #include "app/view/study/template/TestChoice.h"
 #include "app/view/study/template/component/ChoiceModule.h"

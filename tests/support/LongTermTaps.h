@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/view/study/template/BracketRange.h"
 #include "app/view/study/template/Link.h"
 #include "app/view/study/template/LinkModule.h"
+#include "app/view/study/template/ScrambleRow.h"
 #include "app/view/study/template/SentenceScramble.h"
-#include "app/view/study/template/SentenceScrambleParts.h"
+#include "app/view/study/template/WordUnit.h"
 #include "korvane7/data/StringTool.h"
 #include "support/PersonJourney.h"
 #include "support/UiDriver.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "support/UiDriver.h"
 
 #include <QString>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/ZelConst.h"
-#include "app/ZelCtrl.h"
 #include "app/consts/PopupMsg.h"
 #include "app/consts/UrlList.h"
 #include "app/control/ScreenTable.h"
@@ -9,6 +8,7 @@
 #include "app/control/StageInputKeyControl.h"
 #include "app/control/TemplateTable.h"
 #include "app/model/DBProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/flow/FlowServices.h"
 #include "app/model/module/AnswerMaker.h"
 #include "app/model/module/WaveSounds.h"

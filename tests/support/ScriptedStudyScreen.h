@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/ZelCtrl.h"
 #include "app/consts/ComponentType.h"
 #include "app/consts/DeckType.h"
 #include "app/consts/StudyView.h"
 #include "app/consts/ZelCMD.h"
 #include "app/model/NextStep.h"
 #include "app/model/StudyProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/flow/Flow.h"
 #include "app/model/vo/CommonRequestData.h"
 #include "app/model/vo/PointData.h"

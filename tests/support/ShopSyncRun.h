@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/ShopCMD.h"
 #include "app/consts/ZelCMD.h"
 #include "app/control/ShopGetItemCommand.h"
 #include "app/model/DBProxy.h"
 #include "app/model/ShopProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "korvane7/system/Random.h"
 #include "mvc/Facade.h"
 #include "mvc/Mediator.h"

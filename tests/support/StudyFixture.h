@@ -2,7 +2,7 @@
 
 #include "app/ZelConst.h"
 #include "app/consts/DeckType.h"
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/PopupMsg.h"
 #include "app/model/StudyProxy.h"

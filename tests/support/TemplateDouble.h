@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ZelCtrl.h"
 #include "app/control/TemplateTable.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/study/CardComponent.h"
 #include "runtime/core/Clock.h"
 

@@ -1,7 +1,7 @@
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/UrlList.h"
 #include "app/control/ShellViewTable.h"
+#include "app/model/ZelCtrl.h"
 #include "korvane7/net/DataSubway.h"
 #include "korvane7/system/Random.h"
 #include "support/NoteRecorder.h"

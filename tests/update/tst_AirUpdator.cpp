@@ -1,4 +1,4 @@
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/shell/Base.h"
 #include "runtime/display/HeadlessStage.h"
 #include "runtime/display/Sprite.h"

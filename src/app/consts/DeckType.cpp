@@ -1,6 +1,6 @@
 #include "app/consts/DeckType.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/flow/FlowError.h"
 
 namespace zel {

@@ -1,9 +1,9 @@
 #include "app/control/InfoRequestCommand.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/ContentsType.h"
 #include "app/model/StudyInfoProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/vo/InfoRequestData.h"
 #include "korvane7/system/Log.h"
 #include "mvc/Facade.h"

@@ -1,12 +1,12 @@
 #include "app/control/MenuControl.h"
 
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/PopupData.h"
 #include "app/consts/PopupMsg.h"
 #include "app/consts/UrlList.h"
 #include "app/consts/ZelCMD.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/vo/InfoRequestData.h"
 #include "app/model/vo/StudyRequestData.h"
 #include "runtime/services/Browser.h"

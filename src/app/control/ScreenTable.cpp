@@ -1,6 +1,6 @@
 #include "app/control/ScreenTable.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/CommunityView.h"
 #include "app/consts/ContentsType.h"

@@ -1,6 +1,7 @@
 #include "app/control/ShellViewTable.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
+#include "app/view/common/CoinGetPopupB.h"
 #include "app/view/community/MemInfo.h"
 #include "korvane7/data/JsonReader.h"
 

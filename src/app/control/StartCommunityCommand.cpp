@@ -1,12 +1,12 @@
 #include "app/control/StartCommunityCommand.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/CommunityView.h"
 #include "app/consts/ContentsType.h"
 #include "app/consts/ZelCMD.h"
 #include "app/control/ScreenTable.h"
 #include "app/model/CommunityProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/vo/CommuRequestData.h"
 #include "app/view/community/CommunityMediator.h"
 #include "korvane7/system/Log.h"

@@ -1,11 +1,11 @@
 #include "app/control/StartFrontCommand.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/ContentsType.h"
 #include "app/consts/FrontView.h"
 #include "app/consts/ZelCMD.h"
 #include "app/control/ScreenTable.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/front/FrontMediator.h"
 #include "korvane7/system/Log.h"
 

@@ -1,12 +1,12 @@
 #include "app/control/StartLibraryCommand.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/ContentsType.h"
 #include "app/consts/LibraryView.h"
 #include "app/consts/ZelCMD.h"
 #include "app/control/ScreenTable.h"
 #include "app/model/LibraryProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/library/LibraryMediator.h"
 #include "korvane7/system/Log.h"
 #include "mvc/Facade.h"

@@ -1,12 +1,12 @@
 #include "app/control/StartMyPageCommand.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/ContentsType.h"
 #include "app/consts/MypageView.h"
 #include "app/consts/ZelCMD.h"
 #include "app/control/ScreenTable.h"
 #include "app/model/MyPageProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/vo/MyPageRequestData.h"
 #include "app/view/mypage/MyPageMediator.h"
 #include "korvane7/system/Log.h"

@@ -1,12 +1,12 @@
 #include "app/control/StartRankCommand.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/ContentsType.h"
 #include "app/consts/RankView.h"
 #include "app/consts/ZelCMD.h"
 #include "app/control/ScreenTable.h"
 #include "app/model/RankProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/vo/InfoRequestData.h"
 #include "app/view/rank/RankMediator.h"
 #include "korvane7/system/Log.h"

@@ -1,11 +1,11 @@
 #include "app/control/StartStudyCommand.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/ContentsType.h"
 #include "app/consts/ZelCMD.h"
 #include "app/control/NoteReader.h"
 #include "app/control/ScreenTable.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/flow/FlowServices.h"
 #include "app/model/module/AppLogSender.h"
 #include "app/model/module/WaveSounds.h"

@@ -1,12 +1,12 @@
 #include "app/control/StartStudyInfoCommand.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/ContentsType.h"
 #include "app/consts/InfoView.h"
 #include "app/consts/ZelCMD.h"
 #include "app/control/ScreenTable.h"
 #include "app/model/StudyInfoProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/vo/InfoRequestData.h"
 #include "app/view/info/StudyInfoMediator.h"
 #include "korvane7/system/Log.h"

@@ -1,12 +1,12 @@
 #include "app/control/StartUserCommand.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/ContentsType.h"
 #include "app/consts/UserView.h"
 #include "app/consts/ZelCMD.h"
 #include "app/control/ScreenTable.h"
 #include "app/model/UserProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/user/UserMediator.h"
 #include "korvane7/system/Log.h"
 #include "mvc/Facade.h"

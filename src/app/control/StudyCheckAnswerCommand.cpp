@@ -1,10 +1,10 @@
 #include "app/control/StudyCheckAnswerCommand.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/DeckType.h"
 #include "app/consts/StudyView.h"
 #include "app/model/NextStep.h"
 #include "app/model/StudyProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/flow/Flow.h"
 #include "app/model/flow/FlowError.h"
 #include "app/model/module/AppLogSender.h"

@@ -1,9 +1,9 @@
 #include "app/control/StudyDataLoadFinCommand.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/StudyView.h"
 #include "app/consts/ZelCMD.h"
+#include "app/model/ZelCtrl.h"
 #include "korvane7/system/Log.h"
 
 namespace zel {

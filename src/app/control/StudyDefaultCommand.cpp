@@ -1,9 +1,9 @@
 #include "app/control/StudyDefaultCommand.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/StudyView.h"
 #include "app/model/StudyProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/flow/FlowDuck.h"
 #include "app/model/flow/FlowMaster.h"
 #include "app/model/vo/LessonData.h"

@@ -1,7 +1,7 @@
 #include "app/control/StudyKeepPointCommand.h"
 
-#include "app/ZelCtrl.h"
 #include "app/model/StudyProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "korvane7/data/JsonReader.h"
 #include "korvane7/system/Log.h"
 #include "mvc/Facade.h"

@@ -1,9 +1,9 @@
 #include "app/control/StudyLongCommand.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/StudyView.h"
 #include "app/model/StudyProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/flow/FlowMaster.h"
 #include "korvane7/system/Log.h"
 #include "mvc/Facade.h"

@@ -1,8 +1,8 @@
 #include "app/control/StudyNextCardCommand.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/StudyView.h"
 #include "app/consts/ZelCMD.h"
+#include "app/model/ZelCtrl.h"
 #include "korvane7/system/Log.h"
 
 namespace zel {

@@ -1,12 +1,12 @@
 #include "app/control/StudyNextWaveCommand.h"
 
 #include "app/ZelConst.h"
-#include "app/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/PopupData.h"
 #include "app/consts/PopupMsg.h"
 #include "app/consts/StudyView.h"
 #include "app/model/StudyProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/flow/Flow.h"
 #include "korvane7/system/Log.h"
 #include "mvc/Facade.h"

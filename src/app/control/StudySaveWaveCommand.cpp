@@ -1,10 +1,10 @@
 #include "app/control/StudySaveWaveCommand.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/ZelCMD.h"
 #include "app/model/NextStep.h"
 #include "app/model/StudyProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "korvane7/system/Log.h"
 #include "mvc/Facade.h"
 

@@ -1,11 +1,11 @@
 #include "app/control/StudyStandWaveCommand.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/StudyView.h"
 #include "app/consts/ZelCMD.h"
 #include "app/model/NextStep.h"
 #include "app/model/SystemProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/flow/FlowDuck.h"
 #include "app/model/flow/FlowMaster.h"
 #include "app/model/flow/ImpossibleDstudy.h"

@@ -2,6 +2,8 @@
 
 #include "app/consts/ComponentType.h"
 #include "app/view/study/CardTemplate.h"
+#include "app/view/study/template/ChoiceWordEK.h"
+#include "app/view/study/template/ChoiceWordKE.h"
 #include "app/view/study/template/Link.h"
 #include "app/view/study/template/Scramble.h"
 #include "app/view/study/template/MatchWord.h"
@@ -15,6 +17,8 @@
 #include "app/view/study/template/ChoiceWord.h"
 #include "app/view/study/template/ListenChoiceWord.h"
 #include "app/view/study/template/TestChoice.h"
+#include "app/view/study/template/TestChoiceEK.h"
+#include "app/view/study/template/TestChoiceKE.h"
 
 namespace zel {
 

@@ -1,9 +1,9 @@
 #include "app/control/UserLoginOkCommand.h"
 
-#include "app/ZelCtrl.h"
 #include "app/control/NoteReader.h"
 #include "app/model/DBProxy.h"
 #include "app/model/SystemProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "korvane7/system/Log.h"
 #include "mvc/Facade.h"
 

@@ -1,12 +1,12 @@
 #include "app/model/CommunityProxy.h"
 
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/CommunityView.h"
 #include "app/consts/PopupData.h"
 #include "app/consts/PopupMsg.h"
 #include "app/consts/UrlList.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/ServiceRequest.h"
 #include "app/model/vo/CommuListData.h"
 #include "app/model/vo/CommunityValue.h"

@@ -1,8 +1,8 @@
 #include "app/model/DBProxy.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/DBCons.h"
 #include "app/consts/InfoView.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/db/PrevDateRow.h"
 #include "app/model/vo/InfoData.h"
 #include "korvane7/consts/Settings.h"

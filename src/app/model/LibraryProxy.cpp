@@ -1,11 +1,11 @@
 #include "app/model/LibraryProxy.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/LibraryView.h"
 #include "app/consts/PopupData.h"
 #include "app/consts/PopupMsg.h"
 #include "app/consts/UrlList.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/ServiceRequest.h"
 #include "korvane7/data/JsonReader.h"
 #include "korvane7/system/Log.h"

@@ -1,8 +1,8 @@
 #include "app/model/RankProxy.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/RankView.h"
 #include "app/consts/UrlList.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/ServiceRequest.h"
 #include "app/model/vo/InfoRequestData.h"
 #include "korvane7/system/Log.h"

@@ -1,6 +1,6 @@
 #include "app/model/SettingState.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "korvane7/data/JsonReader.h"
 #include "runtime/core/Clock.h"
 

@@ -1,6 +1,6 @@
 #include "app/model/ShopProxy.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/consts/PopupMsg.h"
 #include "app/consts/ShopCMD.h"
 #include "app/consts/UrlList.h"

@@ -1,9 +1,9 @@
 #include "app/model/StudyInfoProxy.h"
 
 #include "app/GuestCtrl.h"
-#include "app/ZelCtrl.h"
 #include "app/consts/InfoView.h"
 #include "app/consts/UrlList.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/ServiceRequest.h"
 #include "app/model/vo/InfoRequestData.h"
 #include "korvane7/system/Log.h"

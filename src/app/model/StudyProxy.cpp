@@ -1,6 +1,6 @@
 #include "app/model/StudyProxy.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/DeckType.h"
 #include "app/consts/PopupData.h"

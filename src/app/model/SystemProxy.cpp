@@ -2,7 +2,7 @@
 
 #include "app/GuestCtrl.h"
 #include "app/ZelConst.h"
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/CostumeType.h"
 #include "app/consts/DeckType.h"

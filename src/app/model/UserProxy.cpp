@@ -1,11 +1,11 @@
 #include "app/model/UserProxy.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/PopupMsg.h"
 #include "app/consts/UrlList.h"
 #include "app/consts/UserView.h"
 #include "app/consts/ZelCMD.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/ServiceRequest.h"
 #include "app/model/vo/UserLoginData.h"
 #include "korvane7/data/DateCode.h"

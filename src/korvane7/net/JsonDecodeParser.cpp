@@ -1,5 +1,7 @@
 #include "korvane7/net/JsonDecodeParser.h"
 
+#include "korvane7/net/JsonDecodeError.h"
+
 namespace korvane7 {
 
 JsonReader JsonDecodeParser::decode(const QString& text) {

@@ -2,6 +2,7 @@
 
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/core/Guarded.h"
+#include "runtime/core/OwnerRef.h"
 #include "runtime/core/RealClock.h"
 
 #include <algorithm>

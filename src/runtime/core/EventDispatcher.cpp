@@ -2,6 +2,7 @@
 
 #include "runtime/core/Clock.h"
 #include "runtime/core/Guarded.h"
+#include "runtime/core/OwnerRef.h"
 
 #include <algorithm>
 

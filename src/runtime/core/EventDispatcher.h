@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/core/Event.h"
+#include "runtime/core/OwnerRef.h"
 #include "runtime/core/Trackable.h"
 
 #include <QHash>

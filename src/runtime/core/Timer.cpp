@@ -1,5 +1,7 @@
 #include "runtime/core/Timer.h"
 
+#include "runtime/core/TimerEvent.h"
+
 namespace rt {
 
 Timer::Timer(int delayMs, int repeatCount) : m_delay(delayMs), m_repeatCount(repeatCount) {}

@@ -6,14 +6,6 @@
 
 namespace rt {
 
-class TimerEvent : public Event {
-public:
-    static inline const QString TIMER = QStringLiteral("timer");
-    static inline const QString TIMER_COMPLETE = QStringLiteral("timerComplete");
-    using Event::Event;
-    std::unique_ptr<Event> clone() const override { return std::make_unique<TimerEvent>(*this); }
-};
-
 // A repeating timer object with events: "timer" on every tick and "timerComplete" after the last
 // of `repeatCount` ticks (0 = forever). Runs on the run's Clock.
 class Timer : public EventDispatcher {

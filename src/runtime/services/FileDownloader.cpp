@@ -1,6 +1,7 @@
 #include "runtime/services/FileDownloader.h"
 
 #include "runtime/core/Guarded.h"
+#include "runtime/core/OwnerRef.h"
 #include "runtime/services/Browser.h"
 #include "runtime/services/QtFileDownloader.h"
 #include "runtime/services/ServiceSlot.h"

@@ -1,6 +1,7 @@
 #include "runtime/services/HttpClient.h"
 
 #include "runtime/core/Guarded.h"
+#include "runtime/core/OwnerRef.h"
 #include "runtime/services/QtHttpClient.h"
 #include "runtime/services/ServiceSlot.h"
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "runtime/core/OwnerRef.h"
 #include "runtime/core/Trackable.h"
+#include "runtime/services/HttpRequest.h"
+#include "runtime/services/HttpResponse.h"
 
 #include <QByteArray>
 #include <QList>
@@ -10,39 +13,6 @@
 #include <utility>
 
 namespace rt {
-
-// One request to the web service: form variables sent by GET (URL-encoded query) or POST (form body).
-struct HttpRequest {
-    enum class Method { Get, Post };
-
-    QString url;
-    Method method = Method::Get;
-    QList<std::pair<QString, QString>> variables; // in the order they were set
-    int timeoutMs = 15000;                        // transfer time-out; reaching it is a network failure
-};
-
-// How a request ended. Exactly one outcome is reported per request.
-struct HttpResponse {
-    enum class Outcome {
-        Completed,      // an HTTP reply arrived (any status; see `status`)
-        NetworkFailure, // no reply: connection refused, reset, time-out, DNS ...
-        Refused         // the request could not be sent at all (bad address, unsupported scheme)
-    };
-
-    Outcome outcome = Outcome::NetworkFailure;
-    int status = 0;   // HTTP status of a completed request
-    QByteArray body;  // reply bytes
-    QString error;    // a short reason for failures, for the log
-    QString text() const { return QString::fromUtf8(body); }
-    bool completed() const { return outcome == Outcome::Completed; }
-
-    static HttpResponse reply(int status, QByteArray body) {
-        return {Outcome::Completed, status, std::move(body), QString()};
-    }
-    static HttpResponse failure(Outcome outcome, QString error) {
-        return {outcome, 0, QByteArray(), std::move(error)};
-    }
-};
 
 using HttpCallId = quint64;
 

@@ -1,5 +1,7 @@
 #include "runtime/services/InProcessHttpTransport.h"
 
+#include "runtime/core/OwnerRef.h"
+
 #include <QDebug>
 #include <QUrl>
 #include <exception>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/core/OwnerRef.h"
 #include "runtime/core/TimerHandle.h"
 #include "runtime/services/HttpClient.h"
 

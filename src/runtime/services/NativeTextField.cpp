@@ -1,6 +1,7 @@
 #include "runtime/services/NativeTextField.h"
 
 #include "runtime/core/Guarded.h"
+#include "runtime/core/OwnerRef.h"
 #include "runtime/display/FocusEvent.h"
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/Stage.h"

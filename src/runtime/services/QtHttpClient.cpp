@@ -1,5 +1,6 @@
 #include "runtime/services/QtHttpClient.h"
 
+#include "runtime/core/OwnerRef.h"
 #include "runtime/services/HttpForm.h"
 
 #include <QNetworkReply>

@@ -1,6 +1,7 @@
 #include "runtime/services/QtSoundBackend.h"
 
 #include "runtime/core/Guarded.h"
+#include "runtime/core/OwnerRef.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>

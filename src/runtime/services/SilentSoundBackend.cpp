@@ -1,6 +1,7 @@
 #include "runtime/services/SilentSoundBackend.h"
 
 #include "runtime/core/Guarded.h"
+#include "runtime/core/OwnerRef.h"
 
 #include <QtEndian>
 

@@ -1,6 +1,6 @@
-#include "app/ZelCtrl.h"
 #include "app/consts/ComponentType.h"
 #include "app/consts/DeckType.h"
+#include "app/model/ZelCtrl.h"
 
 #include <QtTest>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/ContentsType.h"

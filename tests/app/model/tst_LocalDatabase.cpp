@@ -1,4 +1,4 @@
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/consts/ShopCMD.h"
 #include "app/consts/ZelCMD.h"
 #include "app/model/DBProxy.h"

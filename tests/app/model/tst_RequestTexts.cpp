@@ -1,8 +1,8 @@
-#include "app/ZelCtrl.h"
 #include "app/model/CommunityProxy.h"
 #include "app/model/MyPageProxy.h"
 #include "app/model/SystemProxy.h"
 #include "app/model/UserProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/ServiceRequest.h"
 
 #include <QtTest>

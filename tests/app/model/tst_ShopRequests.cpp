@@ -1,9 +1,9 @@
-#include "app/ZelCtrl.h"
 #include "app/consts/ShopCMD.h"
 #include "app/control/ShopBuyItemCommand.h"
 #include "app/control/ShopEquipItemCommand.h"
 #include "app/control/ShopGetCoinInfoCommand.h"
 #include "app/model/ShopProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "support/NoteRecorder.h"
 #include "support/RunScope.h"
 

@@ -1,6 +1,7 @@
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/core/RealClock.h"
 #include "runtime/core/Timer.h"
+#include "runtime/core/TimerEvent.h"
 #include "runtime/display/MovieClip.h"
 #include "support/ManualClockScope.h"
 #include "support/Recorder.h"

@@ -1,10 +1,10 @@
 #include "app/model/db/DBController.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/DBCons.h"
 #include "app/consts/ShopCMD.h"
 #include "app/consts/ZelCMD.h"
 #include "app/model/ShopProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/AppLogSender.h"
 #include "app/model/vo/ShopItemData.h"
 #include "korvane7/system/Log.h"

@@ -1,6 +1,6 @@
 #include "app/model/flow/CardPool.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/OverTimeChecker.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "app/model/flow/Flow.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/flow/CardPool.h"
 #include "app/model/flow/FlowServices.h"
 #include "app/model/module/OverTimeChecker.h"

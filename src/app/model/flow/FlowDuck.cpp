@@ -1,9 +1,9 @@
 #include "app/model/flow/FlowDuck.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/ComponentType.h"
 #include "app/consts/DeckType.h"
 #include "app/consts/StudyView.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/flow/FlowError.h"
 #include "app/model/flow/FlowServices.h"
 #include "app/model/module/OverTimeChecker.h"

@@ -1,6 +1,6 @@
 #include "app/model/flow/ImpossibleDstudy.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 
 namespace zel {
 

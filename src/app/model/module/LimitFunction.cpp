@@ -1,10 +1,10 @@
 #include "app/model/module/LimitFunction.h"
 
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/PopupData.h"
 #include "app/consts/PopupMsg.h"
+#include "app/model/ZelCtrl.h"
 #include "korvane7/data/JsonReader.h"
 
 namespace zel {

@@ -4,9 +4,6 @@
 #include "korvane7/system/Log.h"
 
 namespace zel {
-
-ServiceReply::ServiceReply(QString text) : JsonReader(JsonReader::parse(text)), m_text(std::move(text)) {}
-
 ServiceRequest::ServiceRequest(QString page) : m_page(std::move(page)) {}
 
 ServiceRequest& ServiceRequest::set(const QString& name, const QVariant& value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/model/module/ServiceReply.h"
 #include "korvane7/data/JsonReader.h"
 #include "korvane7/net/DataSubway.h"
 #include "korvane7/net/Variable.h"
@@ -11,18 +12,6 @@
 #include <utility>
 
 namespace zel {
-
-// A service reply as a handler receives it: the tolerant reader of its JSON (absent members and
-// rows, numbers as numbers or texts; the whole reply reads as absent when it is not JSON) and its
-// text as it came (the version check answers with plain text).
-class ServiceReply : public korvane7::JsonReader {
-public:
-    explicit ServiceReply(QString text);
-    const QString& text() const { return m_text; }
-
-private:
-    QString m_text;
-};
 
 // Whether a pending reply keeps its owner alive.
 enum class ReplyOwner {

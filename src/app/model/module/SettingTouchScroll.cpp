@@ -1,6 +1,6 @@
 #include "app/model/module/SettingTouchScroll.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "korvane7/data/MathCode.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/services/TouchScroller.h"

@@ -1,7 +1,7 @@
 #include "app/model/module/StudyModeSetting.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/UrlList.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/ServiceRequest.h"
 
 namespace zel {

@@ -1,7 +1,7 @@
 #include "app/model/module/WaveSounds.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/UrlList.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/AppLogSender.h"
 #include "app/model/module/ServiceRequest.h"
 #include "korvane7/data/JsonReader.h"

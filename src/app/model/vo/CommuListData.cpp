@@ -1,6 +1,6 @@
 #include "app/model/vo/CommuListData.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/ReplaceCode.h"
 #include "korvane7/data/JsonReader.h"
 

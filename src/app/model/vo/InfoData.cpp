@@ -1,6 +1,6 @@
 #include "app/model/vo/InfoData.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "app/view/assistant/StageTfAdapter.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "runtime/services/NativeTextField.h"
 
 namespace zel {

@@ -1,7 +1,7 @@
 #include "app/view/common/ChoiceStudyTypePopup.h"
 
-#include "app/ZelCtrl.h"
 #include "app/control/MenuControl.h"
+#include "app/model/ZelCtrl.h"
 #include "runtime/display/InteractiveObject.h"
 #include "runtime/display/MouseEvent.h"
 

@@ -1,7 +1,7 @@
 #include "app/view/common/CommonPopup.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/PopupMsg.h"
+#include "app/model/ZelCtrl.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"

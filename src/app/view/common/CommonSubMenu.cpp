@@ -1,7 +1,7 @@
 #include "app/view/common/CommonSubMenu.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/CommunityView.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/common/CommonSubMenuRow.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Shape.h"

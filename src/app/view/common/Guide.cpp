@@ -1,9 +1,9 @@
 #include "app/view/common/Guide.h"
 
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/FrontView.h"
 #include "app/consts/ZelCMD.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/vo/CommonRequestData.h"
 #include "korvane7/event/CustomEvent.h"
 #include "korvane7/viewControl/Slider.h"

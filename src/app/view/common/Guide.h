@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/core/TimerHandle.h"
-#include "app/view/vComponent/SymbolView.h"
+#include "app/view/kit/SymbolView.h"
 
 #include "runtime/core/Clock.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/view/kit/ListenerSet.h"
-#include "app/view/vComponent/SymbolView.h"
+#include "app/view/kit/SymbolView.h"
 #include "runtime/core/EventDispatcher.h"
 
 #include <QList>

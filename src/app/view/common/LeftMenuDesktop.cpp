@@ -2,7 +2,7 @@
 
 #include "app/consts/ContentsType.h"
 #include "app/control/MenuControl.h"
-#include "app/view/vComponent/SymbolView.h"
+#include "app/view/kit/SymbolView.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/SimpleButton.h"
 

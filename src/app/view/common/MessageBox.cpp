@@ -1,11 +1,11 @@
 #include "app/view/common/MessageBox.h"
 
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/PopupData.h"
 #include "app/consts/PopupMsg.h"
 #include "app/model/SystemProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/SettingTouchScroll.h"
 #include "app/view/common/MessageRow.h"
 #include "app/view/common/MessageView.h"

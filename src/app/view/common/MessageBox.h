@@ -2,7 +2,7 @@
 
 #include "app/model/module/SettingTouchScroll.h"
 #include "app/model/vo/MessageData.h"
-#include "app/view/vComponent/SymbolView.h"
+#include "app/view/kit/SymbolView.h"
 
 #include <QList>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/model/vo/MessageData.h"
-#include "app/view/vComponent/SymbolView.h"
+#include "app/view/kit/SymbolView.h"
 
 namespace rt {
 class MovieClip;

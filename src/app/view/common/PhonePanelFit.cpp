@@ -1,6 +1,6 @@
 #include "app/view/common/PhonePanelFit.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "runtime/display/DisplayObject.h"
 
 namespace zel {

@@ -1,8 +1,8 @@
 #include "app/view/common/PopupLevelUp.h"
 
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/common/LevelStone.h"
 #include "app/view/common/SoundEffect.h"
 #include "runtime/core/Clock.h"

@@ -1,12 +1,12 @@
 #include "app/view/common/SettingChoices.h"
 
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/PopupData.h"
 #include "app/consts/PopupMsg.h"
 #include "app/consts/ViewValues.h"
 #include "app/consts/ZelCMD.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/StudyModeSetting.h"
 #include "app/model/vo/CommonRequestData.h"
 #include "runtime/display/InteractiveObject.h"

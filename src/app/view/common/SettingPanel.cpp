@@ -1,6 +1,5 @@
 #include "app/view/common/SettingPanel.h"
 
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/PopupData.h"
@@ -8,6 +7,7 @@
 #include "app/consts/ViewValues.h"
 #include "app/consts/ZelCMD.h"
 #include "app/control/MenuControl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/SettingTouchScroll.h"
 #include "app/model/module/StudyModeSetting.h"
 #include "app/model/vo/CommonRequestData.h"

@@ -5,7 +5,7 @@
 #include "app/consts/PopupData.h"
 #include "app/consts/PopupMsg.h"
 #include "app/consts/ZelCMD.h"
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/vo/CommuRequestData.h"
 #include "app/model/vo/CommunityValue.h"
 #include "app/view/community/FriendList.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ZelCtrl.h"
-#include "app/view/vComponent/SymbolView.h"
+#include "app/model/ZelCtrl.h"
+#include "app/view/kit/SymbolView.h"
 
 namespace zel {
 

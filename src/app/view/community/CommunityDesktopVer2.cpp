@@ -1,10 +1,10 @@
 #include "app/view/community/CommunityDesktopVer2.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/CommunityView.h"
 #include "app/consts/ZelCMD.h"
 #include "app/model/CommunityProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/vo/CommuRequestData.h"
 #include "app/view/community/CommunityBg.h"
 #include "app/view/community/CommunityMenu.h"

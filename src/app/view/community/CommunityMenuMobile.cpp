@@ -1,7 +1,7 @@
 #include "app/view/community/CommunityMenuMobile.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/CommunityView.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/LimitFunction.h"
 #include "korvane7/event/CustomEvent.h"
 #include "runtime/display/MouseEvent.h"

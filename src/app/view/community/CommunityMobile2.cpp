@@ -1,10 +1,10 @@
 #include "app/view/community/CommunityMobile2.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/CommunityView.h"
 #include "app/consts/ZelCMD.h"
 #include "app/model/CommunityProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "korvane7/data/JsonReader.h"
 
 #include <QJsonObject>

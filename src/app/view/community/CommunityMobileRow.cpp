@@ -1,7 +1,7 @@
 #include "app/view/community/CommunityMobileRow.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/CommunityView.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/LimitFunction.h"
 #include "app/model/module/TfAsister.h"
 #include "app/model/vo/CommunityValue.h"

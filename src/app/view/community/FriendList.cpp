@@ -1,7 +1,7 @@
 #include "app/view/community/FriendList.h"
 
-#include "app/ZelCtrl.h"
 #include "app/model/CommunityProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/SettingTouchScroll.h"
 #include "app/view/common/ScrollPane.h"
 #include "app/view/community/FriendRow.h"

@@ -13,7 +13,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/TextField.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 
 #include <QRectF>
 

@@ -1,8 +1,8 @@
 #include "app/view/community/HeartMotion.h"
 
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/ZelCMD.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/vo/CommonRequestData.h"
 
 namespace zel {

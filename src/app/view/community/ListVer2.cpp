@@ -1,6 +1,6 @@
 #include "app/view/community/ListVer2.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/consts/CommunityView.h"
 #include "app/model/CommunityProxy.h"
 #include "app/model/module/LimitFunction.h"

@@ -1,8 +1,8 @@
 #include "app/view/community/ListVer2Mobile.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/CommunityView.h"
 #include "app/model/CommunityProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/SettingTouchScroll.h"
 #include "app/view/community/CommunityMobileRow.h"
 #include "korvane7/data/JsonReader.h"

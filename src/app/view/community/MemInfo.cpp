@@ -1,11 +1,11 @@
 #include "app/view/community/MemInfo.h"
 
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/CommunityView.h"
 #include "app/consts/PopupData.h"
 #include "app/model/CommunityProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/LimitFunction.h"
 #include "app/model/module/TfAsister.h"
 #include "app/model/vo/LevelData.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/model/vo/CommuListData.h"
-#include "app/view/vComponent/SymbolView.h"
+#include "app/view/kit/SymbolView.h"
 
 #include <QList>
 #include <any>

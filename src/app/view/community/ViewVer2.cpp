@@ -1,12 +1,12 @@
 #include "app/view/community/ViewVer2.h"
 
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/CommunityView.h"
 #include "app/consts/PopupData.h"
 #include "app/consts/PopupMsg.h"
 #include "app/model/CommunityProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/LikeCountRules.h"
 #include "app/model/module/SettingTouchScroll.h"
 #include "app/model/module/TfAsister.h"

@@ -1,7 +1,7 @@
 #include "app/view/community/WritePage.h"
 
 #include "app/model/module/PostTextRules.h"
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/CommunityView.h"

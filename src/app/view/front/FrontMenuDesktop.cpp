@@ -1,10 +1,10 @@
 #include "app/view/front/FrontMenuDesktop.h"
 
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/ZelCMD.h"
 #include "app/control/MenuControl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/common/LevelStone.h"
 #include "app/view/common/LevelStoneRow.h"
 #include "app/view/common/character/Cha.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/view/common/LevelStoneRow.h"
-#include "app/view/vComponent/SymbolView.h"
+#include "app/view/kit/SymbolView.h"
 
 #include <QStringList>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "app/view/info/InfoGraph.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
 

@@ -1,8 +1,8 @@
 #include "app/view/info/RankinfoPage.h"
 
 #include "app/ZelConst.h"
-#include "app/ZelCtrl.h"
 #include "app/consts/InfoView.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/SettingTouchScroll.h"
 #include "app/view/info/RowRank.h"
 #include "korvane7/event/CustomEvent.h"

@@ -1,8 +1,8 @@
 #include "app/view/info/RowRank.h"
 
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/vo/LevelData.h"
 #include "app/view/common/character/Cha.h"
 #include "runtime/display/MouseEvent.h"

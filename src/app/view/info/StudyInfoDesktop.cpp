@@ -1,6 +1,6 @@
 #include "app/view/info/StudyInfoDesktop.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/info/RankinfoPage.h"
 #include "app/view/info/StudyInfoPageDesktop.h"
 

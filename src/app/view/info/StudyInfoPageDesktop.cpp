@@ -1,6 +1,6 @@
 #include "app/view/info/StudyInfoPageDesktop.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/TfAsister.h"
 #include "app/view/info/InfoGraph.h"
 #include "korvane7/data/DateCode.h"

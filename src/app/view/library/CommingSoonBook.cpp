@@ -1,6 +1,6 @@
 #include "app/view/library/CommingSoonBook.h"
 
-#include "app/view/vComponent/SymbolView.h"
+#include "app/view/kit/SymbolView.h"
 
 namespace zel {
 

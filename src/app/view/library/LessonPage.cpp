@@ -1,11 +1,11 @@
 #include "app/view/library/LessonPage.h"
 
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/LibraryView.h"
 #include "app/consts/PopupData.h"
 #include "app/consts/PopupMsg.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/library/LessonRow.h"
 #include "app/view/library/SelectNewType.h"
 #include "korvane7/event/CustomEvent.h"

@@ -1,6 +1,6 @@
 #include "app/view/library/LessonRow.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/vo/LessonData.h"
 #include "korvane7/data/JsonReader.h"
 #include "runtime/display/MouseEvent.h"

@@ -1,7 +1,7 @@
 #include "app/view/library/LibBookList.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/LibraryView.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/SettingTouchScroll.h"
 #include "app/view/library/RowBook.h"
 #include "korvane7/event/CustomEvent.h"

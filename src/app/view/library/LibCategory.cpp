@@ -1,7 +1,7 @@
 #include "app/view/library/LibCategory.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/LibraryView.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/SettingTouchScroll.h"
 #include "app/view/library/RowCate2.h"
 #include "korvane7/event/CustomEvent.h"

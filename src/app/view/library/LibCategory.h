@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/view/vComponent/SymbolView.h"
+#include "app/view/kit/SymbolView.h"
 
 #include <QString>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "app/view/library/LibCategoryDesktop.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/LibraryView.h"
+#include "app/model/ZelCtrl.h"
 #include "korvane7/event/CustomEvent.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/TextField.h"

@@ -1,7 +1,7 @@
 #include "app/view/library/LibLesson.h"
 
-#include "app/ZelCtrl.h"
 #include "app/control/MenuControl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/SettingTouchScroll.h"
 #include "app/view/library/RowLesson.h"
 #include "app/view/library/SelectNewType.h"

@@ -1,7 +1,7 @@
 #include "app/view/library/LibLessonDesktop.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/LibraryView.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/common/PhonePanelFit.h"
 #include "app/view/common/ScrollPane.h"
 #include "app/view/library/RowLessonDesktop.h"

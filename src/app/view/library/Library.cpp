@@ -7,7 +7,7 @@
 #include "app/consts/ZelCMD.h"
 #include "app/model/NextStep.h"
 #include "app/model/SystemProxy.h"
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/vo/LibRequestData.h"
 #include "app/view/common/CommonPopup.h"
 #include "korvane7/system/Log.h"

@@ -2,11 +2,11 @@
 
 #include "app/view/common/HoverMark.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/consts/LibraryView.h"
 #include "korvane7/event/CustomEvent.h"
 #include "app/model/module/TfAsister.h"
-#include "app/view/vComponent/SymbolView.h"
+#include "app/view/kit/SymbolView.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
 

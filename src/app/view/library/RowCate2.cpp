@@ -1,7 +1,7 @@
 #include "app/view/library/RowCate2.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/LibraryView.h"
+#include "app/model/ZelCtrl.h"
 #include "korvane7/event/CustomEvent.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/MovieClip.h"

@@ -1,6 +1,6 @@
 #include "app/view/mypage/AvatarBrowser.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "runtime/display/MovieClip.h"
 
 namespace zel {

@@ -1,7 +1,7 @@
 #include "app/view/mypage/AvatarPage.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/MypageView.h"
+#include "app/model/ZelCtrl.h"
 #include "korvane7/event/CustomEvent.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/MovieClip.h"
@@ -69,32 +69,6 @@ void AvatarPage::dispose() {
     for (const auto& button : m_buttons) button->removeEventListener(rt::MouseEvent::CLICK, this, &AvatarPage::onButton);
     m_buttons.clear();
     SymbolView::dispose();
-}
-
-Profile::Profile()
-    : AvatarPage({NAME, QStringLiteral("nickTf"), QStringLiteral("prevCha"), QStringLiteral("nextCha"),
-                  {QStringLiteral("changeNickBtn"), QStringLiteral("changePwBtn"), QStringLiteral("memOutBtn")}}) {
-    m_confirmBtn->setVisible(false);
-}
-
-void Profile::onButtonNamed(const QString& name) {
-    if (name == QLatin1String("confirmBtn")) {
-        m_confirmBtn->setVisible(false);
-        report(MypageView::CHANGE_CHA, QString::number(avatar().number()), true);
-    } else if (name == QLatin1String("changeNickBtn")) report(MypageView::EVENT_GO_CHANGE_NICK);
-    else if (name == QLatin1String("changePwBtn")) report(MypageView::EVENT_GO_CHANGE_PW);
-    else if (name == QLatin1String("memOutBtn")) report(MypageView::EVENT_GO_MEMBER_OUT);
-    else if (name == QLatin1String("prevBtn")) report(MypageView::EVENT_GO_PREV);
-}
-
-ChangeChaMobile::ChangeChaMobile()
-    : AvatarPage({NAME, QStringLiteral("nickNameTf"), QStringLiteral("prevChaBtn"), QStringLiteral("nextChaBtn"), {}}) {}
-
-void ChangeChaMobile::onButtonNamed(const QString& name) {
-    if (name == QLatin1String("confirmBtn")) {
-        report(MypageView::CHANGE_CHA, QString::number(avatar().number()), true);
-        report(MypageView::EVENT_GO_PREV);
-    } else if (name == QLatin1String("prevBtn")) report(MypageView::EVENT_GO_PREV);
 }
 
 } // namespace zel

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/view/kit/SymbolView.h"
 #include "app/view/mypage/AvatarBrowser.h"
-#include "app/view/vComponent/SymbolView.h"
 
 #include <QHash>
 #include <optional>
@@ -46,29 +46,6 @@ private:
     QString m_prevName;
     QString m_nextName;
     QList<std::shared_ptr<rt::DisplayObject>> m_buttons;
-};
-
-// The profile page: the confirm button comes only once another avatar is on show and goes when it
-// is set.
-class Profile : public AvatarPage {
-public:
-    static inline const QString NAME = QStringLiteral("Profile");
-    Profile();
-    // The nickname and e-mail shown again (after an accepted nickname change).
-    void refresh() { showTexts(); }
-
-protected:
-    void onButtonNamed(const QString& name) override;
-};
-
-// The avatar chooser: confirm sets the avatar and goes back at once, without waiting for the reply.
-class ChangeChaMobile : public AvatarPage {
-public:
-    static inline const QString NAME = QStringLiteral("ChangeChaMobile");
-    ChangeChaMobile();
-
-protected:
-    void onButtonNamed(const QString& name) override;
 };
 
 } // namespace zel

@@ -1,6 +1,6 @@
 #include "app/view/mypage/MemberOut.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/consts/MypageView.h"
 #include "app/consts/PopupMsg.h"
 #include "app/view/common/CommonPopup.h"

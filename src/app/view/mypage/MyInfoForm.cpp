@@ -1,10 +1,10 @@
 #include "app/view/mypage/MyInfoForm.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/MypageView.h"
 #include "app/consts/PopupMsg.h"
 #include "app/model/MyPageProxy.h"
 #include "app/model/UserProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "korvane7/data/MemberTool.h"
 #include "korvane7/event/CustomEvent.h"
 #include "runtime/display/FocusEvent.h"

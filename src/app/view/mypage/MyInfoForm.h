@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/model/module/MyInfoRules.h"
-#include "app/view/vComponent/SymbolView.h"
+#include "app/view/kit/SymbolView.h"
 
 #include <QHash>
 #include <QList>

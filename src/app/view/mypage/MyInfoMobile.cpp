@@ -1,7 +1,7 @@
 #include "app/view/mypage/MyInfoMobile.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/MypageView.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/SettingTouchScroll.h"
 #include "app/view/common/CommonPopup.h"
 #include "runtime/display/MouseEvent.h"

@@ -1,9 +1,9 @@
 #include "app/view/mypage/MyPageDesktop.h"
 
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/MypageView.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/vo/LessonData.h"
 #include "app/view/common/LevelStone.h"
 #include "app/view/common/LevelStoneRow.h"

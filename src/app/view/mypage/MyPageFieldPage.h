@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/view/kit/NativeFieldSet.h"
-#include "app/view/vComponent/SymbolView.h"
+#include "app/view/kit/SymbolView.h"
 #include "korvane7/viewControl/BtnMotionBundle.h"
 
 #include <QList>

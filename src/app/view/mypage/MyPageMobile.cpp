@@ -1,9 +1,9 @@
 #include "app/view/mypage/MyPageMobile.h"
 
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/MypageView.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/vo/LessonData.h"
 #include "app/view/common/character/Cha.h"
 #include "korvane7/consts/ApplicationBaseType.h"

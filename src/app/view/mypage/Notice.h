@@ -1,7 +1,7 @@
 #pragma once
 
 #include "korvane7/data/JsonReader.h"
-#include "app/view/vComponent/SymbolView.h"
+#include "app/view/kit/SymbolView.h"
 
 #include <QList>
 #include <any>

@@ -1,8 +1,8 @@
 #include "app/view/rank/RankPageDesktop.h"
 
 #include "app/ZelConst.h"
-#include "app/ZelCtrl.h"
 #include "app/consts/RankView.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/TfAsister.h"
 #include "app/view/common/ScrollPane.h"
 #include "app/view/info/RowRank.h"

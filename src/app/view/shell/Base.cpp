@@ -1,6 +1,6 @@
 #include "app/view/shell/Base.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/LibraryView.h"

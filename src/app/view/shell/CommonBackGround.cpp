@@ -1,5 +1,7 @@
 #include "app/view/shell/CommonBackGround.h"
 
+#include "app/view/kit/SymbolClipView.h"
+
 namespace zel {
 
 CommonBackGround::CommonBackGround() : SymbolClipView(QStringLiteral("CommonBackGround")) {

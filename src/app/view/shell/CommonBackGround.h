@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/view/vComponent/SymbolView.h"
+#include "app/view/kit/SymbolClipView.h"
+#include "app/view/kit/SymbolView.h"
 
 namespace zel {
 

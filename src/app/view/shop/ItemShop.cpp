@@ -1,8 +1,8 @@
 #include "app/view/shop/ItemShop.h"
 
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/ShopCMD.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/SettingTouchScroll.h"
 #include "app/model/module/TfAsister.h"
 #include "app/view/shop/ItemShopRow.h"

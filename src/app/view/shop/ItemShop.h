@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/model/vo/ShopItemData.h"
+#include "app/view/kit/SymbolView.h"
 #include "app/view/shop/ShopGridPanel.h"
-#include "app/view/vComponent/SymbolView.h"
 
 #include <QList>
 #include <QString>

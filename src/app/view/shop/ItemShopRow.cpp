@@ -1,6 +1,6 @@
 #include "app/view/shop/ItemShopRow.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/TfAsister.h"
 #include "app/view/shop/ShopThumb.h"
 #include "runtime/display/Bitmap.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/model/vo/ShopItemData.h"
-#include "app/view/vComponent/SymbolView.h"
+#include "app/view/kit/SymbolView.h"
 
 namespace rt {
 class Bitmap;

@@ -1,8 +1,8 @@
 #include "app/view/shop/MyRoom.h"
 
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/ShopCMD.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/EquipRules.h"
 #include "app/model/module/SettingTouchScroll.h"
 #include "app/model/module/TfAsister.h"

@@ -1,6 +1,6 @@
 #include "app/view/shop/ShopDesktopWindow.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/shop/ZelShop.h"
 #include "korvane7/viewComponent/Section.h"
 #include "runtime/display/Stage.h"

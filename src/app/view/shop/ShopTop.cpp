@@ -1,6 +1,6 @@
 #include "app/view/shop/ShopTop.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "runtime/core/Event.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/TextField.h"

@@ -1,12 +1,12 @@
 #include "app/view/study/BugReport.h"
 
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/PopupMsg.h"
 #include "app/consts/ZelCMD.h"
 #include "app/model/NextStep.h"
 #include "app/model/SystemProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/SettingTouchScroll.h"
 #include "app/model/vo/CommonRequestData.h"
 #include "app/model/vo/WordCardData.h"

@@ -1,11 +1,15 @@
 #include "app/view/study/CardComponent.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/StudyView.h"
 #include "app/consts/ZelValues.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/WaveSounds.h"
 #include "app/model/vo/PointData.h"
-#include "app/view/study/StudyIcons.h"
+#include "app/view/study/IconDeckPosition.h"
+#include "app/view/study/IconPin.h"
+#include "app/view/study/IconRemainCard.h"
+#include "app/view/study/InfoWordClass.h"
+#include "app/view/study/WordClassMini.h"
 #include "korvane7/system/Log.h"
 #include "runtime/display/MouseEvent.h"
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/view/kit/SymbolView.h"
 #include "app/view/kit/TimerSet.h"
 #include "app/view/study/CardTemplate.h"
-#include "app/view/vComponent/SymbolView.h"
+#include "app/view/study/EnterBtn.h"
+#include "app/view/study/ForgetBtn.h"
+#include "app/view/study/MoreBtn.h"
 #include "korvane7/viewControl/BtnMotionBundle.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/EventDispatcher.h"
@@ -14,20 +17,6 @@
 namespace zel {
 
 class IconRemainCard;
-
-// The star ("forget") button: frame 1 the card is starred, frame 2 it is not.
-class ForgetBtn : public SymbolClipView {
-public:
-    ForgetBtn() : SymbolClipView(QStringLiteral("ForgetBtn")) { gotoAndStop(2); }
-};
-class MoreBtn : public SymbolClipView {
-public:
-    MoreBtn() : SymbolClipView(QStringLiteral("MoreBtn")) {}
-};
-class EnterBtn : public SymbolClipView {
-public:
-    EnterBtn() : SymbolClipView(QStringLiteral("EnterBtn")) {}
-};
 
 // The base of every exercise template: the star, Enter and more buttons, the remaining-card badge,
 // the pending point list and the result protocol every template ends a card by.

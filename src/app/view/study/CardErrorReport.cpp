@@ -1,10 +1,10 @@
 #include "app/view/study/CardErrorReport.h"
 
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/PopupMsg.h"
 #include "app/consts/ZelCMD.h"
 #include "app/model/NextStep.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/vo/CommonRequestData.h"
 #include "app/model/vo/WordCardData.h"
 #include "korvane7/data/BadWordsFilter.h"

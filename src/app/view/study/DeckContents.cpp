@@ -1,7 +1,7 @@
 #include "app/view/study/DeckContents.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/DeckType.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/flow/Flow.h"
 #include "app/view/study/DeckInfo.h"
 #include "runtime/display/SimpleButton.h"

@@ -1,7 +1,7 @@
 #include "app/view/study/DeckInfo.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/DeckType.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/flow/Flow.h"
 #include "app/model/module/SettingTouchScroll.h"
 #include "app/model/vo/WordClassData.h"
@@ -17,98 +17,11 @@
 namespace zel {
 
 namespace {
-constexpr double FIELD_PAD = 5;
-constexpr double TEXT_PAD = 8;
-constexpr double LINE_GAP = 17;
 constexpr int DECK_COUNT = 9;
 const SettingTouchScroll::Viewport LIST_PHONE{0, 258, 750, 997};
 const SettingTouchScroll::Viewport LIST_DESKTOP{0, 0, 0, 0};
 
 } // namespace
-
-// --- RowDeckInfo
-
-double RowDeckInfo::rowHeight() { return ZelCtrl::gi().isMobile ? HEIGHT : HEIGHT_DESKTOP; }
-
-RowDeckInfo::RowDeckInfo()
-    : SymbolView(ZelCtrl::gi().isMobile ? QStringLiteral("RowDeckInfo") : QStringLiteral("RowDeckInfoDesktop")) {
-    m_engTf = part<rt::TextField>(QStringLiteral("engTf"));
-    m_dictionTf = part<rt::TextField>(QStringLiteral("dictionTf"));
-    m_korTf = part<rt::TextField>(QStringLiteral("korTf"));
-    m_wordClassTf = part<rt::TextField>(QStringLiteral("wordClassTf"));
-    m_pinMc = part(QStringLiteral("pinMc"));
-    for (const auto& field : {m_engTf, m_dictionTf, m_korTf, m_wordClassTf}) field->setMouseEnabled(false);
-    m_pinMc->setVisible(false);
-}
-
-void RowDeckInfo::setData(const WordCardPtr& card, bool showMeaning) {
-    m_data = card;
-    if (!card) return;
-    m_engTf->setText(card->eng);
-    m_engTf->setWidth(m_engTf->textWidth() + FIELD_PAD);
-    m_dictionTf->setText(card->diction);
-    m_dictionTf->setWidth(m_dictionTf->textWidth() + FIELD_PAD);
-    m_dictionTf->setX(m_engTf->x() + m_engTf->width());
-    if (showMeaning) {
-        m_korTf->setText(card->kor);
-        m_korTf->setWidth(m_korTf->textWidth() + FIELD_PAD);
-    }
-    m_wordClassTf->setText(WordClassData::getFull(card->speech));
-    m_pinMc->setVisible(card->isPin());
-}
-
-// --- SentenceView
-
-SentenceView::Marked SentenceView::markTargets(const QString& example) {
-    Marked marked;
-    int open = -1;
-    for (const QChar c : example) {
-        if (c == QLatin1Char('(')) {
-            open = int(marked.text.size());
-        } else if (c == QLatin1Char(')')) {
-            if (open >= 0 && open < marked.text.size()) marked.targets.append({open, int(marked.text.size())});
-            open = -1;
-        } else {
-            marked.text.append(c == QLatin1Char('^') ? QLatin1Char('\r') : c);
-        }
-    }
-    return marked;
-}
-
-SentenceView::SentenceView(const WordCardPtr& card)
-    : SymbolView(ZelCtrl::gi().isMobile ? QStringLiteral("SentenceView") : QStringLiteral("SentenceViewDesktop")) {
-    if (!card) return;
-    auto engTf = part<rt::TextField>(QStringLiteral("engTf"));
-    auto korTf = part<rt::TextField>(QStringLiteral("korTf"));
-    auto row = part(QStringLiteral("row"));
-    auto bottom = part(QStringLiteral("bottom"));
-    m_closeBtn = part(QStringLiteral("closeBtn"));
-
-    const Marked marked = markTargets(card->exampleBlankFill);
-    engTf->setText(marked.text);
-    QString kor = card->exampleKor;
-    korTf->setText(kor.replace(QLatin1Char('^'), QLatin1Char('\r')));
-    m_closeBtn->addEventListener(rt::MouseEvent::CLICK, this, &SentenceView::onClose);
-
-    engTf->setHeight(engTf->textHeight() + TEXT_PAD);
-    korTf->setY(engTf->y() + engTf->height() + LINE_GAP);
-    korTf->setHeight(korTf->textHeight() + TEXT_PAD);
-    const double needed = engTf->height() + korTf->height() + LINE_GAP;
-    if (needed > row->height()) row->setHeight(needed);
-    bottom->setY(row->y() + row->height());
-
-    rt::TextFormat target;
-    target.color = TARGET_COLOUR;
-    for (const auto& [begin, end] : marked.targets) engTf->setTextFormat(target, begin, end);
-}
-
-void SentenceView::onClose(rt::MouseEvent&) { dispose(); }
-
-void SentenceView::dispose() {
-    if (isDisposed()) return;
-    if (m_closeBtn) m_closeBtn->removeEventListener(rt::MouseEvent::CLICK, this, &SentenceView::onClose);
-    SymbolView::dispose();
-}
 
 // --- DeckInfo
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/model/vo/WordCardData.h"
+#include "app/view/kit/SymbolView.h"
 #include "app/view/study/DeckContents.h"
-#include "app/view/vComponent/SymbolView.h"
+#include "app/view/study/RowDeckInfo.h"
+#include "app/view/study/SentenceView.h"
 #include "runtime/core/TimerHandle.h"
 
 #include <QList>
@@ -22,49 +24,6 @@ class TouchScroller;
 } // namespace rt
 
 namespace zel {
-
-// One word of the deck contents list: the word, its pronunciation right after it, its meaning
-// (left as drawn for new cards), its word class and the pin mark of a pinned card. Each form draws
-// its own row; rows stand one row height apart.
-class RowDeckInfo : public SymbolView {
-public:
-    static constexpr double HEIGHT = 112;
-    static constexpr double HEIGHT_DESKTOP = 55.7;
-    static double rowHeight();
-
-    RowDeckInfo();
-    void setData(const WordCardPtr& card, bool showMeaning = true);
-    const WordCardPtr& data() const { return m_data; }
-
-private:
-    WordCardPtr m_data;
-    std::shared_ptr<rt::TextField> m_engTf, m_dictionTf, m_korTf, m_wordClassTf;
-    std::shared_ptr<rt::DisplayObject> m_pinMc;
-};
-
-// A word's example sentences over the deck panel: the English lines with their target words in
-// colour (the brackets that mark them are not shown) and the Korean lines below; the body stretches
-// to hold both. The close button closes it. On the phone it covers the stage; on the desktop it is
-// a box beside the deck contents panel.
-class SentenceView : public SymbolView {
-public:
-    static constexpr quint32 TARGET_COLOUR = 0xF97258;
-
-    explicit SentenceView(const WordCardPtr& card);
-    void dispose() override;
-
-    // The shown text of a marked example ("^" a line break, brackets dropped) and the spans of the
-    // words that stood in brackets, as (begin, end) in the shown text. An unpaired "(" colours nothing.
-    struct Marked {
-        QString text;
-        QList<QPair<int, int>> targets;
-    };
-    static Marked markTargets(const QString& example);
-
-private:
-    void onClose(rt::MouseEvent& event);
-    std::shared_ptr<rt::DisplayObject> m_closeBtn;
-};
 
 // The wave-ready screen's deck contents panel: only its handle shows at the bottom; a tap on the
 // handle slides it up, where the decks N and D1-D8 can be picked and the chosen deck's words scroll

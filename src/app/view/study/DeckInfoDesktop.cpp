@@ -1,7 +1,7 @@
 #include "app/view/study/DeckInfoDesktop.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/DeckType.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/common/ScrollPane.h"
 #include "app/view/study/DeckInfo.h"
 #include "runtime/display/MouseEvent.h"

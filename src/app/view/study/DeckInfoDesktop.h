@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/view/kit/SymbolView.h"
 #include "app/view/study/DeckContents.h"
-#include "app/view/vComponent/SymbolView.h"
 #include "runtime/core/TimerHandle.h"
 
 #include <QList>

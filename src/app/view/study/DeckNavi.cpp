@@ -1,7 +1,7 @@
 #include "app/view/study/DeckNavi.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/DeckType.h"
+#include "app/model/ZelCtrl.h"
 #include "korvane7/viewComponent/TfAsister.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/TextField.h"

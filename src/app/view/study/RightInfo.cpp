@@ -1,6 +1,6 @@
 #include "app/view/study/RightInfo.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "korvane7/system/Log.h"
 #include "korvane7/viewComponent/TfAsister.h"
 #include "runtime/display/TextField.h"

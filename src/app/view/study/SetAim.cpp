@@ -1,8 +1,8 @@
 #include "app/view/study/SetAim.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/StudyView.h"
 #include "app/control/MenuControl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/common/SoundEffect.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
@@ -11,33 +11,7 @@ namespace zel {
 
 namespace {
 const QString FROM_SET_AIM = QStringLiteral("SetAim");
-// The chosen look's frame is the value's place in this list.
-const QStringList FRAME_OF = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("50"), QStringLiteral("80"),
-                              QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("300")};
 } // namespace
-
-// --- SetAimRow
-
-SetAimRow::SetAimRow() : SymbolView(QStringLiteral("SetAimRow")) {
-    m_field = part<rt::TextField>(QStringLiteral("field"));
-    m_bg = part<rt::MovieClip>(QStringLiteral("bg"));
-    m_field->setMouseEnabled(false);
-    setMouseChildren(false); // the whole row takes the tap
-}
-
-void SetAimRow::setAim(int value) { m_field->setText(QString::number(value)); }
-
-void SetAimRow::select(int value) {
-    const QString key = value == 0 ? m_field->text() : QString::number(value);
-    const qsizetype frame = FRAME_OF.lastIndexOf(key);
-    m_bg->gotoAndStop(frame > 1 ? int(frame) : 1);
-}
-
-void SetAimRow::unSelect() { m_bg->gotoAndStop(1); }
-
-int SetAimRow::getAimValue() const { return m_field->text().toInt(); }
-
-int SetAimRow::frame() const { return m_bg->currentFrame(); }
 
 // --- SetAim
 
@@ -84,38 +58,6 @@ void SetAim::dispose() {
     if (isDisposed()) return;
     for (const auto& row : m_rows) row->dispose();
     m_rows.clear();
-    StudyStepView::dispose();
-}
-
-// --- PopupFinishAim
-
-PopupFinishAim::PopupFinishAim() : StudyStepView(QStringLiteral("PopupFinishAim")) {
-    m_goMainBtn = part(QStringLiteral("goMainBtn"));
-    m_continueBtn = part(QStringLiteral("goStudyContinueBtn"));
-    m_motions.addBtns({m_goMainBtn, m_continueBtn});
-    arm(m_goMainBtn);
-    arm(m_continueBtn);
-    m_claps = std::make_shared<SoundEffect>(SoundEffect::CLAPS);
-    m_claps->play();
-}
-
-PopupFinishAim::~PopupFinishAim() = default;
-
-void PopupFinishAim::onClick(const rt::EventDispatcher* pressed) {
-    if (pressed == m_goMainBtn.get()) {
-        disarmAll();
-        MenuControl::gi().goFront();
-    } else if (pressed == m_continueBtn.get()) {
-        disarmAll();
-        report(StudyView::MAKE_SET_AIM);
-    }
-}
-
-void PopupFinishAim::dispose() {
-    if (isDisposed()) return;
-    if (m_claps) m_claps->stop();
-    m_claps.reset();
-    m_motions.removeBtns();
     StudyStepView::dispose();
 }
 

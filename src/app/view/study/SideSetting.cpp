@@ -1,9 +1,9 @@
 #include "app/view/study/SideSetting.h"
 
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/PopupData.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/common/SettingChoices.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/SimpleButton.h"

@@ -2,6 +2,7 @@
 
 #include "app/view/kit/ScreenView.h"
 #include "app/view/kit/TimerSet.h"
+#include "app/view/study/StudyStepScreen.h"
 
 #include <QPoint>
 #include <QString>
@@ -16,14 +17,6 @@ class Sprite;
 namespace zel {
 
 class Card;
-
-// A step screen of the study view other than the card; the wave-ready screen takes Enter (and, on
-// the desktop, the wheel for its deck contents).
-class StudyStepScreen : public korvane7::Section {
-public:
-    virtual void pressEnter() {}
-    virtual void scrollEH(double delta) { Q_UNUSED(delta); }
-};
 
 // The study screen's view component: the one place where what happens inside the study screen
 // comes together. Step screens, the card and the templates dispatch the bubbling study event

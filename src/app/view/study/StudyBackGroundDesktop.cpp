@@ -1,6 +1,6 @@
 #include "app/view/study/StudyBackGroundDesktop.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 
 #include <algorithm>
 

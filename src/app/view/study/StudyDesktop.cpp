@@ -4,12 +4,15 @@
 #include "app/view/common/PhonePanelFit.h"
 #include "app/view/common/character/Cha.h"
 #include "app/view/study/Card.h"
+#include "app/view/study/CardBackGround.h"
 #include "app/view/study/CardTemplate.h"
 #include "app/view/study/DeckNavi.h"
+#include "app/view/study/PointIcon.h"
 #include "app/view/study/QuickMenu.h"
 #include "app/view/study/RightInfo.h"
+#include "app/view/study/StudyBackGround.h"
 #include "app/view/study/StudyBackGroundDesktop.h"
-#include "app/view/study/StudyParts.h"
+#include "app/view/study/StudyTop.h"
 #include "app/view/study/WaveReadyDesktop.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "app/consts/ContentsType.h"
 #include "app/control/ScreenTable.h"
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/StudyView.h"
 #include "app/consts/ZelCMD.h"

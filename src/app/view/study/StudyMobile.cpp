@@ -1,6 +1,9 @@
 #include "app/view/study/StudyMobile.h"
 
-#include "app/view/study/StudyParts.h"
+#include "app/view/study/CardBackGround.h"
+#include "app/view/study/PointIcon.h"
+#include "app/view/study/StudyBackGround.h"
+#include "app/view/study/StudyTop.h"
 #include "runtime/display/Sprite.h"
 
 namespace zel {

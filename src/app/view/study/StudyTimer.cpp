@@ -1,24 +1,6 @@
 #include "app/view/study/StudyTimer.h"
 
 namespace zel {
-
-StudyTimerProgress::StudyTimerProgress() : SymbolClipView(QStringLiteral("StudyTimerProgress")) {
-    addFrameScript(1, [this] { stop(); });
-    addFrameScript(SECOND_HALF_FRAME, [this] { onSecondHalf(); });
-    gotoAndStop(1);
-}
-
-void StudyTimerProgress::setType(int n) {
-    m_cTime = n;
-    part<rt::MovieClip>(QStringLiteral("to50"))->gotoAndStop(n);
-    gotoAndPlay(2);
-}
-
-void StudyTimerProgress::onSecondHalf() {
-    if (auto to100 = optionalPart<rt::MovieClip>(QStringLiteral("to100"))) to100->gotoAndStop(m_cTime);
-    if (auto hold = optionalPart<rt::MovieClip>(QStringLiteral("holdHalf"))) hold->gotoAndStop(m_cTime);
-}
-
 StudyTimer::StudyTimer() : SymbolView(QStringLiteral("StudyTimer")) {
     m_numMc = part<rt::MovieClip>(QStringLiteral("numMc"));
     // The drawn ring stands in for the class that runs it, in the same place.

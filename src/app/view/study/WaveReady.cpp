@@ -1,8 +1,8 @@
 #include "app/view/study/WaveReady.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/StudyView.h"
 #include "app/control/MenuControl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/study/DeckInfo.h"
 #include "korvane7/system/Log.h"
 #include "korvane7/viewComponent/TfAsister.h"

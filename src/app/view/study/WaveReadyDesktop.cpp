@@ -1,6 +1,6 @@
 #include "app/view/study/WaveReadyDesktop.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/study/DeckInfoDesktop.h"
 
 namespace zel {

@@ -52,16 +52,4 @@ private:
     NativeFieldSet m_fields;
 };
 
-class FindIdEmail : public FindEmailPage {
-public:
-    static inline const QString NAME = QStringLiteral("FindIdEmail");
-    FindIdEmail() : FindEmailPage(NAME, false) {}
-};
-
-class FindPwEmail : public FindEmailPage {
-public:
-    static inline const QString NAME = QStringLiteral("FindPwEmail");
-    FindPwEmail() : FindEmailPage(NAME, true) {}
-};
-
 } // namespace zel

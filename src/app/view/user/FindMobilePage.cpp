@@ -4,6 +4,8 @@
 #include "app/consts/UserView.h"
 #include "app/model/UserProxy.h"
 #include "app/view/assistant/StageTfAdapter.h"
+#include "app/view/user/FindIdMobile.h"
+#include "app/view/user/FindPwMobile.h"
 #include "app/view/user/SmsTimer.h"
 #include "korvane7/data/StringTool.h"
 #include "korvane7/event/CustomEvent.h"

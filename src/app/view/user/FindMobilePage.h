@@ -79,18 +79,4 @@ private:
     ListenerSet m_certListener;
 };
 
-class FindIdMobile : public FindMobilePage {
-public:
-    static inline const QString NAME = QStringLiteral("FindIdMobile");
-    static constexpr double MOVE_Y = 708;
-    FindIdMobile() : FindMobilePage(NAME, false) {}
-};
-
-class FindPwMobile : public FindMobilePage {
-public:
-    static inline const QString NAME = QStringLiteral("FindPwMobile");
-    static constexpr double MOVE_Y = 821;
-    FindPwMobile() : FindMobilePage(NAME, true) {}
-};
-
 } // namespace zel

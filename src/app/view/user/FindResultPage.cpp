@@ -45,24 +45,4 @@ void FindResultPage::dispose() {
     UserPage::dispose();
 }
 
-ShowId::ShowId(const QString& id)
-    : FindResultPage(NAME,
-                     {{QStringLiteral("loginBtn"), UserView::EVENT_GO_LOGIN, {}},
-                      {QStringLiteral("goFindPwBtn"), UserView::EVENT_GO_FIND_FRONT, false},
-                      {QStringLiteral("goJoinBtn"), UserView::EVENT_GO_JOIN, {}}},
-                     QStringLiteral("loginBtn"), 0) {
-    // No back-stack key of its own: back takes "ShowId" itself, which leads to the login page.
-    part<rt::TextField>(QStringLiteral("idTf"))->setText(id);
-}
-
-SendPw::SendPw(bool byPhone)
-    : FindResultPage(NAME,
-                     {{QStringLiteral("confirmBtn"), UserView::EVENT_GO_LOGIN, {}},
-                      {QStringLiteral("goLoginBtn"), UserView::EVENT_GO_LOGIN, {}},
-                      {QStringLiteral("goJoinBtn"), UserView::EVENT_GO_JOIN, {}}},
-                     QStringLiteral("confirmBtn"), START_MS) {
-    sectionName = NAME;
-    if (byPhone) part<rt::MovieClip>(QStringLiteral("mentMc"))->gotoAndStop(2);
-}
-
 } // namespace zel

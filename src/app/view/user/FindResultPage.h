@@ -35,23 +35,4 @@ private:
     bool m_listening = false;
 };
 
-// The id the search found, as the service gave it; back to the login, on to the password search or
-// to the sign-up.
-class ShowId : public FindResultPage {
-public:
-    static inline const QString NAME = QStringLiteral("ShowId");
-    explicit ShowId(const QString& id);
-    QString pageName() const override { return NAME; }
-};
-
-// The new password went out, by mail or (after a search by text message) as a text message; the
-// buttons start listening 60 ms after the page is shown.
-class SendPw : public FindResultPage {
-public:
-    static inline const QString NAME = QStringLiteral("SendPw");
-    static constexpr int START_MS = 60;
-    explicit SendPw(bool byPhone);
-    QString pageName() const override { return NAME; }
-};
-
 } // namespace zel

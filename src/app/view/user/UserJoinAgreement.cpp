@@ -1,8 +1,8 @@
 #include "app/view/user/UserJoinAgreement.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/PopupMsg.h"
 #include "app/consts/UserView.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/user/AgreementContainer.h"
 #include "korvane7/event/CustomEvent.h"
 #include "runtime/display/MouseEvent.h"

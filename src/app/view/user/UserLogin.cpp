@@ -1,9 +1,9 @@
 #include "app/view/user/UserLogin.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/PopupMsg.h"
 #include "app/consts/UrlList.h"
 #include "app/consts/UserView.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/vo/UserLoginData.h"
 #include "app/view/assistant/StageTfAdapter.h"
 #include "korvane7/event/CustomEvent.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ZelCtrl.h"
 #include "app/consts/StudyView.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/flow/FlowErrorReporter.h"
 #include "app/model/flow/FlowServices.h"
 #include "app/model/flow/WaveSoundLoader.h"

@@ -1,5 +1,5 @@
-#include "app/ZelCtrl.h"
 #include "app/consts/UrlList.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/AppLogSender.h"
 #include "korvane7/net/DataSubway.h"
 #include "korvane7/system/LogCapture.h"

@@ -1,4 +1,4 @@
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/SettingTouchScroll.h"
 #include "runtime/display/HeadlessStage.h"
 #include "runtime/display/Shape.h"

@@ -1,5 +1,5 @@
-#include "app/ZelCtrl.h"
 #include "app/consts/CommunityView.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/ReplaceCode.h"
 #include "app/model/vo/CommuListData.h"
 #include "app/model/vo/CommuRequestData.h"

@@ -1,4 +1,4 @@
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/DataLimit.h"
 #include "app/view/assistant/StageTfAdapter.h"
 #include "korvane7/system/LogCapture.h"

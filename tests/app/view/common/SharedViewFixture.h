@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
+#include "app/model/ZelCtrl.h"
 #include "runtime/display/HeadlessStage.h"
 #include "runtime/services/SilentSoundBackend.h"
 #include "support/NoteRecorder.h"

@@ -1,4 +1,4 @@
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/consts/PopupMsg.h"
 #include "app/view/shell/CommonBackGround.h"
 #include "app/view/shell/CommonLoading.h"

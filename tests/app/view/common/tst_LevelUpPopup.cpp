@@ -1,5 +1,5 @@
 #include "app/AppForm.h"
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/consts/BaseView.h"
 #include "app/view/common/LevelStone.h"
 #include "app/view/common/PopupLevelUp.h"

@@ -1,4 +1,4 @@
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/common/PageNavigator.h"
 #include "app/view/common/PageNumber.h"
 #include "runtime/display/HeadlessStage.h"

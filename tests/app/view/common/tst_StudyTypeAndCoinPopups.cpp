@@ -2,6 +2,7 @@
 #include "app/consts/ZelCMD.h"
 #include "app/view/common/ChoiceStudyTypePopup.h"
 #include "app/view/common/CoinGetPopup.h"
+#include "app/view/common/CoinGetPopupB.h"
 #include "runtime/display/TextField.h"
 #include "SharedViewFixture.h"
 

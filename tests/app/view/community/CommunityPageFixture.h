@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/AppForm.h"
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/CommunityView.h"
 #include "app/consts/PopupData.h"
+#include "app/model/ZelCtrl.h"
 #include "korvane7/event/CustomEvent.h"
 #include "runtime/display/HeadlessStage.h"
 #include "runtime/services/HttpClient.h"

@@ -1,12 +1,12 @@
 #include "CommunityPageFixture.h"
 
 #include "app/AppForm.h"
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/CommunityView.h"
 #include "app/consts/PopupData.h"
 #include "app/consts/PopupMsg.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/vo/CommunityValue.h"
 #include "app/view/community/FriendList.h"
 #include "app/view/community/FriendRow.h"

@@ -1,7 +1,7 @@
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/BaseView.h"
 #include "app/consts/ZelCMD.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/common/LevelStone.h"
 #include "app/view/common/character/Cha.h"
 #include "app/view/front/FrontDesktop.h"

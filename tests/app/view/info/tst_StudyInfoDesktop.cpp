@@ -1,6 +1,6 @@
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/ZelCMD.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/vo/InfoData.h"
 #include "app/view/info/InfoGraph.h"
 #include "app/view/info/RankinfoPage.h"

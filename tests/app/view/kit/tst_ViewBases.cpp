@@ -3,7 +3,7 @@
 #include "app/control/NoteReader.h"
 #include "app/view/kit/AppMediator.h"
 #include "app/view/kit/ShellSlot.h"
-#include "app/view/vComponent/SymbolView.h"
+#include "app/view/kit/SymbolView.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SymbolLibrary.h"
 #include "runtime/display/TextField.h"

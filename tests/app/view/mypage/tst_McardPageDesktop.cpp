@@ -1,6 +1,6 @@
 #include "app/AppForm.h"
-#include "app/ZelCtrl.h"
 #include "app/consts/MypageView.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/common/ScrollBar.h"
 #include "app/view/common/ScrollPane.h"
 #include "app/view/mypage/McardPageDesktop.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/DeckType.h"
 #include "app/control/AppTables.h"

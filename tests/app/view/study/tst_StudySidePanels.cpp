@@ -1,8 +1,8 @@
 #include "DesktopStudyFixture.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/DeckType.h"
 #include "app/consts/ZelCMD.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/study/DeckNavi.h"
 #include "app/view/study/RightInfo.h"
 #include "runtime/display/MovieClip.h"

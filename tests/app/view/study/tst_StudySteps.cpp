@@ -1,4 +1,4 @@
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/DeckType.h"
 #include "app/consts/StudyView.h"
@@ -8,6 +8,7 @@
 #include "app/model/vo/StudyRequestData.h"
 #include "app/view/common/SoundEffect.h"
 #include "app/view/study/DeckInfo.h"
+#include "app/view/study/PopupFinishAim.h"
 #include "app/view/study/SetAim.h"
 #include "app/view/study/StudyFinish.h"
 #include "app/view/study/StudyMediator.h"

@@ -1,8 +1,8 @@
 #include "DesktopStudyFixture.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/DeckType.h"
 #include "app/consts/ZelCMD.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/common/ScrollBar.h"
 #include "app/view/common/ScrollPane.h"
 #include "app/view/study/DeckInfo.h"

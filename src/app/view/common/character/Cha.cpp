@@ -1,7 +1,7 @@
 #include "app/view/common/character/Cha.h"
 
-#include "app/ZelCtrl.h"
 #include "app/model/ShopProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/common/character/ItemImageLoader.h"
 #include "app/view/common/character/TestCha.h"
 #include "mvc/Facade.h"

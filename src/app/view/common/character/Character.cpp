@@ -1,10 +1,10 @@
 #include "app/view/common/character/Character.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/CostumeType.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/common/character/emblem/ChaEmblem.h"
 #include "app/view/common/character/emblem/EmblemItem.h"
-#include "app/view/vComponent/SymbolView.h"
+#include "app/view/kit/SymbolView.h"
 #include "runtime/display/MovieClip.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "app/view/study/template/ChoiceWord.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/ZelValues.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/study/template/component/ChoiceModule.h"
 #include "korvane7/consts/ApplicationBaseType.h"
 #include "runtime/display/TextField.h"
@@ -33,36 +33,5 @@ void ChoiceWord::setMakeAnswerData(QStringList list) {
     listenToModule();
     if (ZelCtrl::gi().applicationBaseType == korvane7::ApplicationBaseType::DESKTOP) isPressKeyEnabled = true;
 }
-
-ChoiceWordEK::ChoiceWordEK() : ChoiceWord(QStringLiteral("ChoiceWordEK"), false) {}
-
-const ChoiceLayout& ChoiceWordEK::layoutFor(bool phone) const {
-    static const ChoiceLayout PHONE{QStringLiteral("ChoiceWordEK"), 186, 404, {},
-                                    ChoiceModule::phoneLayout()};
-    static const ChoiceLayout DESKTOP{QStringLiteral("ChoiceWordEKDesktop"), 166, 254, {},
-                                      ChoiceModule::desktopLayout()};
-    return phone ? PHONE : DESKTOP;
-}
-
-void ChoiceWordEK::takeParts() {
-    m_engTf = part<rt::TextField>(QStringLiteral("engTf"));
-    m_dictionTf = part<rt::TextField>(QStringLiteral("dictionTf"));
-}
-
-void ChoiceWordEK::showPrompt() { showEnglishPrompt(*m_engTf, *m_dictionTf); }
-
-ChoiceWordKE::ChoiceWordKE() : ChoiceWord(QStringLiteral("ChoiceWordKE"), true) {}
-
-const ChoiceLayout& ChoiceWordKE::layoutFor(bool phone) const {
-    static const ChoiceLayout PHONE{QStringLiteral("ChoiceWordKE"), 180, 404, KOR_PROMPT_SIZES_PHONE,
-                                    ChoiceModule::phoneLayout()};
-    static const ChoiceLayout DESKTOP{QStringLiteral("ChoiceWordKEDesktop"), 166, 254, KOR_PROMPT_SIZES_DESKTOP,
-                                      ChoiceModule::desktopLayout()};
-    return phone ? PHONE : DESKTOP;
-}
-
-void ChoiceWordKE::takeParts() { m_korTf = part<rt::TextField>(QStringLiteral("korTf")); }
-
-void ChoiceWordKE::showPrompt() { showKoreanPrompt(*m_korTf); }
 
 } // namespace zel

@@ -19,33 +19,4 @@ protected:
     virtual bool speaksAtStart() const = 0;
 };
 
-class ChoiceWordEK : public ChoiceWord {
-public:
-    ChoiceWordEK();
-
-protected:
-    const ChoiceLayout& layoutFor(bool phone) const override;
-    void takeParts() override;
-    void showPrompt() override;
-    bool speaksAtStart() const override { return true; }
-
-private:
-    std::shared_ptr<rt::TextField> m_engTf;
-    std::shared_ptr<rt::TextField> m_dictionTf;
-};
-
-class ChoiceWordKE : public ChoiceWord {
-public:
-    ChoiceWordKE();
-
-protected:
-    const ChoiceLayout& layoutFor(bool phone) const override;
-    void takeParts() override;
-    void showPrompt() override;
-    bool speaksAtStart() const override { return false; }
-
-private:
-    std::shared_ptr<rt::TextField> m_korTf;
-};
-
 } // namespace zel

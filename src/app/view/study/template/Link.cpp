@@ -1,10 +1,10 @@
 #include "app/view/study/template/Link.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/DeckType.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/vo/PointData.h"
+#include "app/view/kit/SymbolView.h"
 #include "app/view/study/template/LinkModule.h"
-#include "app/view/vComponent/SymbolView.h"
 #include "korvane7/data/StringTool.h"
 #include "korvane7/event/CustomEvent.h"
 

@@ -1,7 +1,7 @@
 #include "app/view/study/template/ListenChoiceWord.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/ZelValues.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/study/template/component/ChoiceModule.h"
 #include "korvane7/consts/ApplicationBaseType.h"
 #include "korvane7/edu/TextSuit.h"

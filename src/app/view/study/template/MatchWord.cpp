@@ -1,7 +1,7 @@
 #include "app/view/study/template/MatchWord.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/DeckType.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/AnswerMaker.h"
 #include "app/model/module/WaveSounds.h"
 #include "app/view/study/template/MatchWordCardComp.h"

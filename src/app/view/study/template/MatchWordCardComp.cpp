@@ -1,8 +1,8 @@
 #include "app/view/study/template/MatchWordCardComp.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/DeckType.h"
 #include "app/consts/ZelValues.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/TfAsister.h"
 #include "korvane7/consts/ApplicationBaseType.h"
 #include "korvane7/data/StringTool.h"

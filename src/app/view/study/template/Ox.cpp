@@ -1,7 +1,7 @@
 #include "app/view/study/template/Ox.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/ZelValues.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/AnswerMaker.h"
 #include "app/model/module/TfAsister.h"
 #include "app/view/study/template/component/TemplateText.h"

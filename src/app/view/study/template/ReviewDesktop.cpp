@@ -1,6 +1,6 @@
 #include "app/view/study/template/ReviewDesktop.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/study/template/component/MorePanel.h"
 #include "app/view/study/template/component/ReviewKeyHelp.h"
 #include "app/view/study/template/component/ReviewScramble.h"

@@ -1,8 +1,8 @@
 #include "app/view/study/template/TestChoice.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/StudyView.h"
 #include "app/consts/ZelValues.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/common/SoundEffect.h"
 #include "app/view/study/StudyTimer.h"
 #include "app/view/study/template/component/ChoiceModule.h"
@@ -150,47 +150,5 @@ void TestChoice::dispose() {
     if (m_timer) m_timer->dispose();
     ChoiceCard::dispose();
 }
-
-TestChoiceEK::TestChoiceEK() : TestChoice(QStringLiteral("TestChoiceEK"), false) {}
-
-const ChoiceLayout& TestChoiceEK::layoutFor(bool phone) const {
-    static const ChoiceLayout PHONE{QStringLiteral("TestChoiceEK"), 186, 404, {},
-                                    ChoiceModule::phoneLayout()};
-    static const ChoiceLayout DESKTOP{QStringLiteral("TestChoiceEKDesktop"), 135, 320, {},
-                                      ChoiceModule::desktopLayout()};
-    return phone ? PHONE : DESKTOP;
-}
-
-void TestChoiceEK::takeParts() {
-    TestChoice::takeParts();
-    m_engTf = part<rt::TextField>(QStringLiteral("engTf"));
-    m_dictionTf = part<rt::TextField>(QStringLiteral("dictionTf"));
-    m_engTf->setText({});
-    m_dictionTf->setText({});
-}
-
-int TestChoiceEK::seconds() const { return ZelCtrl::gi().isSL ? INIT_TIME_LONG : INIT_TIME; }
-
-void TestChoiceEK::showPrompt() { showEnglishPrompt(*m_engTf, *m_dictionTf); }
-
-bool TestChoiceEK::offersForget() const { return TestChoice::offersForget() && !ZelCtrl::gi().isSL; }
-
-TestChoiceKE::TestChoiceKE() : TestChoice(QStringLiteral("TestChoiceKE"), true) {}
-
-const ChoiceLayout& TestChoiceKE::layoutFor(bool phone) const {
-    static const ChoiceLayout PHONE{QStringLiteral("TestChoiceKE"), 180, 404, KOR_PROMPT_SIZES_PHONE,
-                                    ChoiceModule::phoneLayout()};
-    static const ChoiceLayout DESKTOP{QStringLiteral("TestChoiceKEDesktop"), 135, 320, KOR_PROMPT_SIZES_DESKTOP,
-                                      ChoiceModule::desktopLayout()};
-    return phone ? PHONE : DESKTOP;
-}
-
-void TestChoiceKE::takeParts() {
-    TestChoice::takeParts();
-    m_korTf = part<rt::TextField>(QStringLiteral("korTf"));
-    m_korTf->setText({});
-}
-
-void TestChoiceKE::showPrompt() { showKoreanPrompt(*m_korTf); }
 
 } // namespace zel

@@ -61,38 +61,4 @@ private:
     bool m_listeningGo = false;
 };
 
-class TestChoiceEK : public TestChoice {
-public:
-    static constexpr int INIT_TIME = 5;
-    static constexpr int INIT_TIME_LONG = 3;
-    TestChoiceEK();
-
-protected:
-    const ChoiceLayout& layoutFor(bool phone) const override;
-    void takeParts() override;
-    int seconds() const override;
-    void showPrompt() override;
-    bool offersForget() const override;
-
-private:
-    std::shared_ptr<rt::TextField> m_engTf;
-    std::shared_ptr<rt::TextField> m_dictionTf;
-};
-
-class TestChoiceKE : public TestChoice {
-public:
-    static constexpr int INIT_TIME = 3;
-    TestChoiceKE();
-
-protected:
-    const ChoiceLayout& layoutFor(bool phone) const override;
-    void takeParts() override;
-    int seconds() const override { return INIT_TIME; }
-    void showPrompt() override;
-    bool requestsLater() const override { return true; }
-
-private:
-    std::shared_ptr<rt::TextField> m_korTf;
-};
-
 } // namespace zel

@@ -1,5 +1,5 @@
-#include "app/ZelCtrl.h"
 #include "app/model/ShopProxy.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/common/character/Cha.h"
 #include "app/view/common/character/ItemImageLoader.h"
 #include "app/view/common/character/TestCha.h"

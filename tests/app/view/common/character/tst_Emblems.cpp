@@ -1,5 +1,5 @@
-#include "app/ZelCtrl.h"
 #include "app/consts/CostumeType.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/RandomScope.h"
 #include "app/view/common/character/Character.h"
 #include "app/view/common/character/emblem/ChaEmblem.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/AppForm.h"
-#include "app/ZelCtrl.h"
 #include "app/consts/StudyView.h"
 #include "app/consts/ZelValues.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/AnswerMaker.h"
 #include "app/model/module/WaveSounds.h"
 #include "app/model/vo/WordCardData.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/AppForm.h"
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/DeckType.h"
 #include "app/consts/StudyView.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/vo/WordCardData.h"
 #include "app/view/study/CardTemplate.h"
 #include "korvane7/event/CustomEvent.h"

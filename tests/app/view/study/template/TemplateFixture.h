@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/ZelCtrl.h"
 #include "app/ZelFacade.h"
 #include "app/consts/StudyView.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/WaveSounds.h"
 #include "app/model/vo/WordCardData.h"
 #include "app/view/study/CardTemplate.h"

@@ -1,4 +1,4 @@
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/study/template/component/ChoiceModule.h"
 #include "app/view/study/template/component/RowChoice.h"
 #include "korvane7/consts/ApplicationBaseType.h"

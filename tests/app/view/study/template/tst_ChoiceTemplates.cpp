@@ -1,6 +1,8 @@
 #include "app/consts/ComponentType.h"
 #include "app/model/vo/PointData.h"
 #include "app/view/study/template/ChoiceWord.h"
+#include "app/view/study/template/ChoiceWordEK.h"
+#include "app/view/study/template/ChoiceWordKE.h"
 #include "app/view/study/template/ListenChoiceWord.h"
 #include "ChoiceCardRun.h"
 #include "korvane7/consts/ApplicationBaseType.h"

@@ -1,4 +1,4 @@
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/consts/DeckType.h"
 #include "app/consts/StudyView.h"
 #include "app/consts/ZelCMD.h"

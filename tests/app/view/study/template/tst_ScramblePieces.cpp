@@ -1,3 +1,5 @@
+#include "app/view/study/template/component/ScrambleDeletePiece.h"
+#include "app/view/study/template/component/ScrambleKeyPiece.h"
 #include "app/view/study/template/component/ScramblePiece.h"
 #include "runtime/display/HeadlessStage.h"
 #include "runtime/display/MovieClip.h"

@@ -1,9 +1,11 @@
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/consts/ZelCMD.h"
 #include "app/model/NextStep.h"
 #include "app/model/vo/CommonRequestData.h"
+#include "app/view/study/template/BracketRange.h"
+#include "app/view/study/template/ScrambleRow.h"
 #include "app/view/study/template/SentenceScramble.h"
-#include "app/view/study/template/SentenceScrambleParts.h"
+#include "app/view/study/template/WordUnit.h"
 #include "runtime/display/TextField.h"
 #include "TemplateFixture.h"
 

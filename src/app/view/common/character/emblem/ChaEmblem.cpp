@@ -1,6 +1,6 @@
 #include "app/view/common/character/emblem/ChaEmblem.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/common/character/emblem/Emblem2018.h"
 #include "app/view/common/character/emblem/EmblemChristmas.h"
 #include "app/view/common/character/emblem/EmblemKivo.h"

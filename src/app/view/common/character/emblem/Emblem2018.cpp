@@ -1,8 +1,8 @@
 #include "app/view/common/character/emblem/Emblem2018.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/common/character/emblem/EmblemPlaces.h"
-#include "app/view/vComponent/SymbolView.h"
+#include "app/view/kit/SymbolView.h"
 #include "korvane7/system/Random.h"
 #include "runtime/display/MovieClip.h"
 

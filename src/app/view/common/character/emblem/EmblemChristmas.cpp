@@ -1,8 +1,8 @@
 #include "app/view/common/character/emblem/EmblemChristmas.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/common/character/emblem/EmblemPlaces.h"
-#include "app/view/vComponent/SymbolView.h"
+#include "app/view/kit/SymbolView.h"
 
 namespace zel {
 

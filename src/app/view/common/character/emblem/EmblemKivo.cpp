@@ -1,8 +1,8 @@
 #include "app/view/common/character/emblem/EmblemKivo.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/common/character/emblem/EmblemPlaces.h"
-#include "app/view/vComponent/SymbolView.h"
+#include "app/view/kit/SymbolView.h"
 #include "runtime/display/MovieClip.h"
 
 namespace zel {

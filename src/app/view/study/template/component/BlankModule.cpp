@@ -1,6 +1,6 @@
 #include "app/view/study/template/component/BlankModule.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/consts/ZelValues.h"
 #include "app/view/study/Card.h"
 #include "app/view/study/template/component/Blank.h"

@@ -1,6 +1,6 @@
 #include "app/view/study/template/component/ChoiceModule.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/TfAsister.h"
 #include "app/view/study/template/component/PlaceInstead.h"
 #include "korvane7/event/CustomEvent.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/view/kit/SymbolView.h"
 #include "app/view/study/template/component/RowChoice.h"
-#include "app/view/vComponent/SymbolView.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,6 +1,7 @@
 #include "app/view/study/template/component/MasterStamp.h"
 
 #include "app/view/common/SoundEffect.h"
+#include "app/view/kit/SymbolClipView.h"
 
 namespace zel {
 

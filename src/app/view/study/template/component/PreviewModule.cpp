@@ -1,6 +1,6 @@
 #include "app/view/study/template/component/PreviewModule.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/study/template/component/Blank.h"
 #include "korvane7/data/StringTool.h"
 #include "korvane7/edu/TextSuit.h"

@@ -1,7 +1,7 @@
 #include "app/view/study/template/component/RowChoice.h"
 
-#include "app/ZelCtrl.h"
 #include "app/consts/ZelValues.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/TfAsister.h"
 #include "app/view/study/template/component/PlaceInstead.h"
 #include "korvane7/edu/TextSuit.h"
@@ -11,24 +11,13 @@
 namespace zel {
 
 namespace {
-
 quint32 colourOf(const QString& mode) {
     if (mode == RowChoice::SELECT) return 0x000000;
     if (mode == RowChoice::CORRECT || mode == RowChoice::WRONG) return 0xFFFFFF;
     return 0x333333;
 }
 
-
 } // namespace
-
-RowChoiceNumIcon::RowChoiceNumIcon(const QString& symbol) : SymbolView(symbol) {
-    m_bg = part<rt::MovieClip>(QStringLiteral("bg"));
-    m_tf = part<rt::TextField>(QStringLiteral("tf"));
-}
-
-void RowChoiceNumIcon::setNumber(uint n) { m_tf->setText(QString::number(n)); }
-
-void RowChoiceNumIcon::setMode(const QString& mode) { m_bg->gotoAndStop(mode); }
 
 const RowChoiceLayout& RowChoice::phoneLayout() {
     static const RowChoiceLayout phone{QStringLiteral("RowChoice"), QStringLiteral("RowChoiceNumIcon"), {36, 34, 28}, 16};

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/view/vComponent/SymbolView.h"
+#include "app/view/kit/SymbolView.h"
+#include "app/view/study/template/component/RowChoiceNumIcon.h"
 
 #include <QList>
 #include <QString>
@@ -20,22 +21,6 @@ struct RowChoiceLayout {
     QString numIconSymbol;
     QList<int> fitSizes;
     int minSize;
-};
-
-// The small number badge of a choice row ("1" to "4"); shown only on a desktop platform, where the
-// digit keys pick the rows.
-class RowChoiceNumIcon : public SymbolView {
-public:
-    explicit RowChoiceNumIcon(const QString& symbol = QStringLiteral("RowChoiceNumIcon"));
-    void setNumber(uint n);
-    void setMode(const QString& mode);
-
-    const std::shared_ptr<rt::MovieClip>& bg() const { return m_bg; }
-    const std::shared_ptr<rt::TextField>& tf() const { return m_tf; }
-
-private:
-    std::shared_ptr<rt::MovieClip> m_bg;
-    std::shared_ptr<rt::TextField> m_tf;
 };
 
 // One candidate of a choice block: a Korean meaning or an English word fitted to the row, a look

@@ -1,6 +1,6 @@
 #include "app/view/study/template/component/SentenceWriteBlankModule.h"
 
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/model/module/TfAsister.h"
 #include "app/view/study/template/component/Blank.h"
 #include "runtime/display/MovieClip.h"

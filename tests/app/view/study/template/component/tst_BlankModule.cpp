@@ -1,4 +1,4 @@
-#include "app/ZelCtrl.h"
+#include "app/model/ZelCtrl.h"
 #include "app/view/study/template/component/Blank.h"
 #include "app/view/study/template/component/BlankModule.h"
 #include "korvane7/edu/Answer.h"

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/view/kit/SymbolClipView.h"
+
+namespace zel {
+
+class MoreBtn : public SymbolClipView {
+public:
+    MoreBtn() : SymbolClipView(QStringLiteral("MoreBtn")) {}
+};
+
+} // namespace zel

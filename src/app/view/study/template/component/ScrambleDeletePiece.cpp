@@ -1,0 +1,26 @@
+#include "app/view/study/template/component/ScrambleDeletePiece.h"
+
+#include "app/view/kit/SymbolParts.h"
+#include "runtime/display/MouseEvent.h"
+
+namespace zel {
+
+ScrambleDeletePiece::ScrambleDeletePiece() {
+    const QString symbol = QStringLiteral("ScrambleDeletePiece");
+    SymbolParts::build(*this, symbol);
+    setName(symbol);
+    m_scrambleType = SCRAMBLE_TYPE_DELETE;
+    addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &ScrambleDeletePiece::onPress);
+    m_listening = true;
+    setButtonMode(true);
+}
+
+void ScrambleDeletePiece::onPress() { sendUp(); }
+
+void ScrambleDeletePiece::dispose() {
+    if (m_listening) removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &ScrambleDeletePiece::onPress);
+    m_listening = false;
+    ScramblePiece::dispose();
+}
+
+} // namespace zel
