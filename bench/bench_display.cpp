@@ -1,5 +1,6 @@
 // Display-list timings on this machine: a full busy frame, hit testing a large tree, and one
-// bubbling event through a deep chain. Prints medians; run from a Release build.
+// bubbling event through a deep chain. Prints medians; run from a Release build. The busy frame's
+// picture goes into the folder given as the first argument, or the machine's temporary folder.
 #include "runtime/display/HeadlessStage.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Renderer.h"
@@ -7,6 +8,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/TextField.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPainter>
@@ -102,7 +104,9 @@ int main(int argc, char** argv) {
     };
     for (int i = 0; i < 20; ++i) paint(i); // warm the glyph and layout caches
     const double frameUs = medianMicros(101, 1, paint);
-    frame.save("bench-display-frame.png");
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath();
+    const QString picture = QDir(folder).filePath(QStringLiteral("bench-display-frame.png"));
+    if (!frame.save(picture)) std::fprintf(stderr, "could not write %s\n", qPrintable(picture));
 
     // 2. Hit testing a tree of 1,110 objects (10 panels x 10 rows x 10 shapes, with the containers).
     HeadlessStage hitHost;
@@ -163,7 +167,8 @@ int main(int argc, char** argv) {
     });
     (void)sink;
 
-    std::printf("busy frame (%d objects incl. 100 text fields), 750x1334: median %.3f ms\n", 400, frameUs / 1000.0);
+    std::printf("busy frame (%d objects incl. 100 text fields), 750x1334: median %.3f ms (picture: %s)\n", 400,
+                frameUs / 1000.0, qPrintable(picture));
     std::printf("hit test, %d-object tree: median %.2f us (random points), %.2f us (miss), %.2f us (first test after every row moved)\n",
                 count, hitUs, hitMissUs, hitAfterChangeUs);
     std::printf("bubbling event through 20 levels: median %.3f us (%d heard)\n", bubbleUs, heard);

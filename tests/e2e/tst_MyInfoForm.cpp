@@ -3,6 +3,7 @@
 #include "app/consts/MypageView.h"
 #include "app/consts/PopupMsg.h"
 #include "app/model/ZelCtrl.h"
+#include "app/model/module/ServiceReply.h"
 #include "app/view/common/CommonPopup.h"
 #include "app/view/mypage/MyInfoMobile.h"
 #include "app/view/shell/Base.h"
@@ -195,6 +196,29 @@ private Q_SLOTS:
         closePopup();
         f.view()->myInfo()->bindData();
         for (const char* name : {"pMobile1", "pMobile2", "pMobile3"}) QCOMPARE(f.ui->text(FORM + QLatin1String(name)), QString());
+    }
+
+    // A save the service answers with nothing readable fails with the usual "try again" popup and
+    // leaves the run's member as it was.
+    void anUnreadableSaveReplySaysSo_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not JSON") << QByteArray("<html>");
+        QTest::newRow("no result row") << QByteArray(R"({"Table":[]})");
+        QTest::newRow("a refusal without its message") << QByteArray(R"({"Table":[{"RetCode":"0"}]})");
+    }
+    void anUnreadableSaveReplySaysSo() {
+        QFETCH(QByteArray, body);
+        f.app.transport().transport()->route(QStringLiteral("/Api/MyInfoSave.aspx"),
+                                             [body](const rt::HttpRequest&) { return rt::HttpResponse::reply(200, body); });
+        openForm();
+        const QString nick = ZelCtrl::gi().nickName;
+        retype(QStringLiteral("nickTf"), QStringLiteral("새왕"));
+        tapForm(QStringLiteral("myInfoOkBtn"));
+        QCOMPARE(popupText(), ServiceReply::UNREADABLE_TEXT);
+        QVERIFY(!overlayShown());
+        QCOMPARE(ZelCtrl::gi().nickName, nick);
+        closePopup();
     }
 
     void thePasswordRulesAndAWrongCurrentPassword_data() {

@@ -68,10 +68,12 @@ QString MyPageProxy::takeMemberInfo(const ServiceReply& reply, const MyInfoRules
         ctrl.mobile = MyInfoRules::keptPhoneOf(form.mobile1, form.mobile2, form.mobile3);
         ctrl.mobileP = MyInfoRules::keptPhoneOf(form.pMobile1, form.pMobile2, form.pMobile3);
         ZelFacade::gi().sendNotification(ZelCMD::REFRESH_USER_INFO);
-    } else if (row.isAbsent()) {
-        Log::send(QStringLiteral("MyPageProxy: no result in the member details reply"));
+        return row[QStringLiteral("RetMsg")].asText();
     }
-    return row[QStringLiteral("RetMsg")].asText();
+    if (row.isAbsent()) Log::send(QStringLiteral("MyPageProxy: no result in the member details reply"));
+    // A refusal says why; an empty or unreadable reply is a failure too and says so.
+    const QString refusal = row[QStringLiteral("RetMsg")].asText();
+    return refusal.isEmpty() ? ServiceReply::UNREADABLE_TEXT : refusal;
 }
 
 MyPageProxy::Rows MyPageProxy::rowsOf(const JsonReader& list) {

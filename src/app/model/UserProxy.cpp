@@ -25,7 +25,7 @@ const QString RET_CODE = QStringLiteral("RetCode");
 const QString RET_MSG = QStringLiteral("RetMsg");
 const QString OK = QStringLiteral("1");
 // Shown when a reply lacks its result row (a service fault): the page comes back behind the popup.
-const QString BROKEN_REPLY = QStringLiteral("잠시 후 다시 시도해 주세요.");
+const QString BROKEN_REPLY = ServiceReply::UNREADABLE_TEXT;
 
 // The first row under `key`, absent when the reply is no JSON or has no such row.
 JsonReader firstRow(const JsonReader& reply, const QString& key) {

@@ -11,6 +11,10 @@ namespace zel {
 // text as it came (the version check answers with plain text).
 class ServiceReply : public korvane7::JsonReader {
 public:
+    // What a popup says for a reply that cannot be read (empty, not JSON, without its result row):
+    // a service fault, to be tried again.
+    static inline const QString UNREADABLE_TEXT = QStringLiteral("잠시 후 다시 시도해 주세요.");
+
     explicit ServiceReply(QString text);
     const QString& text() const { return m_text; }
 

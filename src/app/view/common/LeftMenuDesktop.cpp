@@ -2,7 +2,6 @@
 
 #include "app/consts/ContentsType.h"
 #include "app/control/MenuControl.h"
-#include "app/view/kit/SymbolView.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/SimpleButton.h"
 
@@ -26,11 +25,10 @@ const QList<LeftMenuDesktop::Entry>& LeftMenuDesktop::entries() {
     return table;
 }
 
-LeftMenuDesktop::LeftMenuDesktop(uint code) : LeftMenu(code) {
+LeftMenuDesktop::LeftMenuDesktop(uint code) : LeftMenu(code), SymbolPartsOf(*this, SYMBOL) {
     setName(QStringLiteral("leftMenu"));
-    SymbolParts::build(*this, SYMBOL);
     for (const Entry& entry : entries()) {
-        auto button = SymbolParts::require<rt::SimpleButton>(*this, SYMBOL, entry.button);
+        auto button = part<rt::SimpleButton>(entry.button);
         button->addEventListener(rt::MouseEvent::CLICK, this, &LeftMenuDesktop::onClick);
         m_buttons.append({button, button->hitTestState(), &entry});
     }
@@ -54,7 +52,7 @@ std::shared_ptr<rt::SimpleButton> LeftMenuDesktop::markedButton() const {
 }
 
 void LeftMenuDesktop::onClick(rt::MouseEvent& event) {
-    if (m_disposed) return;
+    if (isDisposed()) return;
     const auto* target = event.currentTargetAs<rt::DisplayObject>();
     // Found first, called after: the screen switch it starts may re-mark or dispose this menu.
     const Entry* clicked = nullptr;
@@ -64,12 +62,11 @@ void LeftMenuDesktop::onClick(rt::MouseEvent& event) {
 }
 
 void LeftMenuDesktop::dispose() {
-    if (m_disposed) return;
-    m_disposed = true;
+    if (isDisposed()) return;
     for (const Button& each : m_buttons)
         each.button->removeEventListener(rt::MouseEvent::CLICK, this, &LeftMenuDesktop::onClick);
     m_buttons.clear();
-    removeChildren();
+    disposeParts();
     LeftMenu::dispose();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/view/kit/SymbolPartsOf.h"
 #include "app/view/shell/LeftMenu.h"
 
 #include <QList>
@@ -16,7 +17,7 @@ namespace zel {
 // show is marked (its over look shown at rest) and takes no clicks, so that screen cannot be opened
 // again from here; the main-menu and study buttons are never marked. Clicks go to MenuControl. The
 // shell makes it once on BaseView::MAKE_LEFT_MENU and re-marks it on the next ones (fixMenu).
-class LeftMenuDesktop : public LeftMenu {
+class LeftMenuDesktop : public LeftMenu, public SymbolPartsOf {
 public:
     // One button: its instance name, what a click does, and the screen code it is marked for
     // (0: never marked).
@@ -44,7 +45,6 @@ private:
         const Entry* entry;
     };
     QList<Button> m_buttons;
-    bool m_disposed = false;
 };
 
 } // namespace zel

@@ -200,11 +200,9 @@ void CommunityMobile2::writeAddEvent() {
 
 void CommunityMobile2::prevReturnBack() {
     if (isDisposed()) return;
-    if (m_subMenu) {
+    if (m_subMenu.isOpen()) {
         // Back with the action sheet open cancels it.
-        m_subMenu->removeEventListener(rt::Event::COMPLETE, this, &CommunityMobile2::onSubMenuComplete);
-        m_subMenu->dispose();
-        m_subMenu.reset();
+        m_subMenu.close();
         return;
     }
     if ((m_currentSection && m_currentSection == m_writePage) || (!m_currentSection && !m_writePage) ||
@@ -258,23 +256,18 @@ void CommunityMobile2::onRowMenu(rt::Event& event) {
     const korvane7::CustomEventData* data = custom ? custom->eventData() : nullptr;
     const QStringList* entries = data ? data->dataAs<QStringList>() : nullptr;
     if (!entries || isDisposed()) return;
-    if (m_subMenu) {
-        m_subMenu->removeEventListener(rt::Event::COMPLETE, this, &CommunityMobile2::onSubMenuComplete);
-        m_subMenu->dispose();
-    }
-    m_subMenu = std::make_shared<CommonSubMenu>();
-    m_subMenu->setName(QStringLiteral("subMenu"));
-    addChild(m_subMenu);
-    m_subMenu->make(*entries);
-    m_subMenu->addEventListener(rt::Event::COMPLETE, this, &CommunityMobile2::onSubMenuComplete);
+    auto sheet = std::make_shared<CommonSubMenu>();
+    sheet->setName(QStringLiteral("subMenu"));
+    // The sheet closes on its answer (the choice or a cancel); what it chose is read once it has gone.
+    m_subMenu.show(sheet, this, rt::Event::COMPLETE, [this, sheet] { onSubMenuSelected(sheet->select()); });
+    sheet->make(*entries);
 }
 
-void CommunityMobile2::onSubMenuComplete() {
-    if (!m_subMenu) return;
-    const QString select = m_subMenu->select();
-    m_subMenu->removeEventListener(rt::Event::COMPLETE, this, &CommunityMobile2::onSubMenuComplete);
-    m_subMenu->dispose();
-    m_subMenu.reset();
+std::shared_ptr<CommonSubMenu> CommunityMobile2::subMenu() const {
+    return m_subMenu.viewAs<CommonSubMenu>();
+}
+
+void CommunityMobile2::onSubMenuSelected(const QString& select) {
     const CommunityValue& value = CommunityValue::gi();
     if (select == CommunityView::M_UPDATE) {
         pageEvent(CommunityView::EVENT_GO_UPDATE, value.rowData);
@@ -317,11 +310,7 @@ void CommunityMobile2::dispose() {
     if (isDisposed()) return;
     removeEventListener(CommunityView::EVENT_ROW_MENU, this, &CommunityMobile2::onRowMenu);
     removeEventListener(CommunityView::EVENT_REMOVE_KEEP, this, &CommunityMobile2::onRemoveKeep);
-    if (m_subMenu) {
-        m_subMenu->removeEventListener(rt::Event::COMPLETE, this, &CommunityMobile2::onSubMenuComplete);
-        m_subMenu->dispose();
-    }
-    m_subMenu.reset();
+    m_subMenu.close();
     clearMiddle();
     disposeView();
     disposeWritePage();

@@ -2,6 +2,7 @@
 
 #include "app/view/community/Community.h"
 #include "app/view/kit/PageHost.h"
+#include "app/view/kit/ShellSlot.h"
 
 #include <QStringList>
 #include <memory>
@@ -51,7 +52,8 @@ public:
 
     const std::shared_ptr<CommunityMenuMobile>& menu() const { return m_menu; }
     const std::shared_ptr<ListVer2Mobile>& list() const { return m_list; }
-    const std::shared_ptr<CommonSubMenu>& subMenu() const { return m_subMenu; }
+    // The action sheet open now, or null.
+    std::shared_ptr<CommonSubMenu> subMenu() const;
 
 private:
     void removeMiddle(const QString& spare = {});
@@ -59,7 +61,7 @@ private:
     void clearMiddle();
     void showMiddle(const std::shared_ptr<korvane7::Section>& page);
     void onRowMenu(rt::Event& event);
-    void onSubMenuComplete();
+    void onSubMenuSelected(const QString& select);
     void onRemoveKeep();
     void removeKeep();
     void disposeWritePage();
@@ -72,7 +74,7 @@ private:
     std::shared_ptr<CommunityMenuMobile> m_menu;
     std::shared_ptr<CommunityBg> m_bg;
     std::shared_ptr<ListVer2Mobile> m_list;
-    std::shared_ptr<CommonSubMenu> m_subMenu;
+    ShellSlot m_subMenu{QStringLiteral("action sheet"), this};
 };
 
 } // namespace zel

@@ -35,7 +35,7 @@ void ListVer2Mobile::clearRows() {
 }
 
 void ListVer2Mobile::setData(const CommuListData::List& records) {
-    if (m_disposed) return;
+    if (isDisposed()) return;
     m_keepDataList = records;
     clearRows();
     if (records.isEmpty()) return;
@@ -74,7 +74,7 @@ void ListVer2Mobile::buildRows(double below) {
 }
 
 void ListVer2Mobile::buildNextRow() {
-    if (m_disposed) return;
+    if (isDisposed()) return;
     buildRows(m_nextY + 1); // one row
     if (m_built >= m_keepDataList.size()) m_buildLater.reset();
 }
@@ -100,7 +100,7 @@ void ListVer2Mobile::onCheckView(rt::Event& event) {
 }
 
 void ListVer2Mobile::deleteLastView() {
-    if (m_disposed || !m_keepLastView) return;
+    if (isDisposed() || !m_keepLastView) return;
     const qsizetype at = m_listRow.indexOf(m_keepLastView);
     if (at < 0) return;
     const auto row = m_listRow.takeAt(at);
@@ -134,7 +134,7 @@ void ListVer2Mobile::requestMyLikeList(int page) {
 }
 
 void ListVer2Mobile::onReply(const korvane7::JsonReader& parts) {
-    if (m_disposed) return;
+    if (isDisposed()) return;
     const korvane7::JsonReader rows = parts.at(0)[QStringLiteral("List")];
     CommuListData::List records = CommuListData::fromRows(rows, true);
     // A comment opens the post it belongs to.
@@ -146,8 +146,7 @@ void ListVer2Mobile::onReply(const korvane7::JsonReader& parts) {
 }
 
 void ListVer2Mobile::dispose() {
-    if (m_disposed) return;
-    m_disposed = true;
+    if (!markDisposed()) return;
     clearRows();
     m_keepLastView.reset();
     m_keepDataList.clear();

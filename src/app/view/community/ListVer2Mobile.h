@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/model/vo/CommuListData.h"
+#include "app/view/kit/DisposedFlag.h"
 #include "korvane7/viewComponent/Section.h"
 #include "runtime/core/TimerHandle.h"
 
@@ -22,7 +23,7 @@ class CommunityMobileRow;
 // Rows stack 12 px apart under one touch scroller; a tap opens the post (not the end of a drag) and
 // saves the list's scroll position for the run, which every list shown later starts at. The rows
 // the first screen shows (and one screen below it) are built at once, the others one a frame after.
-class ListVer2Mobile : public korvane7::Section {
+class ListVer2Mobile : public korvane7::Section, public DisposedFlag {
 public:
     static inline const QString NAME = QStringLiteral("ListPage");
     static constexpr unsigned TYPE_ALL_LIST = 0;
@@ -72,7 +73,6 @@ private:
     qsizetype m_built = 0; // records with a row
     double m_nextY = 0;
     rt::TimerHandle m_buildLater;
-    bool m_disposed = false;
 };
 
 } // namespace zel

@@ -16,7 +16,7 @@ void SymbolPartsOf::buildSymbol(const QString& symbol) {
 }
 
 void SymbolPartsOf::disposeParts() {
-    m_disposed = true;
+    markDisposed();
     m_self.removeChildren();
     m_self.removeFromParent();
 }

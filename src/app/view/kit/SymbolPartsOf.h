@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/view/kit/DisposedFlag.h"
 #include "app/view/kit/SymbolParts.h"
 #include "runtime/display/DisplayObjectContainer.h"
 
@@ -10,11 +11,11 @@
 namespace zel {
 
 // What SymbolView and SymbolClipView share: the symbol built into the view, part<T>() and
-// optionalPart<T>() by instance name, and disposeParts(), the common end of dispose().
-class SymbolPartsOf {
+// optionalPart<T>() by instance name, disposeParts(), the common end of dispose(), and the view's
+// disposed flag.
+class SymbolPartsOf : public DisposedFlag {
 public:
     const QString& symbolName() const { return m_symbol; }
-    bool isDisposed() const { return m_disposed; }
 
 protected:
     // Builds `symbol` into `self` (the view itself) and names it after the symbol.
@@ -40,7 +41,6 @@ protected:
 private:
     rt::DisplayObjectContainer& m_self;
     QString m_symbol;
-    bool m_disposed = false;
 };
 
 } // namespace zel

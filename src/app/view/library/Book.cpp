@@ -3,8 +3,7 @@
 namespace zel {
 
 void Book::dispose() {
-    removeChildren();
-    if (auto* list = parent()) list->removeChild(this);
+    disposeParts();
 }
 
 } // namespace zel

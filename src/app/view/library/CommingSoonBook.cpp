@@ -1,12 +1,9 @@
 #include "app/view/library/CommingSoonBook.h"
 
-#include "app/view/kit/SymbolView.h"
 
 namespace zel {
 
-CommingSoonBook::CommingSoonBook() {
-    SymbolParts::build(*this, QStringLiteral("CommingSoonBook"));
-    setName(QStringLiteral("CommingSoonBook"));
+CommingSoonBook::CommingSoonBook() : Book(QStringLiteral("CommingSoonBook")) {
     setMouseEnabled(false);
     setMouseChildren(false);
 }

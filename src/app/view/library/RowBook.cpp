@@ -6,7 +6,6 @@
 #include "app/consts/LibraryView.h"
 #include "korvane7/event/CustomEvent.h"
 #include "app/model/module/TfAsister.h"
-#include "app/view/kit/SymbolView.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
 
@@ -31,16 +30,14 @@ QString RowBook::symbol() {
     return ZelCtrl::gi().isMobile ? QStringLiteral("RowBook") : QStringLiteral("RowBookDesktop");
 }
 
-RowBook::RowBook() {
-    const QString drawing = symbol();
-    SymbolParts::build(*this, drawing);
-    m_titleTf = SymbolParts::require<rt::TextField>(*this, drawing, QStringLiteral("titleTf"));
-    m_infoTf = SymbolParts::require<rt::TextField>(*this, drawing, QStringLiteral("infoTf"));
-    m_bookMc = SymbolParts::require<rt::MovieClip>(*this, drawing, QStringLiteral("bookMc"));
-    m_startBtnMc = SymbolParts::require<rt::MovieClip>(*this, drawing, QStringLiteral("startBtnMc"));
-    m_spot = SymbolParts::require<rt::DisplayObject>(*this, drawing, QStringLiteral("spot"));
-    m_mentTf = std::dynamic_pointer_cast<rt::TextField>(SymbolParts::find(*this, QStringLiteral("mentTf")));
-    if (const auto hover = SymbolParts::find(*this, QStringLiteral("hover")))
+RowBook::RowBook() : Book(symbol()) {
+    m_titleTf = part<rt::TextField>(QStringLiteral("titleTf"));
+    m_infoTf = part<rt::TextField>(QStringLiteral("infoTf"));
+    m_bookMc = part<rt::MovieClip>(QStringLiteral("bookMc"));
+    m_startBtnMc = part<rt::MovieClip>(QStringLiteral("startBtnMc"));
+    m_spot = part<rt::DisplayObject>(QStringLiteral("spot"));
+    m_mentTf = optionalPart<rt::TextField>(QStringLiteral("mentTf"));
+    if (const auto hover = optionalPart(QStringLiteral("hover")))
         m_hover = std::make_unique<HoverMark>(*this, hover);
     setMouseChildren(false);
     setButtonMode(true);

@@ -57,18 +57,18 @@ void ZelShop::makeContents() {
 }
 
 void ZelShop::onNewContents() {
-    if (m_disposed) return;
+    if (isDisposed()) return;
     closeCoinInfo();
     makeContents();
 }
 
 void ZelShop::showItem(const std::any& list) {
-    if (m_disposed || !m_itemShop) return;
+    if (isDisposed() || !m_itemShop) return;
     if (const auto* items = std::any_cast<QList<ShopItemPtr>>(&list)) m_itemShop->makeRows(*items);
 }
 
 void ZelShop::onNewWindow() {
-    if (m_disposed) return;
+    if (isDisposed()) return;
     makeCoinInfo();
 }
 
@@ -90,17 +90,17 @@ std::shared_ptr<CoinInfo> ZelShop::coinInfo() const {
 
 void ZelShop::showCoininfo(const std::any& list) {
     const auto open = coinInfo();
-    if (m_disposed || !open) return;
+    if (isDisposed() || !open) return;
     if (const auto* history = std::any_cast<QJsonArray>(&list)) open->makeRows(*history);
 }
 
 void ZelShop::refreshItemShop() {
-    if (m_disposed || !m_itemShop) return;
+    if (isDisposed() || !m_itemShop) return;
     m_itemShop->makeRows();
 }
 
 void ZelShop::makeShopPopup(const QString& codeOrText) {
-    if (m_disposed) return;
+    if (isDisposed()) return;
     m_top->refreshCoinInfo();
     auto popup = std::make_shared<ShopPopup>();
     popup->setData(codeOrText);
@@ -110,7 +110,7 @@ void ZelShop::makeShopPopup(const QString& codeOrText) {
 }
 
 void ZelShop::makeDesktopBg(double width, double height) {
-    if (m_disposed) return;
+    if (isDisposed()) return;
     auto backdrop = std::make_shared<rt::Shape>();
     backdrop->setName(QStringLiteral("desktopBg"));
     backdrop->graphics().beginFill(0x000000, 0.7);
@@ -125,7 +125,7 @@ void ZelShop::onPopup(rt::Event& event) {
 }
 
 void ZelShop::onBuy(rt::Event&) {
-    if (m_disposed || !m_itemShop) return;
+    if (isDisposed() || !m_itemShop) return;
     const ShopItemPtr item = m_itemShop->getViewData();
     m_itemShop->viewOff();
     if (!item) return;
@@ -146,8 +146,7 @@ void ZelShop::onClose() {
 }
 
 void ZelShop::dispose() {
-    if (m_disposed) return;
-    m_disposed = true;
+    if (!markDisposed()) return;
     m_top->removeEventListener(ShopTop::EVENT_NEW_CONTENTS, this, &ZelShop::onNewContents);
     m_top->removeEventListener(ShopTop::EVENT_CLOSE, this, &ZelShop::onClose);
     m_top->removeEventListener(ShopTop::EVENT_NEW_WINDOW, this, &ZelShop::onNewWindow);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/view/kit/DisposedFlag.h"
 #include "korvane7/viewComponent/Section.h"
 
 #include <QList>
@@ -23,7 +24,7 @@ class ShopTop;
 // The coin shop window: the top bar over one content view (the item shop or my room), the shop's
 // message popups stacked on top. It checks a purchase before asking for it (a phone number, enough coins)
 // and takes the shop notifications the shell relays. Closing it redraws the main menu's avatar.
-class ZelShop : public korvane7::Section {
+class ZelShop : public korvane7::Section, public DisposedFlag {
 public:
     static inline const QString EVENT_POPUP = QStringLiteral("EVENT_POPUP");
     static inline const QString EVENT_BUY = QStringLiteral("EVENT_BUY");
@@ -39,7 +40,6 @@ public:
     // A black backdrop of that size at 70 % under everything, for a desktop window larger than the shop.
     void makeDesktopBg(double width, double height);
     void dispose() override;
-    bool isDisposed() const { return m_disposed; }
 
     const std::shared_ptr<ShopTop>& top() const { return m_top; }
     const std::shared_ptr<ItemShop>& itemShop() const { return m_itemShop; }
@@ -64,7 +64,6 @@ private:
     std::shared_ptr<MyRoom> m_myRoom;
     std::shared_ptr<CoinInfo> m_coinInfo;
     QList<std::shared_ptr<ShopPopup>> m_popups;
-    bool m_disposed = false;
 };
 
 } // namespace zel

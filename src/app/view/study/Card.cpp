@@ -73,7 +73,7 @@ Card::~Card() = default;
 
 Card::SetUp Card::setData(const WordCardPtr& card) {
     ZelCtrl& ctrl = ZelCtrl::gi();
-    if (!card || m_disposed) return SetUp::NoTemplate;
+    if (!card || isDisposed()) return SetUp::NoTemplate;
     Log::send(QStringLiteral("Card setData deck : %1 / review wave : %2 / study type : %3 / prev deck : %4")
                   .arg(card->deck)
                   .arg(ctrl.isReviewWave() ? QStringLiteral("true") : QStringLiteral("false"))
@@ -96,7 +96,7 @@ Card::SetUp Card::setData(const WordCardPtr& card) {
         Log::send(QStringLiteral("Card : the template %1 could not build its exercise").arg(type));
         return SetUp::InitFailed;
     }
-    if (m_disposed) return SetUp::InitFailed;
+    if (isDisposed()) return SetUp::InitFailed;
     m_templateLayer->addChild(made);
     // A template drawn only for the phone stands in the desktop card scaled to its area.
     if (!ctrl.isMobile && made->isMobile) {
@@ -113,7 +113,7 @@ Card::SetUp Card::setData(const WordCardPtr& card) {
 }
 
 void Card::driveIn() {
-    if (m_disposed) return;
+    if (isDisposed()) return;
     if (ZelCtrl::gi().isReviewWave()) {
         moveX(0, false, 0, false);
         return;
@@ -140,7 +140,7 @@ void Card::driveOutReviewNext() {
 }
 
 void Card::moveX(double restX, bool plus, double distance, bool next, int delay) {
-    if (m_disposed) return;
+    if (isDisposed()) return;
     stopX(); // a new motion replaces one under way, and its clear event
     m_targetStopX = restX;
     m_isPlusPosition = plus;
@@ -160,7 +160,7 @@ void Card::stepX() {
     m_clearTimer = rt::TimerHandle::timeout(
         m_nextProcessInterval,
         [this] {
-            if (m_disposed) return;
+            if (isDisposed()) return;
             korvane7::CustomEvent event(StudyView::CUSTOM_EVENT, korvane7::CustomEventData(StudyView::EVENT_CLEAR_CARD));
             dispatchEvent(event);
         },
@@ -192,19 +192,19 @@ void Card::iconGrow(bool init) {
 }
 
 void Card::pressNumber(int keyCode) {
-    if (m_component && !m_disposed) m_component->pressNumber(keyCode);
+    if (m_component && !isDisposed()) m_component->pressNumber(keyCode);
 }
 void Card::pressEnter() {
-    if (m_component && !m_disposed) m_component->pressEnter();
+    if (m_component && !isDisposed()) m_component->pressEnter();
 }
 void Card::pressEtc(int keyCode) {
-    if (m_component && !m_disposed) m_component->pressEtc(keyCode);
+    if (m_component && !isDisposed()) m_component->pressEtc(keyCode);
 }
 void Card::scrollEH(double delta) {
-    if (m_component && !m_disposed) m_component->scrollEH(delta);
+    if (m_component && !isDisposed()) m_component->scrollEH(delta);
 }
 void Card::clickEnter() {
-    if (m_component && !m_disposed) m_component->checkAnswer();
+    if (m_component && !isDisposed()) m_component->checkAnswer();
 }
 
 namespace {
@@ -219,18 +219,17 @@ bool isTimedType(const ZelCtrl& ctrl) {
 // A card that is going passes nothing on: the resume that its closing report panel sends reaches
 // no template.
 void Card::stopTestTEmplate() {
-    if (m_component && !m_disposed && isTimedType(ZelCtrl::gi())) m_component->stopTestTemplate();
+    if (m_component && !isDisposed() && isTimedType(ZelCtrl::gi())) m_component->stopTestTemplate();
 }
 void Card::startTestTEmplate() {
-    if (m_component && !m_disposed && isTimedType(ZelCtrl::gi())) m_component->startTestTemplate();
+    if (m_component && !isDisposed() && isTimedType(ZelCtrl::gi())) m_component->startTestTemplate();
 }
 
 void Card::dispose() {
-    if (m_disposed) {
+    if (!markDisposed()) {
         Section::dispose();
         return;
     }
-    m_disposed = true;
     stopX();
     if (m_bg) m_bg->dispose();
     if (m_deckIcon) m_deckIcon->dispose();

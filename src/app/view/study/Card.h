@@ -2,6 +2,7 @@
 
 #include "runtime/core/TimerHandle.h"
 #include "app/model/vo/WordCardData.h"
+#include "app/view/kit/DisposedFlag.h"
 #include "korvane7/viewComponent/Section.h"
 #include "runtime/core/Clock.h"
 
@@ -23,7 +24,7 @@ class IconDeckPosition;
 // the card background and the deck icon, the slide in and out, keys passed to the template. When it
 // has come to rest off the stage it reports EVENT_CLEAR_CARD after a delay (300 ms after a judged
 // answer), and the study view asks for the next card.
-class Card : public korvane7::Section {
+class Card : public korvane7::Section, public DisposedFlag {
 public:
     static constexpr int TEXT_MAX_WIDTH = 602;
     static int GET_TEXT_MAX_WIDTH();
@@ -69,7 +70,6 @@ public:
     void swipeReviewOff() {}
 
     void dispose() override;
-    bool isDisposed() const { return m_disposed; }
 
     const std::shared_ptr<CardTemplate>& component() const { return m_component; }
     const std::shared_ptr<CardBackGround>& bg() const { return m_bg; }
@@ -100,7 +100,6 @@ private:
     int m_nextProcessInterval = CLEAR_DELAY_MS;
     rt::TimerHandle m_moveX;
     rt::TimerHandle m_clearTimer;
-    bool m_disposed = false;
 };
 
 } // namespace zel

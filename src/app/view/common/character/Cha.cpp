@@ -119,7 +119,7 @@ void Cha::startLoading() {
 }
 
 void Cha::loadNext() {
-    if (m_disposed || m_nextLoad < 0) return;
+    if (isDisposed() || m_nextLoad < 0) return;
     const int index = m_nextLoad;
     const ShopItemPtr& item = m_list[index];
     const quint64 generation = m_loadGeneration;
@@ -138,7 +138,7 @@ void Cha::loadNext() {
 }
 
 void Cha::onImage(quint64 generation, int index, const QImage& image) {
-    if (m_disposed || generation != m_loadGeneration || index != m_nextLoad) return;
+    if (isDisposed() || generation != m_loadGeneration || index != m_nextLoad) return;
     Slot& slot = m_slots[static_cast<size_t>(index)];
     slot.loaded = true;
     if (!image.isNull()) {
@@ -158,7 +158,7 @@ bool Cha::isLoaded(int index) const {
 }
 
 void Cha::checkEquipState() {
-    if (m_disposed) return;
+    if (isDisposed()) return;
     const int count = static_cast<int>(m_list.size());
     // The worn base characters; the last one gives the figure its sex.
     for (int i = 0; i < count; ++i) {
@@ -211,7 +211,7 @@ void Cha::loadBackImage() {
         ItemImageLoader::EVENT_GET_IMG,
         [this, generation, weakLoader](rt::Event&) {
             const auto reporting = weakLoader.lock();
-            if (!reporting || m_disposed || generation != m_backGeneration) return;
+            if (!reporting || isDisposed() || generation != m_backGeneration) return;
             m_backLoader.reset();
             if (reporting->img.isNull()) return;
             m_backLayer->removeChildren();
@@ -254,7 +254,7 @@ std::shared_ptr<rt::Bitmap> Cha::imageOf(int index) const {
 }
 
 void Cha::dispose() {
-    m_disposed = true;
+    if (!markDisposed()) return;
     ++m_loadGeneration;
     ++m_backGeneration;
     m_loader.reset();

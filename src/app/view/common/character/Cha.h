@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/model/vo/ShopItemData.h"
+#include "app/view/kit/DisposedFlag.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Sprite.h"
 
@@ -25,7 +26,7 @@ class TestCha;
 //
 // The figure is hidden from its creation until its images are placed. Images load one after the
 // other (last item first); a figure disposed meanwhile drops what still arrives.
-class Cha : public rt::Sprite {
+class Cha : public rt::Sprite, public DisposedFlag {
 public:
     static inline const QString CATE_CHARACTER = QStringLiteral("1");
     static inline const QString JOIN_MIDDLE = QStringLiteral("4");
@@ -56,7 +57,6 @@ public:
     void dispose();
 
     bool isBackBg() const { return m_isBackBg; }
-    bool isDisposed() const { return m_disposed; }
     const QList<ShopItemPtr>& list() const { return m_list; }
     // The loaded images, in the order of list() (null where an item has no picture).
     QList<std::shared_ptr<rt::Bitmap>> stateImgList() const;
@@ -85,7 +85,6 @@ private:
     bool isLoaded(int index) const;
 
     bool m_isBackBg;
-    bool m_disposed = false;
     QList<ShopItemPtr> m_list;
     struct Slot {
         bool loaded = false;

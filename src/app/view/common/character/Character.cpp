@@ -4,7 +4,6 @@
 #include "app/model/ZelCtrl.h"
 #include "app/view/common/character/emblem/ChaEmblem.h"
 #include "app/view/common/character/emblem/EmblemItem.h"
-#include "app/view/kit/SymbolView.h"
 #include "runtime/display/MovieClip.h"
 
 #include <QStringList>
@@ -12,12 +11,10 @@
 
 namespace zel {
 
-Character::Character(bool isRight) {
-    SymbolParts::build(*this, NAME);
-    setName(NAME);
-    m_chaMc = SymbolParts::require<rt::MovieClip>(*this, NAME, QStringLiteral("chaMc"));
-    m_chaHanbokMc = SymbolParts::require<rt::MovieClip>(*this, NAME, QStringLiteral("chaHanbokMc"));
-    m_chaMask = SymbolParts::require<rt::DisplayObject>(*this, NAME, QStringLiteral("chaMask"));
+Character::Character(bool isRight) : SymbolPartsOf(*this, NAME) {
+    m_chaMc = part<rt::MovieClip>(QStringLiteral("chaMc"));
+    m_chaHanbokMc = part<rt::MovieClip>(QStringLiteral("chaHanbokMc"));
+    m_chaMask = part<rt::DisplayObject>(QStringLiteral("chaMask"));
     m_chaMc->setVisible(false);
     m_chaHanbokMc->setVisible(false);
     const bool isHanbok = ZelCtrl::gi().fullCostumeType == CostumeType::HANBOK;
@@ -98,8 +95,7 @@ void Character::setEmblems(const QString& emblems, uint stage) {
 void Character::dispose() {
     m_emblem->removeEventListener(EVENT_REQUEST_MASK, this, &Character::requestMask);
     m_emblem->dispose();
-    removeChildren();
-    if (parent()) parent()->removeChild(this);
+    disposeParts();
 }
 
 } // namespace zel

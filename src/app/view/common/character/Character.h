@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/view/kit/SymbolPartsOf.h"
 #include "runtime/display/Sprite.h"
 
 #include <QString>
@@ -17,7 +18,7 @@ class ChaEmblem;
 // hanbok when the service's full costume says so; a frame per character), a mask that cuts the
 // figure down to its bust, and the overlay layer. On the phone the mask applies at once; on the
 // desktop only when asked (the small stages, or a request from the overlays).
-class Character : public rt::Sprite {
+class Character : public rt::Sprite, public SymbolPartsOf {
 public:
     static inline const QString NAME = QStringLiteral("Character");
     static inline const QString EVENT_REQUEST_MASK = QStringLiteral("EVENT_REQUEST_MASK");

@@ -63,7 +63,7 @@ std::shared_ptr<RowLink> LinkModule::rowOf(const rt::Event& e) const {
 
 void LinkModule::onTap(rt::Event& e) {
     const auto row = rowOf(e);
-    if (!row || m_disposed) return;
+    if (!row || isDisposed()) return;
     if (!m_selected) {
         if (row->data().isRight) return; // a word first
         m_selected = row;
@@ -114,8 +114,7 @@ void LinkModule::judge(const std::shared_ptr<RowLink>& word, const std::shared_p
 }
 
 void LinkModule::dispose() {
-    if (m_disposed) return;
-    m_disposed = true;
+    if (!markDisposed()) return;
     m_matchTimers.clear();
     for (const auto& row : std::as_const(m_rows)) {
         row->removeEventListener(rt::MouseEvent::CLICK, this, &LinkModule::onTap);

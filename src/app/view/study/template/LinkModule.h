@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/view/kit/DisposedFlag.h"
 #include "app/view/kit/SymbolView.h"
 #include "app/view/kit/TimerSet.h"
 #include "app/view/study/template/RowLink.h"
@@ -21,7 +22,7 @@ namespace zel {
 // The two columns, each in its own random order; a tap on a word and then on a meaning links them
 // and is judged at once. Reports by two bubbling events on itself: CORRECT (a CustomEvent whose
 // data is the meaning row's shown text) and WRONG (plain). After a wrong link nothing takes a tap.
-class LinkModule : public rt::Sprite {
+class LinkModule : public rt::Sprite, public DisposedFlag {
 public:
     static inline const QString CORRECT = QStringLiteral("Correct");
     static inline const QString WRONG = QStringLiteral("Wrong");
@@ -47,7 +48,6 @@ private:
     std::shared_ptr<RowLink> m_selected;
     TimerSet m_matchTimers;
     const LinkLayout& m_layout;
-    bool m_disposed = false;
 };
 
 } // namespace zel

@@ -2,7 +2,6 @@
 
 #include "app/model/ZelCtrl.h"
 #include "app/view/common/character/emblem/EmblemPlaces.h"
-#include "app/view/kit/SymbolView.h"
 #include "korvane7/system/Random.h"
 #include "runtime/display/MovieClip.h"
 
@@ -15,12 +14,10 @@ const QString DO_MOTION = QStringLiteral("doMotion");
 const QString BACK_MOTION = QStringLiteral("backMotion");
 } // namespace
 
-Emblem2018::Emblem2018(uint stage, bool remain3Mode) : m_remain3Mode(remain3Mode) {
-    SymbolParts::build(*this, NAME);
-    setName(NAME);
-    m_head = SymbolParts::require<rt::MovieClip>(*this, NAME, QStringLiteral("head"));
-    m_body = SymbolParts::require<rt::DisplayObject>(*this, NAME, QStringLiteral("body"));
-    m_heartMc = SymbolParts::require<rt::MovieClip>(*this, NAME, QStringLiteral("heartMc"));
+Emblem2018::Emblem2018(uint stage, bool remain3Mode) : EmblemItem(NAME), m_remain3Mode(remain3Mode) {
+    m_head = part<rt::MovieClip>(QStringLiteral("head"));
+    m_body = part<rt::DisplayObject>(QStringLiteral("body"));
+    m_heartMc = part<rt::MovieClip>(QStringLiteral("heartMc"));
     // Each motion plays once and rests on its last frame.
     m_heartMc->addFrameScript(m_heartMc->totalFrames(), [clip = m_heartMc.get()] { clip->stop(); });
     const int backFrame = m_head->frameOfLabel(BACK_MOTION);
@@ -74,15 +71,14 @@ bool Emblem2018::isRunning() const {
 }
 
 void Emblem2018::dispose() {
-    if (m_disposed) return;
-    m_disposed = true;
+    if (isDisposed()) return;
     m_heartTimer.reset();
     m_neckTimer.reset();
     m_fadeTimer.reset();
     m_fadeFrame.reset();
     m_head->stop();
     m_heartMc->stop();
-    removeSelf();
+    disposeParts();
 }
 
 } // namespace zel

@@ -50,7 +50,6 @@ private:
     bool m_hasMotion = false;
     bool m_remain3Mode = false;
     bool m_isTurned = false;
-    bool m_disposed = false;
     double m_target = 1;
     rt::TimerHandle m_heartTimer;
     rt::TimerHandle m_neckTimer;

@@ -2,13 +2,10 @@
 
 #include "app/model/ZelCtrl.h"
 #include "app/view/common/character/emblem/EmblemPlaces.h"
-#include "app/view/kit/SymbolView.h"
 
 namespace zel {
 
-EmblemChristmas::EmblemChristmas(uint stage) {
-    SymbolParts::build(*this, NAME);
-    setName(NAME);
+EmblemChristmas::EmblemChristmas(uint stage) : EmblemItem(NAME) {
     const auto place = EmblemPlaces::of(EmblemPlaces::Overlay::Christmas, stage, ZelCtrl::gi().isMobile);
     if (!place) return;
     if (place->look == EmblemPlace::Look::Removed) {
@@ -21,7 +18,7 @@ EmblemChristmas::EmblemChristmas(uint stage) {
 EmblemChristmas::~EmblemChristmas() = default;
 
 void EmblemChristmas::dispose() {
-    removeSelf();
+    disposeParts();
 }
 
 } // namespace zel

@@ -4,7 +4,7 @@
 
 namespace zel {
 
-EmblemItem::EmblemItem() = default;
+EmblemItem::EmblemItem(const QString& symbol) : SymbolPartsOf(*this, symbol) {}
 EmblemItem::~EmblemItem() = default;
 
 void EmblemItem::dispose() {}
@@ -15,11 +15,6 @@ void EmblemItem::applyPlace(rt::DisplayObject& target, const EmblemPlace& place)
     target.setX(place.x);
     target.setY(place.y);
     if (place.look == EmblemPlace::Look::Mirrored) target.setRotationY(180);
-}
-
-void EmblemItem::removeSelf() {
-    removeChildren();
-    if (parent()) parent()->removeChild(this);
 }
 
 } // namespace zel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/view/kit/SymbolPartsOf.h"
 #include "runtime/display/Sprite.h"
 
 #include <QString>
@@ -10,7 +11,8 @@ struct EmblemPlace;
 
 // The base of the emblem overlays drawn over a costume figure: the emblem ids the service sends,
 // the stages (screens) an overlay can sit on, and the common way an overlay takes its size and place.
-class EmblemItem : public rt::Sprite {
+// Each overlay stands on its own symbol (named after it) and ends by the kit's disposeParts().
+class EmblemItem : public rt::Sprite, public SymbolPartsOf {
 public:
     // Emblem ids. 6 (the Christmas overlay) has no name of its own.
     static constexpr uint CHRISTMAS = 6;
@@ -57,11 +59,10 @@ public:
     virtual void dispose();
 
 protected:
-    EmblemItem();
+    // Builds the overlay's symbol into it and names it after the symbol.
+    explicit EmblemItem(const QString& symbol);
     // Sizes and places `target` as `place` says, turning it when the place says mirrored.
     static void applyPlace(rt::DisplayObject& target, const EmblemPlace& place);
-    // The common end of an overlay's dispose: children out, off the parent.
-    void removeSelf();
 };
 
 } // namespace zel

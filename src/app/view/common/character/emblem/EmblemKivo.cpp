@@ -2,16 +2,13 @@
 
 #include "app/model/ZelCtrl.h"
 #include "app/view/common/character/emblem/EmblemPlaces.h"
-#include "app/view/kit/SymbolView.h"
 #include "runtime/display/MovieClip.h"
 
 namespace zel {
 
-EmblemKivo::EmblemKivo(uint emblemId, uint stage) {
-    SymbolParts::build(*this, NAME);
-    setName(NAME);
-    m_first = SymbolParts::require<rt::MovieClip>(*this, NAME, QStringLiteral("firstMc"));
-    m_second = SymbolParts::require<rt::MovieClip>(*this, NAME, QStringLiteral("secondMc"));
+EmblemKivo::EmblemKivo(uint emblemId, uint stage) : EmblemItem(NAME) {
+    m_first = part<rt::MovieClip>(QStringLiteral("firstMc"));
+    m_second = part<rt::MovieClip>(QStringLiteral("secondMc"));
     const int frame = static_cast<int>(emblemId) - static_cast<int>(FIRST_ID - 1);
     m_first->gotoAndStop(frame);
     m_second->gotoAndStop(frame);
@@ -24,7 +21,7 @@ EmblemKivo::EmblemKivo(uint emblemId, uint stage) {
 EmblemKivo::~EmblemKivo() = default;
 
 void EmblemKivo::dispose() {
-    removeSelf();
+    disposeParts();
 }
 
 } // namespace zel

@@ -2,16 +2,13 @@
 
 #include "app/model/ZelCtrl.h"
 #include "app/view/common/character/emblem/EmblemPlaces.h"
-#include "app/view/kit/SymbolView.h"
 #include "runtime/display/MovieClip.h"
 
 namespace zel {
 
-EmblemPet::EmblemPet(uint emblemId, uint stage) {
-    SymbolParts::build(*this, NAME);
-    setName(NAME);
-    m_petMc = SymbolParts::require<rt::MovieClip>(*this, NAME, QStringLiteral("petMc"));
-    m_petMcRight = SymbolParts::require<rt::MovieClip>(*this, NAME, QStringLiteral("petMcRight"));
+EmblemPet::EmblemPet(uint emblemId, uint stage) : EmblemItem(NAME) {
+    m_petMc = part<rt::MovieClip>(QStringLiteral("petMc"));
+    m_petMcRight = part<rt::MovieClip>(QStringLiteral("petMcRight"));
     const int frame = static_cast<int>(emblemId) - static_cast<int>(FIRST_ID - 1);
     m_petMc->gotoAndStop(frame);
     m_petMcRight->gotoAndStop(frame);
@@ -28,7 +25,7 @@ EmblemPet::EmblemPet(uint emblemId, uint stage) {
 EmblemPet::~EmblemPet() = default;
 
 void EmblemPet::dispose() {
-    removeSelf();
+    disposeParts();
 }
 
 } // namespace zel
