@@ -70,6 +70,8 @@ private Q_SLOTS:
         }
         rt::QtSqlDatabase holder(0);
         QVERIFY(holder.open(QStringLiteral("DB/Zelvarin.db")).ok);
+        // Another program that keeps a rollback journal and holds the whole file while it writes.
+        QVERIFY(holder.exec(QStringLiteral("PRAGMA journal_mode=DELETE")).ok);
         QVERIFY(holder.exec(QStringLiteral("BEGIN EXCLUSIVE")).ok);
         QVERIFY(holder.exec(QStringLiteral("INSERT INTO kept (v) VALUES ('pending')")).ok);
 

@@ -102,7 +102,20 @@ QtSqlDatabase::Check QtSqlDatabase::openAndCheck() {
     if (!check.next()) return verdictOf(check.lastError());
     if (check.value(0).toString() != QLatin1String("ok"))
         return {Verdict::Damaged, QStringLiteral("damaged: ") + check.value(0).toString()};
+    check.finish(); // an open read keeps the journal mode from changing
+    useWriteAheadLog(db);
     return {};
+}
+
+void QtSqlDatabase::useWriteAheadLog(const QSqlDatabase& db) {
+    // With a write-ahead log a commit is one append and no sync: a crash of the app loses nothing
+    // committed, only a power cut may drop the last commits. Where the log cannot be kept (a file
+    // system without shared memory) the file stays in its rollback journal, which works as before.
+    QSqlQuery pragma(db);
+    if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !pragma.next() ||
+        pragma.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+        return;
+    pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
 }
 
 QString QtSqlDatabase::setAside() {

@@ -2,6 +2,8 @@
 
 #include "runtime/services/SqlDatabase.h"
 
+class QSqlDatabase;
+
 namespace rt {
 
 // SQLite through QtSql, one connection per object.
@@ -35,6 +37,7 @@ private:
         QString reason;
     };
     Check openAndCheck();
+    static void useWriteAheadLog(const QSqlDatabase& db);
     // The new name of the file, or "" when it could not be moved (then nothing was moved).
     QString setAside();
 

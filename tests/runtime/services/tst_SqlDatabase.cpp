@@ -28,6 +28,7 @@ private Q_SLOTS:
     void unusableFileIsSetAsideAndRecreated();
     void earlierSetAsideFilesAreKept();
     void lockedFileIsLeftAloneAfterABoundedWait();
+    void commitsGoToAWriteAheadLogWithoutASyncEach();
     void notOpenOrOutsideIsAnError();
     void scriptedDoubleFailsWhatItIsTold();
 };
@@ -163,6 +164,8 @@ void TestSqlDatabase::lockedFileIsLeftAloneAfterABoundedWait() {
     }
     rt::QtSqlDatabase holder(0);
     QVERIFY(holder.open("DB/Zelvarin.db").ok);
+    // Another program that keeps a rollback journal and holds the whole file while it writes.
+    QVERIFY(holder.exec("PRAGMA journal_mode=DELETE").ok);
     QVERIFY(holder.exec("BEGIN EXCLUSIVE").ok);
     QVERIFY(holder.exec("INSERT INTO items15 (item, name) VALUES (?, ?)", {"29", "pending"}).ok);
     QVERIFY(QFileInfo::exists(path + "-journal"));
@@ -184,6 +187,25 @@ void TestSqlDatabase::lockedFileIsLeftAloneAfterABoundedWait() {
     const rt::SqlOpenResult later = db.open("DB/Zelvarin.db");
     QVERIFY2(later.ok, qPrintable(later.error));
     QCOMPARE(names(db.exec("SELECT * FROM items15")), QStringList{"28=kept"});
+}
+
+void TestSqlDatabase::commitsGoToAWriteAheadLogWithoutASyncEach() {
+    StorageScope storage;
+    const QString path = storage.file("DB/Zelvarin.db");
+    rt::QtSqlDatabase db;
+    QVERIFY(db.open("DB/Zelvarin.db").ok);
+    QCOMPARE(db.exec("PRAGMA journal_mode").rows.value(0).value("journal_mode").toString(), QStringLiteral("wal"));
+    QCOMPARE(db.exec("PRAGMA synchronous").rows.value(0).value("synchronous").toInt(), 1); // NORMAL
+    QVERIFY(db.exec(createItems).ok);
+    QVERIFY(db.exec("INSERT INTO items15 (item, name) VALUES (?, ?)", {"28", "logged"}).ok);
+    QVERIFY(QFileInfo::exists(path + "-wal"));
+
+    // A second connection (another run of the app) reads what the first committed and writes beside it.
+    rt::QtSqlDatabase other;
+    QVERIFY(other.open("DB/Zelvarin.db").ok);
+    QCOMPARE(names(other.exec("SELECT * FROM items15")), QStringList{"28=logged"});
+    QVERIFY(other.exec("INSERT INTO items15 (item, name) VALUES (?, ?)", {"29", "too"}).ok);
+    QCOMPARE(names(db.exec("SELECT * FROM items15 ORDER BY idx")), (QStringList{"28=logged", "29=too"}));
 }
 
 void TestSqlDatabase::notOpenOrOutsideIsAnError() {
