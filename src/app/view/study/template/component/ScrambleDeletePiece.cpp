@@ -1,14 +1,10 @@
 #include "app/view/study/template/component/ScrambleDeletePiece.h"
 
-#include "app/view/kit/SymbolParts.h"
 #include "runtime/display/MouseEvent.h"
 
 namespace zel {
 
-ScrambleDeletePiece::ScrambleDeletePiece() {
-    const QString symbol = QStringLiteral("ScrambleDeletePiece");
-    SymbolParts::build(*this, symbol);
-    setName(symbol);
+ScrambleDeletePiece::ScrambleDeletePiece() : ScramblePiece(QStringLiteral("ScrambleDeletePiece")) {
     m_scrambleType = SCRAMBLE_TYPE_DELETE;
     addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &ScrambleDeletePiece::onPress);
     m_listening = true;

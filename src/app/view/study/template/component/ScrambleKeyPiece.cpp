@@ -1,18 +1,14 @@
 #include "app/view/study/template/component/ScrambleKeyPiece.h"
 
-#include "app/view/kit/SymbolParts.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
 
 namespace zel {
 
-ScrambleKeyPiece::ScrambleKeyPiece() {
-    const QString symbol = QStringLiteral("ScrambleKeyPiece");
-    SymbolParts::build(*this, symbol);
-    setName(symbol);
-    m_tf = SymbolParts::require<rt::TextField>(*this, symbol, QStringLiteral("tf"));
-    m_frame = SymbolParts::require<rt::MovieClip>(*this, symbol, QStringLiteral("frame"));
+ScrambleKeyPiece::ScrambleKeyPiece() : ScramblePiece(QStringLiteral("ScrambleKeyPiece")) {
+    m_tf = part<rt::TextField>(QStringLiteral("tf"));
+    m_frame = part<rt::MovieClip>(QStringLiteral("frame"));
     m_frame->gotoAndStop(KEEP_FRAME);
     m_scrambleType = SCRAMBLE_TYPE_KEY;
 }

@@ -1,6 +1,5 @@
 #include "app/view/study/template/component/ScramblePiece.h"
 
-#include "app/view/kit/SymbolView.h"
 #include "runtime/core/Event.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/MovieClip.h"
@@ -9,8 +8,7 @@
 namespace zel {
 
 void ScramblePiece::dispose() {
-    removeChildren();
-    removeFromParent();
+    disposeParts();
 }
 
 void ScramblePiece::sendUp() { dispatchEvent(SEND_UP, true); }

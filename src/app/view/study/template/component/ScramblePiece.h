@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/view/kit/SymbolPartsOf.h"
 #include "runtime/display/Sprite.h"
 
 #include <QList>
@@ -16,8 +17,8 @@ namespace zel {
 // One piece of a letter-scramble bank. A piece knows nothing of the answer: a press only sends
 // SEND_UP (bubbling, no payload) from the piece, and the exercise that owns the bank decides what
 // the press does. Exercises hold letter and delete pieces alike through this base and tell them
-// apart by type().
-class ScramblePiece : public rt::Sprite {
+// apart by type(). Each kind stands on its own symbol, named after it.
+class ScramblePiece : public rt::Sprite, public SymbolPartsOf {
 public:
     static inline const QString SEND_UP = QStringLiteral("SEND_UP");
     static inline const QString SCRAMBLE_TYPE_KEY = QStringLiteral("SCRAMBLE_TYPE_KEY");
@@ -40,6 +41,7 @@ public:
     virtual void dispose();
 
 protected:
+    explicit ScramblePiece(const QString& symbol) : SymbolPartsOf(*this, symbol) {}
     void sendUp();
 
     uint m_index = 0;
