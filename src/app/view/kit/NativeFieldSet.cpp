@@ -24,7 +24,7 @@ std::shared_ptr<rt::Stage> NativeFieldSet::stage() const {
 
 std::shared_ptr<rt::NativeTextField> NativeFieldSet::make(const StageTfData& data) {
     const std::shared_ptr<rt::Stage> onStage = stage();
-    if (m_disposed || !onStage) return nullptr;
+    if (isDisposed() || !onStage) return nullptr;
     auto field = StageTfAdapter::matchTf(data, onStage);
     m_fields.append(field);
     return field;
@@ -38,7 +38,7 @@ int NativeFieldSet::indexOf(const rt::EventDispatcher* field) const {
 
 void NativeFieldSet::listen(bool on) {
     if (on == m_listening) return;
-    if (on && (m_disposed || (m_hearing == Hearing::OnceFieldsStand && m_fields.isEmpty()))) return;
+    if (on && (isDisposed() || (m_hearing == Hearing::OnceFieldsStand && m_fields.isEmpty()))) return;
     m_listening = on;
     if (on) m_wire(m_listeners);
     else m_listeners.clear();
@@ -62,14 +62,13 @@ void NativeFieldSet::later(int ms, std::function<void()> fn) {
     m_timers.timeout(
         ms,
         [this, fn = std::move(fn)] {
-            if (!m_disposed) fn();
+            if (!isDisposed()) fn();
         },
         &m_page);
 }
 
 void NativeFieldSet::dispose() {
-    if (m_disposed) return;
-    m_disposed = true;
+    if (!markDisposed()) return;
     m_timers.clear();
     listen(false);
     for (const auto& field : m_fields) field->dispose();

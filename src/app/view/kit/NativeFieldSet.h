@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/view/kit/DisposedFlag.h"
 #include "app/view/kit/ListenerSet.h"
 #include "app/view/kit/TimerSet.h"
 
@@ -29,7 +30,7 @@ class StageTfData;
 //     void UserLogin::finishClosePopup(const QString&) { m_fields.giveBack(); }
 //
 // The page's listeners live in the ListenerSet its wiring gets: going deaf takes them all off.
-class NativeFieldSet {
+class NativeFieldSet : public DisposedFlag {
 public:
     static constexpr int MAKE_FIELDS_MS = 50;
     static constexpr int LISTEN_MS = 60;
@@ -72,7 +73,6 @@ public:
     void later(int ms, std::function<void()> fn);
     // Timers cleared, deaf, the fields disposed. Harmless when repeated.
     void dispose();
-    bool isDisposed() const { return m_disposed; }
 
 private:
     rt::DisplayObject& m_page;
@@ -82,7 +82,6 @@ private:
     ListenerSet m_listeners;
     TimerSet m_timers;
     bool m_listening = false;
-    bool m_disposed = false;
 };
 
 } // namespace zel

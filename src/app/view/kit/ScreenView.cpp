@@ -34,7 +34,7 @@ void ScreenView::onPageEvent(rt::Event& event) {
 void ScreenView::pageEvent(const QString& eventName, const std::any& value) { run(Event(eventName, value)); }
 
 void ScreenView::run(const Event& event) {
-    if (m_disposed) return;
+    if (isDisposed()) return;
     heard(event);
     const auto route = m_routes.constFind(event.eventName);
     if (route == m_routes.cend()) return;
@@ -52,8 +52,7 @@ void ScreenView::stopHearingPages() {
 }
 
 void ScreenView::dispose() {
-    if (m_disposed) return;
-    m_disposed = true;
+    if (!markDisposed()) return;
     stopHearingPages();
     removeChildren();
     korvane7::Section::dispose();

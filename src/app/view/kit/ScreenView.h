@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/view/kit/DisposedFlag.h"
 #include "korvane7/event/CustomEventData.h"
 #include "korvane7/viewComponent/Section.h"
 
@@ -26,7 +27,7 @@ namespace zel {
 // An event with no route is ignored, and so is every event once the screen is disposed. The screen
 // is held while a route runs, as a route may tear the screen down. dispose() runs once: the listener
 // goes, then the children, then the section.
-class ScreenView : public korvane7::Section {
+class ScreenView : public korvane7::Section, public DisposedFlag {
 public:
     using Event = korvane7::CustomEventData;
     using Handler = std::function<void(const Event& event)>;
@@ -34,7 +35,6 @@ public:
     ~ScreenView() override;
 
     void dispose() override;
-    bool isDisposed() const { return m_disposed; }
 
 protected:
     // `viewName` is the view's instance name on the stage, `eventType` the type its pages dispatch.
@@ -62,7 +62,6 @@ private:
     QString m_eventType;
     QHash<QString, Handler> m_routes;
     bool m_listening = false;
-    bool m_disposed = false;
 };
 
 } // namespace zel
