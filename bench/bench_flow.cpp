@@ -89,10 +89,20 @@ QElapsedTimer& stepClock() {
     return clock;
 }
 
+// BENCH_COLD=1 sweeps a buffer larger than the last-level cache before each run, as other work on
+// a busy machine does: the collection then meets its cards in memory, not in the caches.
+void evictCaches() {
+    static const bool cold = qEnvironmentVariableIsSet("BENCH_COLD");
+    if (!cold) return;
+    static std::vector<char> sweep(96u << 20);
+    for (size_t i = 0; i < sweep.size(); i += 64) sweep[i] = static_cast<char>(sweep[i] + 1);
+}
+
 Timing measure(int runs, const DeckSnapshot& snapshot, const std::function<void()>& collect) {
     std::vector<double> times;
     for (int r = 0; r < runs; ++r) {
         snapshot.restore();
+        evictCaches();
         QElapsedTimer t;
         t.start();
         stepClock().start();
@@ -136,7 +146,10 @@ int main(int argc, char** argv) {
     };
     std::printf("milliseconds per collection, median (best) of %d runs\n", runs);
     std::printf("%-24s %16s %16s %16s %6s %6s\n", "collection", "1,000", "10,000", "100,000", "x10", "x100");
+    // BENCH_ONLY=<start of a name> measures that collection alone (for a profiler).
+    const QString only = qEnvironmentVariable("BENCH_ONLY");
     for (const Case& c : cases) {
+        if (!QString::fromLatin1(c.name).startsWith(only)) continue;
         Timing ms[3];
         const int sizes[3] = {1000, 10000, 100000};
         for (int s = 0; s < 3; ++s) {

@@ -14,15 +14,35 @@ namespace zel {
 namespace {
 
 constexpr size_t RADIX_MIN = 4096;
-constexpr quint8 HOME_BITS = 0x0F;
-constexpr quint8 FILED = 0x10;
-constexpr quint8 GONE = 0x20; // the card left the pool
 constexpr int DIGIT_BITS = 11; // a count table of 2,048 stays in the nearest cache
 using Keyed = std::pair<quint64, CardPool::Index>;
 
-// Sorts (key, position) pairs by key, ties by position, with a radix sort over the bits in which the
-// keys differ from the least of them (times of a few days differ in their low bits only).
-void sortKeys(std::vector<Keyed>& keys, std::vector<Keyed>& buffer) {
+// One LSD radix pass per DIGIT_BITS of the bits [from, to) of each value, stable.
+template <class T, class Digit>
+void radixPasses(std::vector<T>& values, std::vector<T>& buffer, int from, int to, Digit digitOf) {
+    buffer.resize(values.size());
+    std::array<quint32, 1u << DIGIT_BITS> count;
+    constexpr quint64 MASK = (1u << DIGIT_BITS) - 1;
+    for (int shift = from; shift < to; shift += DIGIT_BITS) {
+        count.fill(0);
+        for (const T& v : values) ++count[(digitOf(v) >> shift) & MASK];
+        quint32 sum = 0;
+        for (quint32& c : count) {
+            const quint32 n = c;
+            c = sum;
+            sum += n;
+        }
+        for (const T& v : values) buffer[count[(digitOf(v) >> shift) & MASK]++] = v;
+        values.swap(buffer);
+    }
+}
+
+// Sorts (key, position) pairs, whose positions are 0, 1, 2, ... in order, by key, ties by
+// position: a radix sort over the bits in which the keys differ from the least of them (times of a
+// few days or years differ in their low bits only). Where the bits of both fit, each pair is sorted
+// packed into one number, which halves the memory the passes move.
+void sortKeys(std::vector<Keyed>& keys, std::vector<Keyed>& buffer, std::vector<quint64>& packed,
+              std::vector<quint64>& packedBuffer) {
     quint64 low = std::numeric_limits<quint64>::max();
     quint64 high = 0;
     for (const Keyed& k : keys) {
@@ -30,22 +50,18 @@ void sortKeys(std::vector<Keyed>& keys, std::vector<Keyed>& buffer) {
         high = std::max(high, k.first);
     }
     const quint64 span = high - low;
-    const int width = span == 0 ? 0 : 64 - std::countl_zero(span);
-    buffer.resize(keys.size());
-    std::array<quint32, 1u << DIGIT_BITS> count;
-    constexpr quint64 MASK = (1u << DIGIT_BITS) - 1;
-    for (int shift = 0; shift < width; shift += DIGIT_BITS) {
-        count.fill(0);
-        for (const Keyed& k : keys) ++count[((k.first - low) >> shift) & MASK];
-        quint32 sum = 0;
-        for (quint32& c : count) {
-            const quint32 n = c;
-            c = sum;
-            sum += n;
-        }
-        for (const Keyed& k : keys) buffer[count[((k.first - low) >> shift) & MASK]++] = k;
-        keys.swap(buffer);
+    const int width = std::bit_width(span);
+    const int positionBits = std::bit_width(keys.size());
+    if (width + positionBits > 64) {
+        radixPasses(keys, buffer, 0, width, [low](const Keyed& k) { return k.first - low; });
+        return;
     }
+    packed.resize(keys.size());
+    for (size_t p = 0; p < keys.size(); ++p) packed[p] = ((keys[p].first - low) << positionBits) | p;
+    radixPasses(packed, packedBuffer, positionBits, positionBits + width, [](quint64 v) { return v; });
+    const quint64 positionMask = (quint64(1) << positionBits) - 1;
+    for (size_t r = 0; r < keys.size(); ++r)
+        keys[r] = {low + (packed[r] >> positionBits), static_cast<CardPool::Index>(packed[r] & positionMask)};
 }
 
 // What an opening reads before it lays the table out, kept from one opening to the next (a
@@ -55,6 +71,8 @@ struct OpeningScratch {
     std::vector<CardPool::Entry> read;
     std::vector<Keyed> keys;
     std::vector<Keyed> buffer;
+    std::vector<quint64> packed;
+    std::vector<quint64> packedBuffer;
 };
 
 // A card's due record and reason text, written when the pool closes.
@@ -144,24 +162,66 @@ CardPool::Entry CardPool::makeEntry(const WordCardData& card) {
     return e;
 }
 
+CardPool::~CardPool() { close(); }
+
+void CardPool::Tables::clear() {
+    entries.clear();
+    owned.clear();
+    ownedAt.clear();
+    cardOf.clear();
+    whyOf.clear();
+    filing.clear();
+    keys.clear();
+    openingOrder.clear();
+    for (auto& order : decks) order.clear();
+    present.clear();
+}
+
+CardPool::Tables& CardPool::spareTables() {
+    static Tables tables;
+    return tables;
+}
+
+bool& CardPool::spareTablesFree() {
+    static bool free = true;
+    return free;
+}
+
+void CardPool::borrowTables() {
+    // A collection runs on the main thread; a second pool open at once keeps tables of its own.
+    if (m_borrowed || !spareTablesFree()) return;
+    std::swap(m_t, spareTables());
+    spareTablesFree() = false;
+    m_borrowed = true;
+}
+
+void CardPool::returnTables() {
+    m_t.clear();
+    if (!m_borrowed) return;
+    std::swap(m_t, spareTables());
+    spareTablesFree() = true;
+    m_borrowed = false;
+}
+
 void CardPool::open(const std::vector<int>& decks) {
     if (m_open) close();
+    borrowTables();
     m_pooled.fill(false);
     const auto lists = homeDecks();
     size_t total = 0;
     for (int d : decks) total += static_cast<size_t>(lists[static_cast<size_t>(d)]->size());
 
     // Read every card once, in deck order (the order the cards lie in), into entries in that order;
-    // the cards stay in that order too (m_owned).
+    // the cards stay in that order too (m_t.owned).
     OpeningScratch& scratch = openingScratch();
     std::vector<Entry>& read = scratch.read;
     std::vector<Keyed>& keys = scratch.keys;
     read.clear();
     keys.clear();
-    m_owned.clear();
+    m_t.owned.clear();
     read.reserve(total);
     keys.reserve(total);
-    m_owned.reserve(total + 64);
+    m_t.owned.reserve(total + 64);
     std::vector<size_t> deckStart;
     for (int d : decks) {
         m_pooled[static_cast<size_t>(d)] = true;
@@ -174,70 +234,70 @@ void CardPool::open(const std::vector<int>& decks) {
             if (!list[k]) continue; // filing drops holes
             keys.emplace_back(timeKey(list[k]), static_cast<Index>(read.size()));
             read.push_back(makeEntry(*list[k]));
-            m_owned.push_back(std::move(list[k]));
+            m_t.owned.push_back(std::move(list[k]));
         }
     }
     deckStart.push_back(read.size());
     // One ordering by time, ties in the order taken; the table is laid out in it.
     // The radix passes pay for their tables only on large decks.
     if (keys.size() >= RADIX_MIN)
-        sortKeys(keys, scratch.buffer);
+        sortKeys(keys, scratch.buffer, scratch.packed, scratch.packedBuffer);
     else
         std::sort(keys.begin(), keys.end());
     const size_t n = keys.size();
-    m_keys.resize(n);
-    m_ownedAt.resize(n);
-    m_openingOrder.resize(n);
+    m_t.keys.resize(n);
+    m_t.ownedAt.resize(n);
+    m_t.openingOrder.resize(n);
     for (size_t r = 0; r < n; ++r) {
         const Index from = keys[r].second;
-        m_keys[r] = keys[r].first;
-        m_ownedAt[r] = from;
-        m_openingOrder[from] = static_cast<Index>(r);
+        m_t.keys[r] = keys[r].first;
+        m_t.ownedAt[r] = from;
+        m_t.openingOrder[from] = static_cast<Index>(r);
     }
     // Laid out by scattering, reading in order: scattered writes cost far less than scattered reads.
-    m_entries.resize(n);
-    m_cardOf.resize(n);
-    m_filing.resize(n);
+    m_t.entries.resize(n);
+    m_t.cardOf.resize(n);
+    m_t.filing.resize(n);
     for (size_t from = 0; from < n; ++from) {
-        const Index r = m_openingOrder[from];
-        m_entries[r] = read[from];
-        m_cardOf[r] = m_owned[from].get();
-        m_filing[r] = read[from].home;
+        const Index r = m_t.openingOrder[from];
+        m_t.entries[r] = read[from];
+        m_t.cardOf[r] = m_t.owned[from].get();
+        m_t.filing[r] = static_cast<quint8>(read[from].home | (read[from].pinned ? PINNED : 0));
     }
-    m_whyOf.clear();
+    m_t.whyOf.clear();
     for (size_t j = 0; j < decks.size(); ++j) {
-        auto& order = m_decks[static_cast<size_t>(decks[j])];
-        order.assign(m_openingOrder.begin() + static_cast<std::ptrdiff_t>(deckStart[j]),
-                     m_openingOrder.begin() + static_cast<std::ptrdiff_t>(deckStart[j + 1]));
+        auto& order = m_t.decks[static_cast<size_t>(decks[j])];
+        order.assign(m_t.openingOrder.begin() + static_cast<std::ptrdiff_t>(deckStart[j]),
+                     m_t.openingOrder.begin() + static_cast<std::ptrdiff_t>(deckStart[j + 1]));
     }
     m_ranked = static_cast<Index>(n);
-    m_present.assign((n + 63) / 64, 0);
+    m_t.present.assign((n + 63) / 64, 0);
     m_open = true;
 }
 
 void CardPool::writeMarks(Index i) {
-    Entry& e = m_entries[i];
-    WordCardData* card = m_cardOf[i];
+    Entry& e = m_t.entries[i];
+    WordCardData* card = m_t.cardOf[i];
     if (!card) return;
     if (e.hasGap) card->timeGap = e.gap;
     e.hasGap = false;
-    if (i < m_whyOf.size() && m_whyOf[i]) {
-        card->debug = *m_whyOf[i];
-        m_whyOf[i] = nullptr;
-    } else if ((m_filing[i] & FILED) && e.hadDebug) {
+    if (i < m_t.whyOf.size() && m_t.whyOf[i]) {
+        card->debug = *m_t.whyOf[i];
+        m_t.whyOf[i] = nullptr;
+    } else if ((m_t.filing[i] & FILED) && e.hadDebug) {
         card->debug = QStringLiteral("");
     }
     e.hadDebug = false;
-    m_cardOf[i] = nullptr;
+    m_t.cardOf[i] = nullptr;
 }
 
 WordCardPtr CardPool::release(Index i, const QString* why) {
-    m_filing[i] |= GONE;
+    m_t.filing[i] |= GONE;
     if (why) {
-        if (m_whyOf.size() <= i) m_whyOf.resize(static_cast<size_t>(i) + 1, nullptr);
-        m_whyOf[i] = why;
+        if (m_t.whyOf.size() <= i) m_t.whyOf.resize(static_cast<size_t>(i) + 1, nullptr);
+        m_t.whyOf[i] = why;
     }
-    return std::move(m_owned[m_ownedAt[i]]);
+    return std::move(m_t.owned[m_t.ownedAt[i]]);
 }
 
 void CardPool::close() {
@@ -246,15 +306,15 @@ void CardPool::close() {
     // lie in (scattered writes), then written card after card.
     static const QString blank = QStringLiteral("");
     std::vector<CardMark>& marks = closingScratch();
-    marks.assign(m_owned.size(), CardMark{});
-    for (Index i = 0; i < m_entries.size(); ++i) {
-        Entry& e = m_entries[i];
-        WordCardData* card = m_cardOf[i];
+    marks.assign(m_t.owned.size(), CardMark{});
+    for (Index i = 0; i < m_t.entries.size(); ++i) {
+        Entry& e = m_t.entries[i];
+        WordCardData* card = m_t.cardOf[i];
         if (!card) continue;
-        const QString* why = i < m_whyOf.size() ? m_whyOf[i] : nullptr;
-        const QString* text = why ? why : ((m_filing[i] & FILED) && e.hadDebug ? &blank : nullptr);
+        const QString* why = i < m_t.whyOf.size() ? m_t.whyOf[i] : nullptr;
+        const QString* text = why ? why : ((m_t.filing[i] & FILED) && e.hadDebug ? &blank : nullptr);
         if (!e.hasGap && !text) continue;
-        marks[m_ownedAt[i]] = {card, e.gap, text, e.hasGap};
+        marks[m_t.ownedAt[i]] = {card, e.gap, text, e.hasGap};
     }
     for (size_t p = 0; p < marks.size(); ++p) {
         if (p + PREFETCH_AHEAD < marks.size()) prefetchTimeGap(marks[p + PREFETCH_AHEAD].card);
@@ -267,20 +327,12 @@ void CardPool::close() {
     for (int d = 0; d < DECK_COUNT; ++d) {
         if (!m_pooled[static_cast<size_t>(d)]) continue;
         WordCardList& list = *lists[static_cast<size_t>(d)];
-        auto& order = m_decks[static_cast<size_t>(d)];
+        auto& order = m_t.decks[static_cast<size_t>(d)];
         list.reserve(list.size() + static_cast<qsizetype>(order.size()));
-        for (Index i : order) list.append(std::move(m_owned[m_ownedAt[i]]));
+        for (Index i : order) list.append(std::move(m_t.owned[m_t.ownedAt[i]]));
         order.clear();
     }
-    m_entries.clear();
-    m_owned.clear();
-    m_ownedAt.clear();
-    m_cardOf.clear();
-    m_whyOf.clear();
-    m_filing.clear();
-    m_keys.clear();
-    m_openingOrder.clear();
-    m_present.clear();
+    returnTables();
     m_ranked = 0;
     m_pooled.fill(false);
     m_open = false;
@@ -289,10 +341,10 @@ void CardPool::close() {
 std::vector<CardPool::Index> CardPool::merge(const std::vector<int>& decks) {
     std::vector<Index> merged;
     size_t total = 0;
-    for (int d : decks) total += m_decks[static_cast<size_t>(d)].size();
+    for (int d : decks) total += m_t.decks[static_cast<size_t>(d)].size();
     merged.reserve(total);
     for (int d : decks) {
-        auto& order = m_decks[static_cast<size_t>(d)];
+        auto& order = m_t.decks[static_cast<size_t>(d)];
         merged.insert(merged.end(), order.begin(), order.end());
         order.clear();
     }
@@ -306,11 +358,11 @@ void CardPool::sortRanked(std::vector<Index>& ranked) {
         std::sort(ranked.begin(), ranked.end());
         return;
     }
-    for (Index i : ranked) m_present[i / 64] |= quint64(1) << (i % 64);
+    for (Index i : ranked) m_t.present[i / 64] |= quint64(1) << (i % 64);
     size_t out = 0;
-    for (size_t w = 0; w < m_present.size(); ++w) {
-        quint64 bits = m_present[w];
-        m_present[w] = 0;
+    for (size_t w = 0; w < m_t.present.size(); ++w) {
+        quint64 bits = m_t.present[w];
+        m_t.present[w] = 0;
         while (bits) {
             ranked[out++] = static_cast<Index>(w * 64 + static_cast<size_t>(std::countr_zero(bits)));
             bits &= bits - 1;
@@ -332,40 +384,41 @@ void CardPool::sortByTime(std::vector<Index>& list) {
     list.resize(kept);
     sortRanked(list);
     if (unranked.empty()) return;
-    std::stable_sort(unranked.begin(), unranked.end(), [this](Index a, Index b) { return m_keys[a] < m_keys[b]; });
+    std::stable_sort(unranked.begin(), unranked.end(), [this](Index a, Index b) { return m_t.keys[a] < m_t.keys[b]; });
     std::vector<Index> ranked = std::move(list);
     list.clear();
     list.reserve(ranked.size() + unranked.size());
     auto u = unranked.begin();
     for (Index i : ranked) {
-        while (u != unranked.end() && m_keys[*u] <= m_keys[i]) list.push_back(*u++);
+        while (u != unranked.end() && m_t.keys[*u] <= m_t.keys[i]) list.push_back(*u++);
         list.push_back(i);
     }
     list.insert(list.end(), u, unranked.end());
 }
 
 void CardPool::fileBack(Index i) {
-    quint8& filing = m_filing[i];
+    quint8& filing = m_t.filing[i];
     if (filing & GONE) return;
     filing |= FILED;
     const int home = filing & HOME_BITS;
     if (m_pooled[static_cast<size_t>(home)]) {
-        m_decks[static_cast<size_t>(home)].push_back(i);
+        m_t.decks[static_cast<size_t>(home)].push_back(i);
     } else {
         writeMarks(i);
         filing |= GONE;
-        homeDecks()[static_cast<size_t>(home)]->append(std::move(m_owned[m_ownedAt[i]]));
+        homeDecks()[static_cast<size_t>(home)]->append(std::move(m_t.owned[m_t.ownedAt[i]]));
     }
 }
 
 CardPool::Index CardPool::add(WordCardPtr card) {
-    m_entries.push_back(card ? makeEntry(*card) : Entry{});
-    m_keys.push_back(timeKey(card));
-    m_cardOf.push_back(card.get());
-    m_filing.push_back(static_cast<quint8>(m_entries.back().home | (card ? 0 : GONE)));
-    m_ownedAt.push_back(static_cast<Index>(m_owned.size()));
-    m_owned.push_back(std::move(card));
-    return static_cast<Index>(m_entries.size() - 1);
+    m_t.entries.push_back(card ? makeEntry(*card) : Entry{});
+    m_t.keys.push_back(timeKey(card));
+    m_t.cardOf.push_back(card.get());
+    const Entry& e = m_t.entries.back();
+    m_t.filing.push_back(static_cast<quint8>(e.home | (e.pinned ? PINNED : 0) | (card ? 0 : GONE)));
+    m_t.ownedAt.push_back(static_cast<Index>(m_t.owned.size()));
+    m_t.owned.push_back(std::move(card));
+    return static_cast<Index>(m_t.entries.size() - 1);
 }
 
 } // namespace zel

@@ -23,6 +23,11 @@ public:
     using Index = quint32;
     // The fourteen decks in filing order: N, D1-D8, L0-L3, M.
     static constexpr int DECK_COUNT = 14;
+    // Marks of the filing byte of an entry (the low four bits hold its home deck).
+    static constexpr quint8 HOME_BITS = 0x0F;
+    static constexpr quint8 FILED = 0x10;
+    static constexpr quint8 GONE = 0x20; // the card left the pool
+    static constexpr quint8 PINNED = 0x40;
 
     struct Entry {
         qint64 stamp = 0;      // last study time as a timestamp
@@ -52,6 +57,7 @@ public:
     static constexpr size_t PREFETCH_AHEAD = 8;
 
     CardPool() = default;
+    ~CardPool();
     CardPool(const CardPool&) = delete;
     CardPool& operator=(const CardPool&) = delete;
 
@@ -74,8 +80,9 @@ public:
     // was taken (when given) written on it by the time the pool closes.
     WordCardPtr release(Index i, const QString* why = nullptr);
 
-    Entry& at(Index i) { return m_entries[i]; }
-    const WordCardPtr& card(Index i) const { return m_owned[m_ownedAt[i]]; }
+    Entry& at(Index i) { return m_t.entries[i]; }
+    bool isPinned(Index i) const { return m_t.filing[i] & PINNED; }
+    const WordCardPtr& card(Index i) const { return m_t.owned[m_t.ownedAt[i]]; }
 
 private:
     static Entry makeEntry(const WordCardData& card);
@@ -84,27 +91,41 @@ private:
     void writeMarks(Index i);
     void sortRanked(std::vector<Index>& ranked);
 
+    // The pool's tables. They are kept from one collection to the next, also across pools (a
+    // flow is often made anew for a collection): large decks then get no fresh memory each time.
+    struct Tables {
+        // Entries below m_ranked are the cards the pool opened with, in time order (ties in the
+        // order they were taken in); later ones (cards added) follow in the order they came.
+        std::vector<Entry> entries;
+        // The cards, in the order they were taken in (cards added later at the end), and where
+        // each entry's card stands among them.
+        std::vector<WordCardPtr> owned;
+        std::vector<Index> ownedAt;
+        std::vector<WordCardData*> cardOf; // the card of every entry, released or not
+        // By entry, in one byte: its home deck, its pin and whether it was filed back or left the
+        // pool. Filing walks entries in deck order, scattered over the table; this stays in the
+        // nearest caches.
+        std::vector<quint8> filing;
+        std::vector<const QString*> whyOf; // the reason of a released entry
+        std::vector<quint64> keys;
+        // The opening entries in the order they were taken in: close() writes the due records in
+        // the cards' own order, not in the scattered order of a time walk.
+        std::vector<Index> openingOrder;
+        std::array<std::vector<Index>, DECK_COUNT> decks;
+        std::vector<quint64> present; // scratch of sortByTime: one bit per ranked entry
+        void clear();
+    };
+    // Takes the tables left by the last pool closed, if no other pool holds them.
+    void borrowTables();
+    void returnTables();
+    static Tables& spareTables();
+    static bool& spareTablesFree();
+
     bool m_open = false;
-    // Entries below m_ranked are the cards the pool opened with, in time order (ties in the order
-    // they were taken in); later ones (cards added) follow in the order they came.
-    std::vector<Entry> m_entries;
-    // The cards, in the order they were taken in (cards added later at the end), and where each
-    // entry's card stands among them.
-    std::vector<WordCardPtr> m_owned;
-    std::vector<Index> m_ownedAt;
-    std::vector<WordCardData*> m_cardOf;   // the card of every entry, released or not
-    // By entry, in one byte: its home deck and whether it was filed back or left the pool. Filing
-    // walks entries in deck order, scattered over the table; this stays in the nearest caches.
-    std::vector<quint8> m_filing;
-    std::vector<const QString*> m_whyOf;   // the reason of a released entry
-    std::vector<quint64> m_keys;
+    bool m_borrowed = false;
+    Tables m_t;
     Index m_ranked = 0;
-    // The opening entries in the order they were taken in: close() writes the due records in the
-    // cards' own order, not in the scattered order of a time walk.
-    std::vector<Index> m_openingOrder;
     std::array<bool, DECK_COUNT> m_pooled{};
-    std::array<std::vector<Index>, DECK_COUNT> m_decks;
-    std::vector<quint64> m_present; // scratch of sortByTime: one bit per ranked entry
 };
 
 } // namespace zel

@@ -22,6 +22,7 @@ namespace {
 constexpr int NEW_CARD_TAKES_MAX = 100;
 constexpr int BOARDED_NEW_CARDS = 2;
 constexpr int TWICE_WRONG_DELAY_MIN = 1;
+constexpr qint64 COUNTED_SPAN_MAX = 4096;
 const QString CORRECT_GUARD_MESSAGE = QStringLiteral("Erroe case 00101010jj3");
 
 bool isShortTermDeck(const QString& code) {
@@ -31,6 +32,20 @@ bool isShortTermDeck(const QString& code) {
 
 // The whole-number value of a difficulty text; a text that is no number counts as 0.
 int difficultyOf(const QString& text) {
+    // Most are a few plain digits, read here without the general number parser.
+    if (!text.isEmpty() && text.size() <= 9) {
+        int value = 0;
+        bool plain = true;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u < u'0' || u > u'9') {
+                plain = false;
+                break;
+            }
+            value = value * 10 + (u - u'0');
+        }
+        if (plain) return value;
+    }
     bool ok = false;
     const int whole = text.toInt(&ok);
     if (ok) return whole;
@@ -54,10 +69,26 @@ void sortByDifficulty(WordCardList& deck) {
         if (i > 0 && keys[static_cast<size_t>(i)].first < keys[static_cast<size_t>(i - 1)].first) sorted = false;
     }
     if (sorted) return;
-    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Difficulties span a few values: placed by counting, in one stable pass.
+    const auto [least, most] = std::minmax_element(keys.begin(), keys.end());
+    const int low = least->first;
+    const qint64 span = static_cast<qint64>(most->first) - low;
+    std::vector<qsizetype> order;
+    if (span < COUNTED_SPAN_MAX) {
+        std::vector<qsizetype> start(static_cast<size_t>(span) + 2, 0);
+        for (const auto& key : keys) ++start[static_cast<size_t>(key.first - low) + 1];
+        for (size_t v = 1; v < start.size(); ++v) start[v] += start[v - 1];
+        order.resize(keys.size());
+        for (const auto& key : keys) order[static_cast<size_t>(start[static_cast<size_t>(key.first - low)]++)] = key.second;
+    } else {
+        std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        order.reserve(keys.size());
+        for (const auto& key : keys) order.push_back(key.second);
+    }
     WordCardList ordered;
     ordered.reserve(deck.size());
-    for (const auto& key : keys) ordered.append(deck.at(key.second));
+    // Moved, not copied: a copy would count on every card's shared count, scattered in memory.
+    for (const qsizetype from : order) ordered.append(std::move(deck[from]));
     deck = std::move(ordered);
 }
 
@@ -307,7 +338,7 @@ void FlowDuck::takePinned() {
     // card every card is refiled by its code in its order, as the count would have done.
     static const QString why = QStringLiteral("pinned");
     for (Index i : m_pool.merge(SHORT_TERM_DECKS)) {
-        if (m_pool.at(i).pinned)
+        if (m_pool.isPinned(i))
             take(i, why);
         else
             m_pool.fileBack(i);
@@ -387,7 +418,7 @@ void FlowDuck::boardWave() {
         boarded[static_cast<size_t>(k)] = true;
         wave.append(boardEntry(cand[static_cast<size_t>(k)]));
     };
-    const auto pinnedAt = [&](qsizetype k) { return m_pool.at(cand[static_cast<size_t>(k)]).pinned; };
+    const auto pinnedAt = [&](qsizetype k) { return m_pool.isPinned(cand[static_cast<size_t>(k)]); };
     const auto d1At = [&](qsizetype k) { return m_pool.at(cand[static_cast<size_t>(k)]).home == HOME_D1; };
 
     if (n < aim) { // last mode: the few left all board, latest first

@@ -173,6 +173,7 @@ void fillDecks(FlowFixture& f, unsigned seed, uint cards) {
     for (uint i = 0; i < cards; ++i) minutes[i] = static_cast<int>(i) * 7 % 2880 + static_cast<int>(i) / 2880 * 2880;
     std::shuffle(minutes.begin(), minutes.end(), rng);
     const QDateTime now(QDate(2026, 1, 5), QTime(9, 0, 0));
+    bool neverStudied = false;
     for (uint i = 1; i <= cards; ++i) {
         QString code = codes.at(pick(rng));
         WordCardPtr c = f.card(i, code, korvane7::DateCode::toTimestamp(now.addSecs(-60LL * minutes[i - 1] - i % 60)));
@@ -185,6 +186,12 @@ void fillDecks(FlowFixture& f, unsigned seed, uint cards) {
         }
         // An odd card stands in a list its code does not name, as a load may leave it.
         const QString list = (code == "X" || code == "L0") ? QStringLiteral("D%1").arg(1 + i % 8) : code;
+        // In a deck of tens of thousands, one short-term card was never studied: its time lies far
+        // from all others (the pool sorts so wide a spread apart from one of days).
+        if (cards > 20000 && !neverStudied && i >= cards / 2 && list.startsWith('D')) {
+            c->lastTest = 0;
+            neverStudied = true;
+        }
         f.deckOf(list).append(c);
     }
 }
@@ -198,6 +205,8 @@ private Q_SLOTS:
         flowtest::addSeedRows(40);
         // Decks of thousands take the pool's sorting for large decks.
         QTest::addRow("seed 1400, a deck of thousands") << 1400u;
+        // The size the wave is timed at in the benchmark's order of magnitude.
+        QTest::addRow("seed 6671, a deck of 20,023 cards") << 6671u;
     }
     void pooledCollectionMatchesThePlainOne() {
         QFETCH(unsigned, seed);
