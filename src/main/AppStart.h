@@ -14,6 +14,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSqlDatabase>
 #include <cstdio>
 #include <future>
 #include <memory>
@@ -36,6 +37,16 @@ inline void startReadingSymbols() { rt::SymbolLibrary::startLoadingAll(); }
 // text laid out does not wait for it; the future is kept to the end of main().
 [[nodiscard]] inline std::future<void> warmFontDatabase() {
     return std::async(std::launch::async, [] { (void)QFontDatabase::families(); });
+}
+
+// Loads the SQLite driver plugin and its library on a thread of its own while the window is made, so
+// the intro opens the local database without waiting for them; the future is kept to the end of main().
+[[nodiscard]] inline std::future<void> loadDatabaseDriver() {
+    return std::async(std::launch::async, [] {
+        const QString connection = QStringLiteral("zel-driver-load");
+        (void)QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        QSqlDatabase::removeDatabase(connection);
+    });
 }
 
 // Takes in every drawn symbol; a broken symbol file stops the start with its reason.

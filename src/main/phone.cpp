@@ -7,6 +7,7 @@ int main(int argc, char** argv) {
     zelmain::startReadingSymbols();
     QApplication app(argc, argv);
     const auto fonts = zelmain::warmFontDatabase();
+    const auto databaseDriver = zelmain::loadDatabaseDriver();
     zelmain::prepareApplication(app, QStringLiteral("zelvarin"));
     if (!zelmain::loadSymbols()) return 1;
 
