@@ -71,6 +71,7 @@ struct OpeningScratch {
     std::vector<CardPool::Entry> read;
     std::vector<Keyed> keys;
     std::vector<Keyed> buffer;
+    std::vector<WordCardPtr> cards; // in the order taken
     std::vector<quint64> packed;
     std::vector<quint64> packedBuffer;
 };
@@ -81,6 +82,7 @@ struct CardMark {
     double gap = 0;
     const QString* text = nullptr;
     bool hasGap = false;
+    bool clears = false; // the reason text is cleared (when there is one)
 };
 
 std::vector<CardMark>& closingScratch() {
@@ -109,12 +111,20 @@ int CardPool::homeIndex(const QString& code) {
 void CardPool::prefetchCard(const WordCardData* card) {
 #if defined(__GNUC__)
     if (!card) return;
-    // The fields a collection reads (time, deck code, counters, marks, reason, gap) lead the
-    // card: its first and last cover them.
+    // The fields an opening reads (time, deck code, counters, marks) lead the card; the reason
+    // and the gap, which follow, are read where they are written, when the pool closes.
     __builtin_prefetch(&card->lastTest);
-    __builtin_prefetch(&card->timeGap);
+    __builtin_prefetch(&card->isReview);
 #else
     (void)card;
+#endif
+}
+
+void CardPool::prefetchField(const void* field) {
+#if defined(__GNUC__)
+    __builtin_prefetch(field);
+#else
+    (void)field;
 #endif
 }
 
@@ -158,7 +168,6 @@ CardPool::Entry CardPool::makeEntry(const WordCardData& card) {
     e.home = static_cast<quint8>(homeIndex(card.deck));
     e.pinned = card.isPin();
     e.review = card.isReview;
-    e.hadDebug = !card.debug.isEmpty();
     return e;
 }
 
@@ -216,12 +225,13 @@ void CardPool::open(const std::vector<int>& decks) {
     OpeningScratch& scratch = openingScratch();
     std::vector<Entry>& read = scratch.read;
     std::vector<Keyed>& keys = scratch.keys;
+    std::vector<WordCardPtr>& cards = scratch.cards;
     read.clear();
     keys.clear();
-    m_t.owned.clear();
+    cards.clear();
     read.reserve(total);
     keys.reserve(total);
-    m_t.owned.reserve(total + 64);
+    cards.reserve(total);
     std::vector<size_t> deckStart;
     for (int d : decks) {
         m_pooled[static_cast<size_t>(d)] = true;
@@ -234,7 +244,7 @@ void CardPool::open(const std::vector<int>& decks) {
             if (!list[k]) continue; // filing drops holes
             keys.emplace_back(timeKey(list[k]), static_cast<Index>(read.size()));
             read.push_back(makeEntry(*list[k]));
-            m_t.owned.push_back(std::move(list[k]));
+            cards.push_back(std::move(list[k]));
         }
     }
     deckStart.push_back(read.size());
@@ -258,10 +268,13 @@ void CardPool::open(const std::vector<int>& decks) {
     m_t.entries.resize(n);
     m_t.cardOf.resize(n);
     m_t.filing.resize(n);
+    m_t.owned.reserve(n + 64);
+    m_t.owned.resize(n);
     for (size_t from = 0; from < n; ++from) {
         const Index r = m_t.openingOrder[from];
         m_t.entries[r] = read[from];
-        m_t.cardOf[r] = m_t.owned[from].get();
+        m_t.cardOf[r] = cards[from].get();
+        m_t.owned[r] = std::move(cards[from]);
         m_t.filing[r] = static_cast<quint8>(read[from].home | (read[from].pinned ? PINNED : 0));
     }
     m_t.whyOf.clear();
@@ -284,10 +297,9 @@ void CardPool::writeMarks(Index i) {
     if (i < m_t.whyOf.size() && m_t.whyOf[i]) {
         card->debug = *m_t.whyOf[i];
         m_t.whyOf[i] = nullptr;
-    } else if ((m_t.filing[i] & FILED) && e.hadDebug) {
+    } else if ((m_t.filing[i] & FILED) && !card->debug.isEmpty()) {
         card->debug = QStringLiteral("");
     }
-    e.hadDebug = false;
     m_t.cardOf[i] = nullptr;
 }
 
@@ -297,7 +309,7 @@ WordCardPtr CardPool::release(Index i, const QString* why) {
         if (m_t.whyOf.size() <= i) m_t.whyOf.resize(static_cast<size_t>(i) + 1, nullptr);
         m_t.whyOf[i] = why;
     }
-    return std::move(m_t.owned[m_t.ownedAt[i]]);
+    return std::move(m_t.owned[i]);
 }
 
 void CardPool::close() {
@@ -306,22 +318,26 @@ void CardPool::close() {
     // lie in (scattered writes), then written card after card.
     static const QString blank = QStringLiteral("");
     std::vector<CardMark>& marks = closingScratch();
-    marks.assign(m_t.owned.size(), CardMark{});
+    marks.assign(m_t.entries.size(), CardMark{});
     for (Index i = 0; i < m_t.entries.size(); ++i) {
         Entry& e = m_t.entries[i];
         WordCardData* card = m_t.cardOf[i];
         if (!card) continue;
         const QString* why = i < m_t.whyOf.size() ? m_t.whyOf[i] : nullptr;
-        const QString* text = why ? why : ((m_t.filing[i] & FILED) && e.hadDebug ? &blank : nullptr);
-        if (!e.hasGap && !text) continue;
-        marks[m_t.ownedAt[i]] = {card, e.gap, text, e.hasGap};
+        // A card filed back loses its reason, if it has one (read as it is written).
+        const bool clears = !why && (m_t.filing[i] & FILED);
+        if (!e.hasGap && !why && !clears) continue;
+        marks[m_t.ownedAt[i]] = {card, e.gap, why, e.hasGap, clears};
     }
     for (size_t p = 0; p < marks.size(); ++p) {
         if (p + PREFETCH_AHEAD < marks.size()) prefetchTimeGap(marks[p + PREFETCH_AHEAD].card);
         const CardMark& mark = marks[p];
         if (!mark.card) continue;
         if (mark.hasGap) mark.card->timeGap = mark.gap;
-        if (mark.text) mark.card->debug = *mark.text;
+        if (mark.text)
+            mark.card->debug = *mark.text;
+        else if (mark.clears && !mark.card->debug.isEmpty())
+            mark.card->debug = blank;
     }
     const auto lists = homeDecks();
     for (int d = 0; d < DECK_COUNT; ++d) {
@@ -329,7 +345,7 @@ void CardPool::close() {
         WordCardList& list = *lists[static_cast<size_t>(d)];
         auto& order = m_t.decks[static_cast<size_t>(d)];
         list.reserve(list.size() + static_cast<qsizetype>(order.size()));
-        for (Index i : order) list.append(std::move(m_t.owned[m_t.ownedAt[i]]));
+        for (Index i : order) list.append(std::move(m_t.owned[i]));
         order.clear();
     }
     returnTables();
@@ -396,18 +412,10 @@ void CardPool::sortByTime(std::vector<Index>& list) {
     list.insert(list.end(), u, unranked.end());
 }
 
-void CardPool::fileBack(Index i) {
-    quint8& filing = m_t.filing[i];
-    if (filing & GONE) return;
-    filing |= FILED;
-    const int home = filing & HOME_BITS;
-    if (m_pooled[static_cast<size_t>(home)]) {
-        m_t.decks[static_cast<size_t>(home)].push_back(i);
-    } else {
-        writeMarks(i);
-        filing |= GONE;
-        homeDecks()[static_cast<size_t>(home)]->append(std::move(m_t.owned[m_t.ownedAt[i]]));
-    }
+void CardPool::fileOutside(Index i) {
+    writeMarks(i);
+    m_t.filing[i] |= GONE;
+    homeDecks()[static_cast<size_t>(m_t.filing[i] & HOME_BITS)]->append(std::move(m_t.owned[i]));
 }
 
 CardPool::Index CardPool::add(WordCardPtr card) {

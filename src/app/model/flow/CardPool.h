@@ -38,7 +38,6 @@ public:
         quint8 home = 0;       // the deck its code files it into
         bool pinned = false;
         bool review = false;
-        bool hadDebug = false;
         bool hasGap = false;
     };
 
@@ -48,8 +47,10 @@ public:
     // The ordering key of a last study time (missing or not-a-number first).
     static quint64 timeKey(const WordCardPtr& card);
     // Asks for a card's memory ahead of its use: cards lie scattered, and asking for several at
-    // once hides most of the wait.
+    // once hides most of the wait. These are the fields an opening reads.
     static void prefetchCard(const WordCardData* card);
+    // The same for any one field of a card.
+    static void prefetchField(const void* field);
     // The same for the characters of a text.
     static void prefetchText(const QString& text);
     // The same for the one field a due test writes.
@@ -73,7 +74,16 @@ public:
     void sortByTime(std::vector<Index>& list);
     // Files an entry at the end of the deck of its code (at once, for a deck not pooled), clearing
     // its reason mark as filing does.
-    void fileBack(Index i);
+    void fileBack(Index i) {
+        quint8& filing = m_t.filing[i];
+        if (filing & GONE) return;
+        filing |= FILED;
+        const int home = filing & HOME_BITS;
+        if (m_pooled[static_cast<size_t>(home)])
+            m_t.decks[static_cast<size_t>(home)].push_back(i);
+        else
+            fileOutside(i);
+    }
     // A card from outside the pooled decks (a new card).
     Index add(WordCardPtr card);
     // Takes an entry's card out of the pool (for the wave), with its due record and the reason it
@@ -82,7 +92,7 @@ public:
 
     Entry& at(Index i) { return m_t.entries[i]; }
     bool isPinned(Index i) const { return m_t.filing[i] & PINNED; }
-    const WordCardPtr& card(Index i) const { return m_t.owned[m_t.ownedAt[i]]; }
+    const WordCardPtr& card(Index i) const { return m_t.owned[i]; }
 
 private:
     static Entry makeEntry(const WordCardData& card);
@@ -90,6 +100,7 @@ private:
     // text): kept until the pool closes, where every card is written in the order it lay in.
     void writeMarks(Index i);
     void sortRanked(std::vector<Index>& ranked);
+    void fileOutside(Index i);
 
     // The pool's tables. They are kept from one collection to the next, also across pools (a
     // flow is often made anew for a collection): large decks then get no fresh memory each time.
@@ -97,8 +108,9 @@ private:
         // Entries below m_ranked are the cards the pool opened with, in time order (ties in the
         // order they were taken in); later ones (cards added) follow in the order they came.
         std::vector<Entry> entries;
-        // The cards, in the order they were taken in (cards added later at the end), and where
-        // each entry's card stands among them.
+        // The card of each entry until it leaves, and where it stood in the order the cards were
+        // taken in (cards added later at the end). Closing puts the cards back in deck order,
+        // which within a deck is mostly time order: it reads this table nearly front to back.
         std::vector<WordCardPtr> owned;
         std::vector<Index> ownedAt;
         std::vector<WordCardData*> cardOf; // the card of every entry, released or not

@@ -62,8 +62,9 @@ void sortByDifficulty(WordCardList& deck) {
     bool sorted = true;
     constexpr qsizetype AHEAD = static_cast<qsizetype>(CardPool::PREFETCH_AHEAD);
     for (qsizetype i = 0; i < deck.size(); ++i) {
-        // Two steps ahead: the card, then (once the card is near) its text, which lies elsewhere.
-        if (i + 2 * AHEAD < deck.size()) CardPool::prefetchCard(deck.at(i + 2 * AHEAD).get());
+        // Two steps ahead: the card's field, then (once the card is near) its text, which lies
+        // elsewhere.
+        if (i + 2 * AHEAD < deck.size() && deck.at(i + 2 * AHEAD)) CardPool::prefetchField(&deck.at(i + 2 * AHEAD)->difficulty);
         if (i + AHEAD < deck.size() && deck.at(i + AHEAD)) CardPool::prefetchText(deck.at(i + AHEAD)->difficulty);
         keys.emplace_back(deck.at(i) ? difficultyOf(deck.at(i)->difficulty) : 0, i);
         if (i > 0 && keys[static_cast<size_t>(i)].first < keys[static_cast<size_t>(i - 1)].first) sorted = false;

@@ -36,6 +36,17 @@ qint64 OverTimeChecker::addSeconds(qint64 stamp, qint64 seconds) {
     // text positions, which DateData does.
     if (stamp < FOURTEEN_DIGITS_MIN || stamp > FOURTEEN_DIGITS_MAX) return addSecondsByText(stamp, seconds);
 
+    // Most times and delays stay within the day: only the time of day changes. (The same sums as
+    // the carries below, done on the seconds of the day.)
+    const qint64 timeOfDay = stamp % 1000000LL;
+    const qint64 hours = timeOfDay / 10000LL;
+    const qint64 minutes = timeOfDay / 100LL % 100;
+    const qint64 secs = timeOfDay % 100;
+    if (hours < 24 && minutes < 60 && secs < 60 && seconds < 86400) {
+        const qint64 t = hours * 3600 + minutes * 60 + secs + seconds;
+        if (t < 86400) return stamp - timeOfDay + t / 3600 * 10000LL + t / 60 % 60 * 100LL + t % 60;
+    }
+
     qint64 yyyy = stamp / 10000000000LL;
     qint64 mm = stamp / 100000000LL % 100;
     qint64 dd = stamp / 1000000LL % 100;
