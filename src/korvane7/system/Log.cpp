@@ -19,9 +19,11 @@ void Log::trace(const QString& line) {
         sink(line);
         return;
     }
-    const QByteArray bytes = line.toUtf8();
+    // One write a line: stderr is unbuffered, so the line end written on its own doubled the calls of
+    // a start-up that traces some hundreds of lines.
+    QByteArray bytes = line.toUtf8();
+    bytes.append('\n');
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
-    std::fputc('\n', stderr);
 }
 
 QString Log::indent(int depth) { return QString(qMax(0, depth) * 3, QLatin1Char(' ')); }
