@@ -85,6 +85,7 @@ void runFor(int seconds) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    rt::StageWindow::prepareBeforeApplication(); // as the app does
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(2, atoi(argv[1])) : 10;
     korvane7::Log::setTraceSink([](const QString&) {});

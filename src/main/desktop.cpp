@@ -10,6 +10,7 @@ constexpr int WINDOW_TITLE_BAR = 32;
 
 int main(int argc, char** argv) {
     zelmain::startReadingSymbols();
+    rt::StageWindow::prepareBeforeApplication();
     QApplication app(argc, argv);
     const auto fonts = zelmain::warmFontDatabase();
     const auto databaseDriver = zelmain::loadDatabaseDriver();

@@ -5,6 +5,7 @@
 
 int main(int argc, char** argv) {
     zelmain::startReadingSymbols();
+    rt::StageWindow::prepareBeforeApplication();
     QApplication app(argc, argv);
     const auto fonts = zelmain::warmFontDatabase();
     const auto databaseDriver = zelmain::loadDatabaseDriver();

@@ -43,6 +43,10 @@ StageWindow::StageWindow(StagePtr stage, Form form, QWidget* parent)
 
 StageWindow::~StageWindow() = default;
 
+void StageWindow::prepareBeforeApplication() {
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 QTransform StageWindow::stageToWindow() const {
     const double sw = m_stage->stageWidth(), sh = m_stage->stageHeight();
     const double w = width(), h = height();

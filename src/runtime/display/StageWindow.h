@@ -26,6 +26,13 @@ public:
     explicit StageWindow(StagePtr stage, Form form = Form::Phone, QWidget* parent = nullptr);
     ~StageWindow() override;
 
+    // Called before the QApplication is made. On X a window's frames then go to the server through
+    // the connection rather than a shared-memory image: with shared memory, every paint over the
+    // area sent last first waits for a round trip to the server (so that it has read the image),
+    // which wakes the app's X reader thread and the main thread once more each frame. What is set
+    // in the environment already stays.
+    static void prepareBeforeApplication();
+
     const StagePtr& stage() const { return m_stage; }
     Form form() const { return m_form; }
     QTransform stageToWindow() const;
