@@ -1,5 +1,7 @@
 #include "runtime/display/Graphics.h"
 
+#include "runtime/display/RenderContext.h"
+
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <cmath>
@@ -16,6 +18,7 @@ QColor colorOf(quint32 rgb, double alpha) {
 
 void Graphics::changed() {
     m_boundsDirty = true;
+    m_raster.clear();
     if (m_changed) m_changed();
 }
 
@@ -166,14 +169,18 @@ bool Graphics::hit(QPointF p) const {
     return false;
 }
 
+void Graphics::Op::draw(QPainter& painter) const {
+    if (pen) painter.strokePath(*path, *pen);
+    else if (cheap) painter.fillRect(path->boundingRect(), *fill);
+    else painter.fillPath(*path, *fill);
+}
+
 void Graphics::paint(QPainter& painter) const {
-    for (const auto& item : m_items) {
-        if (item.filled) {
-            if (item.singleRect) painter.fillRect(item.path.boundingRect(), item.fill);
-            else painter.fillPath(item.path, item.fill);
-        }
-        if (item.stroked) painter.strokePath(item.path, item.pen);
-    }
+    forEachOp([&](const Op& op) { op.draw(painter); });
+}
+
+void Graphics::paint(const RenderContext& ctx) const {
+    if (!m_raster.draw(*this, ctx)) paint(*ctx.painter);
 }
 
 QPainterPath Graphics::fillArea() const {

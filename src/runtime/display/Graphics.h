@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/display/GraphicsRaster.h"
+
 #include <QColor>
 #include <QPainterPath>
 #include <QPen>
@@ -10,6 +12,8 @@
 class QPainter;
 
 namespace rt {
+
+struct RenderContext;
 
 // Vector drawing of a Sprite or Shape: fills and lines in the object's space, drawn in call order.
 // Colours are 0xRRGGBB with a separate alpha. Fills use the even-odd rule, so a rectangle drawn
@@ -41,9 +45,30 @@ public:
     QRectF bounds() const;
     bool hit(QPointF p) const;
     void paint(QPainter& painter) const;
+    // The same, from kept pixels where it is drawn again at one scale (GraphicsRaster).
+    void paint(const RenderContext& ctx) const;
     // The filled area (for masks); `rectOnly` tells whether it is one axis-aligned rectangle.
     QPainterPath fillArea() const;
     bool isSingleRect(QRectF* rect = nullptr) const;
+
+    // One fill or one line, in drawing order.
+    struct Op {
+        const QPainterPath* path = nullptr;
+        const QColor* fill = nullptr; // a fill, or
+        const QPen* pen = nullptr;    // a line
+        bool cheap = false;           // a rectangle fill: drawn directly, never kept
+        QRectF bounds;                // what it may cover, in the object's space
+        void draw(QPainter& painter) const;
+    };
+    template <class Visit> void forEachOp(Visit&& visit) const {
+        for (const auto& item : m_items) {
+            if (item.filled) visit(Op{&item.path, &item.fill, nullptr, item.singleRect, item.path.controlPointRect()});
+            if (item.stroked) {
+                const double h = item.pen.widthF() / 2; // round caps and joins reach half the width
+                visit(Op{&item.path, nullptr, &item.pen, false, item.path.controlPointRect().adjusted(-h, -h, h, h)});
+            }
+        }
+    }
 
 private:
     struct Item {
@@ -70,6 +95,7 @@ private:
     mutable bool m_boundsDirty = true;
     mutable QRectF m_bounds;
     std::function<void()> m_changed;
+    mutable GraphicsRaster m_raster;
 };
 
 } // namespace rt

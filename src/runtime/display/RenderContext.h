@@ -12,6 +12,7 @@ struct RenderContext {
     QPainter* painter = nullptr;
     QTransform device;
     double opacity = 1;
+    bool clipPath = false; // a clip path (a shaped mask) is in force, not only rectangles
 };
 
 } // namespace rt

@@ -68,6 +68,8 @@ public:
         if (const QPaintDevice* d = painter.device()) m_reach = QRectF(0, 0, d->width(), d->height());
         m_visible = m_reach;
         if (painter.hasClipping()) m_visible = m_visible.intersected(painter.transform().mapRect(painter.clipBoundingRect()));
+        // A clip set before the walk may be any shape, unless it is the paint's own region.
+        m_clipPath = painter.hasClipping() && !(record && record->region);
     }
 
     // Draws the object and its subtree; gives the device area it shows in (within the device and
@@ -78,6 +80,7 @@ public:
         if (op <= 0) return {};
         const bool masked = o.mask() != nullptr;
         const QRectF visibleBefore = m_visible, reachBefore = m_reach;
+        const bool clipPathBefore = m_clipPath;
         QRectF shown;
         if (masked) {
             m_painter.save();
@@ -85,6 +88,7 @@ public:
                 m_painter.restore();
                 m_visible = visibleBefore;
                 m_reach = reachBefore;
+                m_clipPath = clipPathBefore;
                 keep(o, shown);
                 return shown;
             }
@@ -94,6 +98,7 @@ public:
             m_painter.restore();
             m_visible = visibleBefore;
             m_reach = reachBefore;
+            m_clipPath = clipPathBefore;
         }
         keep(o, shown);
         return shown;
@@ -134,6 +139,7 @@ private:
         collectMaskArea(mask, concat, area);
         if (area.isEmpty()) return false;
         m_painter.setClipPath(area, Qt::IntersectClip);
+        m_clipPath = true;
         keepMask(mask, m_base.isAffine() ? grown(m_base.map(area).boundingRect()) : m_reach);
         narrowVisible(m_base.map(area).boundingRect());
         return true;
@@ -171,7 +177,7 @@ private:
             if (mayBeSeen(box, device)) {
                 m_painter.setTransform(device);
                 m_painter.setOpacity(op);
-                RenderContext ctx{&m_painter, device, op};
+                RenderContext ctx{&m_painter, device, op, m_clipPath};
                 o.paintContent(ctx);
             }
         }
@@ -225,6 +231,7 @@ private:
     bool m_inLayer;
     QRectF m_visible; // device pixels that can still show anything in this paint
     QRectF m_reach;   // device pixels the masks in force leave (the paint's own region aside)
+    bool m_clipPath = false; // a shaped mask clips (its edge coverage blends apart from the content's)
 };
 
 } // namespace

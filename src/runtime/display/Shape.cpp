@@ -7,7 +7,7 @@ namespace rt {
 Shape::Shape() : m_graphics([this] { invalidate(); }) {}
 
 void Shape::paintContent(const RenderContext& ctx) const {
-    m_graphics.paint(*ctx.painter);
+    m_graphics.paint(ctx);
 }
 
 } // namespace rt

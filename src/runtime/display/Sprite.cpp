@@ -8,7 +8,7 @@ namespace rt {
 Sprite::Sprite() : m_graphics([this] { invalidate(); }) {}
 
 void Sprite::paintContent(const RenderContext& ctx) const {
-    m_graphics.paint(*ctx.painter);
+    m_graphics.paint(ctx);
 }
 
 void Sprite::startDrag(bool lockCenter, std::optional<QRectF> bounds) {

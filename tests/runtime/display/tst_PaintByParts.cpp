@@ -43,7 +43,7 @@ struct Screen {
 };
 
 // The scene every case changes: a ground, loose boxes, a list under a viewport mask, a glowing
-// group, a two-frame clip, a button and a text.
+// group, a two-frame clip, a button, a text and a ring (a line drawn from its kept pixels once seen).
 struct Scene {
     Screen screen;
     std::shared_ptr<Sprite> a = box("a", 10, 10, 20, 20, 0xCC3333);
@@ -58,6 +58,7 @@ struct Scene {
     std::shared_ptr<Sprite> over = box("over", 0, 0, 30, 20, 0x660066);
     std::shared_ptr<SimpleButton> button = std::make_shared<SimpleButton>(up, over, over, up);
     std::shared_ptr<TextField> text = std::make_shared<TextField>();
+    std::shared_ptr<Shape> ring = std::make_shared<Shape>();
 
     Scene() {
         screen.host.addChild(box("ground", 0, 0, 200, 200, 0xEEEEEE));
@@ -83,6 +84,10 @@ struct Scene {
         text->setHeight(20);
         text->setText(QStringLiteral("first"));
         screen.host.addChild(text);
+        ring->graphics().lineStyle(6, 0xEF5350, 0.9);
+        ring->graphics().drawCircle(0, 0, 14);
+        ring->setPosition(160, 100);
+        screen.host.addChild(ring);
         screen.paintChanges(); // the first paint is whole
     }
 };
@@ -115,6 +120,9 @@ const std::vector<Case>& cases() {
         {"clip's next frame", [](Scene& s) { s.clip->nextFrame(); }, 0.1},
         {"button pressed", [](Scene& s) { s.button->pointerStateChanged(true, true); }, 0.1},
         {"button face redrawn", [](Scene& s) { s.up->graphics().beginFill(0xFFFF00); s.up->graphics().drawRect(0, 0, 10, 10); }, 1.0},
+        {"ring moved by a fraction of a pixel", [](Scene& s) { s.ring->setX(160.3); }, 0.1},
+        {"ring redrawn", [](Scene& s) { s.ring->graphics().clear(); s.ring->graphics().lineStyle(4, 0x33AA33); s.ring->graphics().drawCircle(0, 0, 10); }, 0.1},
+        {"moved under the ring", [](Scene& s) { s.a->setPosition(150, 95); }, 0.2},
         {"text changed", [](Scene& s) { s.text->setText(QStringLiteral("second, longer")); }, 0.15},
         {"moved off the stage and a hidden parent's child", [](Scene& s) { s.a->setX(400); s.list->setVisible(false); s.row->setX(5); }, 0.2},
         {"stage colour", [](Scene& s) { s.screen.host.stage().setColor(Qt::darkGray); }, 1.0},

@@ -75,6 +75,8 @@ private Q_SLOTS:
     void filteredLayersAreReusedUntilSomethingChanges();
     void scaledPicturesKeepTheDirectDrawsPixels_data();
     void scaledPicturesKeepTheDirectDrawsPixels();
+    void shapesDrawnAgainKeepTheDirectDrawsPixels_data();
+    void shapesDrawnAgainKeepTheDirectDrawsPixels();
     void windowScalesAndForwardsInput();
 };
 
@@ -143,6 +145,72 @@ void TestRendering::scaledPicturesKeepTheDirectDrawsPixels() {
         }
         QCOMPARE(host.render(), direct);
     }
+}
+
+void TestRendering::shapesDrawnAgainKeepTheDirectDrawsPixels_data() {
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<double>("alpha");
+    QTest::addColumn<bool>("roundMask");
+    QTest::newRow("halved") << 0.5 << 1.0 << false;
+    QTest::newRow("odd scale") << 0.37 << 1.0 << false;
+    QTest::newRow("enlarged") << 1.3 << 1.0 << false;
+    QTest::newRow("half transparent") << 0.5 << 0.6 << false;
+    QTest::newRow("under a round mask") << 0.5 << 1.0 << true;
+}
+
+// Lines and shaped fills drawn again at one scale come from their kept pixels, which are the
+// pixels drawing them directly gives, over whatever lies below, wherever they move (within a
+// device pixel too), once they are redrawn, and under a shaped mask.
+void TestRendering::shapesDrawnAgainKeepTheDirectDrawsPixels() {
+    QFETCH(double, scale);
+    QFETCH(double, alpha);
+    QFETCH(bool, roundMask);
+    const auto drawRing = [](Shape& shape, quint32 line) {
+        Graphics& g = shape.graphics();
+        g.clear();
+        g.beginFill(0xFFFFFF, 0.7);
+        g.lineStyle(2, 0xE3E7EF);
+        g.drawCircle(60, 60, 55);
+        g.endFill();
+        g.lineStyle(12, line, 0.8);
+        g.moveTo(60, 10);
+        for (int a = 6; a <= 200; a += 6) g.lineTo(60 + 50 * std::sin(a * M_PI / 180), 60 - 50 * std::cos(a * M_PI / 180));
+        g.lineStyle();
+        g.beginFill(0x222222);
+        g.drawRect(50, 50, 20, 20);
+    };
+    // The scene with the shape at `at`, drawn in `line`: the shape a new one (drawn directly) or `kept`.
+    const auto render = [&](QPointF at, quint32 line, std::shared_ptr<Shape> kept) {
+        HeadlessStage host(300, 300);
+        host.addChild(rect(0, 0, 300, 300, 0x3366AA));
+        host.addChild(rect(20, 40, 200, 30, 0xFFCC00));
+        auto shape = kept ? kept : std::make_shared<Shape>();
+        if (!kept) drawRing(*shape, line);
+        shape->setAlpha(alpha);
+        shape->setScale(scale);
+        shape->setPosition(at.x(), at.y());
+        host.addChild(shape);
+        if (roundMask) {
+            auto mask = std::make_shared<Shape>();
+            mask->graphics().beginFill(0);
+            mask->graphics().drawCircle(80, 80, 40);
+            host.addChild(mask);
+            shape->setMask(mask);
+        }
+        QImage image = host.render();
+        shape->setMask(nullptr);
+        return image;
+    };
+    auto kept = std::make_shared<Shape>();
+    drawRing(*kept, 0xEF5350);
+    for (const QPointF at : {QPointF(10, 20), QPointF(10, 20), QPointF(10.3, 20.7), QPointF(10.3, 20.7), QPointF(10.3, 20.7),
+                             QPointF(40.3, 60.7), QPointF(41.3, 61.7), QPointF(41.3, 61.7)}) {
+        QCOMPARE(render(at, 0, kept), render(at, 0xEF5350, nullptr));
+    }
+    drawRing(*kept, 0x33AA33); // redrawn: the kept pixels go
+    const QPointF at(41.3, 61.7);
+    QCOMPARE(render(at, 0, kept), render(at, 0x33AA33, nullptr));
+    QCOMPARE(render(at, 0, kept), render(at, 0x33AA33, nullptr));
 }
 
 void TestRendering::sceneScreenshot() {
