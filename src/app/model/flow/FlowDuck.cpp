@@ -316,16 +316,17 @@ void FlowDuck::checkCollectFunc() {
 template <class Wanted>
 void FlowDuck::takeLatestFirst(std::vector<Index> working, const QString& why, Wanted wanted) {
     m_pool.sortByTime(working);
-    std::vector<bool> taken(working.size(), false);
+    // The entries left move to the top of the list, in their order (the write never passes the
+    // walk): filing them is then one plain pass, with no second test per entry.
+    size_t left = working.size();
     for (size_t k = working.size(); k-- > 0;) {
-        CardPool::Entry& e = m_pool.at(working[k]);
-        if (wanted(e)) {
-            taken[k] = true;
-            take(working[k], why);
-        }
+        const Index i = working[k];
+        if (wanted(m_pool.at(i)))
+            take(i, why);
+        else
+            working[--left] = i;
     }
-    for (size_t k = 0; k < working.size(); ++k)
-        if (!taken[k]) m_pool.fileBack(working[k]);
+    for (size_t k = left; k < working.size(); ++k) m_pool.fileBack(working[k]);
 }
 
 void FlowDuck::takeAllShortTerm() {
