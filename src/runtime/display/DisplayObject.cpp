@@ -100,6 +100,10 @@ void DisplayObject::setVisible(bool v) {
     if (v != m_visible) { m_visible = v; invalidatePlacement(); }
 }
 
+void DisplayObject::setCoversStage(bool covers) {
+    if (covers != m_coversStage) { m_coversStage = covers; invalidatePlacement(); }
+}
+
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
     if (mask.get() == this) return;
     // An ancestor as mask would own this object through itself (never freed), and a shape hit

@@ -65,6 +65,10 @@ public:
     void setAlpha(double v);
     bool visible() const { return m_visible; }
     void setVisible(bool v);
+    // Whether the object paints the whole stage opaquely (when visible and not see-through): the
+    // siblings beneath it are not painted. They stay as they are for the pointer and for code.
+    bool coversStage() const { return m_coversStage; }
+    void setCoversStage(bool covers);
 
     // Size of the bounds in the parent's space; setting it scales the object (no-op on empty content).
     virtual double width() const;
@@ -200,6 +204,7 @@ private:
     double m_x = 0, m_y = 0, m_scaleX = 1, m_scaleY = 1, m_rotation = 0, m_rotationX = 0, m_rotationY = 0;
     double m_alpha = 1;
     bool m_visible = true;
+    bool m_coversStage = false;
     mutable bool m_transformDirty = true;
     mutable QTransform m_transform;
     DisplayObjectContainer* m_parent = nullptr;

@@ -7,11 +7,16 @@ namespace rt {
 
 MovieClip::MovieClip() = default;
 
+MovieClip::MovieClip(int startFrame) : m_current(std::max(1, startFrame)), m_total(m_current) {}
+
 MovieClip::~MovieClip() = default;
 
 void MovieClip::setTotalFrames(int n) {
     m_total = std::max(1, n);
-    if (m_current > m_total) enterFrame(m_total);
+    if (m_current <= m_total) return;
+    // (a clip still empty, as one built from a symbol is, has nothing to update)
+    if (m_timeline.empty() && m_scripts.empty()) m_current = m_total;
+    else enterFrame(m_total);
 }
 
 void MovieClip::addFrameLabel(const QString& label, int frame) {
@@ -115,7 +120,11 @@ void MovieClip::addTimelineChild(DisplayObjectPtr child, int first, int last) {
     if (!child) return;
     m_timeline.push_back({std::move(child), std::max(1, first), std::max(first, last)});
     m_total = std::max(m_total, m_timeline.back().last == INT_MAX ? 1 : m_timeline.back().last);
-    updateTimeline();
+    // The frame stays: of the timeline only the new child may come in (a symbol of many children
+    // is built in time that grows with them, not with their square).
+    const TimelineChild& entry = m_timeline.back();
+    if (entry.first <= m_current && m_current <= entry.last && entry.child->parent() != this)
+        showTimelineChild(m_timeline, m_timeline.size() - 1);
 }
 
 void MovieClip::addFrameScript(int frame, std::function<void()> script) {
@@ -130,20 +139,21 @@ void MovieClip::updateTimeline() {
         const bool wanted = entry.first <= m_current && m_current <= entry.last;
         const bool present = entry.child->parent() == this;
         if (wanted == present) continue;
-        if (!wanted) {
-            removeChild(entry.child.get());
-            continue;
-        }
-        // Stack it below the next timeline child that is present, else above the previous one.
-        int index = -1;
-        for (size_t j = i + 1; j < timeline.size() && index < 0; ++j) {
-            if (timeline[j].child->parent() == this) index = getChildIndex(timeline[j].child.get());
-        }
-        for (size_t j = i; j-- > 0 && index < 0;) {
-            if (timeline[j].child->parent() == this) index = getChildIndex(timeline[j].child.get()) + 1;
-        }
-        addChildAt(entry.child, std::max(index, 0));
+        if (wanted) showTimelineChild(timeline, i);
+        else removeChild(entry.child.get());
     }
+}
+
+void MovieClip::showTimelineChild(const std::vector<TimelineChild>& timeline, size_t i) {
+    // Stack it below the next timeline child that is present, else above the previous one.
+    int index = -1;
+    for (size_t j = i + 1; j < timeline.size() && index < 0; ++j) {
+        if (timeline[j].child->parent() == this) index = getChildIndex(timeline[j].child.get());
+    }
+    for (size_t j = i; j-- > 0 && index < 0;) {
+        if (timeline[j].child->parent() == this) index = getChildIndex(timeline[j].child.get()) + 1;
+    }
+    addChildAt(timeline[i].child, std::max(index, 0));
 }
 
 } // namespace rt

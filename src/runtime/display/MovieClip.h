@@ -15,6 +15,9 @@ namespace rt {
 class MovieClip : public Sprite {
 public:
     MovieClip();
+    // A clip that stands on `startFrame` from the start: children given to it later come in for
+    // that frame only (a symbol built into it builds no other frame's content first).
+    explicit MovieClip(int startFrame);
     ~MovieClip() override;
 
     int currentFrame() const { return m_current; }
@@ -54,6 +57,9 @@ private:
     };
     void enterFrame(int frame);
     void updateTimeline();
+    // Adds timeline[i] at its place among the timeline children present (the child is added
+    // last: listeners of added may touch the clip and its timeline).
+    void showTimelineChild(const std::vector<TimelineChild>& timeline, size_t i);
     void tick();
 
     int m_current = 1;

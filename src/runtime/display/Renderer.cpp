@@ -168,6 +168,15 @@ private:
         return !m_record || !m_record->region || m_record->region->intersects(box.toAlignedRect());
     }
 
+    // The topmost child that covers the stage hides those beneath it (0 when none does).
+    static size_t firstUncovered(const std::vector<DisplayObjectPtr>& children) {
+        for (size_t i = children.size(); i-- > 0;) {
+            const DisplayObject& child = *children[i];
+            if (child.coversStage() && child.visible() && child.alpha() >= 1 && !child.isMask() && !child.mask()) return i;
+        }
+        return 0;
+    }
+
     QRectF drawPlain(const DisplayObject& o, const QTransform& concat, double op) {
         QRectF shown;
         if (o.hasContent()) {
@@ -182,7 +191,9 @@ private:
             }
         }
         if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
-            for (const auto& child : c->children()) shown |= draw(*child, child->concatIn(concat), op);
+            const auto& children = c->children();
+            for (auto it = children.begin() + firstUncovered(children); it != children.end(); ++it)
+                shown |= draw(**it, (*it)->concatIn(concat), op);
         } else if (auto* b = dynamic_cast<const SimpleButton*>(&o)) {
             if (const auto& face = b->currentFace()) shown |= draw(*face, face->concatIn(concat), op);
         }

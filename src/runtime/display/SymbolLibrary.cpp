@@ -33,77 +33,119 @@ namespace {
 constexpr int MAX_NESTING = 24;
 constexpr int MAX_FRAMES = 10000;
 
+// A field's name as the definitions spell it (a literal): looked up without a QString made of it.
+struct Key {
+    template <qsizetype N>
+    Key(const char (&s)[N]) : name(s, N - 1) {}
+    explicit Key(const char* s) : name(s) {}
+    QLatin1StringView name;
+};
+
+// Where a node lies in its file ("symbols.Row.children[2].format"), put into words only for an
+// error: a build reads many nodes and fails at none.
+struct NodePath {
+    std::shared_ptr<const NodePath> parent;
+    QLatin1StringView field;
+    int index = -1;  // in the field's list
+    QString symbol;  // (the top) the symbol's name
+
+    QString text() const {
+        if (!parent) return QStringLiteral("symbols.") + symbol;
+        QString t = parent->text() + QLatin1Char('.') + field;
+        if (index >= 0) t += QStringLiteral("[%1]").arg(index);
+        return t;
+    }
+};
+
 // Reads one JSON object with error messages that name the file and the field.
 class Reader {
 public:
-    Reader(const QJsonObject& o, QString file, QString path) : m_o(o), m_file(std::move(file)), m_path(std::move(path)) {}
+    Reader(const QJsonObject& o, QString file, QString symbol)
+        : m_o(o), m_file(std::move(file)), m_path(std::make_shared<const NodePath>(NodePath{nullptr, {}, -1, std::move(symbol)})) {}
 
     [[noreturn]] void fail(const QString& field, const QString& what) const {
-        throw SymbolError(QStringLiteral("%1: %2%3: %4").arg(m_file, m_path, field.isEmpty() ? QString() : "." + field, what));
+        throw SymbolError(QStringLiteral("%1: %2%3: %4").arg(m_file, m_path->text(), field.isEmpty() ? QString() : "." + field, what));
     }
-    bool has(const QString& k) const { return m_o.contains(k); }
-    double number(const QString& k, double fallback) const {
-        if (!m_o.contains(k)) return fallback;
-        if (!m_o.value(k).isDouble()) fail(k, QStringLiteral("expected a number"));
-        return m_o.value(k).toDouble();
+    bool has(Key k) const { return m_o.contains(k.name); }
+    double number(Key k, double fallback) const {
+        const QJsonValue v = m_o.value(k.name);
+        if (v.isUndefined()) return fallback;
+        if (!v.isDouble()) fail(k.name, QStringLiteral("expected a number"));
+        return v.toDouble();
     }
     // A whole number within [lo, hi] (a JSON number past int would be undefined as an int).
-    int integer(const QString& k, int fallback, int lo, int hi) const {
+    int integer(Key k, int fallback, int lo, int hi) const {
         const double v = number(k, fallback);
         if (!(v >= lo && v <= hi) || v != std::floor(v))
-            fail(k, QStringLiteral("expected a whole number from %1 to %2").arg(lo).arg(hi));
+            fail(k.name, QStringLiteral("expected a whole number from %1 to %2").arg(lo).arg(hi));
         return int(v);
     }
-    double required(const QString& k) const {
-        if (!m_o.contains(k)) fail(k, QStringLiteral("missing"));
+    double required(Key k) const {
+        if (!m_o.contains(k.name)) fail(k.name, QStringLiteral("missing"));
         return number(k, 0);
     }
-    bool boolean(const QString& k, bool fallback) const {
-        if (!m_o.contains(k)) return fallback;
-        if (!m_o.value(k).isBool()) fail(k, QStringLiteral("expected true or false"));
-        return m_o.value(k).toBool();
+    bool boolean(Key k, bool fallback) const {
+        const QJsonValue v = m_o.value(k.name);
+        if (v.isUndefined()) return fallback;
+        if (!v.isBool()) fail(k.name, QStringLiteral("expected true or false"));
+        return v.toBool();
     }
-    QString string(const QString& k, const QString& fallback = {}) const {
-        if (!m_o.contains(k)) return fallback;
-        if (!m_o.value(k).isString()) fail(k, QStringLiteral("expected a text"));
-        return m_o.value(k).toString();
+    QString string(Key k, const QString& fallback = {}) const {
+        const QJsonValue v = m_o.value(k.name);
+        if (v.isUndefined()) return fallback;
+        if (!v.isString()) fail(k.name, QStringLiteral("expected a text"));
+        return v.toString();
     }
-    quint32 color(const QString& k, quint32 fallback) const {
-        if (!m_o.contains(k)) return fallback;
+    quint32 color(Key k, quint32 fallback) const {
+        if (!m_o.contains(k.name)) return fallback;
         const QString s = string(k);
         bool ok = false;
-        const uint v = s.mid(1).toUInt(&ok, 16);
-        if (!s.startsWith('#') || s.size() != 7 || !ok) fail(k, QStringLiteral("expected a colour like \"#RRGGBB\""));
+        const uint v = QStringView(s).mid(1).toUInt(&ok, 16);
+        if (!s.startsWith('#') || s.size() != 7 || !ok) fail(k.name, QStringLiteral("expected a colour like \"#RRGGBB\""));
         return v;
     }
-    QJsonArray array(const QString& k) const {
-        if (!m_o.contains(k)) return {};
-        if (!m_o.value(k).isArray()) fail(k, QStringLiteral("expected a list"));
-        return m_o.value(k).toArray();
+    QJsonArray array(Key k) const {
+        const QJsonValue v = m_o.value(k.name);
+        if (v.isUndefined()) return {};
+        if (!v.isArray()) fail(k.name, QStringLiteral("expected a list"));
+        return v.toArray();
     }
-    QJsonObject object(const QString& k) const {
-        if (!m_o.contains(k)) return {};
-        if (!m_o.value(k).isObject()) fail(k, QStringLiteral("expected an object"));
-        return m_o.value(k).toObject();
+    QJsonObject object(Key k) const {
+        const QJsonValue v = m_o.value(k.name);
+        if (v.isUndefined()) return {};
+        if (!v.isObject()) fail(k.name, QStringLiteral("expected an object"));
+        return v.toObject();
     }
-    QPointF point(const QString& k) const {
+    QPointF point(Key k) const {
         const QJsonArray a = array(k);
         if (a.isEmpty()) return {};
-        if (a.size() != 2 || !a[0].isDouble() || !a[1].isDouble()) fail(k, QStringLiteral("expected [x, y]"));
+        if (a.size() != 2 || !a[0].isDouble() || !a[1].isDouble()) fail(k.name, QStringLiteral("expected [x, y]"));
         return {a[0].toDouble(), a[1].toDouble()};
     }
-    Reader sub(const QJsonObject& o, const QString& field) const { return Reader(o, m_file, m_path + "." + field); }
+    // The reader of an object in field `field` (at `index` of its list, when one is given).
+    Reader sub(const QJsonObject& o, Key field, int index = -1) const {
+        return Reader(o, m_file, std::make_shared<const NodePath>(NodePath{m_path, field.name, index, {}}));
+    }
     const QString& file() const { return m_file; }
-    const QString& path() const { return m_path; }
     QJsonObject raw() const { return m_o; }
 
 private:
+    Reader(const QJsonObject& o, QString file, std::shared_ptr<const NodePath> path)
+        : m_o(o), m_file(std::move(file)), m_path(std::move(path)) {}
+
     QJsonObject m_o;
     QString m_file;
-    QString m_path;
+    std::shared_ptr<const NodePath> m_path;
 };
 
-QPainterPath parsePath(const Reader& r, const QString& d) {
+// The paths parsed in this run, by their text: a symbol drawn many times (a row's icons, a level
+// stone on every row) parses its paths once. A QPainterPath is shared, not copied, until changed.
+QHash<QString, QPainterPath>& parsedPaths() {
+    static QHash<QString, QPainterPath> paths;
+    return paths;
+}
+
+QPainterPath parseNewPath(const Reader& r, const QString& d) {
     QPainterPath path;
     const QStringList tokens = QString(d).replace(',', ' ').split(' ', Qt::SkipEmptyParts);
     int i = 0;
@@ -122,6 +164,14 @@ QPainterPath parsePath(const Reader& r, const QString& d) {
         else if (cmd == "Z") path.closeSubpath();
         else r.fail(QStringLiteral("d"), QStringLiteral("unknown path command \"%1\" (M, L, Q, C, Z)").arg(cmd));
     }
+    return path;
+}
+
+QPainterPath parsePath(const Reader& r, const QString& d) {
+    auto& paths = parsedPaths();
+    if (auto it = paths.constFind(d); it != paths.constEnd()) return it.value();
+    QPainterPath path = parseNewPath(r, d); // (a path that fails is not kept: it fails again)
+    paths.insert(d, path);
     return path;
 }
 
@@ -189,7 +239,7 @@ public:
     DisplayObjectPtr symbol(const QString& className, int depth) {
         auto it = m_symbols.find(className);
         if (it == m_symbols.end()) return nullptr;
-        Reader r(it->definition, it->file, "symbols." + className);
+        Reader r(it->definition, it->file, className);
         const QString base = r.string("base", "container");
         DisplayObjectPtr made;
         if (base == "container") made = make<Sprite>();
@@ -206,11 +256,11 @@ public:
         const QPointF reg = r.point("registration");
         if (auto* button = dynamic_cast<SimpleButton*>(&target)) {
             const Reader faces = r.sub(r.object("faces"), "faces");
-            auto face = [&](const QString& k) -> DisplayObjectPtr {
-                if (!faces.has(k)) return nullptr;
+            auto face = [&](const char* k) -> DisplayObjectPtr {
+                if (!faces.has(Key(k))) return nullptr;
                 auto holder = make<Sprite>();
-                holder->setName(k);
-                children(*holder, nullptr, faces, k, reg, depth);
+                holder->setName(QLatin1StringView(k));
+                children(*holder, nullptr, faces, Key(k), reg, depth);
                 return holder;
             };
             auto up = face("up");
@@ -242,7 +292,7 @@ public:
     }
 
 private:
-    void children(DisplayObjectContainer& into, MovieClip* clip, const Reader& r, const QString& field, QPointF reg, int depth) {
+    void children(DisplayObjectContainer& into, MovieClip* clip, const Reader& r, Key field, QPointF reg, int depth) {
         const QJsonArray list = r.array(field);
         // A clip's children are made when their frames are first shown, unless one masks another
         // (a mask is found among the siblings present as the clip is built).
@@ -250,9 +300,8 @@ private:
         std::vector<std::pair<DisplayObjectPtr, QString>> masks;
         QStringList present; // (checking) the names a mask may name: children there as the clip is built
         for (int i = 0; i < list.size(); ++i) {
-            const QString where = QStringLiteral("%1[%2]").arg(field).arg(i);
-            if (!list[i].isObject()) r.fail(where, "expected an object");
-            const Reader c = r.sub(list[i].toObject(), where);
+            if (!list[i].isObject()) r.fail(QStringLiteral("%1[%2]").arg(field.name).arg(i), "expected an object");
+            const Reader c = r.sub(list[i].toObject(), field, i);
             const QJsonArray span = c.array("frames");
             int first = 1, last = INT_MAX;
             if (!span.isEmpty()) {
@@ -275,11 +324,11 @@ private:
         }
         for (const auto& [child, maskName] : masks) {
             if (m_blanks) {
-                if (!present.contains(maskName)) r.fail(field, QStringLiteral("mask \"%1\" is not a sibling").arg(maskName));
+                if (!present.contains(maskName)) r.fail(field.name, QStringLiteral("mask \"%1\" is not a sibling").arg(maskName));
                 continue;
             }
             DisplayObjectPtr m = into.getChildByName(maskName);
-            if (!m) r.fail(field, QStringLiteral("mask \"%1\" is not a sibling").arg(maskName));
+            if (!m) r.fail(field.name, QStringLiteral("mask \"%1\" is not a sibling").arg(maskName));
             child->setMask(m);
         }
     }
@@ -321,7 +370,7 @@ private:
         const auto fillAs = [name, depth](Builder& b, DisplayObject& target) {
             auto found = b.m_symbols.constFind(name);
             if (found == b.m_symbols.constEnd()) throw SymbolError(QStringLiteral("no symbol named \"%1\"").arg(name));
-            b.fill(target, Reader(found->definition, found->file, "symbols." + name), depth);
+            b.fill(target, Reader(found->definition, found->file, name), depth);
         };
         if (base == QLatin1String("clip")) {
             const int frame = c.has("frame") ? c.integer("frame", 1, 1, MAX_FRAMES) : 0;
@@ -425,9 +474,8 @@ private:
         const QJsonArray list = c.array("filters");
         DisplayObject::FilterList made;
         for (int i = 0; i < list.size(); ++i) {
-            const QString where = QStringLiteral("filters[%1]").arg(i);
-            if (!list[i].isObject()) c.fail(where, "expected an object");
-            const Reader f = c.sub(list[i].toObject(), where);
+            if (!list[i].isObject()) c.fail(QStringLiteral("filters[%1]").arg(i), "expected an object");
+            const Reader f = c.sub(list[i].toObject(), "filters", i);
             const QString type = f.string("type");
             const double blur = f.number("blur", 6);
             if (type == "glow") {
@@ -547,6 +595,7 @@ void SymbolLibrary::clear() {
     m_symbols.clear();
     m_unchecked.clear();
     checkedDepths().clear();
+    parsedPaths().clear();
     m_loadedAll = false;
 }
 
@@ -714,7 +763,7 @@ bool SymbolLibrary::populate(DisplayObjectContainer& target, const QString& clas
             check(className);
             it = m_symbols.find(className);
         }
-        Builder(m_symbols).fill(target, Reader(it->definition, it->file, "symbols." + className), 0);
+        Builder(m_symbols).fill(target, Reader(it->definition, it->file, className), 0);
         return true;
     } catch (const SymbolError& e) {
         qWarning() << "SymbolLibrary:" << e.what();

@@ -69,6 +69,7 @@ private Q_SLOTS:
     void sceneScreenshot();
     void alphaVisibilityAndMasks();
     void onlyWhatCanBeSeenIsDrawn();
+    void whatACoverHidesIsNotPainted();
     void filtersReachOutsideAndGrey();
     void outOfRangeFilterValuesStayBounded_data();
     void outOfRangeFilterValuesStayBounded();
@@ -342,6 +343,29 @@ void TestRendering::onlyWhatCanBeSeenIsDrawn() {
     list->setY(-60); // scrolled: the other field comes into view
     host.render();
     QCOMPARE(TextField::layoutCount() - before, quint64(2));
+}
+
+void TestRendering::whatACoverHidesIsNotPainted() {
+    // How the cover stands -> whether the field beneath it is painted.
+    const QList<std::pair<std::function<void(Sprite&)>, bool>> cases{
+        {[](Sprite&) {}, false},
+        {[](Sprite& cover) { cover.setVisible(false); }, true},
+        {[](Sprite& cover) { cover.setAlpha(0.5); }, true},
+        {[](Sprite& cover) { cover.setCoversStage(false); }, true},
+    };
+    for (const auto& [stand, painted] : cases) {
+        HeadlessStage host(100, 100);
+        host.addChild(text("beneath", 0, 0, 90, 12, 0x000000));
+        auto cover = std::make_shared<Sprite>();
+        cover->addChild(rect(0, 0, 100, 100, 0x00FF00));
+        host.addChild(cover);
+        cover->setCoversStage(true);
+        stand(*cover);
+        const quint64 before = TextField::layoutCount();
+        const QImage img = host.render();
+        QCOMPARE(TextField::layoutCount() - before, quint64(painted ? 1 : 0));
+        if (!painted) QCOMPARE(img.pixelColor(50, 50), QColor(0, 255, 0));
+    }
 }
 
 void TestRendering::filtersReachOutsideAndGrey() {

@@ -4,8 +4,8 @@
 
 namespace zel {
 
-LevelStone::LevelStone() : SymbolClipView(QStringLiteral("LevelStone")) {
-    gotoAndStop(1);
+LevelStone::LevelStone(uint step) : SymbolClipView(QStringLiteral("LevelStone"), int(std::max(1u, step))) {
+    setStep(step);
 }
 
 } // namespace zel

@@ -11,7 +11,8 @@ namespace zel {
 // Rows of stones are drawn by the level-up popup, the main menu, the community and the member cards.
 class LevelStone : public SymbolClipView {
 public:
-    LevelStone();
+    // Built at the stone of `step` (only that frame is made).
+    explicit LevelStone(uint step = 1);
     // Shows the stone of a level step (clamped to the steps drawn).
     void setStep(uint step) { gotoAndStop(int(std::max(1u, step))); }
 };

@@ -15,8 +15,7 @@ QList<std::shared_ptr<LevelStone>> LevelStoneRow::make(rt::DisplayObjectContaine
     const double y = levelName.y() - RAISE;
     QList<std::shared_ptr<LevelStone>> stones;
     for (int i = 0; i < full + dimmed; ++i) {
-        auto stone = std::make_shared<LevelStone>();
-        stone->setStep(step);
+        auto stone = std::make_shared<LevelStone>(step);
         stone->setMouseEnabled(false);
         stone->setPosition(x, y);
         x += stone->width() - OVERLAP;

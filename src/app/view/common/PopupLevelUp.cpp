@@ -44,8 +44,7 @@ void PopupLevelUp::setData(uint stoneCnt, uint levelNo, uint stoneStep) {
     const double overlap = isMobile ? ROW_OVERLAP : DESKTOP_OVERLAP;
     double x = 0;
     for (uint i = 0; i < shown; ++i) {
-        auto stone = std::make_shared<LevelStone>();
-        stone->setStep(stoneStep);
+        auto stone = std::make_shared<LevelStone>(stoneStep);
         stone->setX(x);
         if (i >= stoneCnt) stone->setAlpha(DESKTOP_EXTRA_ALPHA);
         m_stoneRow->addChild(stone);

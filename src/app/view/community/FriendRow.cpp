@@ -71,8 +71,7 @@ void FriendRow::setData(const korvane7::JsonReader& row) {
     double x = 0;
     const double advance = at.stoneSize - CommunityViewData::getLvStoneGap(level.levelStoneStep);
     for (uint i = 0; i < level.levelStoneCnt; ++i) {
-        auto stone = std::make_shared<LevelStone>();
-        stone->setStep(level.levelStoneStep);
+        auto stone = std::make_shared<LevelStone>(level.levelStoneStep);
         stone->setWidth(at.stoneSize);
         stone->setHeight(at.stoneSize);
         stone->setX(x);

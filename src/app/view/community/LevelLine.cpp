@@ -18,8 +18,7 @@ QList<std::shared_ptr<LevelStone>> LevelLine::draw(rt::DisplayObjectContainer& p
     double x = nickTf.x() + nickTf.width() - STONE_INSET;
     const double advance = stoneSize - CommunityViewData::getLvStoneGap(level.levelStoneStep);
     for (uint i = 0; i < level.levelStoneCnt; ++i) {
-        auto stone = std::make_shared<LevelStone>();
-        stone->setStep(level.levelStoneStep);
+        auto stone = std::make_shared<LevelStone>(level.levelStoneStep);
         stone->setWidth(stoneSize);
         stone->setHeight(stoneSize);
         stone->setX(x);

@@ -105,8 +105,7 @@ void MemInfo::setData(const korvane7::JsonReader& row) {
     const double advance = at.stoneSize - CommunityViewData::getLvStoneGap(level.levelStoneStep);
     double x = 0;
     for (uint i = 0; i < level.levelStoneCnt; ++i) {
-        auto stone = std::make_shared<LevelStone>();
-        stone->setStep(level.levelStoneStep);
+        auto stone = std::make_shared<LevelStone>(level.levelStoneStep);
         stone->setWidth(at.stoneSize);
         stone->setHeight(at.stoneSize);
         stone->setPosition(x, -at.stoneRise);

@@ -182,8 +182,7 @@ void WritePage::writerLine(bool edit) {
     double x = m_nickTf->x() + m_nickTf->width() - 5;
     const double stoneY = m_nickTf->y() + m_nickTf->height() - 2 - LevelLine::STONE_SIZE;
     for (uint i = 0; i < count; ++i) {
-        auto stone = std::make_shared<LevelStone>();
-        stone->setStep(step);
+        auto stone = std::make_shared<LevelStone>(step);
         stone->setWidth(LevelLine::STONE_SIZE);
         stone->setHeight(LevelLine::STONE_SIZE);
         stone->setPosition(x, stoneY);

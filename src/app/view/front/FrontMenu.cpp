@@ -121,8 +121,7 @@ void FrontMenu::makeLevelRow() {
     double x = m_levelNameMc->width();
     m_stones.clear();
     for (uint i = 0; i < ctrl.levelStoneCnt; ++i) {
-        auto stone = std::make_shared<LevelStone>();
-        stone->setStep(ctrl.levelStoneStep);
+        auto stone = std::make_shared<LevelStone>(ctrl.levelStoneStep);
         stone->setWidth(STONE_SIZE);
         stone->setHeight(STONE_SIZE);
         stone->setX(x);

@@ -104,6 +104,12 @@ Base::Base() {
         m_menuDim = std::make_unique<MenuDim>(m_sectionPanel, m_menuPanel, [this] {
             return std::vector<const rt::DisplayObject*>{m_gnbMenu.view().get(), m_leftMenu.get()};
         });
+    } else {
+        // The phone's shop is opaque over the whole stage: while it is in its layer the layers
+        // beneath (background, screen, menus) are not painted. It leaves by itself (its close
+        // button disposes it), so its layer is watched.
+        m_marketPanel->addEventListener(rt::Event::ADDED, [this](rt::Event& e) { onMarketChanged(e, true); }, this);
+        m_marketPanel->addEventListener(rt::Event::REMOVED, [this](rt::Event& e) { onMarketChanged(e, false); }, this);
     }
     addEventListener(rt::Event::ADDED_TO_STAGE, this, &Base::onAddedToStage);
 }
@@ -274,6 +280,14 @@ void Base::makeShop(const QString& page) {
     const bool inWindow = !isMobile();
     if (m_shop.show(shop, inWindow ? nullptr : m_marketPanel.get()) && inWindow && views().openShopWindow)
         views().openShopWindow(shop);
+}
+
+void Base::onMarketChanged(rt::Event& event, bool added) {
+    const rt::EventDispatcher* target = event.target();
+    if (added && target == m_shop.view().get()) m_coveringShop = target;
+    else if (added || target != m_coveringShop) return;
+    else m_coveringShop = nullptr;
+    m_marketPanel->setCoversStage(m_coveringShop != nullptr);
 }
 
 void Base::showItem(const std::any& items) {

@@ -109,6 +109,7 @@ private:
     void onAddedToStage();
     void onStageWheel(rt::MouseEvent& event);
     void responseMemInfo(const korvane7::JsonReader& row, const QString& memberIdx);
+    void onMarketChanged(rt::Event& event, bool added);
 
     std::shared_ptr<CommonBackGround> m_background;
     rt::SpritePtr m_sectionPanel;
@@ -134,6 +135,7 @@ private:
     std::shared_ptr<LeftMenu> m_leftMenu;
     std::shared_ptr<ProgressBar> m_progressBar;
     bool m_wheelHeard = false;
+    const rt::EventDispatcher* m_coveringShop = nullptr; // the phone's shop, while in its layer
     std::unique_ptr<MenuDim> m_menuDim; // the desktop's: a screen's popup dims the menus too
 };
 

@@ -416,6 +416,25 @@ private Q_SLOTS:
         QCOMPARE(rec.log(), QStringList({"level 4/12/2:made", "level 4/12/2:disposed"}));
     }
 
+    // The phone's shop covers the stage: the layers beneath it are not painted while it is in its
+    // layer, whichever way it goes (its own close, a new shop); they stay shown to the pointer.
+    void theShopCoversTheLayersBeneathUntilItLeaves() {
+        Base& base = *m_mediator->base();
+        send(BaseView::INTRO_OFF);
+        ShellViewTable::forTests().newShop = [](const QString& page) { return fake("shop " + page); };
+        const rt::SpritePtr& market = base.marketPanel();
+        QVERIFY(!market->coversStage());
+        send(BaseView::MAKE_SHOP, QString("ItemShop"));
+        QVERIFY(market->coversStage());
+        QVERIFY(base.sectionPanel()->visible() && base.background()->visible());
+        send(BaseView::MAKE_SHOP, QString("MyRoom")); // the old one goes, the new one covers
+        QVERIFY(market->coversStage());
+        base.shop()->removeFromParent(); // as its close button does
+        QVERIFY(!market->coversStage());
+        market->addChild(fake("not the shop"));
+        QVERIFY(!market->coversStage());
+    }
+
     void shopOpensThroughItsLocks_data() {
         QTest::addColumn<bool>("blocked");
         QTest::addColumn<int>("limit");
