@@ -102,6 +102,14 @@ qint64 Clock::nextTimerUs() const {
     return m_queue.empty() ? std::numeric_limits<qint64>::max() : m_queue.begin()->first.first;
 }
 
+qint64 Clock::nextQuickTimerUs(qint64 beforeUs, qint64 slowUs) const {
+    for (auto it = m_queue.begin(); it != m_queue.end() && it->first.first < beforeUs; ++it) {
+        const auto timer = m_timers.find(it->second);
+        if (timer == m_timers.end() || timer->second.intervalUs < slowUs) return it->first.first;
+    }
+    return std::numeric_limits<qint64>::max();
+}
+
 qint64 Clock::nextDeadlineUs() const {
     return std::min(nextTimerUs(), m_nextFrameUs);
 }

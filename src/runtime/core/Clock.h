@@ -74,6 +74,9 @@ protected:
     qint64 nextDeadlineUs() const;
     // The earliest timer deadline; max() when no timer is pending.
     qint64 nextTimerUs() const;
+    // The earliest deadline before `beforeUs` of a timer whose interval is under `slowUs`; max()
+    // when there is none.
+    qint64 nextQuickTimerUs(qint64 beforeUs, qint64 slowUs) const;
     qint64 nextFrameUs() const { return m_nextFrameUs; }
     qint64 turnMicros() const { return m_nowUs; }
     // Called when the earliest deadline may have moved (the real clock re-arms its Qt timer).

@@ -29,7 +29,9 @@ void RealClock::wake() {
 void RealClock::scheduleChanged() {
     if (m_running) return; // re-armed once the current turn ends
     qint64 dueUs = nextTimerUs();
-    if (needsFrames()) dueUs = std::min(dueUs, nextFrameUs());
+    // While frames run, a slow timer that falls due before the next frame runs with it (at most a
+    // frame late, before the frame's callbacks): one wake-up for both.
+    if (needsFrames()) dueUs = std::min(nextQuickTimerUs(nextFrameUs(), SLOW_TIMER_US), nextFrameUs());
     if (dueUs == std::numeric_limits<qint64>::max()) {
         m_timer.stop(); // nothing due: sleep until something is set or asks for a frame
         return;

@@ -8,10 +8,13 @@
 namespace rt {
 
 // The app's clock: time from a monotonic timer, driven by one Qt timer re-armed for the next
-// deadline: the next timer, or the next frame while frames are needed. With nothing due it does not
-// wake at all. Needs a running Qt event loop.
+// deadline: the next timer, or the next frame while frames are needed (a slow timer due before that
+// frame waits for it). With nothing due it does not wake at all. Needs a running Qt event loop.
 class RealClock final : public Clock {
 public:
+    // Timers of this interval or more may run up to a frame late, with the frame (see scheduleChanged).
+    static constexpr qint64 SLOW_TIMER_US = 100'000;
+
     RealClock();
     QDateTime currentDateTime() const override { return QDateTime::currentDateTime(); }
     // Between turns the time is read off the monotonic timer, so a timer set from a Qt event handler

@@ -29,6 +29,7 @@ private Q_SLOTS:
     void realClockRunsOnEventLoop();
     void frameNeedFollowsWhatUsesFrames();
     void realClockSleepsWhenNothingIsDue();
+    void realClockRunsSlowTimersWithFrames();
     void failingTimerDoesNotStopTheClock();
 };
 
@@ -247,6 +248,32 @@ void TestClock::realClockSleepsWhenNothingIsDue() {
     const quint64 wakes = clock->wakeCount();
     QTRY_COMPARE_WITH_TIMEOUT(clock->armedWaitMs(), -1, 5000);
     QVERIFY(clock->wakeCount() <= wakes + 1);
+}
+
+// While frames run, a slow timer (a count-down's second) falls due with a frame: the clock wakes once
+// a frame, never once more for the timer; a quick timer is not held back.
+void TestClock::realClockRunsSlowTimersWithFrames() {
+    auto clock = std::make_shared<rt::RealClock>();
+    int frames = 0, ticks = 0;
+    const rt::TimerId frame = clock->addFrameCallback([&] { ++frames; });
+    QTRY_VERIFY_WITH_TIMEOUT(frames >= 1, 5000);
+    // The timer starts between two frames (8 ms after one), so its seconds fall between frames too.
+    rt::TimerId tick = 0;
+    quint64 wakes = 0;
+    int framesBefore = 0;
+    clock->setTimeout(8, [&] {
+        tick = clock->setInterval(100, [&] { ++ticks; });
+        wakes = clock->wakeCount();
+        framesBefore = frames;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 4, 5000);
+    QCOMPARE(clock->wakeCount() - wakes, quint64(frames - framesBefore));
+    bool quick = false;
+    clock->setTimeout(0, [&] { quick = true; });
+    QCOMPARE(clock->armedWaitMs(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(quick, 5000);
+    clock->clear(tick);
+    clock->removeFrameCallback(frame);
 }
 
 void TestClock::failingTimerDoesNotStopTheClock() {
