@@ -161,7 +161,6 @@ public:
     uint cntFailWord = 0;
     bool isLevelUpPopup = false;
     bool isPreviewAuto = false;
-    bool isTemplateTest = false;  // never set: the sample-deck switch stays off
     DeckPtr bundle;
     WordCardPtr cardData;
 
