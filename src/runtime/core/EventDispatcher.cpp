@@ -181,6 +181,12 @@ bool EventDispatcher::dispatchEvent(Event& event) {
     }
     event.resetDispatchState();
     event.m_dispatched = true;
+    if (!listenedOnPath(event.type())) {
+        // Nothing on the path listens for it (most adds and removals): no listener runs.
+        event.m_target = this;
+        event.m_targetLife = lifeToken();
+        return true;
+    }
 
     // The path is fixed now and kept alive until the dispatch ends.
     std::vector<std::shared_ptr<EventDispatcher>> ancestors;
@@ -210,6 +216,12 @@ bool EventDispatcher::dispatchEvent(Event& event) {
     event.m_currentTarget = nullptr;
     event.m_currentLife.reset();
     return !event.m_defaultPrevented;
+}
+
+bool EventDispatcher::listenedOnPath(const QString& type) const {
+    for (const EventDispatcher* node = this; node; node = node->propagationParentInPlace())
+        if (node->m_listeners.contains(type)) return true;
+    return false;
 }
 
 void EventDispatcher::invoke(Event& event, bool capturePhase) {

@@ -96,6 +96,8 @@ public:
 
     // Next object up the propagation path (the display list's parent); none by default.
     virtual std::shared_ptr<EventDispatcher> propagationParent() const { return nullptr; }
+    // The same, not kept alive: for looking up the path without holding it.
+    virtual const EventDispatcher* propagationParentInPlace() const { return propagationParent().get(); }
 
     // Broadcast events (enter frame, exit frame) go to every living dispatcher that listens for them,
     // in the order the listening began. Each gets its own event with itself as the target.
@@ -135,6 +137,7 @@ private:
     void invoke(Event& event, bool capturePhase);
     void updateBroadcastMembership(const QString& type);
 
+    bool listenedOnPath(const QString& type) const;
     QHash<QString, std::vector<EntryPtr>> m_listeners;
 };
 

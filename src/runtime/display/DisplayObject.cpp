@@ -319,6 +319,10 @@ std::shared_ptr<EventDispatcher> DisplayObject::propagationParent() const {
     return parentShared();
 }
 
+const EventDispatcher* DisplayObject::propagationParentInPlace() const {
+    return m_parent;
+}
+
 void DisplayObject::setStageRecursive(Stage* stage) {
     m_stage = stage;
     m_leavingStage = false;

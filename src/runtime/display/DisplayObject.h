@@ -115,6 +115,7 @@ public:
     QTransform concatenatedTransform() const;
 
     std::shared_ptr<EventDispatcher> propagationParent() const override;
+    const EventDispatcher* propagationParentInPlace() const override;
 
     // Bumped by every change that shows; hosts redraw when it moved.
     static quint64 revision();
@@ -152,6 +153,8 @@ public:
     // Own content (not children) in local space. Subclasses that draw override these.
     virtual bool hasContent() const { return false; }
     virtual QRectF contentBounds() const { return {}; }
+    // What its drawing may cover of that (a paint that touches none of it skips it).
+    virtual QRectF paintBounds() const { return contentBounds(); }
     virtual bool hitContent(QPointF /*local*/) const { return false; }
     virtual void paintContent(const RenderContext& /*ctx*/) const {}
 

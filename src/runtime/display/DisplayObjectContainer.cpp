@@ -2,6 +2,7 @@
 
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/StageRepaint.h"
 
 #include <QDebug>
 #include <algorithm>
@@ -111,6 +112,8 @@ DisplayObjectPtr DisplayObjectContainer::detachAt(int index) {
     // Listeners may have moved things around; take the child out wherever it is now.
     auto it = std::find(m_children.begin(), m_children.end(), child);
     if (it == m_children.end()) return child;
+    if (StageRepaint* repaint = m_stage ? m_stage->repaint() : nullptr)
+        repaint->leaving(*child, *this, it == m_children.begin() ? nullptr : std::prev(it)->get());
     child->invalidate(); // where it showed is uncovered
     m_children.erase(it);
     child->m_parent = nullptr;

@@ -71,6 +71,7 @@ public:
     }
 
 private:
+    friend class GraphicsRaster; // its kept pixels of two graphics compared
     struct Item {
         QPainterPath path;
         bool filled = false;

@@ -4,11 +4,15 @@
 #include "runtime/display/RenderContext.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace rt {
 
 namespace {
+
 // Antialiased edges reach at most a pixel past the exact outline; one more for safety.
 constexpr double EDGE_PIXELS = 2;
 
@@ -17,12 +21,84 @@ constexpr double EDGE_PIXELS = 2;
 bool thinLine(const Graphics::Op& op, const QTransform& within) {
     return op.pen && op.pen->widthF() * std::max(within.m11(), within.m22()) <= 1.05;
 }
+
+// The device transform's scale and its offset within a device pixel.
+QTransform withinPixel(const QTransform& device) {
+    return QTransform(device.m11(), 0, 0, device.m22(), device.dx() - std::floor(device.dx()),
+                      device.dy() - std::floor(device.dy()));
+}
+
+// The bounding box of the pixels where two kept images (placed at their origins) differ; outside an
+// image its pixels are transparent.
+QRect differingPixels(const QImage& a, QPoint aAt, const QImage& b, QPoint bAt) {
+    const QRect inA(aAt, a.size()), inB(bAt, b.size());
+    const QRect both = inA | inB;
+    int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+    for (int y = both.top(); y <= both.bottom(); ++y) {
+        auto row = [y](const QImage& image, const QRect& in) {
+            return y >= in.top() && y <= in.bottom() ? reinterpret_cast<const QRgb*>(image.constScanLine(y - in.top())) : nullptr;
+        };
+        const QRgb* rowA = row(a, inA);
+        const QRgb* rowB = row(b, inB);
+        // Like images of like shapes mostly share their place: a whole row is compared at once.
+        if (rowA && rowB && inA.left() == inB.left() && inA.width() == inB.width() &&
+            std::memcmp(rowA, rowB, size_t(inA.width()) * sizeof(QRgb)) == 0)
+            continue;
+        auto at = [](const QRgb* line, const QRect& in, int x) {
+            return line && x >= in.left() && x <= in.right() ? line[x - in.left()] : 0u;
+        };
+        int x = both.left();
+        while (x <= both.right() && at(rowA, inA, x) == at(rowB, inB, x)) ++x;
+        if (x > both.right()) continue;
+        int last = both.right();
+        while (at(rowA, inA, last) == at(rowB, inB, last)) --last;
+        left = std::min(left, x);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    return left > right ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
 } // namespace
 
 void GraphicsRaster::clear() {
     m_hints = -1;
     m_built = false;
     m_layers.clear();
+    m_seenPaint = 0;
+}
+
+void GraphicsRaster::seen(const RenderContext& ctx) {
+    if (!ctx.paint) return; // another drawing (a whole render, a bitmap's) says nothing of the screen
+    m_seenPaint = ctx.paint;
+    m_seenDevice = ctx.device;
+}
+
+bool GraphicsRaster::allKept() const {
+    return std::none_of(m_layers.begin(), m_layers.end(), [](const Layer& l) { return l.image.isNull(); });
+}
+
+std::optional<QRect> GraphicsRaster::changedPixels(const Graphics& before, const Graphics& after, quint64 paint,
+                                                   const QTransform& device) {
+    GraphicsRaster& was = before.m_raster;
+    GraphicsRaster& now = after.m_raster;
+    if (paint == 0 || was.m_seenPaint != paint || was.m_seenDevice != device) return std::nullopt;
+    if (!was.m_built) was.build(before);
+    if (now.m_within != was.m_within || now.m_hints != was.m_hints) {
+        now.clear();
+        now.m_within = was.m_within;
+        now.m_hints = was.m_hints;
+    }
+    if (!now.m_built) now.build(after);
+    if (!was.allKept() || !now.allKept()) return std::nullopt;
+    QRect changed;
+    for (size_t i = 0; i < std::max(was.m_layers.size(), now.m_layers.size()); ++i) {
+        static const Layer none;
+        const Layer& a = i < was.m_layers.size() ? was.m_layers[i] : none;
+        const Layer& b = i < now.m_layers.size() ? now.m_layers[i] : none;
+        changed |= differingPixels(a.image, a.origin, b.image, b.origin);
+    }
+    return changed.translated(int(std::floor(device.dx())), int(std::floor(device.dy())));
 }
 
 bool GraphicsRaster::draw(const Graphics& graphics, const RenderContext& ctx) {
@@ -33,14 +109,16 @@ bool GraphicsRaster::draw(const Graphics& graphics, const RenderContext& ctx) {
     }
     QPainter& painter = *ctx.painter;
     const double wholeX = std::floor(device.dx()), wholeY = std::floor(device.dy());
-    const QTransform within(device.m11(), 0, 0, device.m22(), device.dx() - wholeX, device.dy() - wholeY);
+    const QTransform within = withinPixel(device);
     const int hints = int(painter.renderHints());
     if (within != m_within || hints != m_hints) {
         clear(); // a new scale or place within a pixel: drawn directly until it is seen again
         m_within = within;
         m_hints = hints;
+        seen(ctx);
         return false;
     }
+    seen(ctx);
     if (!m_built) build(graphics);
     size_t layer = 0;
     bool direct = false; // the painter holds the device transform

@@ -2,7 +2,9 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QTransform>
+#include <optional>
 #include <vector>
 
 namespace rt {
@@ -19,11 +21,21 @@ struct RenderContext;
 // The pixels are built on the second draw with the same scale and place within a device pixel
 // (the first draws directly, so a shape drawn once or moving by fractions costs nothing more);
 // an edit of the Graphics drops them.
+//
+// Kept pixels also tell where a shape swapped for another in its place (a clip's next frame)
+// changes the picture: only where their pixels differ.
 class GraphicsRaster {
 public:
     // Draws `graphics` from kept pixels; false when the caller must draw it directly.
     bool draw(const Graphics& graphics, const RenderContext& ctx);
     void clear();
+
+    // The device pixels that change when `after` is drawn at `device` in place of `before`, which
+    // the recorded paint `paint` drew there (empty: none). Builds the kept pixels of both (the next
+    // draw of `after` uses them). Nothing when it cannot be told from kept pixels: `before` was not
+    // drawn so in that paint, or a fill or line of either is drawn directly.
+    static std::optional<QRect> changedPixels(const Graphics& before, const Graphics& after, quint64 paint,
+                                              const QTransform& device);
 
     // A fill or line larger than this (device pixels) is drawn directly each time.
     static constexpr qint64 MAX_KEPT_PIXELS = qint64(160) * 160;
@@ -34,11 +46,16 @@ private:
         QPoint origin; // of the image relative to the transform's whole-pixel offset
     };
     void build(const Graphics& graphics);
+    bool allKept() const;
+    void seen(const RenderContext& ctx);
 
     QTransform m_within; // the device transform's scale and its offset within a device pixel
     int m_hints = -1;
     bool m_built = false;
     std::vector<Layer> m_layers; // one a fill and one a line, in drawing order
+    // The last recorded paint that drew it where kept pixels could stand for it, and how.
+    quint64 m_seenPaint = 0;
+    QTransform m_seenDevice;
 };
 
 } // namespace rt

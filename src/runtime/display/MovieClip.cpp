@@ -133,6 +133,10 @@ void MovieClip::addFrameScript(int frame, std::function<void()> script) {
 }
 
 void MovieClip::updateTimeline() {
+    const auto settled = [this](const TimelineChild& entry) {
+        return (entry.first <= m_current && m_current <= entry.last) == (entry.child->parent() == this);
+    };
+    if (std::all_of(m_timeline.begin(), m_timeline.end(), settled)) return;
     const auto timeline = m_timeline; // listeners of added/removed may touch the clip
     for (size_t i = 0; i < timeline.size(); ++i) {
         const auto& entry = timeline[i];

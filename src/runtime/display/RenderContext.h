@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTransform>
+#include <QtGlobal>
 
 class QPainter;
 
@@ -13,6 +14,7 @@ struct RenderContext {
     QTransform device;
     double opacity = 1;
     bool clipPath = false; // a clip path (a shaped mask) is in force, not only rectangles
+    quint64 paint = 0;     // the window's paint that draws it onto its screen (0: any other drawing)
 };
 
 } // namespace rt

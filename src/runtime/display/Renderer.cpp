@@ -156,9 +156,9 @@ private:
     }
 
     // The device box the content may draw in (the whole reach when projected past the eye).
-    QRectF contentBox(const DisplayObject& o, const QTransform& device) const {
+    QRectF contentBox(const QTransform& device, const QRectF& bounds) const {
         if (!device.isAffine()) return m_reach;
-        const QRectF local = o.contentBounds().adjusted(-CULL_MARGIN_LOCAL, -CULL_MARGIN_LOCAL, CULL_MARGIN_LOCAL, CULL_MARGIN_LOCAL);
+        const QRectF local = bounds.adjusted(-CULL_MARGIN_LOCAL, -CULL_MARGIN_LOCAL, CULL_MARGIN_LOCAL, CULL_MARGIN_LOCAL);
         return grown(device.mapRect(local));
     }
 
@@ -181,12 +181,13 @@ private:
         QRectF shown;
         if (o.hasContent()) {
             const QTransform device = concat * m_base;
-            const QRectF box = contentBox(o, device);
+            const QRectF bounds = o.contentBounds(), drawn = o.paintBounds();
+            const QRectF box = contentBox(device, bounds);
             if (recording()) shown = box.intersected(m_reach);
-            if (mayBeSeen(box, device)) {
+            if (mayBeSeen(drawn == bounds ? box : contentBox(device, drawn), device)) {
                 m_painter.setTransform(device);
                 m_painter.setOpacity(op);
-                RenderContext ctx{&m_painter, device, op, m_clipPath};
+                RenderContext ctx{&m_painter, device, op, m_clipPath, recording() ? m_record->paint : 0};
                 o.paintContent(ctx);
             }
         }

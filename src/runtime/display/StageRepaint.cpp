@@ -2,9 +2,11 @@
 
 #include "runtime/display/BitmapFilter.h"
 #include "runtime/display/Renderer.h"
+#include "runtime/display/Shape.h"
 #include "runtime/display/SimpleButton.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -13,6 +15,12 @@ namespace rt {
 namespace {
 
 std::atomic<quint64> g_offStageChanges{1};
+
+// A shape whose pixels alone say what it shows: no filter, mask or transparency of its own.
+const Shape* plainShape(const DisplayObject& o) {
+    if (!o.visible() || o.alpha() < 1 || o.isMask() || o.mask() || !o.filters().empty()) return nullptr;
+    return dynamic_cast<const Shape*>(&o);
+}
 
 // Where a subtree shows now, in device pixels, by the renderer's rules: invisible, fully
 // transparent and mask objects show nothing, masks clip, filters spread, content boxes are grown
@@ -106,6 +114,46 @@ void StageRepaint::changed(DisplayObject& object) {
     if (standsFor->m_maskUsers == 0) note(*standsFor);
 }
 
+void StageRepaint::leaving(DisplayObject& child, DisplayObjectContainer& parent, DisplayObject* below) {
+    if (m_all || m_leaving.size() >= MAX_SWAPS || child.m_maskUsers > 0 || !plainShape(child)) return;
+    if (child.m_shown.paint != m_paint || child.m_shown.inLayer) return; // it did not show on its own at the last paint
+    for (const DisplayObject* o = &parent; o; o = o->m_parent)
+        if (!o->m_filters.empty()) return; // its changes show through the filtered layer
+    m_leaving.push_back({child.weak_from_this(), parent.weak_from_this(), below ? below->weak_from_this() : std::weak_ptr<Trackable>(),
+                         below == nullptr});
+}
+
+// The shapes that took the place of one that left, and the pixels each swap changes.
+std::vector<StageRepaint::Swap> StageRepaint::swaps(const QTransform& base) const {
+    std::vector<Swap> found;
+    for (const Leaving& l : m_leaving) {
+        const auto outAlive = l.shape.lock();
+        const auto parentAlive = std::dynamic_pointer_cast<DisplayObjectContainer>(l.parent.lock());
+        const auto belowAlive = std::dynamic_pointer_cast<DisplayObject>(l.below.lock());
+        if (!outAlive || !parentAlive || (!l.atBottom && !belowAlive)) continue;
+        const auto& out = static_cast<const DisplayObject&>(*outAlive);
+        if (out.m_stage == m_stage.get() || parentAlive->m_stage != m_stage.get()) continue;
+        // The one now just above the same unchanged sibling (or at the bottom) came in since the last paint.
+        int index = 0;
+        if (belowAlive) {
+            if (belowAlive->m_parent != parentAlive.get() || belowAlive->m_markedOn == m_stage.get()) continue;
+            index = parentAlive->getChildIndex(belowAlive.get()) + 1;
+        }
+        if (index >= parentAlive->numChildren()) continue;
+        const DisplayObject& in = *parentAlive->children()[size_t(index)];
+        if (in.m_markedOn != m_stage.get() || in.m_shown.paint == m_paint || in.m_maskUsers > 0) continue;
+        const Shape* inShape = plainShape(in);
+        const Shape* outShape = dynamic_cast<const Shape*>(&out);
+        if (!inShape || !outShape) continue;
+        // One for one: a second shape that left, or a second place for it, shows as a change of its own.
+        if (std::any_of(found.begin(), found.end(), [&](const Swap& s) { return s.in == &in || s.out == &out; })) continue;
+        const auto changed = GraphicsRaster::changedPixels(outShape->graphics(), inShape->graphics(), m_paint,
+                                                           in.concatenatedTransform() * base);
+        if (changed) found.push_back({&out, &in, *changed});
+    }
+    return found;
+}
+
 void StageRepaint::note(DisplayObject& object) {
     if (object.m_markedOn == m_stage.get() || m_all) return;
     if (m_noted.size() >= MAX_NOTED) {
@@ -122,7 +170,7 @@ void StageRepaint::note(DisplayObject& object) {
     const DisplayObject::ShownArea& shown = object.m_shown;
     if (shown.paint != m_paint) return; // not drawn by the last paint: it showed nowhere
     if (shown.inLayer) m_all = true;
-    else if (!shown.rect.isEmpty()) m_shownBefore.push_back(shown.rect);
+    else if (!shown.rect.isEmpty()) m_shownBefore.push_back({shown.rect, &object});
 }
 
 void StageRepaint::clearNoted() {
@@ -134,6 +182,7 @@ void StageRepaint::clearNoted() {
     }
     m_noted.clear();
     m_shownBefore.clear();
+    m_leaving.clear();
 }
 
 QRegion StageRepaint::takeDirty(const QTransform& base, const QRect& device) {
@@ -147,7 +196,15 @@ QRegion StageRepaint::takeDirty(const QTransform& base, const QRect& device) {
         return QRegion(device);
     }
     ShownNow now(base, device);
-    std::vector<QRectF> areas = std::move(m_shownBefore);
+    const std::vector<Swap> swapped = swaps(base);
+    m_leaving.clear();
+    auto swappedOut = [&](const DisplayObject* o) {
+        return std::any_of(swapped.begin(), swapped.end(), [o](const Swap& s) { return s.out == o; });
+    };
+    std::vector<QRectF> areas;
+    for (const Swap& s : swapped) areas.push_back(s.changed);
+    for (const ShownBefore& before : m_shownBefore)
+        if (swapped.empty() || !swappedOut(before.by)) areas.push_back(before.rect);
     m_shownBefore.clear();
     for (const auto& weak : m_noted) {
         auto alive = weak.lock();
@@ -155,6 +212,7 @@ QRegion StageRepaint::takeDirty(const QTransform& base, const QRect& device) {
         auto& o = static_cast<DisplayObject&>(*alive);
         if (o.m_markedOn == m_stage.get()) o.m_markedOn = nullptr;
         if (o.m_stage != m_stage.get()) continue; // left the stage
+        if (std::any_of(swapped.begin(), swapped.end(), [&o](const Swap& s) { return s.in == &o; })) continue;
         if (o.isMask()) {
             areas.push_back(now.maskArea(o));
             continue;

@@ -70,7 +70,8 @@ void StageWindow::frameTick() {
     if (DisplayObject::revision() != m_paintedRevision) {
         m_paintedRevision = DisplayObject::revision();
         const QRegion dirty = m_repaint.takeDirty(stageToWindow(), rect());
-        if (!dirty.isEmpty()) update(dirty);
+        // Painted in this frame's turn: a posted request would wait for another pass of the loop.
+        if (!dirty.isEmpty()) repaint(dirty);
     }
     updateInputMethodState();
 }

@@ -62,6 +62,7 @@ struct TextField::Layout {
     QString display;
     double textWidth = 0;
     double textHeight = 0;
+    QRectF lineBoxes; // every line's advance and height, where it is laid out
 };
 
 quint64 TextField::layoutCount() { return g_layouts; }
@@ -298,6 +299,7 @@ const TextField::Layout& TextField::layout() const {
             else if (align == TextFormat::Align::Right) x = available - natural;
             if (m_type == Type::Input && !m_wordWrap) x = std::max(0.0, x);
             line.setPosition(QPointF(x, y));
+            lay->lineBoxes |= QRectF(x, y, natural, line.height());
             y += line.height() + leading;
             lay->textWidth = std::max(lay->textWidth, natural);
             lay->lines.push_back({int(lay->paras.size()), lineNo++});
@@ -521,6 +523,17 @@ DisplayObject::Hit TextField::hitPointer(QPointF global, const QTransform& conca
     const QTransform inv = concat.inverted(&invertible);
     if (!invertible || !hitContent(inv.map(global))) return {};
     return {Hit::Target, this};
+}
+
+QRectF TextField::paintBounds() const {
+    // A plain text draws its glyphs only, within its box as far as culling goes (as the box alone
+    // did); glyphs reach past their advance by a fraction of the line at most (a slant, a swash) and
+    // past its ascent and descent by less. Until it is laid out the whole box may show.
+    if (!m_layout || m_background || m_border || m_type == Type::Input || m_layout->lines.empty()) return contentBounds();
+    const QRectF lines = m_layout->lineBoxes.translated(GUTTER - m_scrollH, GUTTER);
+    const double lineHeight = lines.height() / double(m_layout->lines.size());
+    const double across = 0.25 * lineHeight + GUTTER, up = 0.1 * lineHeight + GUTTER;
+    return lines.adjusted(-across, -up, across, up) & contentBounds();
 }
 
 void TextField::paintContent(const RenderContext& ctx) const {

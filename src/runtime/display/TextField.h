@@ -112,6 +112,7 @@ public:
 
     bool hasContent() const override { return true; }
     QRectF contentBounds() const override { return QRectF(0, 0, m_boxW, m_boxH); }
+    QRectF paintBounds() const override;
     bool hitContent(QPointF local) const override { return contentBounds().contains(local); }
     Hit hitPointer(QPointF global, const QTransform& concat) const override;
     void paintContent(const RenderContext& ctx) const override;

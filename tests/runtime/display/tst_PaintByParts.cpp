@@ -10,6 +10,8 @@
 #include "runtime/display/DisplayTestKit.h"
 
 #include <QPainter>
+#include <climits>
+#include <cmath>
 #include <QtTest>
 #include <functional>
 
@@ -124,6 +126,8 @@ const std::vector<Case>& cases() {
         {"ring redrawn", [](Scene& s) { s.ring->graphics().clear(); s.ring->graphics().lineStyle(4, 0x33AA33); s.ring->graphics().drawCircle(0, 0, 10); }, 0.1},
         {"moved under the ring", [](Scene& s) { s.a->setPosition(150, 95); }, 0.2},
         {"text changed", [](Scene& s) { s.text->setText(QStringLiteral("second, longer")); }, 0.15},
+        {"moved into a text's box past its letters", [](Scene& s) { s.a->setPosition(80, 62); }, 0.2},
+        {"moved over a text's letters", [](Scene& s) { s.a->setPosition(14, 62); }, 0.2},
         {"moved off the stage and a hidden parent's child", [](Scene& s) { s.a->setX(400); s.list->setVisible(false); s.row->setX(5); }, 0.2},
         {"stage colour", [](Scene& s) { s.screen.host.stage().setColor(Qt::darkGray); }, 1.0},
     };
@@ -139,6 +143,8 @@ private Q_SLOTS:
     void eachChangeRepaintsWhereItWasAndIs();
     void nothingChangedNothingPainted();
     void playingClipRepaintsItsFramesOnly();
+    void swappedFramesRepaintWhereTheyDiffer();
+    void twoTakenOffForOneRepaintBoth();
 };
 
 void TestPaintByParts::eachChangeRepaintsWhereItWasAndIs_data() {
@@ -187,6 +193,81 @@ void TestPaintByParts::playingClipRepaintsItsFramesOnly() {
         QVERIFY(bothFrames.adjusted(-8, -8, 8, 8).contains(QTransform::fromScale(2, 2).mapRect(QRectF(scene.screen.last.boundingRect()))));
         QCOMPARE(scene.screen.pixels, scene.screen.whole());
     }
+}
+
+namespace {
+// The line still to run of a count-down ring at `step` of 20, on one grid of 18 degrees.
+std::shared_ptr<Shape> ringLeft(int step, double width, quint32 rgb) {
+    auto arc = std::make_shared<Shape>();
+    arc->graphics().lineStyle(width, rgb);
+    for (int j = step; j <= 20; ++j) {
+        const double a = qDegreesToRadians(18.0 * j);
+        if (j == step) arc->graphics().moveTo(40 * std::sin(a), -40 * std::cos(a));
+        else arc->graphics().lineTo(40 * std::sin(a), -40 * std::cos(a));
+    }
+    return arc;
+}
+} // namespace
+
+// A clip whose frames each put a like shape in the place of the last (a count-down ring) repaints
+// only where their pixels differ, from the first time round; a frame whose shape sits elsewhere
+// repaints its whole area, and a transparent box above them is blended over the same pixels.
+void TestPaintByParts::swappedFramesRepaintWhereTheyDiffer() {
+    zeltest::ManualClockScope clock;
+    Screen screen;
+    screen.host.addChild(box("ground", 0, 0, 200, 200, 0xFFFFFF));
+    auto clip = std::make_shared<MovieClip>();
+    auto under = std::make_shared<Shape>();
+    under->graphics().lineStyle(10, 0xEF5350);
+    under->graphics().drawCircle(0, 0, 40);
+    clip->addTimelineChild(under, 1, INT_MAX);
+    for (int step = 1; step <= 19; ++step) clip->addTimelineChild(ringLeft(step, 12, 0xE3E7EF), step, step);
+    auto moved = ringLeft(1, 12, 0xE3E7EF);
+    moved->setX(3);
+    clip->addTimelineChild(moved, 20, 20);
+    clip->setPosition(100, 100);
+    screen.host.addChild(clip);
+    auto above = box("above", 90, 50, 20, 100, 0x3355AA);
+    above->setAlpha(0.5);
+    screen.host.addChild(above);
+    screen.paintChanges();
+    for (int round = 0; round < 3; ++round) {
+        for (int frame = 2; frame <= 20; ++frame) {
+            clip->gotoAndStop(frame);
+            screen.paintChanges();
+            QCOMPARE(screen.pixels, screen.whole());
+            const double share = screen.lastShare();
+            if (frame == 20) QVERIFY2(share > 0.15, qPrintable(QString::number(share)));
+            else QVERIFY2(share < 0.03, qPrintable(QStringLiteral("frame %1: %2").arg(frame).arg(share)));
+        }
+        clip->gotoAndStop(1);
+        screen.paintChanges();
+        QCOMPARE(screen.pixels, screen.whole());
+    }
+}
+
+// Two like shapes taken off together and one put in their place: the one it stands for repaints
+// where they differ, the other where it was.
+void TestPaintByParts::twoTakenOffForOneRepaintBoth() {
+    Screen screen;
+    screen.host.addChild(box("ground", 0, 0, 200, 200, 0xFFFFFF));
+    auto group = std::make_shared<Sprite>();
+    auto ring = [] {
+        auto r = std::make_shared<Shape>();
+        r->graphics().lineStyle(8, 0xEF5350, 0.6);
+        r->graphics().drawCircle(100, 100, 30);
+        return r;
+    };
+    auto first = ring(), second = ring(), instead = ring();
+    group->addChild(first);
+    group->addChild(second);
+    screen.host.addChild(group);
+    screen.paintChanges();
+    group->removeChild(first.get());
+    group->removeChild(second.get());
+    group->addChildAt(instead, 0);
+    screen.paintChanges();
+    QCOMPARE(screen.pixels, screen.whole());
 }
 
 QTEST_MAIN(TestPaintByParts)
