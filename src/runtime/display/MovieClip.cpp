@@ -133,18 +133,14 @@ void MovieClip::addFrameScript(int frame, std::function<void()> script) {
 }
 
 void MovieClip::updateTimeline() {
-    const auto settled = [this](const TimelineChild& entry) {
-        return (entry.first <= m_current && m_current <= entry.last) == (entry.child->parent() == this);
-    };
+    const auto wanted = [this](const TimelineChild& entry) { return entry.first <= m_current && m_current <= entry.last; };
+    const auto settled = [&](const TimelineChild& entry) { return wanted(entry) == (entry.child->parent() == this); };
     if (std::all_of(m_timeline.begin(), m_timeline.end(), settled)) return;
     const auto timeline = m_timeline; // listeners of added/removed may touch the clip
     for (size_t i = 0; i < timeline.size(); ++i) {
-        const auto& entry = timeline[i];
-        const bool wanted = entry.first <= m_current && m_current <= entry.last;
-        const bool present = entry.child->parent() == this;
-        if (wanted == present) continue;
-        if (wanted) showTimelineChild(timeline, i);
-        else removeChild(entry.child.get());
+        if (settled(timeline[i])) continue;
+        if (wanted(timeline[i])) showTimelineChild(timeline, i);
+        else removeChild(timeline[i].child.get());
     }
 }
 

@@ -115,7 +115,7 @@ void StageRepaint::changed(DisplayObject& object) {
 }
 
 void StageRepaint::leaving(DisplayObject& child, DisplayObjectContainer& parent, DisplayObject* below) {
-    if (m_all || m_leaving.size() >= MAX_SWAPS || child.m_maskUsers > 0 || !plainShape(child)) return;
+    if (m_all || m_leaving.size() >= MAX_SWAPS || !plainShape(child)) return;
     if (child.m_shown.paint != m_paint || child.m_shown.inLayer) return; // it did not show on its own at the last paint
     for (const DisplayObject* o = &parent; o; o = o->m_parent)
         if (!o->m_filters.empty()) return; // its changes show through the filtered layer
@@ -141,7 +141,7 @@ std::vector<StageRepaint::Swap> StageRepaint::swaps(const QTransform& base) cons
         }
         if (index >= parentAlive->numChildren()) continue;
         const DisplayObject& in = *parentAlive->children()[size_t(index)];
-        if (in.m_markedOn != m_stage.get() || in.m_shown.paint == m_paint || in.m_maskUsers > 0) continue;
+        if (in.m_markedOn != m_stage.get() || in.m_shown.paint == m_paint) continue;
         const Shape* inShape = plainShape(in);
         const Shape* outShape = dynamic_cast<const Shape*>(&out);
         if (!inShape || !outShape) continue;
